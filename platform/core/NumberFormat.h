@@ -1,0 +1,49 @@
+#pragma once
+// Formatting and parsing of numbers in the C locale, whatever locale the
+// process or Qt has set: "%.2f" of 3.5 is "3.50" on a German desktop too, and
+// "2.5" parses as two and a half. Every number the program writes or reads in
+// code goes through these functions (CString::Format uses them as well).
+
+#include <cstdarg>
+#include <string>
+
+#include "platform/core/Types.h"
+
+// Switches the calling thread to the C locale for its lifetime and restores
+// the previous thread locale afterwards. Never touches the global locale.
+class CCLocaleScope
+{
+public:
+    CCLocaleScope();
+    ~CCLocaleScope();
+    CCLocaleScope(const CCLocaleScope&) = delete;
+    CCLocaleScope& operator=(const CCLocaleScope&) = delete;
+
+private:
+    void* m_previous;
+};
+
+// printf formatting in the C locale ("%.3f", "%5d", "%.2e" with a two-digit
+// exponent, "%g"); negative zero keeps its sign.
+std::string FormatCLocale(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatCLocaleV(const char* format, va_list args);
+
+// strtod/atof in the C locale. Reads optional leading white space, a sign,
+// digits with at most one '.', and an optional exponent, and stops at the
+// first character that does not belong to the number ("300 Träger" gives 300,
+// "2,5e2" gives 2 - callers that accept ',' replace it by '.' first). Hex
+// numbers, "inf" and "nan" are not numbers here. `end` (optional) receives
+// the first character not read; with no number it is `text` and the result 0.
+double StringToDouble(const char* text, const char** end = nullptr);
+double AtoF(const char* text);
+
+// strtol/strtoul with the 32-bit widths of the Windows runtime. StringToULong
+// accepts a leading '-' and negates modulo 2^32 ("-1" gives 4294967295);
+// values out of range give LONG_MIN/LONG_MAX resp. 4294967295 and set
+// `overflow` (optional). `end` as for StringToDouble.
+LONG StringToLong(const char* text, const char** end = nullptr, int base = 10, bool* overflow = nullptr);
+DWORD StringToULong(const char* text, const char** end = nullptr, int base = 10, bool* overflow = nullptr);
+
+// True when the whole text (leading and trailing white space allowed) is one
+// finite decimal number as StringToDouble reads it; `value` is set then.
+bool ParseDoubleExact(const char* text, double& value);
