@@ -1,0 +1,171 @@
+#pragma once
+// Symmetric matrices in profile (skyline) storage: the stiffness, geometric
+// and second-order matrices of the whole structure.
+//
+// Storage (0-based): the diagonal in one array; above it, column by column,
+// the entries from the top of the column's skyline down to the entry just
+// above the diagonal, packed into one profile array. height[k] is the number
+// of entries stored above the diagonal in column k (height[0] = 0), and
+//   address[0] = 0,  address[k] = address[k-1] + height[k],
+// so column k occupies profile[address[k-1]] .. profile[address[k] - 1], its
+// first entry in row k - height[k], its last in row k - 1. Entry (i, j),
+// i != j, lives at profile[address[max] - |i - j|] when |i - j| <= height of
+// column max(i, j); every other entry is zero and has no storage.
+//
+// Decompose factors the matrix in place into L·D·Lᵀ: the diagonal then holds
+// the reciprocal pivots (a zero pivot stays 0), the profile the factor Lᵀ
+// column by column. The decomposition never throws for a singular matrix: it
+// completes and returns a report of every suspicious degree of freedom, which
+// the analysis treats as a kinematic chain (a mechanism) when it is not
+// empty. Solve then yields 0 in the unknowns of zero pivots.
+//
+// The kernels below work on the raw arrays, so the inner loops of the
+// decomposition and the solution pay for no index checks; the element access
+// of the class is checked.
+
+#include "numerics/Matrix.h"
+#include "platform/core/Types.h"
+
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+// One degree of freedom flagged by the decomposition.
+struct TK_DOF_REASON
+{
+    int reason;  // one of CTKKinKetteExc::Reason
+    int dof;     // 0-based row of the degree of freedom
+};
+
+// The report of the decomposition: the flagged degrees of freedom in the
+// order found, and how many entries each reason has. One degree of freedom
+// may appear with several reasons.
+class CTKKinKetteExc
+{
+public:
+    enum Reason
+    {
+        LOSS_OF_SIGNIFICANCE = 0,  // |pivot| < 5e-8 · |diagonal before the step|
+        SIGN_CHANGE = 1,           // the pivot's sign differs from the diagonal's
+        ZERO_PIVOT = 2,            // the pivot is exactly 0
+        ZERO_COLUMN = 3            // zero diagonal and a negligible pivot against the column
+    };
+
+    void Add(int reason, int dof);
+    bool IsEmpty() const { return m_aEntries.empty(); }
+    int GetSize() const { return static_cast<int>(m_aEntries.size()); }
+    const TK_DOF_REASON& GetAt(int index) const;
+    // Entries with the given reason (0 … 3).
+    int GetCount(int reason) const;
+
+    std::vector<TK_DOF_REASON> m_aEntries;
+    int m_nLossOfSignificance = 0;
+    int m_nSignChange = 0;
+    int m_nZeroPivot = 0;
+    int m_nZeroColumn = 0;
+};
+
+class CSkylineMatrix
+{
+public:
+    CSkylineMatrix() = default;
+    // Order n with a zero diagonal and no entries above it (all heights 0).
+    explicit CSkylineMatrix(UINT n);
+    CSkylineMatrix(const CSkylineMatrix& other);
+    ~CSkylineMatrix() = default;
+    CSkylineMatrix& operator=(const CSkylineMatrix& other);
+
+    // Sets the order; the diagonal and the addresses become zero (no entries
+    // above the diagonal). The profile array is released when the order
+    // changes.
+    void SetSize(UINT n);
+    // Takes the column heights (n × 1, row 0 not read) and replaces the
+    // profile by one of zeros. INVALID_SIZE when the order is 0, the heights
+    // are not n × 1 or a column reaches above row 0; CMemoryException when the
+    // profile would be longer than 32 bits can count.
+    void SetProfile(const CMatrix<unsigned int>& heights);
+    void SetZero();
+    void Copy(const CSkylineMatrix& other);
+    // Takes the order and the addresses of other with a profile of the same
+    // length; the values are left to the caller (SetZero or a full fill).
+    void CopyStructure(const CSkylineMatrix& other);
+
+    UINT GetSize() const { return m_n; }
+    const UINT* GetColumnAddresses() const { return m_pAddress.get(); }
+    double* GetProfile() { return m_pProfile.get(); }
+    const double* GetProfile() const { return m_pProfile.get(); }
+
+    // Checked access to a stored entry; INVALID_INDEX outside the matrix or,
+    // off the diagonal, outside the profile (such an entry has no storage).
+    double& operator()(UINT i, UINT j);
+    const double& operator()(UINT i, UINT j) const;
+    // The value of (i, j): 0 outside the profile; INVALID_INDEX outside the
+    // matrix.
+    double GetAt(UINT i, UINT j) const;
+
+    CSkylineMatrix& operator*=(double factor);
+    // Entry by entry; both matrices must have the same order and the same
+    // profile (INVALID_SIZE otherwise).
+    CSkylineMatrix& operator+=(const CSkylineMatrix& other);
+    CSkylineMatrix& operator-=(const CSkylineMatrix& other);
+
+    // Factors the matrix in place and reports suspicious pivots.
+    CTKKinKetteExc Decompose();
+    // Solutions for the n × m right-hand sides of the decomposed matrix;
+    // INVALID_SIZE when rhs does not have n rows.
+    CMatrix<double> Solve(const CMatrix<double>& rhs) const;
+    // y = K·x for every column of x (undecomposed matrix); y takes x's shape.
+    // INVALID_INDEX when x does not have n rows.
+    void Multiply(CMatrix<double>& y, const CMatrix<double>& x) const;
+
+    // Of the decomposed matrix: the product of the pivots (0 when a pivot is
+    // 0, 1 for order 0).
+    double GetDeterminant() const;
+    // A signed logarithmic measure of the determinant for the stability
+    // plot: each positive pivot adds log10 of itself, each negative pivot
+    // negates the sum so far and adds log10 of its magnitude; zero pivots are
+    // left out.
+    double GetLogDeterminant() const;
+    // The number of negative pivots.
+    int CountNegativeDiagonal() const;
+
+private:
+    UINT Height(UINT k) const { return k == 0 ? 0 : m_pAddress[k] - m_pAddress[k - 1]; }
+    UINT ProfileLength() const { return m_n == 0 ? 0 : m_pAddress[m_n - 1]; }
+    // Position of off-diagonal (i, j) in the profile, or -1 when not stored.
+    long long Find(UINT i, UINT j) const;
+    bool SameProfile(const CSkylineMatrix& other) const;
+
+    UINT m_n = 0;
+    std::unique_ptr<UINT[]> m_pAddress;
+    std::unique_ptr<double[]> m_pDiagonal;
+    std::unique_ptr<double[]> m_pProfile;
+};
+
+CSkylineMatrix operator*(double factor, const CSkylineMatrix& a);
+CSkylineMatrix operator*(const CSkylineMatrix& a, double factor);
+CSkylineMatrix operator+(const CSkylineMatrix& a, const CSkylineMatrix& b);
+CSkylineMatrix operator-(const CSkylineMatrix& a, const CSkylineMatrix& b);
+
+// Writes every entry (GetAt) row by row for debugging; an empty matrix is
+// announced on the console.
+std::ostream& operator<<(std::ostream& os, const CSkylineMatrix& m);
+
+// ---- kernels on the raw arrays (0-based; addresses as above) ----
+
+// L·D·Lᵀ decomposition in place: profile and diagonal of order n become Lᵀ
+// and the reciprocal pivots; the report lists the suspicious pivots.
+void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address,
+                      const UINT& n);
+// Forward reduction, scaling and back substitution of v (in: right-hand side,
+// out: solution) with a decomposed profile. energy becomes vᵀ·K⁻¹·v, unless v
+// is zero, in which case it is not written.
+void ProfileSolve(const double* profile, const double* diagonal, double* v, const UINT* address, const UINT& n,
+                  double& energy);
+// For each of the c entries g of a column run: l = dinv[k] · g, p -= g · l,
+// the entry becomes l.
+void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p);
+double ProfileDot(const double* x, const double* y, UINT c);
+// y[l] -= a · x[l] over c entries.
+void ProfileAxpy(const double* x, double a, UINT c, double* y);
+void ProfileAbsSum(const double* x, UINT c, double& sum);

@@ -1,0 +1,356 @@
+#include "numerics/SkylineMatrix.h"
+
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+template <typename F>
+void ExpectCode(int code, F&& f)
+{
+    try {
+        f();
+        ADD_FAILURE() << "no CMatExc thrown";
+    } catch (const CMatExc& e) {
+        EXPECT_EQ(e.GetCode(), code);
+    }
+}
+
+CMatrix<unsigned int> Heights(std::initializer_list<unsigned int> h)
+{
+    CMatrix<unsigned int> m(static_cast<UINT>(h.size()), 1);
+    UINT k = 0;
+    for (unsigned int v : h)
+        m(k++, 0) = v;
+    return m;
+}
+
+// A skyline matrix from a full symmetric matrix given row by row; the
+// heights are taken from the first non-zero entry of each column.
+CSkylineMatrix FromDense(UINT n, std::initializer_list<double> values)
+{
+    std::vector<double> a(values);
+    CMatrix<unsigned int> heights(n, 1);
+    for (UINT c = 0; c < n; ++c) {
+        UINT top = c;
+        for (UINT r = 0; r < c; ++r)
+            if (a[r * n + c] != 0.0) {
+                top = r;
+                break;
+            }
+        heights(c, 0) = c - top;
+    }
+    CSkylineMatrix k(n);
+    k.SetProfile(heights);
+    for (UINT c = 0; c < n; ++c)
+        for (UINT r = c - heights(c, 0); r <= c; ++r)
+            k(r, c) = a[r * n + c];
+    return k;
+}
+
+std::vector<std::pair<int, int>> Entries(const CTKKinKetteExc& report)
+{
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < report.GetSize(); ++i)
+        out.emplace_back(report.GetAt(i).reason, report.GetAt(i).dof);
+    return out;
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+TEST(SkylineMatrix, ProfileLayoutAndElementAccess)
+{
+    CSkylineMatrix k(3);
+    k.SetProfile(Heights({0, 1, 2}));
+    const UINT* address = k.GetColumnAddresses();
+    EXPECT_EQ(address[0], 0u);
+    EXPECT_EQ(address[1], 1u);
+    EXPECT_EQ(address[2], 3u);
+    k(0, 1) = 1.0;
+    k(0, 2) = 2.0;
+    k(1, 2) = 3.0;
+    k(2, 2) = 9.0;
+    const double* profile = k.GetProfile();
+    EXPECT_EQ(profile[0], 1.0);
+    EXPECT_EQ(profile[1], 2.0);
+    EXPECT_EQ(profile[2], 3.0);
+    EXPECT_EQ(k.GetAt(2, 0), profile[1]);  // symmetric
+    EXPECT_EQ(k(2, 1), 3.0);
+    EXPECT_EQ(k.GetAt(2, 2), 9.0);
+
+    CSkylineMatrix s(3);
+    s.SetProfile(Heights({0, 1, 1}));
+    EXPECT_EQ(s.GetAt(0, 2), 0.0);  // outside the profile: an ordinary zero
+    ExpectCode(CMatExc::INVALID_INDEX, [&] { s(0, 2); });
+    ExpectCode(CMatExc::INVALID_INDEX, [&] { s(3, 0); });
+    ExpectCode(CMatExc::INVALID_INDEX, [&] { s.GetAt(0, 3); });
+}
+
+TEST(SkylineMatrix, BadHeightsAreRefusedWithoutChange)
+{
+    CSkylineMatrix k(3);
+    k.SetProfile(Heights({0, 1, 1}));
+    k(1, 2) = 5.0;
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { k.SetProfile(Heights({0, 1, 3})); });  // above row 0
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { k.SetProfile(Heights({0, 1})); });
+    ExpectCode(CMatExc::INVALID_SIZE, [] { CSkylineMatrix().SetProfile(CMatrix<unsigned int>(0, 1)); });
+    EXPECT_EQ(k.GetColumnAddresses()[2], 2u);
+    EXPECT_EQ(k(1, 2), 5.0);
+}
+
+struct DecompositionCase
+{
+    const char* name;
+    UINT n;
+    std::vector<double> dense;
+    Pairs report;
+    int counts[4];
+    double determinant;
+    int negative;
+};
+
+class Decomposition : public ::testing::TestWithParam<DecompositionCase>
+{
+};
+
+TEST_P(Decomposition, ReportsSuspiciousPivots)
+{
+    const DecompositionCase& c = GetParam();
+    CSkylineMatrix k(c.n);
+    {
+        CMatrix<unsigned int> h(c.n, 1);
+        for (UINT j = 0; j < c.n; ++j)
+            h(j, 0) = j;  // full profile
+        k.SetProfile(h);
+        for (UINT j = 0; j < c.n; ++j)
+            for (UINT i = 0; i <= j; ++i)
+                k(i, j) = c.dense[i * c.n + j];
+    }
+    const CTKKinKetteExc report = k.Decompose();
+    EXPECT_EQ(Entries(report), c.report);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(report.GetCount(r), c.counts[r]) << "reason " << r;
+    EXPECT_NEAR(k.GetDeterminant(), c.determinant, 1e-12 * std::fabs(c.determinant) + 1e-300);
+    EXPECT_EQ(k.CountNegativeDiagonal(), c.negative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Decomposition,
+    ::testing::Values(
+        DecompositionCase{"Regular", 2, {2, 1, 1, 4}, {}, {0, 0, 0, 0}, 7.0, 0},
+        DecompositionCase{"SingularTwoByTwo", 2, {1, 1, 1, 1}, {{0, 1}, {2, 1}}, {1, 0, 1, 0}, 0.0, 0},
+        DecompositionCase{"SignChange", 2, {1, 2, 2, 1}, {{1, 1}}, {0, 1, 0, 0}, -3.0, 1},
+        // A zero pivot in a column without entries above the diagonal is a
+        // mechanism too, and the determinant of a singular matrix is 0.
+        DecompositionCase{"UncoupledZeroPivot", 3, {1, 0, 0, 0, 0, 0, 0, 0, 2}, {{2, 1}}, {0, 0, 1, 0}, 0.0, 0},
+        DecompositionCase{"ZeroPivotAtTheTop", 2, {0, 0, 0, 5}, {{2, 0}}, {0, 0, 1, 0}, 0.0, 0},
+        // Zero diagonal whose pivot is negligible against the column.
+        DecompositionCase{"ZeroColumn", 3, {1e12, 0, 1, 0, 1, 0, 1, 0, 0}, {{3, 2}}, {0, 0, 0, 1}, -1.0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SkylineMatrix, DecompositionStoresReciprocalPivotsAndTheFactor)
+{
+    CSkylineMatrix k = FromDense(2, {2, 1, 1, 4});
+    EXPECT_TRUE(k.Decompose().IsEmpty());
+    EXPECT_EQ(k(0, 0), 0.5);
+    EXPECT_DOUBLE_EQ(k(1, 1), 1.0 / 3.5);
+    EXPECT_EQ(k(0, 1), 0.5);
+
+    CSkylineMatrix singular = FromDense(2, {1, 1, 1, 1});
+    singular.Decompose();
+    EXPECT_EQ(singular(1, 1), 0.0);
+}
+
+TEST(SkylineMatrix, LogDeterminantNegatesTheSumAtEachNegativePivot)
+{
+    CSkylineMatrix k = FromDense(2, {2, 0, 0, -4});
+    k.Decompose();
+    EXPECT_NEAR(k.GetLogDeterminant(), -std::log10(8.0), 1e-14);
+    EXPECT_EQ(CSkylineMatrix().GetLogDeterminant(), 0.0);
+    EXPECT_EQ(CSkylineMatrix().GetDeterminant(), 1.0);
+}
+
+// A banded positive definite matrix with a ragged skyline, and its dense form.
+class SolveTest : public ::testing::Test
+{
+protected:
+    static constexpr UINT n = 12;
+    void SetUp() override
+    {
+        CMatrix<unsigned int> h(n, 1);
+        for (UINT c = 0; c < n; ++c)
+            h(c, 0) = std::min<UINT>(c, 1 + (c * 7) % 4);
+        k = CSkylineMatrix(n);
+        k.SetProfile(h);
+        for (UINT c = 0; c < n; ++c) {
+            for (UINT r = c - h(c, 0); r < c; ++r)
+                k(r, c) = std::sin(1.0 + r + 3.0 * c);
+            k(c, c) = 10.0 + c;
+        }
+        undecomposed = k;
+        ASSERT_TRUE(k.Decompose().IsEmpty());
+    }
+    CSkylineMatrix k;
+    CSkylineMatrix undecomposed;
+};
+
+TEST_F(SolveTest, SolutionsReproduceEveryRightHandSide)
+{
+    CMatrix<double> b(n, 3);
+    for (UINT i = 0; i < n; ++i) {
+        b(i, 0) = 1.0 + i;
+        b(i, 1) = i < 5 ? 0.0 : std::cos(1.0 * i);  // leading zero rows are skipped
+        b(i, 2) = i == n - 1 ? 1.0 : 0.0;
+    }
+    const CMatrix<double> x = k.Solve(b);
+    ASSERT_EQ(x.GetRows(), n);
+    ASSERT_EQ(x.GetCols(), 3u);
+    CMatrix<double> kx;
+    undecomposed.Multiply(kx, x);
+    const double tolerance = 1e-12;
+    for (UINT i = 0; i < n; ++i)
+        for (UINT c = 0; c < 3; ++c)
+            EXPECT_NEAR(kx(i, c), b(i, c), tolerance * (1.0 + std::fabs(b(i, c))));
+}
+
+TEST_F(SolveTest, ZeroRightHandSideAndWrongLength)
+{
+    CMatrix<double> zero(n, 1);
+    zero.Fill(0.0);
+    const CMatrix<double> x = k.Solve(zero);
+    for (UINT i = 0; i < n; ++i)
+        EXPECT_EQ(x(i, 0), 0.0);
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { k.Solve(CMatrix<double>(n - 1, 1)); });
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { k.Solve(CMatrix<double>(n + 1, 1)); });
+}
+
+TEST_F(SolveTest, MultiplyMatchesTheDenseProductAndTakesTheShapeOfX)
+{
+    CMatrix<double> x(n, 2);
+    for (UINT i = 0; i < n; ++i) {
+        x(i, 0) = 1.0 - 0.5 * i;
+        x(i, 1) = i % 3;
+    }
+    CMatrix<double> y(1, 1);
+    undecomposed.Multiply(y, x);
+    ASSERT_EQ(y.GetRows(), n);
+    ASSERT_EQ(y.GetCols(), 2u);
+    for (UINT c = 0; c < 2; ++c)
+        for (UINT i = 0; i < n; ++i) {
+            double sum = 0.0;
+            for (UINT j = 0; j < n; ++j)
+                sum += undecomposed.GetAt(i, j) * x(j, c);
+            EXPECT_NEAR(y(i, c), sum, 1e-12 * (1.0 + std::fabs(sum)));
+        }
+    ExpectCode(CMatExc::INVALID_INDEX, [&] { undecomposed.Multiply(y, CMatrix<double>(n + 1, 1)); });
+}
+
+TEST(SkylineMatrix, SingularSystemGivesZeroInTheUnknownOfTheZeroPivot)
+{
+    CSkylineMatrix k = FromDense(3, {2, 0, 0, 0, 0, 0, 0, 0, 4});
+    EXPECT_FALSE(k.Decompose().IsEmpty());
+    CMatrix<double> b(3, 1);
+    b.Fill(1.0);
+    const CMatrix<double> x = k.Solve(b);
+    EXPECT_EQ(x(0, 0), 0.5);
+    EXPECT_EQ(x(1, 0), 0.0);
+    EXPECT_EQ(x(2, 0), 0.25);
+}
+
+TEST(SkylineMatrix, ArithmeticRequiresTheSameProfile)
+{
+    const CSkylineMatrix a = FromDense(3, {1, 2, 0, 2, 3, 4, 0, 4, 5});
+    const CSkylineMatrix b = FromDense(3, {1, 1, 0, 1, 1, 1, 0, 1, 1});
+    const CSkylineMatrix sum = a + b;
+    const CSkylineMatrix diff = a - b;
+    const CSkylineMatrix scaled = 2.0 * a;
+    EXPECT_EQ(sum.GetAt(1, 2), 5.0);
+    EXPECT_EQ(diff.GetAt(2, 2), 4.0);
+    EXPECT_EQ(scaled.GetAt(0, 1), 4.0);
+    EXPECT_EQ((a * 2.0).GetAt(2, 1), 8.0);
+    EXPECT_EQ(a.GetAt(1, 2), 4.0);  // operands unchanged
+
+    CSkylineMatrix other = FromDense(3, {1, 1, 1, 1, 1, 1, 1, 1, 1});  // taller column 2
+    CSkylineMatrix target = a;
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { target += other; });
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { target -= other; });
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { target += CSkylineMatrix(2); });
+    EXPECT_EQ(target.GetAt(1, 2), 4.0);
+}
+
+TEST(SkylineMatrix, CopiesAndStructureCopies)
+{
+    CSkylineMatrix a = FromDense(3, {1, 2, 0, 2, 3, 4, 0, 4, 5});
+    CSkylineMatrix copy(a);
+    copy(1, 2) = -1.0;
+    EXPECT_EQ(a(1, 2), 4.0);
+
+    CSkylineMatrix structure(5);
+    structure.CopyStructure(a);
+    structure.SetZero();
+    EXPECT_EQ(structure.GetSize(), 3u);
+    EXPECT_EQ(structure.GetColumnAddresses()[2], a.GetColumnAddresses()[2]);
+    EXPECT_EQ(structure(1, 2), 0.0);
+    ExpectCode(CMatExc::INVALID_INDEX, [&] { structure(0, 2); });
+
+    CSkylineMatrix emptied = a;
+    emptied = CSkylineMatrix();
+    EXPECT_EQ(emptied.GetSize(), 0u);
+    emptied.SetZero();
+
+    a.SetSize(3);  // same order: values and heights back to zero
+    EXPECT_EQ(a.GetAt(1, 1), 0.0);
+    EXPECT_EQ(a.GetColumnAddresses()[2], 0u);
+}
+
+TEST(SkylineMatrix, CantileverTipDeflectionMatchesClosedForm)
+{
+    // One beam element clamped at one end, (w, phi) at the other:
+    // K = EI/L³ [[12, -6L], [-6L, 4L²]]; tip deflection P·L³ / (3·EI).
+    const double EI = 2.1e8 * 8.36e-5, L = 4.0, P = 10.0;
+    const double f = EI / (L * L * L);
+    CSkylineMatrix k = FromDense(2, {12 * f, -6 * L * f, -6 * L * f, 4 * L * L * f});
+    ASSERT_TRUE(k.Decompose().IsEmpty());
+    CMatrix<double> b(2, 1);
+    b(0, 0) = P;
+    b(1, 0) = 0.0;
+    const CMatrix<double> x = k.Solve(b);
+    const double expected = P * L * L * L / (3.0 * EI);
+    EXPECT_NEAR(x(0, 0), expected, 1e-12 * expected);
+    EXPECT_NEAR(k.GetDeterminant(), 12 * f * 4 * L * L * f - 36 * L * L * f * f, 1e-9 * 12 * f * f * L * L);
+}
+
+TEST(SkylineMatrix, DumpWritesEveryEntryAndAnnouncesAnEmptyMatrix)
+{
+    std::ostringstream os;
+    testing::internal::CaptureStdout();
+    os << CSkylineMatrix();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "######### UNDEFINED! #########\n");
+    EXPECT_EQ(os.str(), "\n");
+
+    std::ostringstream full;
+    CSkylineMatrix k(2);
+    k(0, 0) = 1.5;
+    full << k;
+    EXPECT_EQ(full.str(), "\n       1.5\t         0\t\n         0\t         0\t\n");
+}
+
+TEST(SkylineMatrix, ProfileLongerThanThirtyTwoBitsIsRefused)
+{
+    // 100,000 columns of full height need about 5·10⁹ entries.
+    const UINT n = 100000;
+    CMatrix<unsigned int> h(n, 1);
+    for (UINT c = 0; c < n; ++c)
+        h(c, 0) = c;
+    CSkylineMatrix k(n);
+    EXPECT_THROW(k.SetProfile(h), CMemoryException);
+    EXPECT_EQ(k.GetColumnAddresses()[n - 1], 0u);
+}
+
+}  // namespace
