@@ -2,11 +2,11 @@
 
 #include "numerics/Compare.h"
 #include "platform/core/Exception.h"
+#include "platform/core/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iomanip>
 #include <iostream>
 #include <new>
 
@@ -42,7 +42,7 @@ std::unique_ptr<T[]> CopyArray(const T* source, std::size_t count)
 
 void CTKKinKetteExc::Add(int reason, int dof)
 {
-    m_aEntries.push_back(TK_DOF_REASON{reason, dof});
+    m_aEntries.SetAtGrow(m_aEntries.GetSize(), TK_DOF_REASON{reason, dof});
     switch (reason) {
     case LOSS_OF_SIGNIFICANCE: ++m_nLossOfSignificance; break;
     case SIGN_CHANGE: ++m_nSignChange; break;
@@ -50,13 +50,6 @@ void CTKKinKetteExc::Add(int reason, int dof)
     case ZERO_COLUMN: ++m_nZeroColumn; break;
     default: break;
     }
-}
-
-const TK_DOF_REASON& CTKKinKetteExc::GetAt(int index) const
-{
-    if (index < 0 || index >= GetSize())
-        AfxThrowInvalidArgException();
-    return m_aEntries[static_cast<std::size_t>(index)];
 }
 
 int CTKKinKetteExc::GetCount(int reason) const
@@ -367,7 +360,7 @@ std::ostream& operator<<(std::ostream& os, const CSkylineMatrix& m)
         std::cout << "######### UNDEFINED! #########\n";
     for (UINT i = 0; i < n; ++i) {
         for (UINT j = 0; j < n; ++j)
-            os << std::setw(10) << m.GetAt(i, j) << '\t';
+            os << FormatCLocale("%10g", m.GetAt(i, j)) << '\t';
         os << '\n';
     }
     return os;

@@ -24,11 +24,11 @@
 // of the class is checked.
 
 #include "numerics/Matrix.h"
+#include "platform/core/Collections.h"
 #include "platform/core/Types.h"
 
 #include <iosfwd>
 #include <memory>
-#include <vector>
 
 // One degree of freedom flagged by the decomposition.
 struct TK_DOF_REASON
@@ -51,14 +51,13 @@ public:
         ZERO_COLUMN = 3            // zero diagonal and a negligible pivot against the column
     };
 
+    // Appends an entry and counts it under its reason.
     void Add(int reason, int dof);
-    bool IsEmpty() const { return m_aEntries.empty(); }
-    int GetSize() const { return static_cast<int>(m_aEntries.size()); }
-    const TK_DOF_REASON& GetAt(int index) const;
+    bool IsEmpty() const { return m_aEntries.IsEmpty(); }
     // Entries with the given reason (0 … 3).
     int GetCount(int reason) const;
 
-    std::vector<TK_DOF_REASON> m_aEntries;
+    CArray<TK_DOF_REASON> m_aEntries;
     int m_nLossOfSignificance = 0;
     int m_nSignChange = 0;
     int m_nZeroPivot = 0;

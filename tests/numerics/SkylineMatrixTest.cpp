@@ -57,8 +57,8 @@ CSkylineMatrix FromDense(UINT n, std::initializer_list<double> values)
 std::vector<std::pair<int, int>> Entries(const CTKKinKetteExc& report)
 {
     std::vector<std::pair<int, int>> out;
-    for (int i = 0; i < report.GetSize(); ++i)
-        out.emplace_back(report.GetAt(i).reason, report.GetAt(i).dof);
+    for (int i = 0; i < report.m_aEntries.GetSize(); ++i)
+        out.emplace_back(report.m_aEntries.GetAt(i).reason, report.m_aEntries.GetAt(i).dof);
     return out;
 }
 
