@@ -1,0 +1,174 @@
+#pragma once
+// The device context: GDI's drawing state (mapping mode, window and viewport
+// origins and extents, selected pen, brush and font, text colour and alignment,
+// background mode, raster operation, current position, clip) over an output
+// backend. Logical coordinates are mapped to device pixels here, once, as GDI
+// maps them:
+//
+//     device = (logical - windowOrg) * viewportExt / windowExt + viewportOrg
+//
+// rounded to the nearest pixel. A negative ratio flips the axis (MM_LOMETRIC
+// has y up). Text is drawn upright on the device: the escapement turns it
+// counter-clockwise as seen, whatever the mapping, as GDI's compatible
+// graphics mode does; arcs run counter-clockwise as seen.
+
+#include "platform/ui/DCBackend.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDC
+{
+public:
+    // A context without backend measures and maps but draws nothing.
+    explicit CDC(IQDCBackend* backend = nullptr);
+    virtual ~CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    IQDCBackend* GetBackend() const { return m_backend; }
+    void SetBackend(IQDCBackend* backend);
+
+    // Mapping.
+    int SetMapMode(int mode);
+    int GetMapMode() const { return m_s.mapMode; }
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetWindowOrg(CPoint p) { return SetWindowOrg(p.x, p.y); }
+    CPoint GetWindowOrg() const { return m_s.winOrg; }
+    CPoint SetViewportOrg(int x, int y);
+    CPoint SetViewportOrg(CPoint p) { return SetViewportOrg(p.x, p.y); }
+    CPoint GetViewportOrg() const { return m_s.vpOrg; }
+    CPoint OffsetViewportOrg(int dx, int dy);
+    // Extents change only in MM_ANISOTROPIC (as in GDI); zero is refused.
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetWindowExt(CSize s) { return SetWindowExt(s.cx, s.cy); }
+    CSize GetWindowExt() const { return m_s.winExt; }
+    CSize SetViewportExt(int cx, int cy);
+    CSize SetViewportExt(CSize s) { return SetViewportExt(s.cx, s.cy); }
+    CSize GetViewportExt() const { return m_s.vpExt; }
+
+    void LPtoDP(CPoint* pts, int count = 1) const;
+    void LPtoDP(CRect* r) const;
+    void DPtoLP(CPoint* pts, int count = 1) const;
+    void DPtoLP(CRect* r) const;
+    void LPtoDP(CSize* s) const;
+    void DPtoLP(CSize* s) const;
+    // Unrounded device position of a logical point.
+    QPointF MapToDevice(double x, double y) const;
+
+    // Drawing objects. SelectObject returns the previously selected object
+    // (a stock object when the program selected none).
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CFont* SelectObject(CFont* font);
+    CGdiObject* SelectStockObject(int index);
+    const LOGPEN& GetCurrentPen() const { return m_s.pen; }
+    const LOGBRUSH& GetCurrentBrush() const { return m_s.brush; }
+    const LOGFONT& GetCurrentFont() const { return m_s.font; }
+
+    COLORREF SetTextColor(COLORREF c);
+    COLORREF GetTextColor() const { return m_s.textColor; }
+    COLORREF SetBkColor(COLORREF c);
+    COLORREF GetBkColor() const { return m_s.bkColor; }
+    int SetBkMode(int mode);
+    int GetBkMode() const { return m_s.bkMode; }
+    UINT SetTextAlign(UINT align);
+    UINT GetTextAlign() const { return m_s.textAlign; }
+    int SetROP2(int rop);
+    int GetROP2() const { return m_s.rop2; }
+    int SetPolyFillMode(int mode);
+
+    // State stack. SaveDC returns the new level (1, 2, ...); RestoreDC(-1)
+    // restores the last saved state, RestoreDC(n) the state saved at level n.
+    int SaveDC();
+    BOOL RestoreDC(int level);
+
+    // Clipping, in logical coordinates. Returns a region kind: 1 null, 2 simple, 3 complex.
+    int IntersectClipRect(int l, int t, int r, int b);
+    int IntersectClipRect(const CRect& r) { return IntersectClipRect(r.left, r.top, r.right, r.bottom); }
+    int ExcludeClipRect(int l, int t, int r, int b);
+    int SelectClipRgn(std::nullptr_t);
+    int GetClipBox(CRect* r) const;
+
+    // Lines and shapes.
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(CPoint p) { return MoveTo(p.x, p.y); }
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(CPoint p) { return LineTo(p.x, p.y); }
+    CPoint GetCurrentPosition() const { return m_s.curPos; }
+    BOOL Polyline(const CPoint* pts, int count);
+    BOOL Polygon(const CPoint* pts, int count);
+    BOOL Rectangle(int l, int t, int r, int b);
+    BOOL Rectangle(const CRect& r) { return Rectangle(r.left, r.top, r.right, r.bottom); }
+    BOOL Ellipse(int l, int t, int r, int b);
+    BOOL Ellipse(const CRect& r) { return Ellipse(r.left, r.top, r.right, r.bottom); }
+    // Counter-clockwise as seen from the radial through `start` to the radial
+    // through `end`; equal radials draw the whole ellipse.
+    BOOL Arc(int l, int t, int r, int b, int xStart, int yStart, int xEnd, int yEnd);
+    BOOL Arc(const CRect& r, CPoint start, CPoint end)
+    {
+        return Arc(r.left, r.top, r.right, r.bottom, start.x, start.y, end.x, end.y);
+    }
+    void FillSolidRect(const CRect& r, COLORREF color);
+    void FillRect(const CRect& r, CBrush* brush);
+    COLORREF SetPixel(int x, int y, COLORREF color);
+    COLORREF SetPixel(CPoint p, COLORREF color) { return SetPixel(p.x, p.y, color); }
+
+    // Text (UTF-8).
+    BOOL TextOut(int x, int y, std::string_view text);
+    // Returns the height of the text in logical units; DT_CALCRECT only
+    // measures and widens or heightens `rect`.
+    int DrawText(std::string_view text, CRect* rect, UINT format);
+    int DrawText(std::string_view text, int count, CRect* rect, UINT format);
+    // Size of the text in logical units (height = the font's cell height).
+    CSize GetTextExtent(std::string_view text) const;
+    int GetDeviceCaps(int index) const;
+
+    // Device sizes of the current objects.
+    SDevPen DevicePen() const;
+    SDevBrush DeviceBrush() const;
+    SDevFont DeviceFont() const;
+
+private:
+    struct SState
+    {
+        int mapMode = MM_TEXT;
+        CPoint winOrg{0, 0};
+        CPoint vpOrg{0, 0};
+        CSize winExt{1, 1};
+        CSize vpExt{1, 1};
+        LOGPEN pen;
+        LOGBRUSH brush;
+        LOGFONT font;
+        CPen* penObj = nullptr;
+        CBrush* brushObj = nullptr;
+        CFont* fontObj = nullptr;
+        COLORREF textColor = RGB(0, 0, 0);
+        COLORREF bkColor = RGB(255, 255, 255);
+        int bkMode = OPAQUE;
+        UINT textAlign = TA_LEFT | TA_TOP;
+        int rop2 = R2_COPYPEN;
+        int fillMode = ALTERNATE;
+        CPoint curPos{0, 0};
+        std::optional<QRegion> clip;    // device pixels
+    };
+
+    CPoint ToDevice(int x, int y) const;
+    CRect ToDeviceRect(int l, int t, int r, int b) const;
+    double ScaleX() const;
+    double ScaleY() const;
+    void ApplyClip();
+    QRegion DeviceBounds() const;
+    void DrawTextLine(QPointF devRef, const QString& line, UINT align);
+    STextMetrics Measure(const QString& text) const;
+
+    IQDCBackend* m_backend = nullptr;
+    SState m_s;
+    std::vector<SState> m_saved;
+};
+
+// Rounds as the layer rounds device coordinates: to the nearest integer,
+// halves upwards.
+int RoundToPixel(double v);
