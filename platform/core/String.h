@@ -116,10 +116,6 @@ public:
     // `oldText` replaces nothing.
     int Replace(const char* oldText, const char* newText);
     int Replace(char32_t oldCh, char32_t newCh);
-    int Replace(char oldCh, char newCh)
-    {
-        return Replace(static_cast<char32_t>(static_cast<unsigned char>(oldCh)), static_cast<char32_t>(static_cast<unsigned char>(newCh)));
-    }
     int Remove(char32_t ch);
     int Remove(char ch) { return Remove(static_cast<char32_t>(static_cast<unsigned char>(ch))); }
     // Insert before character `index` (clamped to 0 … GetLength()); returns the new length.

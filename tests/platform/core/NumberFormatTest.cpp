@@ -1,0 +1,103 @@
+#include "platform/core/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <locale.h>
+
+TEST(StringToDouble, StopsAtTheFirstCharacterThatIsNotPartOfTheNumber)
+{
+    struct Case
+    {
+        const char* text;
+        double value;
+        size_t consumed;
+    };
+    const Case cases[] = {
+        {"300 Träger", 300.0, 3},
+        {"2.5e2", 250.0, 5},
+        {"2,5e2", 2.0, 1}, // callers replace ',' first
+        {"  -1.25x", -1.25, 7},
+        {"+.5", 0.5, 3},
+        {"5.", 5.0, 2},
+        {"1e", 1.0, 1},     // an exponent without digits is not read
+        {"1e+x", 1.0, 1},
+        {"0x10", 0.0, 1},   // no hex
+        {"inf", 0.0, 0},    // no infinity
+        {"nan", 0.0, 0},
+        {"", 0.0, 0},
+        {"-", 0.0, 0},
+        {".", 0.0, 0},
+        {"abc", 0.0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const char* end = nullptr;
+        EXPECT_DOUBLE_EQ(StringToDouble(c.text, &end), c.value) << c.text;
+        EXPECT_EQ(static_cast<size_t>(end - c.text), c.consumed) << c.text;
+    }
+    EXPECT_EQ(AtoF("12.75 kN"), 12.75);
+    // The digits are converted exactly as the C library does.
+    EXPECT_EQ(StringToDouble("0.1"), 0.1);
+    EXPECT_EQ(StringToDouble("-0"), 0.0);
+    EXPECT_TRUE(std::signbit(StringToDouble("-0")));
+}
+
+TEST(StringToDouble, ExactParseRefusesTrailingTextAndNonFiniteValues)
+{
+    double v = 7.0;
+    EXPECT_TRUE(ParseDoubleExact(" 1.5e3 \t", v));
+    EXPECT_EQ(v, 1500.0);
+    for (const char* bad : {"", "  ", "1.5 m", "1,5", "1e999", "-1e400", "nan", "inf"})
+    {
+        v = 7.0;
+        EXPECT_FALSE(ParseDoubleExact(bad, v)) << bad;
+        EXPECT_EQ(v, 7.0) << bad;
+    }
+}
+
+TEST(StringToInteger, WindowsWidths)
+{
+    bool overflow = false;
+    const char* end = nullptr;
+    EXPECT_EQ(StringToULong("4294967295", &end, 10, &overflow), 4294967295u);
+    EXPECT_FALSE(overflow);
+    EXPECT_EQ(*end, '\0');
+    EXPECT_EQ(StringToULong("4294967296", nullptr, 10, &overflow), 4294967295u);
+    EXPECT_TRUE(overflow);
+    EXPECT_EQ(StringToULong("-1", nullptr, 10, &overflow), 4294967295u);
+    EXPECT_FALSE(overflow);
+    EXPECT_EQ(StringToULong("12abc", &end), 12u);
+    EXPECT_STREQ(end, "abc");
+    const char* text = "x1";
+    EXPECT_EQ(StringToULong(text, &end), 0u);
+    EXPECT_EQ(end, text);
+
+    EXPECT_EQ(StringToLong("-2147483648", nullptr, 10, &overflow), -2147483647 - 1);
+    EXPECT_FALSE(overflow);
+    EXPECT_EQ(StringToLong("2147483648", nullptr, 10, &overflow), 2147483647);
+    EXPECT_TRUE(overflow);
+    EXPECT_EQ(StringToLong("0x1F", nullptr, 16), 31);
+    EXPECT_EQ(StringToLong("017", nullptr, 0), 15);
+}
+
+TEST(NumberFormat, CLocaleWhateverTheProcessLocale)
+{
+    locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (german == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "locale de_DE.UTF-8 not installed";
+    freelocale(german);
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    const double parsedPoint = StringToDouble("2.5");
+    const double parsedComma = StringToDouble("2,5");
+    const std::string formatted = FormatCLocale("%.3f", 1.5);
+    const double systemParse = std::strtod("2,5", nullptr);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(systemParse, 2.5); // the process locale really uses ','
+    EXPECT_EQ(parsedPoint, 2.5);
+    EXPECT_EQ(parsedComma, 2.0);
+    EXPECT_EQ(formatted, "1.500");
+}
