@@ -1,0 +1,154 @@
+#include "platform/core/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/ScriptedUiServices.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Points the resource folder at the repository's resources and drops the
+// current set after each test.
+class ResourceSetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* saved = std::getenv("TRABECON_RESOURCE_DIR");
+        m_saved = saved ? saved : "";
+        // The repository's root: TRABECON_SOURCE_DIR, else three folders above this file.
+        const char* source = std::getenv("TRABECON_SOURCE_DIR");
+        const fs::path root = source && *source ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+        if (!fs::is_directory(root / "resources"))
+            GTEST_SKIP() << "resources not found under " << root;
+        setenv("TRABECON_RESOURCE_DIR", (root / "resources").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        UnloadResourceSet();
+        if (m_saved.empty())
+            unsetenv("TRABECON_RESOURCE_DIR");
+        else
+            setenv("TRABECON_RESOURCE_DIR", m_saved.c_str(), 1);
+    }
+    std::string m_saved;
+};
+} // namespace
+
+TEST(CStringTable, ReadsIdsAndEscapes)
+{
+    CStringTable table;
+    std::string error;
+    ASSERT_TRUE(table.LoadText("# comment\r\n\n2943\tCannot save:\\n%s\r\n7\ta\\tb\\\\c\n8\t\n", "t.txt", &error)) << error;
+    EXPECT_EQ(table.GetCount(), 3);
+    std::string text;
+    ASSERT_TRUE(table.Lookup(2943, text));
+    EXPECT_EQ(text, "Cannot save:\n%s");
+    ASSERT_TRUE(table.Lookup(7, text));
+    EXPECT_EQ(text, "a\tb\\c");
+    ASSERT_TRUE(table.Lookup(8, text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(table.Lookup(9, text));
+}
+
+TEST(CStringTable, MalformedFileIsRefusedWithItsLineAndLeavesTheTable)
+{
+    struct Case
+    {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1\tok\n2 no tab\n", "t.txt:2: expected"},
+        {"x1\ttext\n", "t.txt:1: the id"},
+        {"-1\ttext\n", "t.txt:1: the id"},
+        {"99999999999\ttext\n", "t.txt:1: the id"},
+        {"1\ta\n1\tb\n", "t.txt:2: the id appears twice"},
+        {"1\tbad \\q escape\n", "t.txt:1: unknown escape"},
+    };
+    for (const Case& c : cases)
+    {
+        CStringTable table;
+        table.SetAt(5, "before");
+        std::string error;
+        EXPECT_FALSE(table.LoadText(c.text, "t.txt", &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        std::string text;
+        EXPECT_TRUE(table.Lookup(5, text));
+        EXPECT_EQ(table.GetCount(), 1);
+    }
+}
+
+TEST_F(ResourceSetTest, EveryShippedSetLoads)
+{
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH, RESOURCE_SET_CHINESE})
+    {
+        std::string error;
+        EXPECT_TRUE(LoadResourceSet(set, &error)) << set << ": " << error;
+        EXPECT_EQ(GetResourceSetName(), set);
+        EXPECT_EQ(fs::path(GetResourceSetFolder()).filename(), set);
+    }
+}
+
+TEST_F(ResourceSetTest, LoadStringReadsTheCurrentLanguage)
+{
+    CString text;
+    EXPECT_FALSE(text.LoadString(2669)); // no set loaded yet
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH));
+    EXPECT_TRUE(text.LoadString(2669));
+    EXPECT_EQ(text, "To many loadcases");
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_GERMAN));
+    EXPECT_TRUE(AfxLoadString(2669, text));
+    EXPECT_EQ(text, "Zu viele Lastfaelle");
+
+    // A missing id fails and leaves the string empty.
+    EXPECT_FALSE(text.LoadString(1));
+    EXPECT_TRUE(text.IsEmpty());
+
+    // String-table texts that are formats.
+    CString caption;
+    caption.Format(2692u, "Ständige Lasten", CString("LF 1"));
+    EXPECT_EQ(caption, "Traglastberechnung für Lastfall Ständige Lasten / LF 1");
+
+    // An unknown set is refused and the current one stays.
+    std::string error;
+    EXPECT_FALSE(LoadResourceSet("tkfra", &error));
+    EXPECT_NE(error.find("tkfra"), std::string::npos);
+    EXPECT_EQ(GetResourceSetName(), RESOURCE_SET_GERMAN);
+    EXPECT_EQ(LoadResString(2691), "Druckoptionen");
+}
+
+TEST_F(ResourceSetTest, MessageBoxById)
+{
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH));
+    CScriptedUiServices ui;
+    CUiServicesScope scope(ui);
+    ui.AnswerMessageBox(IDOK);
+    EXPECT_EQ(AfxMessageBox(2669u), IDOK);
+    ASSERT_EQ(ui.GetMessages().size(), 1u);
+    EXPECT_EQ(ui.GetMessages()[0].text, "To many loadcases");
+    EXPECT_EQ(ui.GetMessages()[0].type, MB_OK);
+}
+
+TEST_F(ResourceSetTest, BrokenSetKeepsThePreviousOne)
+{
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH));
+    const fs::path dir = fs::temp_directory_path() / "trabecon-broken-resources";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "tkdeu");
+    std::ofstream(dir / "tkdeu" / "strings.txt") << "2669\tok\nbroken\n";
+    setenv("TRABECON_RESOURCE_DIR", dir.c_str(), 1);
+    std::string error;
+    EXPECT_FALSE(LoadResourceSet(RESOURCE_SET_GERMAN, &error));
+    EXPECT_NE(error.find("strings.txt:2"), std::string::npos) << error;
+    EXPECT_FALSE(LoadResourceSet(RESOURCE_SET_CHINESE, &error)); // no folder at all
+    EXPECT_EQ(GetResourceSetName(), RESOURCE_SET_ENGLISH);
+    EXPECT_EQ(LoadResString(2669), "To many loadcases");
+    fs::remove_all(dir);
+}
