@@ -80,7 +80,14 @@ public:
     void Empty() { m_text.clear(); }
     // Checked: an index outside 0 … GetLength()-1 throws CInvalidArgException.
     char32_t GetAt(int index) const;
-    char32_t operator[](int index) const { return GetAt(index); }
+    // Any integer type, so that s[i] with an unsigned `i` does not compete
+    // with the built-in subscript of the `const char*` conversion.
+    template <class I>
+        requires std::is_integral_v<I>
+    char32_t operator[](I index) const
+    {
+        return GetAt(ToIndex(index));
+    }
     void SetAt(int index, char32_t ch);
 
     const char* GetString() const { return m_text.c_str(); }
@@ -200,6 +207,14 @@ public:
     BOOL LoadString(UINT id);
 
 private:
+    template <class I>
+    static int ToIndex(I index)
+    {
+        if constexpr (std::is_signed_v<I>)
+            return (index < 0 || index > 0x7FFFFFFF) ? -1 : static_cast<int>(index);
+        else
+            return index > 0x7FFFFFFFu ? -1 : static_cast<int>(index);
+    }
     void FormatRaw(const char* format, ...);
     void AppendFormatRaw(const char* format, ...);
     // Byte offset of character `index`; the byte length for index >= GetLength().

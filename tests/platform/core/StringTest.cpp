@@ -60,6 +60,9 @@ TEST(CString, CheckedAccessThrowsAndChangesNothing)
     EXPECT_THROW(s.GetAt(2), CInvalidArgException);
     EXPECT_THROW(s.GetAt(-1), CInvalidArgException);
     EXPECT_THROW(s.SetAt(2, U'x'), CInvalidArgException);
+    const size_t last = 1;
+    EXPECT_EQ(s[last], U'b'); // unsigned indices read the same character
+    EXPECT_THROW(s[static_cast<size_t>(-1)], CInvalidArgException);
     EXPECT_EQ(s, "äb");
     s.SetAt(0, U'€');
     s.SetAt(1, 'c');
