@@ -1,0 +1,11 @@
+#pragma once
+// The BS4 design record of a member; it carries only its stamp.
+
+#include "model/VTimeStamp.h"
+
+class IQBS4MProp
+{
+public:
+    virtual ~IQBS4MProp() = default;
+    virtual const CVTimeStamp& GetStamp() const = 0;
+};
