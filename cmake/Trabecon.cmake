@@ -19,18 +19,20 @@ function(trabecon_library target)
 endfunction()
 
 # trabecon_test(<target> DEPS <targets>...)
-# Every test runs with its settings pointed at a scratch folder and, for
-# widget tests, Qt's offscreen platform.
+# One GoogleTest binary from the folder's sources. Its main (tests/support)
+# points the settings at a scratch folder and selects Qt's offscreen platform.
 function(trabecon_test target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest)
+  target_compile_definitions(${target} PRIVATE
+    TRABECON_TEST_CONFIG_DIR="${CMAKE_CURRENT_BINARY_DIR}/config"
+    TRABECON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRABECON_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/config;TRABECON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
