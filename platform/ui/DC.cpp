@@ -536,9 +536,9 @@ STextMetrics CDC::Measure(const QString& text) const
     return STextMetrics{0.5 * px * text.size(), 0.8 * px, 0.2 * px};
 }
 
-CSize CDC::GetTextExtent(std::string_view text) const
+CSize CDC::GetTextExtent(const CString& text) const
 {
-    const STextMetrics m = Measure(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const STextMetrics m = Measure(QString::fromUtf8(text.GetString(), text.GetByteCount()));
     return CSize(RoundToPixel(std::abs(m.width / ScaleX())), RoundToPixel(std::abs(m.Height() / ScaleY())));
 }
 
@@ -564,9 +564,9 @@ void CDC::DrawTextLine(QPointF ref, const QString& line, UINT align)
     m_backend->Text(origin, line, font, m_s.textColor, m_s.bkMode == OPAQUE, m_s.bkColor);
 }
 
-BOOL CDC::TextOut(int x, int y, std::string_view text)
+BOOL CDC::TextOut(int x, int y, const CString& text)
 {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text.GetString(), text.GetByteCount());
     const bool updateCp = (m_s.textAlign & TA_UPDATECP) != 0;
     const CPoint at = updateCp ? m_s.curPos : CPoint(x, y);
     if (m_backend)
@@ -576,16 +576,16 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
     return TRUE;
 }
 
-int CDC::DrawText(std::string_view text, CRect* rect, UINT format)
+int CDC::DrawText(const CString& text, CRect* rect, UINT format)
 {
     return DrawText(text, -1, rect, format);
 }
 
-int CDC::DrawText(std::string_view text, int count, CRect* rect, UINT format)
+int CDC::DrawText(const CString& text, int count, CRect* rect, UINT format)
 {
-    if (count >= 0 && static_cast<std::size_t>(count) < text.size())
-        text = text.substr(0, static_cast<std::size_t>(count));
-    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString s = QString::fromUtf8(text.GetString(), text.GetByteCount());
+    if (count >= 0 && count < s.size())
+        s.truncate(count);
     if (!(format & DT_NOPREFIX))
         s = RemovePrefixes(s);
     s.remove(u'\r');

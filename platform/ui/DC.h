@@ -12,11 +12,11 @@
 // counter-clockwise as seen, whatever the mapping, as GDI's compatible
 // graphics mode does; arcs run counter-clockwise as seen.
 
+#include "platform/core/String.h"
 #include "platform/ui/DCBackend.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class CDC
@@ -117,13 +117,13 @@ public:
     COLORREF SetPixel(CPoint p, COLORREF color) { return SetPixel(p.x, p.y, color); }
 
     // Text (UTF-8).
-    BOOL TextOut(int x, int y, std::string_view text);
+    BOOL TextOut(int x, int y, const CString& text);
     // Returns the height of the text in logical units; DT_CALCRECT only
     // measures and widens or heightens `rect`.
-    int DrawText(std::string_view text, CRect* rect, UINT format);
-    int DrawText(std::string_view text, int count, CRect* rect, UINT format);
+    int DrawText(const CString& text, CRect* rect, UINT format);
+    int DrawText(const CString& text, int count, CRect* rect, UINT format);
     // Size of the text in logical units (height = the font's cell height).
-    CSize GetTextExtent(std::string_view text) const;
+    CSize GetTextExtent(const CString& text) const;
     int GetDeviceCaps(int index) const;
 
     // Device sizes of the current objects.

@@ -1,0 +1,73 @@
+#pragma once
+// Dialog templates: one small text file per dialog and language,
+// `<resource set>/dialogs/<id>.dlg`, read when a dialog is created. The
+// format follows the resource scripts the dialogs were first laid out in:
+//
+//     # comment
+//     DIALOG 152 186 95                     id, width, height (dialog units)
+//     CAPTION "Grid setup"
+//     LTEXT        -1     7  9 50  8 "Origin &x:"
+//     EDITTEXT   1001    60  7 50 12
+//     RADIOBUTTON 1010    7 30 60 10 "Left" GROUP
+//     RADIOBUTTON 1011    7 42 60 10 "Right"
+//     DEFPUSHBUTTON IDOK 129  7 50 14 "OK"
+//
+// A control line is `KIND id x y width height ["text"] [FLAG ...]`; ids are
+// numbers or IDOK, IDCANCEL, IDHELP, IDC_STATIC. Positions are dialog units
+// (a quarter of the average character width, an eighth of the character
+// height of the dialog font), as in the resource scripts. The order of the
+// lines is the tab order; a radio group runs from a RADIOBUTTON with GROUP up
+// to the next control with GROUP.
+//
+// Kinds: LTEXT RTEXT CTEXT GROUPBOX PUSHBUTTON DEFPUSHBUTTON CHECKBOX
+// AUTO3STATE RADIOBUTTON EDITTEXT COMBOBOX LISTBOX SPIN PROGRESS LISTCTRL
+// TREECTRL RICHEDIT BITMAP.
+// Flags: GROUP DISABLED HIDDEN READONLY MULTILINE WANTRETURN PASSWORD SORT
+// DROPDOWN (editable combo; the default is a drop-down list) MULTISEL
+// NOTABSTOP AUTOBUDDY (spin: buddy is the control before it) SETBUDDYINT.
+
+#include "platform/core/Types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class CWnd;
+class QWidget;
+
+struct SControlTemplate
+{
+    QString kind;
+    int id = -1;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    QString text;
+    QStringList flags;
+    bool Has(const char* flag) const { return flags.contains(QLatin1String(flag)); }
+};
+
+struct SDialogTemplate
+{
+    UINT id = 0;
+    int width = 0;
+    int height = 0;
+    QString caption;
+    std::vector<SControlTemplate> controls;
+};
+
+// Parses template text; on failure returns false and says where in `error`.
+bool ParseDialogTemplate(const QString& text, SDialogTemplate& out, QString* error = nullptr);
+// Reads `<current resource set>/dialogs/<id>.dlg`.
+bool LoadDialogTemplate(UINT id, SDialogTemplate& out, QString* error = nullptr);
+
+// Dialog units to pixels.
+int DialogUnitsX(int du);
+int DialogUnitsY(int du);
+
+// Creates the template's controls as children of `parent`, in tab order, and
+// routes their signals and focus changes to `owner` as commands and
+// notifications.
+void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owner);

@@ -1,0 +1,39 @@
+#pragma once
+// Every modal window of the layer (dialogs, message boxes, file dialogs) runs
+// through RunModal. Normally it simply runs the window's event loop. While a
+// test has installed a modal script (see TestDriver.h), the window is handed
+// to the script's next step as soon as its loop runs; the step reads and
+// operates the window and ends it. A modal window for which the script has no
+// step is ended with Cancel and reported, so a test can never hang.
+
+#include "platform/core/Types.h"
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class CDialog;
+
+struct SModalWindow
+{
+    enum EKind { Dialog, MessageBox, FileDialog };
+    EKind kind = Dialog;
+    QDialog* window = nullptr;
+    CDialog* dialog = nullptr;      // Dialog: the dialog object
+    QString text;                   // MessageBox: the text
+    QString caption;
+    UINT type = 0;                  // MessageBox: MB_* flags
+    bool save = false;              // FileDialog: a save dialog
+    // Ends the window with a result (an ID* answer, IDOK/IDCANCEL, or the
+    // dialog's EndDialog value); FileDialog: `path` empty cancels.
+    std::function<void(int result, const QString& path)> end;
+};
+
+using ModalHook = std::function<void(SModalWindow&)>;
+
+// Runs `window` modally and returns QDialog::exec()'s result.
+int RunModal(QDialog* window, SModalWindow& info);
+// Installs the hook that receives every modal window (nullptr removes it);
+// returns the previous one.
+ModalHook SetModalHook(ModalHook hook);

@@ -1,0 +1,220 @@
+#include "platform/ui/QtUiServices.h"
+
+#include "platform/ui/Modal.h"
+#include "platform/ui/Wnd.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+// Watches the whole application for Escape (which asks a running calculation
+// to stop, without taking the key from its receiver) and for the request to
+// quit.
+class CQtUiServices::CEscapeFilter : public QObject
+{
+public:
+    bool cancel = false;
+    bool quitting = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            cancel = true;
+        else if (e->type() == QEvent::Quit)
+            quitting = true;
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+QString FileFilterToQt(const CString& filter)
+{
+    const QStringList parts = ToQString(filter).split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    {
+        const QString name = parts[i].trimmed();
+        if (name.isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        filters << name + QStringLiteral(" (") + patterns.simplified() + u')';
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+CQtUiServices::CQtUiServices() : m_escapeFilter(std::make_unique<CEscapeFilter>())
+{
+    if (qApp)
+        qApp->installEventFilter(m_escapeFilter.get());
+}
+
+CQtUiServices::~CQtUiServices()
+{
+    if (qApp)
+        qApp->removeEventFilter(m_escapeFilter.get());
+    while (m_waitDepth > 0)
+        EndWaitCursor();
+}
+
+namespace
+{
+QMessageBox::StandardButton ButtonFor(int id)
+{
+    switch (id)
+    {
+    case IDOK: return QMessageBox::Ok;
+    case IDCANCEL: return QMessageBox::Cancel;
+    case IDABORT: return QMessageBox::Abort;
+    case IDRETRY: return QMessageBox::Retry;
+    case IDIGNORE: return QMessageBox::Ignore;
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+int IdFor(int button)
+{
+    for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO})
+        if (ButtonFor(id) == button)
+            return id;
+    return IDCANCEL;
+}
+} // namespace
+
+int CQtUiServices::MessageBox(const CString& text, const CString& caption, UINT type, UINT)
+{
+    QMessageBox box;
+    box.setWindowTitle(caption.IsEmpty() ? m_appTitle : ToQString(caption));
+    box.setText(ToQString(text));
+    switch (type & MB_ICONMASK)
+    {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    const std::vector<int> answers = MessageBoxButtons(type);
+    QMessageBox::StandardButtons buttons;
+    for (int id : answers)
+        buttons |= ButtonFor(id);
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(ButtonFor(MessageBoxDefaultAnswer(type)));
+    // Escape answers Cancel where there is one, OK in a box with OK alone.
+    const bool hasCancel = std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end();
+    if (hasCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (answers.size() == 1)
+        box.setEscapeButton(ButtonFor(answers.front()));
+
+    SModalWindow info;
+    info.kind = SModalWindow::MessageBox;
+    info.text = box.text();
+    info.caption = box.windowTitle();
+    info.type = type;
+    info.end = [&box](int id, const QString&) { box.done(ButtonFor(id)); };
+    return IdFor(RunModal(&box, info));
+}
+
+bool CQtUiServices::FileDialog(bool save, const CFileRequest& request, CString& path)
+{
+    QFileDialog dialog(nullptr, ToQString(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QString filters = FileFilterToQt(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilter(filters);
+    if (!request.defaultExt.IsEmpty())
+        dialog.setDefaultSuffix(ToQString(request.defaultExt).remove(QStringLiteral("*.")).remove(u'.'));
+    if (!request.initialPath.IsEmpty())
+        dialog.selectFile(ToQString(request.initialPath));
+
+    QString scripted;
+    bool answeredByScript = false;
+    SModalWindow info;
+    info.kind = SModalWindow::FileDialog;
+    info.caption = dialog.windowTitle();
+    info.save = save;
+    info.end = [&](int, const QString& chosen) {
+        answeredByScript = true;
+        scripted = chosen;
+        static_cast<QDialog&>(dialog).done(chosen.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+    };
+    if (RunModal(&dialog, info) != QDialog::Accepted)
+        return false;
+    const QString chosen = answeredByScript ? scripted : dialog.selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return false;
+    path = FromQString(chosen);
+    return true;
+}
+
+bool CQtUiServices::GetOpenFileName(const CFileRequest& request, CString& path)
+{
+    return FileDialog(false, request, path);
+}
+
+bool CQtUiServices::GetSaveFileName(const CFileRequest& request, CString& path)
+{
+    return FileDialog(true, request, path);
+}
+
+void CQtUiServices::BeginProgress(const CString& text, int lower, int upper)
+{
+    m_progress = std::make_unique<QProgressDialog>(ToQString(text), QString(), lower, upper);
+    m_progress->setMinimumDuration(0);
+    m_progress->setValue(lower);
+}
+
+void CQtUiServices::SetProgress(int position)
+{
+    if (m_progress)
+        m_progress->setValue(position);
+}
+
+void CQtUiServices::EndProgress()
+{
+    m_progress.reset();
+}
+
+bool CQtUiServices::PumpMessages()
+{
+    // Handles what is pending and returns at once; never waits for events.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return !m_escapeFilter->quitting;
+}
+
+bool CQtUiServices::IsCancelRequested()
+{
+    return m_escapeFilter->cancel;
+}
+
+void CQtUiServices::ResetCancelRequest()
+{
+    m_escapeFilter->cancel = false;
+}
+
+void CQtUiServices::BeginWaitCursor()
+{
+    ++m_waitDepth;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CQtUiServices::EndWaitCursor()
+{
+    if (m_waitDepth == 0)
+        return;
+    --m_waitDepth;
+    QApplication::restoreOverrideCursor();
+}
+
+void CQtUiServices::SetStatusText(const CString& text)
+{
+    if (m_statusSink)
+        m_statusSink(ToQString(text));
+}

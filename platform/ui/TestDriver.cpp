@@ -1,0 +1,197 @@
+#include "platform/ui/TestDriver.h"
+
+#include "platform/ui/Application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+bool CDialogDriver::IsOpen() const
+{
+    return m_dialog.GetWidget() && m_dialog.GetWidget()->isVisible();
+}
+
+QWidget* CDialogDriver::Control(int id) const
+{
+    return FindControl(m_dialog.GetWidget(), id);
+}
+
+void CDialogDriver::Focus(int id)
+{
+    if (QWidget* w = Control(id))
+        w->setFocus(Qt::TabFocusReason);
+}
+
+void CDialogDriver::Type(int id, const QString& text)
+{
+    QWidget* w = Control(id);
+    if (!w)
+        return;
+    Focus(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+        c->setEditText(text);
+}
+
+QString CDialogDriver::Text(int id) const
+{
+    CWnd* w = m_dialog.GetDlgItem(id);
+    return w ? ToQString(w->GetWindowText()) : QString();
+}
+
+void CDialogDriver::Click(int id)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(Control(id)); b && b->isEnabled())
+    {
+        // A click takes the focus first, as a mouse click does.
+        if (b->focusPolicy() & Qt::ClickFocus)
+            b->setFocus(Qt::MouseFocusReason);
+        if (Control(id))
+            b->click();
+    }
+}
+
+int CDialogDriver::GetCheck(int id) const
+{
+    return static_cast<int>(m_dialog.IsDlgButtonChecked(id));
+}
+
+void CDialogDriver::SelectComboItem(int id, int index)
+{
+    if (auto* c = qobject_cast<QComboBox*>(Control(id)))
+    {
+        Focus(id);
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+}
+
+void CDialogDriver::SelectListItem(int id, int index)
+{
+    if (auto* l = qobject_cast<QListWidget*>(Control(id)))
+    {
+        Focus(id);
+        l->setCurrentRow(index);
+    }
+}
+
+int CDialogDriver::FocusedId() const
+{
+    // The dialog's focus child: the control that has the focus whenever the
+    // dialog is the active window.
+    QWidget* f = m_dialog.GetWidget() ? m_dialog.GetWidget()->focusWidget() : nullptr;
+    for (QWidget* w = f; w && w != m_dialog.GetWidget(); w = w->parentWidget())
+    {
+        const QVariant id = w->property(kControlIdProperty);
+        if (id.isValid())
+            return id.toInt();
+    }
+    return 0;
+}
+
+bool CDialogDriver::IsEnabled(int id) const
+{
+    QWidget* w = Control(id);
+    return w && w->isEnabled();
+}
+
+bool CDialogDriver::IsVisible(int id) const
+{
+    QWidget* w = Control(id);
+    return w && !w->isHidden();
+}
+
+void CDialogDriver::PressEnter()
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_dialog.GetWidget();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+void CDialogDriver::PressEscape()
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_dialog.GetWidget();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+bool CDialogDriver::GrabPng(const QString& path) const
+{
+    return m_dialog.GetWidget() && m_dialog.GetWidget()->grab().save(path, "PNG");
+}
+
+CUiScript::CUiScript()
+{
+    EnsureApplication();
+    m_scope = std::make_unique<CUiServicesScope>(m_services);
+    m_previousHook = SetModalHook([this](SModalWindow& w) { Handle(w); });
+}
+
+CUiScript::~CUiScript()
+{
+    SetModalHook(std::move(m_previousHook));
+    m_scope.reset();
+}
+
+void CUiScript::OnDialog(DialogStep step)
+{
+    m_steps.push_back(SStep{SModalWindow::Dialog, std::move(step), 0, {}});
+}
+
+void CUiScript::AnswerMessageBox(int answer)
+{
+    m_steps.push_back(SStep{SModalWindow::MessageBox, {}, answer, {}});
+}
+
+void CUiScript::AnswerFile(const QString& path)
+{
+    m_steps.push_back(SStep{SModalWindow::FileDialog, {}, IDOK, path});
+}
+
+void CUiScript::CancelFile()
+{
+    m_steps.push_back(SStep{SModalWindow::FileDialog, {}, IDCANCEL, {}});
+}
+
+void CUiScript::Handle(SModalWindow& w)
+{
+    if (w.kind == SModalWindow::MessageBox)
+    {
+        m_messages << w.text;
+        m_types.push_back(w.type);
+    }
+    if (m_steps.empty() || m_steps.front().kind != w.kind)
+    {
+        static const char* kinds[] = {"dialog", "message box", "file dialog"};
+        m_problems << QStringLiteral("unexpected %1: %2").arg(QLatin1String(kinds[w.kind]), w.text.isEmpty() ? w.caption : w.text);
+        w.end(IDCANCEL, QString());
+        return;
+    }
+    SStep step = std::move(m_steps.front());
+    m_steps.pop_front();
+    switch (w.kind)
+    {
+    case SModalWindow::Dialog:
+    {
+        CDialogDriver driver(*w.dialog);
+        step.dialog(driver);
+        if (w.dialog->IsRunningModal() && w.window->isVisible())
+        {
+            m_problems << QStringLiteral("dialog %1 left open by its step").arg(w.dialog->GetTemplateId());
+            w.dialog->EndDialog(IDCANCEL);
+        }
+        break;
+    }
+    case SModalWindow::MessageBox: w.end(step.answer, QString()); break;
+    case SModalWindow::FileDialog: w.end(step.answer, step.path); break;
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Driving dialogs from tests, on Qt's offscreen platform. A CUiScript, while
+// it lives, installs the Qt UI services and receives every modal window: each
+// modal dialog, message box and file dialog is handed to the next step of the
+// script, in order. A dialog step gets a CDialogDriver to type into fields,
+// click buttons and read controls by id; message boxes and file dialogs are
+// answered by the script's queued answers. A window that comes without a
+// matching step, or a dialog that its step left open, is closed with Cancel
+// and listed in Problems(), so a test fails instead of hanging.
+//
+//     CUiScript script;
+//     script.OnDialog([](CDialogDriver& d) {
+//         d.Type(IDC_LENGTH, "abc");
+//         d.Click(IDOK);                    // refused: a message box comes
+//         EXPECT_EQ(d.FocusedId(), IDC_LENGTH);
+//         d.Type(IDC_LENGTH, "2,5");
+//         d.Click(IDOK);
+//     });
+//     script.AnswerMessageBox(IDOK);
+//     EXPECT_EQ(dlg.DoModal(), IDOK);
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/QtUiServices.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class CDialogDriver
+{
+public:
+    explicit CDialogDriver(CDialog& dialog) : m_dialog(dialog) {}
+
+    CDialog& Dialog() const { return m_dialog; }
+    bool IsOpen() const;
+    QWidget* Control(int id) const;
+
+    // Gives the field the focus (its predecessor loses it) and replaces its
+    // text, as typing would.
+    void Type(int id, const QString& text);
+    QString Text(int id) const;
+    void Click(int id);
+    int GetCheck(int id) const;
+    void SelectComboItem(int id, int index);
+    void SelectListItem(int id, int index);
+    void Focus(int id);
+    // Id of the control with the focus; 0 when none.
+    int FocusedId() const;
+    bool IsEnabled(int id) const;
+    bool IsVisible(int id) const;
+    void PressEnter();
+    void PressEscape();
+    bool GrabPng(const QString& path) const;
+
+private:
+    CDialog& m_dialog;
+};
+
+class CUiScript
+{
+public:
+    using DialogStep = std::function<void(CDialogDriver&)>;
+
+    CUiScript();
+    ~CUiScript();
+    CUiScript(const CUiScript&) = delete;
+    CUiScript& operator=(const CUiScript&) = delete;
+
+    void OnDialog(DialogStep step);
+    void AnswerMessageBox(int answer);
+    void AnswerFile(const QString& path);
+    void CancelFile();
+
+    // Texts of the message boxes shown, in order.
+    const QStringList& Messages() const { return m_messages; }
+    const std::vector<UINT>& MessageTypes() const { return m_types; }
+    const QStringList& Problems() const { return m_problems; }
+    int PendingSteps() const { return static_cast<int>(m_steps.size()); }
+    CQtUiServices& Services() { return m_services; }
+
+private:
+    struct SStep
+    {
+        SModalWindow::EKind kind;
+        DialogStep dialog;
+        int answer = 0;
+        QString path;
+    };
+    void Handle(SModalWindow& window);
+
+    std::deque<SStep> m_steps;
+    QStringList m_messages;
+    std::vector<UINT> m_types;
+    QStringList m_problems;
+    CQtUiServices m_services;
+    std::unique_ptr<CUiServicesScope> m_scope;
+    ModalHook m_previousHook;
+};
