@@ -115,6 +115,9 @@ struct DecompositionCase
     int negative;
 };
 
+// Keeps test listings readable: a case prints as its name, not as raw bytes.
+void PrintTo(const DecompositionCase& c, std::ostream* os) { *os << c.name; }
+
 class Decomposition : public ::testing::TestWithParam<DecompositionCase>
 {
 };
