@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -159,18 +160,26 @@ void CDbConnection::Open(const std::string& path)
 {
     Close();
     m_errors.clear();
+    // A file the user may not write, or marked read-only, or in a folder where
+    // SQLite cannot keep its journal, is opened for reading only, so that no
+    // write can reach it even where the system would permit one.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    struct stat st{};
+    const bool readOnly = access(path.c_str(), W_OK) != 0 || access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 ||
+                          (stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
     sqlite3* db = nullptr;
     // Never create a file: a path that names nothing is an error.
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK)
     {
-        const std::string description = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const std::string description = (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + std::string(" (") + path + ")";
         sqlite3_close(db);
-        m_errors.push_back({rc, description + " (" + path + ")"});
-        throw CDbError(rc, description + " (" + path + ")");
+        m_errors.push_back({rc, description});
+        throw CDbError(rc, description);
     }
     m_pDb = db;
     m_strPath = path;
+    m_bReadOnly = readOnly;
     // Other database objects of the program may hold the file for a moment.
     sqlite3_busy_timeout(m_pDb, 5000);
 }
@@ -186,17 +195,7 @@ void CDbConnection::Close()
     m_strPath.clear();
 }
 
-bool CDbConnection::IsReadOnly() const
-{
-    if (!m_pDb)
-        return true;
-    // SQLite opens a file that the user may not write for reading without
-    // telling; the file's permission shows it before a write fails.
-    // Writing also needs the folder, where SQLite keeps its rollback journal.
-    const std::string folder = std::filesystem::path(m_strPath).parent_path().string();
-    return sqlite3_db_readonly(m_pDb, "main") == 1 || access(m_strPath.c_str(), W_OK) != 0 ||
-           access(folder.empty() ? "." : folder.c_str(), W_OK) != 0;
-}
+bool CDbConnection::IsReadOnly() const { return !m_pDb || m_bReadOnly || sqlite3_db_readonly(m_pDb, "main") == 1; }
 
 std::string CDbConnection::GetConnectionString() const { return m_pDb ? "Data Source=" + m_strPath : std::string(); }
 

@@ -85,12 +85,13 @@ public:
     CDbConnection& operator=(const CDbConnection&) = delete;
 
     // Opens an existing file, for writing where the file allows it and for
-    // reading otherwise; never creates one. Raises CDbError when the file
-    // cannot be opened.
+    // reading otherwise (no write permission, no write bit set, or a folder
+    // that cannot be written); never creates one. Raises CDbError when the
+    // file cannot be opened.
     void Open(const std::string& path);
     void Close();
     bool IsOpen() const { return m_pDb != nullptr; }
-    // True when the file was opened for reading only (no write permission).
+    // True when the file was opened for reading only.
     bool IsReadOnly() const;
     const std::string& GetPath() const { return m_strPath; }
     // "Data Source=<path>"; empty when not open.
@@ -114,6 +115,7 @@ public:
 private:
     sqlite3* m_pDb = nullptr;
     std::string m_strPath;
+    bool m_bReadOnly = false;
     std::vector<SDbProviderError> m_errors;
 };
 

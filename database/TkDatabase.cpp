@@ -8,6 +8,8 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
+#include <sqlite3.h>
+
 namespace
 {
 #ifdef TRABECON_DEFAULT_DB
@@ -195,7 +197,7 @@ void CTkDatabase::SetDefaultDatabasePath(const char* path) { g_defaultPath = pat
 CRecordset& CTkDatabase::Rs(const std::unique_ptr<CRecordset>& rs) const
 {
     if (!rs)
-        throw CDbError(21 /* SQLITE_MISUSE */, "the database has not been opened");
+        throw CDbError(SQLITE_MISUSE, "the database has not been opened");
     return *rs;
 }
 
@@ -395,8 +397,12 @@ void CTkDatabase::OpenDatabase(const char* path)
         {
             m_pRsInfo->Open();
         }
-        catch (const CDbError&)
+        catch (const CDbError& error)
         {
+            // A missing table; a file that is no database at all is reported
+            // as the storage error it is.
+            if ((error.GetCode() & 0xFF) != SQLITE_ERROR)
+                throw;
             tooOld = true;
         }
         const int version = tooOld ? 0 : GetDatabaseVersion();

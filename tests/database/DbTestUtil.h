@@ -112,8 +112,8 @@ INSERT INTO tblSpektrenparameter VALUES (3, '3', 'A', 1.0, 0.1, 0.2, 0.3);
 )SQL";
 }
 
-// Every test: a scratch folder, empty profile hives, no default catalogue,
-// scripted UI services.
+// Every test: a scratch folder with its own (empty) profile hives, no
+// default catalogue, scripted UI services.
 class DatabaseTest : public ::testing::Test
 {
 protected:
@@ -124,11 +124,9 @@ protected:
                 ("trabecon-db-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
-        // Never touch the real user's settings, also when run outside CTest.
-        if (const char* dir = std::getenv("TRABECON_CONFIG_DIR"); !dir || !*dir)
-            setenv("TRABECON_CONFIG_DIR", (std::filesystem::temp_directory_path() / "trabecon-db-config").c_str(), 1);
-        std::filesystem::remove(GetProfileFile(ProfileHive::User));
-        std::filesystem::remove(GetProfileFile(ProfileHive::Machine));
+        // Settings of this test alone: tests may run in parallel, and the
+        // real user's settings are never touched.
+        setenv("TRABECON_CONFIG_DIR", (m_dir / "config").c_str(), 1);
         CTkDatabase::SetDefaultDatabasePath("");
     }
     void TearDown() override
@@ -136,8 +134,6 @@ protected:
         CTkDatabase::SetDefaultDatabasePath(TRABECON_DEFAULT_DB);
         std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         std::filesystem::remove_all(m_dir);
-        std::filesystem::remove(GetProfileFile(ProfileHive::User));
-        std::filesystem::remove(GetProfileFile(ProfileHive::Machine));
     }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
