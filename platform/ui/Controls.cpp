@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/UpDownWidget.h"
 
 #include <QCheckBox>
@@ -56,8 +57,10 @@ std::unique_ptr<CWnd> MakeControlObject(QWidget* w)
 {
     const QString kind = w->property(kControlKindProperty).toString();
     std::unique_ptr<CWnd> c;
-    if (kind == u"edit" || kind == u"richedit")
+    if (kind == u"edit")
         c = std::make_unique<CEdit>();
+    else if (kind == u"richedit")
+        c = std::make_unique<CRichEditCtrl>();
     else if (kind == u"button" || kind == u"check" || kind == u"radio" || kind == u"group")
         c = std::make_unique<CButton>();
     else if (kind == u"combo")

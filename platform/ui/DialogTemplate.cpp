@@ -2,6 +2,7 @@
 
 #include "platform/core/StringTable.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/UpDownWidget.h"
 #include "platform/ui/Wnd.h"
 
@@ -322,9 +323,14 @@ void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owne
             w = b;
             kind = QStringLiteral("radio");
         }
-        else if (c.kind == u"EDITTEXT" || c.kind == u"RICHEDIT")
+        else if (c.kind == u"RICHEDIT")
         {
-            if (c.Has("MULTILINE") || c.kind == u"RICHEDIT")
+            w = new CRichEditWidget(parent);
+            kind = QStringLiteral("richedit");
+        }
+        else if (c.kind == u"EDITTEXT")
+        {
+            if (c.Has("MULTILINE"))
             {
                 auto* e = new QPlainTextEdit(parent);
                 e->setReadOnly(c.Has("READONLY"));
@@ -341,7 +347,7 @@ void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owne
                 QObject::connect(e, &QLineEdit::textChanged, parent, [owner, uid] { owner->SendCommand(uid, EN_CHANGE); });
                 w = e;
             }
-            kind = c.kind == u"RICHEDIT" ? QStringLiteral("richedit") : QStringLiteral("edit");
+            kind = QStringLiteral("edit");
             WatchFocus(w, owner, c.id, EN_SETFOCUS, EN_KILLFOCUS);
         }
         else if (c.kind == u"COMBOBOX")
