@@ -250,6 +250,53 @@ SProfile MakeU(const std::map<std::string, std::string>& row)
     return p;
 }
 
+SProfile MakeUPN(const std::map<std::string, std::string>& row)
+{
+    const double h = Num(row, "h"), b = Num(row, "b"), tw = Num(row, "tw"), tf = Num(row, "tf");
+    const double r1 = Num(row, "r1"), r2 = Num(row, "r2");
+    // Inner face of the lower flange: y = c - m x, thickness tf at xRef.
+    const double m = h <= 300 ? 0.08 : 0.05;
+    const double xRef = h <= 300 ? b / 2 : tw + (b - tw) / 2;
+    const double c = tf + m * xRef, q = std::sqrt(1 + m * m), slope = std::atan(m) * 180 / kPi;
+    const double yRoot = c - m * (tw + r1) + r1 * q; // centre of the root fillet (lower flange)
+    const double yToe = c - m * (b - r2) - r2 * q;   // centre of the toe fillet
+    CSectionGeometry g; // back of the web on x = 0, flanges towards +x
+    g.MoveTo(0, 0);
+    g.LineTo(b, 0);
+    g.ArcTo(b - r2, yToe, r2, 0, 90 - slope);
+    g.ArcTo(tw + r1, yRoot, r1, -90 - slope, -180);
+    g.ArcTo(tw + r1, h - yRoot, r1, 180, 90 + slope);
+    g.ArcTo(b - r2, h - yToe, r2, -(90 - slope), 0);
+    g.LineTo(b, h);
+    g.LineTo(0, h);
+    g.Close();
+    const SAreaValues v = Analyse(g);
+
+    SProfile p;
+    p.kind = "U";
+    p.klasse = p.klasseEng = row.at("class");
+    p.name = Pad(row.at("size"), 4);
+    SetAreaValues(p, v);
+    p.Set("Avz", (v.A - 2 * b * tf + (tw + r1) * tf) / 1e2);
+    // Torsion: each sloping flange as the integral of t(x)^3/3 over its width
+    // less the free tip's end effect, the web as a strip, the root fillets.
+    const double tBack = c, tTip = c - m * b;
+    const double flange = (std::pow(tBack, 4) - std::pow(tTip, 4)) / (12 * m) - 0.105 * std::pow(tTip, 4);
+    const double IT = 2 * flange + (h - 2 * tf) * tw * tw * tw / 3 + 2 * LJunctionTorsion(tw, tf, r1);
+    p.Set("IT", IT / 1e4);
+    const double bm = b - tw / 2, hm = h - tf;
+    const double Iw = tf * bm * bm * bm * hm * hm / 12 * (3 * bm * tf + 2 * hm * tw) / (6 * bm * tf + hm * tw);
+    p.Set("Iwx10-3", Iw / 1e9);
+    p.Set("ys", v.ys / 10);
+    p.Set("h", h);
+    p.Set("b", b);
+    p.Set("tw", tw);
+    p.Set("tf", tf);
+    p.Set("r", r1);
+    p.Set("d", h - 2 * yRoot);
+    return p;
+}
+
 SProfile MakeL(const std::map<std::string, std::string>& row)
 {
     const double h = Num(row, "h"), b = Num(row, "b"), t = Num(row, "t"), r1 = Num(row, "r1");
@@ -474,7 +521,7 @@ int main(int argc, char** argv)
             {
                 const char* file;
                 SProfile (*make)(const std::map<std::string, std::string>&);
-            } tables[] = {{"I.csv", MakeI},   {"U.csv", MakeU},   {"L.csv", MakeL},  {"RH.csv", MakeRH},
+            } tables[] = {{"I.csv", MakeI},   {"U.csv", MakeU}, {"UPN.csv", MakeUPN}, {"L.csv", MakeL},  {"RH.csv", MakeRH},
                           {"KH.csv", MakeKH}, {"KV.csv", MakeKV}, {"RV.csv", MakeRV}};
             for (const auto& t : tables)
                 for (const auto& row : ReadCsv(src + "/profiles/" + t.file))

@@ -1,6 +1,6 @@
 // The shipped catalogue, built from the repository's scripts, against
 // published section values (producers' tables to EN 10365, EN 10056-1,
-// EN 10210-2), the material names the design modules look for and the
+// EN 10210-2, DIN 1026-1), the material names the design modules look for and the
 // EN 1998-1 spectrum parameters.
 
 #include "DbTestUtil.h"
@@ -49,6 +49,9 @@ const SPublished kPublished[] = {
     {"HE-A", " 200", "IT", 20.98},     {"HE-B", " 200", "Iz", 2003},      {"HE-B", " 200", "Wpl_y", 642.5},
     {"HE-M", " 300", "A", 303.1},      {"HE-M", " 300", "Iy", 59200},     {"HE-M", " 300", "IT", 1408},
     {"UPE", " 200", "A", 29.0},        {"UPE", " 200", "Iy", 1909},       {"UPE", " 200", "ys", 2.56},
+    {"UPN", " 200", "A", 32.2},        {"UPN", " 200", "Iy", 1910},       {"UPN", " 200", "Iz", 148},
+    {"UPN", " 200", "ys", 2.01},       {"UPN", " 300", "A", 58.8},        {"UPN", " 300", "Iy", 8030},
+    {"UPN", " 400", "A", 91.5},
     {"L gleichschenklig", "100x10", "A", 19.2},  {"L gleichschenklig", "100x10", "Iy", 177},
     {"L gleichschenklig", "100x10", "ys", 2.82}, {"L gleichschenklig", " 50x5", "Iy", 11.0},
     {"Quadratrohr", "100x5", "A", 18.7},         {"Quadratrohr", "100x5", "Iy", 279},
