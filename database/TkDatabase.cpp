@@ -540,6 +540,8 @@ CString CTkDatabase::GetDatabasePath() const
 
 void CTkDatabase::UpgradeDatabase()
 {
+    if (!m_pConnection || !m_pConnection->IsOpen() || !m_pRsMaterial || !m_pRsMaterialValues)
+        throw CDbError(SQLITE_MISUSE, "the database has not been opened");
     // The version table anew; created when missing.
     try
     {

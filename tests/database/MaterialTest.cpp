@@ -89,3 +89,22 @@ TEST_F(MaterialTest, FindMaterialMatchesEitherLanguage)
     EXPECT_EQ(m_db.FindMaterial("DIN", "18800", "Stahl", "St 37"), 1);
     EXPECT_EQ(CodeOf([&] { m_db.FindMaterial("DIN", "18800", "Stahl", "St 52"); }), 5);
 }
+
+TEST_F(MaterialTest, StorageErrorsAreReportedThenCode2)
+{
+    Open();
+    dbtest::Exec(m_path, "INSERT INTO tblMaterialValues VALUES (1, 'fu', 'much')");
+    EXPECT_EQ(CodeOf([&] { m_db.GetMaterialValue(1, "fu"); }), 2);
+    ASSERT_EQ(m_ui.GetMessages().size(), 1u);
+    EXPECT_EQ(m_ui.GetMessages()[0].text.Left(28), "Error\n\tCode = 00000014\n\tCode");
+    EXPECT_NE(m_ui.GetMessages()[0].text.Find("Source = SQLite"), -1);
+    // The object stays usable.
+    EXPECT_DOUBLE_EQ(m_db.GetMaterialValue(1, "fy"), 240000);
+}
+
+TEST_F(MaterialTest, OperationsOnAnUnopenedObjectFail)
+{
+    CTkDatabase db;
+    EXPECT_THROW(db.GetMaterialQuality(1), CDbError);
+    EXPECT_THROW(db.UpgradeDatabase(), CDbError);
+}

@@ -179,6 +179,7 @@ TEST_F(OpenDatabaseTest, ReadOnlyCurrentFileOpensAndRefusesWritesClearly)
     EXPECT_DOUBLE_EQ(db.GetMaterialValue(1, "fy"), 240000);
     EXPECT_EQ(CodeOf([&] { db.SetProfileValue(1, "A", 1.0); }), 2);
     ASSERT_EQ(m_ui.GetMessages().size(), 1u);
+    EXPECT_EQ(m_ui.GetMessages()[0].text.Left(17), "\t Error number: 8");
     EXPECT_NE(m_ui.GetMessages()[0].text.Find("cannot be written"), -1) << m_ui.GetMessages()[0].text;
     EXPECT_EQ(dbtest::ReadAll(path), before);
 }
