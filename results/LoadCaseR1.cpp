@@ -1,0 +1,120 @@
+#include "results/LoadCaseR1.h"
+
+#include "numerics/Compare.h"
+
+namespace
+{
+bool IsMaximum(int k)
+{
+    return k < 3 || (k >= 6 && k < 9);
+}
+
+double MemberExtreme(const IQMemberR1& m, int k)
+{
+    switch (k)
+    {
+    case TK_MAX_N: return m.GetMaxN();
+    case TK_MAX_Q: return m.GetMaxQ();
+    case TK_MAX_M: return m.GetMaxM();
+    case TK_MIN_N: return m.GetMinN();
+    case TK_MIN_Q: return m.GetMinQ();
+    case TK_MIN_M: return m.GetMinM();
+    case TK_MAX_U: return m.GetMaxU();
+    case TK_MAX_W: return m.GetMaxW();
+    case TK_MAX_PHI: return m.GetMaxPhi();
+    case TK_MIN_U: return m.GetMinU();
+    case TK_MIN_W: return m.GetMinW();
+    case TK_MIN_PHI: return m.GetMinPhi();
+    default: AfxThrowInvalidArgException();
+    }
+}
+} // namespace
+
+CLoadCaseR1::~CLoadCaseR1()
+{
+    ClearResults();
+}
+
+double CLoadCaseR1::GetDisplacement(int dof) const
+{
+    if (dof < 0)
+        throw CMatExc(CMatExc::INVALID_INDEX);
+    return m_displacementVector(static_cast<UINT>(dof), 0);
+}
+
+void CLoadCaseR1::ClearResults()
+{
+    for (CMemberLoads* list : m_memberLoads)
+        delete list;
+    m_memberLoads.RemoveAll();
+    for (CMemberR1* m : m_members)
+        delete m;
+    m_members.RemoveAll();
+    for (CNodeR1* n : m_nodes)
+        delete n;
+    m_nodes.RemoveAll();
+    for (CSupportR1* s : m_supports)
+        delete s;
+    m_supports.RemoveAll();
+    // The table named the member results just deleted; a run that fails
+    // before FindExtremes must not leave it pointing at other members.
+    m_extremeMembers.RemoveAll();
+}
+
+void CLoadCaseR1::ResetVector(CMatrix<double>& v, unsigned n)
+{
+    v.Resize(n, 1);
+    v.Fill(0.0);
+}
+
+void CLoadCaseR1::ResetMemberLoads(unsigned n)
+{
+    for (CMemberLoads* list : m_memberLoads)
+        delete list;
+    m_memberLoads.RemoveAll();
+    m_memberLoads.SetSize(static_cast<int>(n));
+    for (unsigned i = 0; i < n; ++i)
+        m_memberLoads[static_cast<int>(i)] = new CMemberLoads(10);
+}
+
+void CLoadCaseR1::FindExtremes()
+{
+    m_extremeMembers.SetSize(TK_EXTREME_COUNT);
+    for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+        m_extremeMembers[k] = 0;
+
+    // Members without samples (inactive, or not built by a failed run) have
+    // no values: they hold no extreme.
+    auto hasSamples = [this](int i) {
+        const CMemberR1* m = m_members[i];
+        return m != nullptr && m->GetSampleCount() > 0;
+    };
+    int first = 0;
+    while (first < m_members.GetSize() && !hasSamples(first))
+        ++first;
+    if (first >= m_members.GetSize())
+        return;
+    for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+        m_extremeMembers[k] = static_cast<DWORD>(first);
+
+    for (int i = first + 1; i < m_members.GetSize(); ++i)
+    {
+        if (!hasSamples(i))
+            continue;
+        for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+        {
+            const double value = MemberExtreme(*m_members[i], k);
+            const double held = MemberExtreme(*m_members[static_cast<int>(m_extremeMembers[k])], k);
+            if (IsMaximum(k) ? DblGreater(value, held) : DblLess(value, held))
+                m_extremeMembers[k] = static_cast<DWORD>(i);
+        }
+    }
+}
+
+double CLoadCaseR1::ExtremeValue(int k) const
+{
+    if (m_members.GetSize() == 0)
+        return 0.0;
+    const CMemberR1* m = m_members.GetAt(static_cast<int>(m_extremeMembers.GetAt(k)));
+    return m ? MemberExtreme(*m, k) : 0.0;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The first-order results of one load case and load factor (or of the
+// structure without loads): one member result per member, one node result
+// per node, one support result per support, the member loads of the run,
+// the global load and displacement vectors, the status, the load factor and
+// the stamp of the model state they belong to. Only the first-order
+// calculation and the owner (stamp, status) write to it.
+
+#include "platform/core/Exception.h"
+#include "results/IQResultsR1.h"
+#include "results/MemberR1.h"
+#include "results/NodeR1.h"
+#include "results/SupportR1.h"
+
+#include <cstddef>
+
+class IQMemberLoad;
+
+// One member's loads in one run, in the order the load case enumerates its
+// member loads. The loads belong to the load case, not to the list.
+class CMemberLoads : public CList<const IQMemberLoad*, const IQMemberLoad*>
+{
+public:
+    explicit CMemberLoads(int blockSize = 10) : CList(blockSize) {}
+};
+
+class CLoadCaseR1 : public virtual IQLoadCaseR1
+{
+public:
+    CLoadCaseR1() = default;
+    CLoadCaseR1(const CLoadCaseR1&) = delete;
+    CLoadCaseR1& operator=(const CLoadCaseR1&) = delete;
+    virtual ~CLoadCaseR1();
+
+    const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
+    IQMemberR1* GetMemberR1(int i) const override { return m_members.GetAt(i); }
+    IQNodeR1* GetNodeR1(int i) const override { return m_nodes.GetAt(i); }
+    const CMemberLoads* GetMemberLoads(int i) const override { return m_memberLoads.GetAt(i); }
+    IQSupportR1* GetSupportR1(int i) const override { return m_supports.GetAt(i); }
+    int GetMemberCount() const override { return m_members.GetSize(); }
+    int GetNodeCount() const override { return m_nodes.GetSize(); }
+    int GetSupportCount() const override { return m_supports.GetSize(); }
+    const CMatrix<double>& GetDisplacementVector() const override { return m_displacementVector; }
+    const CMatrix<double>& GetLoadVector() const override { return m_loadVector; }
+    double GetDisplacement(int dof) const override;
+    int GetStatus() const override { return m_status; }
+    double GetMaxN() const override { return ExtremeValue(TK_MAX_N); }
+    double GetMaxQ() const override { return ExtremeValue(TK_MAX_Q); }
+    double GetMaxM() const override { return ExtremeValue(TK_MAX_M); }
+    double GetMaxU() const override { return ExtremeValue(TK_MAX_U); }
+    double GetMaxW() const override { return ExtremeValue(TK_MAX_W); }
+    double GetMaxPhi() const override { return ExtremeValue(TK_MAX_PHI); }
+    double GetMinN() const override { return ExtremeValue(TK_MIN_N); }
+    double GetMinQ() const override { return ExtremeValue(TK_MIN_Q); }
+    double GetMinM() const override { return ExtremeValue(TK_MIN_M); }
+    double GetMinU() const override { return ExtremeValue(TK_MIN_U); }
+    double GetMinW() const override { return ExtremeValue(TK_MIN_W); }
+    double GetMinPhi() const override { return ExtremeValue(TK_MIN_PHI); }
+
+    void SetLoadFactor(double factor) { m_loadFactor = factor; }
+    double GetLoadFactor() const { return m_loadFactor; }
+    void SetStatus(int status) { m_status = status; }
+    void SetTimeStamp(const CVTimeStamp& stamp) { m_stamp.Assign(stamp); }
+
+    // Deletes the member-load lists and the member, node and support results
+    // and empties their arrays (and the extreme table, which named them).
+    void ClearResults();
+    void SetMemberCount(int n) { SetCount(m_members, n); }
+    void SetNodeCount(int n) { SetCount(m_nodes, n); }
+    void SetSupportCount(int n) { SetCount(m_supports, n); }
+    // Store the object at index i; the container takes ownership.
+    void SetMemberResult(int i, CMemberR1* result) { Replace(m_members, i, result); }
+    void SetNodeResult(int i, CNodeR1* result) { Replace(m_nodes, i, result); }
+    void SetSupportResult(int i, CSupportR1* result) { Replace(m_supports, i, result); }
+    CMemberR1* GetMemberObject(int i) const { return m_members.GetAt(i); }
+    CNodeR1* GetNodeObject(int i) const { return m_nodes.GetAt(i); }
+    CSupportR1* GetSupportObject(int i) const { return m_supports.GetAt(i); }
+    CMemberLoads* GetMemberLoadList(int i) const { return m_memberLoads.GetAt(i); }
+
+    // n empty member-load lists, then (with a load case) every member load
+    // of the load case appended to the list of its member's index. The load
+    // case is any type that answers GetMemberLoadCount and GetMemberLoad
+    // (the load case interface), so the results do not depend on the loads.
+    template <class LoadCase>
+    void CollectMemberLoads(const LoadCase* loadCase, unsigned n);
+    void CollectMemberLoads(std::nullptr_t, unsigned n) { ResetMemberLoads(n); }
+
+    void ResetLoadVector(unsigned n) { ResetVector(m_loadVector, n); }
+    void ResetDisplacementVector(unsigned n) { ResetVector(m_displacementVector, n); }
+    void AddLoad(unsigned i, double d) { m_loadVector(i, 0) += d; }
+    void AddDisplacement(unsigned i, double d) { m_displacementVector(i, 0) += d; }
+    double GetLoad(unsigned i) const { return m_loadVector(i, 0); }
+    void SetLoadPart(unsigned row, const CMatrix<double>& part) { m_loadVector.SetSubMatrix(part, row, 0); }
+    void SetDisplacementPart(unsigned row, const CMatrix<double>& part)
+    {
+        m_displacementVector.SetSubMatrix(part, row, 0);
+    }
+    void ScaleLoadVector() { m_loadVector *= m_loadFactor; }
+    void ScaleDisplacementVector() { m_displacementVector *= m_loadFactor; }
+
+    // The member holding each of the twelve extremes. Only members with
+    // samples take part: an inactive member (no samples, extremes 0) must
+    // not hide the extremes of the others.
+    void FindExtremes();
+    int GetExtremeMember(int k) const { return static_cast<int>(m_extremeMembers.GetAt(k)); }
+
+private:
+    template <class T>
+    static void SetCount(CArray<T*, T*>& array, int n)
+    {
+        if (n < 0)
+            AfxThrowInvalidArgException();
+        const int old = array.GetSize();
+        for (int i = n; i < old; ++i)
+            delete array[i];
+        array.SetSize(n);
+        for (int i = old; i < n; ++i)
+            array[i] = nullptr;
+    }
+    template <class T>
+    static void Replace(CArray<T*, T*>& array, int i, T* object)
+    {
+        T*& slot = array.ElementAt(i);
+        if (slot != object)
+            delete slot;
+        slot = object;
+    }
+    static void ResetVector(CMatrix<double>& v, unsigned n);
+    void ResetMemberLoads(unsigned n);
+    double ExtremeValue(int k) const;
+
+    double m_loadFactor = 1.0;
+    int m_status = 6;
+    CVTimeStamp m_stamp;
+    CArray<CMemberR1*, CMemberR1*> m_members;
+    CArray<CNodeR1*, CNodeR1*> m_nodes;
+    CArray<CSupportR1*, CSupportR1*> m_supports;
+    CArray<CMemberLoads*, CMemberLoads*> m_memberLoads;
+    CArray<DWORD, DWORD> m_extremeMembers;
+    CMatrix<double> m_loadVector;
+    CMatrix<double> m_displacementVector;
+};
+
+template <class LoadCase>
+void CLoadCaseR1::CollectMemberLoads(const LoadCase* loadCase, unsigned n)
+{
+    ResetMemberLoads(n);
+    if (loadCase == nullptr)
+        return;
+    const int count = loadCase->GetMemberLoadCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const auto* load = loadCase->GetMemberLoad(static_cast<unsigned>(i));
+        m_memberLoads.GetAt(load->GetMember()->GetIndex())->AddTail(load);
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+// One point of a member's envelope: its position, the 36 envelope values
+// and, per extreme, the history of the combination that produced it. The
+// envelope calculation feeds every load case or group entry in turn with one
+// of the operations below; afterwards the sample is only read.
+
+#include "results/IQSPResults.h"
+
+class IQLCGroup;
+class IQSPGroup;
+
+// The resolver of superposition-group entries (see IQSPEntryResolver);
+// null until the groups install theirs. Without one, a sample's coupled load
+// cases are only its own couples.
+void SetSPEntryResolver(const IQSPEntryResolver* resolver);
+const IQSPEntryResolver* GetSPEntryResolver();
+
+template <class Interface>
+class CSPSampleT : public virtual Interface
+{
+public:
+    CSPSampleT();
+    CSPSampleT(const CSPSampleT&) = delete;
+    CSPSampleT& operator=(const CSPSampleT&) = delete;
+    virtual ~CSPSampleT();
+
+    CList<SPCOUPLE>* GetHistory(int k) override { return &m_histories.GetAt(k)->GetCouples(); }
+    double GetX() const override { return m_x; }
+    const CMatrix<double>* GetValueVector() const override { return &m_values; }
+#define TK_SP_IMPLEMENT(name, index) \
+    double name() const override { return m_values(index, 0); }
+    TK_SP_SAMPLE_GETTERS(TK_SP_IMPLEMENT)
+#undef TK_SP_IMPLEMENT
+
+    void SetX(double x) { m_x = x; }
+    // values += v; the couple goes into the history of every extreme whose
+    // three incoming values are not all 0.
+    void AddValues(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor);
+    // Every extreme that v reaches (within 2^-23) is taken over with its
+    // companions; its history becomes the one couple.
+    void UpdateExtremes(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor);
+    // values += v; the entry goes into all twelve histories.
+    void AddEntryValues(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry);
+    // As UpdateExtremes, recording the entry.
+    void UpdateExtremesEntry(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry);
+    // Value t against another sample, ties settled by the simultaneous N
+    // (max and min M) or the absolute M (max and min N).
+    bool IsGreaterAt(const Interface* other, int t) const;
+    bool IsLessAt(const Interface* other, int t) const;
+
+    void AppendHistoryCouple(int k, const SPCOUPLE& couple) { m_histories.GetAt(k)->AddCouple(couple); }
+    void AppendHistoryEntry(int k, int kind, const GRNR_ENTRYNR& entry);
+    void SetHistoryCouple(int k, const SPCOUPLE& couple);
+    void SetHistoryEntry(int k, int kind, const GRNR_ENTRYNR& entry);
+    const CSPHist* GetHistoryObject(int k) const { return m_histories.GetAt(k); }
+
+protected:
+    void CombineSRSSValues(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor);
+    template <class Resolve>
+    void CollectCoupled(int member, int sample, int k, CList<SPCOUPLE>* out, Resolve resolve) const;
+
+private:
+    template <class Record>
+    void ReplaceBeaten(const CMatrix<double>& v, Record record);
+    bool Compare(const Interface* other, int t, bool greater) const;
+
+    double m_x = 0.0;
+    CMatrix<double> m_values;
+    CArray<CSPHist*, CSPHist*> m_histories;
+};
+
+extern template class CSPSampleT<IQSPSampleR1>;
+extern template class CSPSampleT<IQSPSampleR2>;
+
+class CSPSampleR1 : public CSPSampleT<IQSPSampleR1>
+{
+public:
+    void GetCoupledLoadCases(int member, int sample, int k, CList<SPCOUPLE>* out) const override;
+    // Every value becomes sqrt(current² + incoming²); histories as AddValues.
+    void CombineSRSS(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor)
+    {
+        CombineSRSSValues(v, group, loadCase, factor);
+    }
+};
+
+class CSPSampleR2 : public CSPSampleT<IQSPSampleR2>
+{
+public:
+    void GetCoupledLoadCases(int member, int sample, int k, CList<SPCOUPLE>* out) const override;
+};
