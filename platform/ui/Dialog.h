@@ -64,7 +64,7 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* pDX);
-    void EndDialog(int result);
+    virtual void EndDialog(int result);
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     // Focus to a control (selecting an edit's text), or to the next one in tab order.

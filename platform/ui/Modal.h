@@ -13,14 +13,14 @@
 #include <functional>
 
 class QDialog;
-class CDialog;
+class CWnd;
 
 struct SModalWindow
 {
     enum EKind { Dialog, MessageBox, FileDialog };
     EKind kind = Dialog;
     QDialog* window = nullptr;
-    CDialog* dialog = nullptr;      // Dialog: the dialog object
+    CWnd* dialog = nullptr;         // Dialog: the dialog or property sheet
     QString text;                   // MessageBox: the text
     QString caption;
     UINT type = 0;                  // MessageBox: MB_* flags

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTabBar>
 
 bool CDialogDriver::IsOpen() const
 {
@@ -26,6 +27,13 @@ void CDialogDriver::Focus(int id)
 {
     if (QWidget* w = Control(id))
         w->setFocus(Qt::TabFocusReason);
+}
+
+void CDialogDriver::SelectTab(int index)
+{
+    if (m_dialog.GetWidget())
+        if (auto* tabs = m_dialog.GetWidget()->findChild<QTabBar*>())
+            tabs->setCurrentIndex(index);
 }
 
 void CDialogDriver::Type(int id, const QString& text)
@@ -184,10 +192,10 @@ void CUiScript::Handle(SModalWindow& w)
     {
         CDialogDriver driver(*w.dialog);
         step.dialog(driver);
-        if (w.dialog->IsRunningModal() && w.window->isVisible())
+        if (w.window->isVisible())
         {
-            m_problems << QStringLiteral("dialog %1 left open by its step").arg(w.dialog->GetTemplateId());
-            w.dialog->EndDialog(IDCANCEL);
+            m_problems << QStringLiteral("dialog '%1' left open by its step").arg(w.caption);
+            w.end(IDCANCEL, QString());
         }
         break;
     }

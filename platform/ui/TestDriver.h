@@ -20,6 +20,7 @@
 //     EXPECT_EQ(dlg.DoModal(), IDOK);
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/QtUiServices.h"
 
@@ -32,9 +33,10 @@
 class CDialogDriver
 {
 public:
-    explicit CDialogDriver(CDialog& dialog) : m_dialog(dialog) {}
+    // `dialog`: a dialog or a property sheet (its pages' controls included).
+    explicit CDialogDriver(CWnd& dialog) : m_dialog(dialog) {}
 
-    CDialog& Dialog() const { return m_dialog; }
+    CWnd& Dialog() const { return m_dialog; }
     bool IsOpen() const;
     QWidget* Control(int id) const;
 
@@ -47,6 +49,8 @@ public:
     void SelectComboItem(int id, int index);
     void SelectListItem(int id, int index);
     void Focus(int id);
+    // Clicks the tab of a property sheet's page.
+    void SelectTab(int index);
     // Id of the control with the focus; 0 when none.
     int FocusedId() const;
     bool IsEnabled(int id) const;
@@ -56,7 +60,7 @@ public:
     bool GrabPng(const QString& path) const;
 
 private:
-    CDialog& m_dialog;
+    CWnd& m_dialog;
 };
 
 class CUiScript
