@@ -319,7 +319,8 @@ void CTkDatabase::OpenDatabase(const char* path)
     {
         CProfileKey key;
         CString fallback = GetDefaultDatabasePath();
-        const bool haveDefault = !fallback.IsEmpty() && std::filesystem::is_regular_file(fallback.GetString());
+        std::error_code ec;
+        const bool haveDefault = !fallback.IsEmpty() && std::filesystem::is_regular_file(fallback.GetString(), ec);
         if (key.Open(ProfileHive::Machine, kDatabaseKey) != ERROR_SUCCESS)
         {
             if (haveDefault)
@@ -364,7 +365,8 @@ void CTkDatabase::OpenDatabase(const char* path)
     }
 
     // Existence.
-    if (!std::filesystem::is_regular_file(filePath.GetString()))
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath.GetString(), ec))
     {
         CFileRequest request;
         request.filter = kFileFilter;
