@@ -122,19 +122,22 @@ int CRecordingBackend::GetDeviceCaps(int index) const
 void CRecordingBackend::Replay(IQDCBackend& target) const
 {
     for (const SDrawRecord& r : m_records)
-    {
-        target.SetClip(r.clip ? &*r.clip : nullptr);
-        switch (r.kind)
-        {
-        case SDrawRecord::Polyline: target.Polyline(r.points, r.pen, r.rop2); break;
-        case SDrawRecord::Polygon: target.Polygon(r.points, r.pen, r.brush, r.fillMode, r.rop2); break;
-        case SDrawRecord::Rectangle: target.Rectangle(r.rect, r.pen, r.brush, r.rop2); break;
-        case SDrawRecord::Ellipse: target.Ellipse(r.rect, r.pen, r.brush, r.rop2); break;
-        case SDrawRecord::Arc: target.Arc(r.rect, r.startAngle, r.spanAngle, r.pen, r.rop2); break;
-        case SDrawRecord::FillRect: target.FillSolidRect(r.rect, r.color); break;
-        case SDrawRecord::Pixel: target.SetPixel(r.points.front(), r.color); break;
-        case SDrawRecord::Text: target.Text(r.origin, r.text, r.font, r.color, r.opaque, r.background); break;
-        }
-    }
+        ReplayOne(r, target);
     target.SetClip(nullptr);
+}
+
+void CRecordingBackend::ReplayOne(const SDrawRecord& r, IQDCBackend& target)
+{
+    target.SetClip(r.clip ? &*r.clip : nullptr);
+    switch (r.kind)
+    {
+    case SDrawRecord::Polyline: target.Polyline(r.points, r.pen, r.rop2); break;
+    case SDrawRecord::Polygon: target.Polygon(r.points, r.pen, r.brush, r.fillMode, r.rop2); break;
+    case SDrawRecord::Rectangle: target.Rectangle(r.rect, r.pen, r.brush, r.rop2); break;
+    case SDrawRecord::Ellipse: target.Ellipse(r.rect, r.pen, r.brush, r.rop2); break;
+    case SDrawRecord::Arc: target.Arc(r.rect, r.startAngle, r.spanAngle, r.pen, r.rop2); break;
+    case SDrawRecord::FillRect: target.FillSolidRect(r.rect, r.color); break;
+    case SDrawRecord::Pixel: target.SetPixel(r.points.front(), r.color); break;
+    case SDrawRecord::Text: target.Text(r.origin, r.text, r.font, r.color, r.opaque, r.background); break;
+    }
 }

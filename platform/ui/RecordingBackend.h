@@ -41,6 +41,7 @@ public:
     void Clear() { m_records.clear(); }
     // Plays every record into another backend (with its clip).
     void Replay(IQDCBackend& target) const;
+    static void ReplayOne(const SDrawRecord& record, IQDCBackend& target);
 
     void Polyline(const std::vector<CPoint>& pts, const SDevPen& pen, int rop2) override;
     void Polygon(const std::vector<CPoint>& pts, const SDevPen& pen, const SDevBrush& brush, int fillMode,

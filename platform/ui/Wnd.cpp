@@ -1,6 +1,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/WindowDC.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 QString ToQString(const CString& s)
 {
@@ -33,7 +35,13 @@ QWidget* FindControl(const QWidget* parent, int id)
     return nullptr;
 }
 
-CWnd::~CWnd() = default;
+CWnd::~CWnd()
+{
+    // Timers call back into this object: they go with it.
+    if (m_widget)
+        for (auto& [id, timer] : m_timers)
+            delete timer;
+}
 
 QWidget* CWnd::Detach()
 {
@@ -234,6 +242,10 @@ void CWnd::SetRedraw(BOOL redraw)
 
 void CWnd::Invalidate(BOOL)
 {
+    // Plain drawing of client contexts goes with the next repaint; the
+    // raster-operation overlay stays (see WindowDC.h).
+    if (auto* w = dynamic_cast<CWndWidget*>(m_widget.data()))
+        w->transient.clear();
     if (m_widget)
         m_widget->update();
 }

@@ -34,8 +34,11 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using INT_PTR = std::intptr_t;
 using DWORD_PTR = std::uintptr_t;
+using UINT_PTR = std::uintptr_t;
 
 class CWnd;
+class QPainter;
+class QTimer;
 
 struct NMHDR
 {
@@ -69,6 +72,48 @@ constexpr int NM_KILLFOCUS = -8;
 constexpr int LVN_ITEMCHANGED = -101;
 constexpr int TVN_SELCHANGED = -402;
 constexpr int UDN_DELTAPOS = -722;
+
+// Mouse flags, virtual keys and command update.
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+constexpr UINT MK_MBUTTON = 0x0010;
+constexpr UINT VK_BACK = 0x08;
+constexpr UINT VK_TAB = 0x09;
+constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_SHIFT = 0x10;
+constexpr UINT VK_CONTROL = 0x11;
+constexpr UINT VK_ESCAPE = 0x1B;
+constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_PRIOR = 0x21;
+constexpr UINT VK_NEXT = 0x22;
+constexpr UINT VK_END = 0x23;
+constexpr UINT VK_HOME = 0x24;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_INSERT = 0x2D;
+constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_F1 = 0x70;
+constexpr UINT SIZE_RESTORED = 0;
+
+// The framework's command-update object: an update handler enables,
+// checks or renames the menu item or button of a command.
+class CCmdUI
+{
+public:
+    explicit CCmdUI(UINT id) : m_nID(id) {}
+    void Enable(BOOL on = TRUE) { m_enabled = on != FALSE; }
+    void SetCheck(int check = 1) { m_check = check; }
+    void SetText(const CString& text) { m_text = text; m_textSet = true; }
+    UINT m_nID;
+    bool m_enabled = true;
+    int m_check = 0;
+    CString m_text;
+    bool m_textSet = false;
+};
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
@@ -125,6 +170,36 @@ public:
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(const CRect& r, BOOL repaint = TRUE) { MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
 
+    // A child window of its own (a view, a drawing area): its Qt events come
+    // to the handlers below.
+    BOOL CreateChildWindow(QWidget* parent, UINT id);
+    virtual void OnPaint();
+    virtual void OnLButtonDown(UINT flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnLButtonUp(UINT flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnLButtonDblClk(UINT flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnRButtonDown(UINT flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnRButtonUp(UINT flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnMouseMove(UINT flags, CPoint point) { (void)flags; (void)point; }
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point) { (void)flags; (void)delta; (void)point; return FALSE; }
+    virtual void OnKeyDown(UINT key, UINT repeat, UINT flags) { (void)key; (void)repeat; (void)flags; }
+    virtual void OnKeyUp(UINT key, UINT repeat, UINT flags) { (void)key; (void)repeat; (void)flags; }
+    virtual void OnChar(UINT ch, UINT repeat, UINT flags) { (void)ch; (void)repeat; (void)flags; }
+    virtual void OnSize(UINT type, int cx, int cy) { (void)type; (void)cx; (void)cy; }
+    virtual void OnSetFocus(CWnd* oldWnd) { (void)oldWnd; }
+    virtual void OnKillFocus(CWnd* newWnd) { (void)newWnd; }
+    virtual void OnTimer(UINT_PTR id) { (void)id; }
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, void* unused = nullptr);
+    BOOL KillTimer(UINT_PTR id);
+    CWnd* SetCapture();
+    static void ReleaseCapture();
+    BOOL HasCapture() const;
+    // Painter of the paint under way (for CPaintDC); nullptr outside OnPaint.
+    QPainter* GetPaintPainter() const { return m_paintPainter; }
+
+    // Command update: the handler of a command id, if any, fills `cmdUI`.
+    void MapUpdateCommandUI(UINT id, std::function<void(CCmdUI*)> handler);
+    virtual BOOL OnUpdateCommandUI(CCmdUI* cmdUI);
+
     // Message routing (see the class comment).
     using CommandHandler = std::function<void()>;
     using NotifyHandler = std::function<void(NMHDR*, LRESULT*)>;
@@ -159,6 +234,10 @@ protected:
     QPointer<QWidget> m_widget;
 
 private:
+    friend class CWndWidget;
+    QPainter* m_paintPainter = nullptr;
+    std::map<UINT_PTR, QTimer*> m_timers;
+    std::map<UINT, std::function<void(CCmdUI*)>> m_updates;
     int m_holdNotifications = 0;
     std::map<std::pair<UINT, int>, CommandHandler> m_commands;
     std::map<std::pair<UINT, int>, NotifyHandler> m_notifies;
