@@ -1,0 +1,67 @@
+#include "platform/ui/Application.h"
+#include "platform/ui/Print.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+// Three pages of a frame in 0.1 mm; the job stops before the fourth.
+class CFramePrint : public IQPrintable
+{
+public:
+    BOOL OnPreparePrinting(CPrintInfo* info) override
+    {
+        info->SetMaxPage(10);
+        return TRUE;
+    }
+    void OnBeginPrinting(CDC* dc, CPrintInfo*) override
+    {
+        ++m_begins;
+        m_width = dc->GetDeviceCaps(HORZSIZE);
+        m_height = dc->GetDeviceCaps(VERTSIZE);
+    }
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override
+    {
+        dc->SetMapMode(MM_LOMETRIC);
+        if (info->m_nCurPage > 3)
+            info->m_bContinuePrinting = FALSE;
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override
+    {
+        m_pages.push_back(info->m_nCurPage);
+        m_rect = info->m_rectDraw;
+        dc->Rectangle(100, -100, 1000, -500);
+        CString text;
+        text.Format("Page %u", info->m_nCurPage);
+        dc->TextOut(100, -600, text);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { ++m_ends; }
+
+    int m_begins = 0;
+    int m_ends = 0;
+    int m_width = 0;
+    int m_height = 0;
+    CRect m_rect;
+    std::vector<UINT> m_pages;
+};
+} // namespace
+
+TEST(Print, PageLoopRunsUntilThePreparationStopsIt)
+{
+    EnsureApplication();
+    CFramePrint doc;
+    EXPECT_EQ(PrintToPdf(doc, "sample-print.pdf", 300), 3);
+    EXPECT_EQ(doc.m_pages, (std::vector<UINT>{1, 2, 3}));
+    EXPECT_EQ(doc.m_begins, 1);
+    EXPECT_EQ(doc.m_ends, 1);
+    EXPECT_NEAR(doc.m_width, 210, 1);                  // A4 in millimetres
+    EXPECT_NEAR(doc.m_height, 297, 1);
+    EXPECT_NEAR(doc.m_rect.Width(), 2480, 2);          // 210 mm at 300 dpi
+    QFile pdf("sample-print.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 3);
+}
