@@ -1,0 +1,76 @@
+#include "platform/ui/Resources.h"
+
+#include "platform/core/StringTable.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace
+{
+QString ResourcePath(const char* folder, UINT id, QString* error)
+{
+    const std::string set = GetResourceSetFolder();
+    if (set.empty())
+    {
+        if (error)
+            *error = QStringLiteral("no resource set loaded");
+        return QString();
+    }
+    const QString path = QString::fromStdString(set) + u'/' + QLatin1String(folder) + u'/' + QString::number(id) + QStringLiteral(".png");
+    if (!QFile::exists(path))
+    {
+        if (error)
+            *error = QStringLiteral("missing %1").arg(path);
+        return QString();
+    }
+    return path;
+}
+} // namespace
+
+QPixmap LoadResourceBitmap(UINT id, QString* error)
+{
+    const QString path = ResourcePath("bitmaps", id, error);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
+QIcon LoadResourceIcon(UINT id, QString* error)
+{
+    const QString path = ResourcePath("icons", id, error);
+    return path.isEmpty() ? QIcon() : QIcon(path);
+}
+
+QCursor LoadResourceCursor(UINT id, QString* error)
+{
+    const QString path = ResourcePath("cursors", id, error);
+    if (path.isEmpty())
+        return QCursor(Qt::ArrowCursor);
+    const QPixmap pixmap(path);
+    int x = pixmap.width() / 2;
+    int y = pixmap.height() / 2;
+    QFile spots(QString::fromStdString(GetResourceSetFolder()) + QStringLiteral("/cursors/hotspots.txt"));
+    if (spots.open(QIODevice::ReadOnly))
+    {
+        QTextStream in(&spots);
+        while (!in.atEnd())
+        {
+            const QStringList f = in.readLine().simplified().split(u' ');
+            if (f.size() == 3 && !f[0].startsWith(u'#') && f[0].toUInt() == id)
+            {
+                x = f[1].toInt();
+                y = f[2].toInt();
+            }
+        }
+    }
+    return QCursor(pixmap, x, y);
+}
+
+QCursor LoadStandardCursor(int id)
+{
+    switch (id)
+    {
+    case IDC_WAIT: return QCursor(Qt::WaitCursor);
+    case IDC_CROSS: return QCursor(Qt::CrossCursor);
+    case IDC_SIZEALL: return QCursor(Qt::SizeAllCursor);
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}

@@ -1,0 +1,132 @@
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/TestDriver.h"
+
+#include "UiTestSupport.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+
+namespace
+{
+constexpr int IDD_CONTROLS = 9002;
+constexpr int IDC_REPORT = 2001;
+constexpr int IDC_TREE = 2002;
+constexpr int IDC_MULTI = 2003;
+constexpr int IDC_DIFFERS = 2004;
+constexpr int IDC_PROGRESS = 2005;
+constexpr int IDC_PICTURE = 2006;
+
+class CControlsDlg : public CDialog
+{
+public:
+    CControlsDlg() : CDialog(IDD_CONTROLS)
+    {
+        MapNotify(IDC_REPORT, LVN_ITEMCHANGED, [this](NMHDR* h, LRESULT*) {
+            m_changedItems.push_back(reinterpret_cast<NMLISTVIEW*>(h)->iItem);
+        });
+        MapNotify(IDC_TREE, TVN_SELCHANGED, [this](NMHDR* h, LRESULT*) {
+            m_selected = reinterpret_cast<NMTREEVIEW*>(h)->itemNew;
+        });
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDC_REPORT, m_report);
+        DDX_Control(pDX, IDC_TREE, m_tree);
+        DDX_Check(pDX, IDC_DIFFERS, m_differs);
+    }
+    CListCtrl m_report;
+    CTreeCtrl m_tree;
+    int m_differs = BST_INDETERMINATE;
+    std::vector<int> m_changedItems;
+    HTREEITEM m_selected = nullptr;
+};
+
+class ControlsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { LoadTestResources(); }
+};
+} // namespace
+
+TEST_F(ControlsTest, ReportListSortsOnTheFirstColumnAndReportsSelection)
+{
+    CControlsDlg dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        CListCtrl& list = dlg.m_report;
+        list.InsertColumn(0, "", LVCFMT_RIGHT, 0);       // hidden first column
+        list.InsertColumn(1, "Nr", LVCFMT_RIGHT, 30);
+        list.InsertColumn(2, "f [Hz]", LVCFMT_RIGHT, 70);
+        EXPECT_EQ(list.GetColumnWidth(0), 0);
+        EXPECT_EQ(list.GetColumnWidth(2), 70);
+        for (const char* key : {"2", "3", "1"})
+        {
+            const int i = list.InsertItem(0, key);
+            list.SetItemText(i, 1, key);
+            list.SetItemData(i, static_cast<DWORD_PTR>(key[0] - '0'));
+        }
+        ASSERT_EQ(list.GetItemCount(), 3);
+        EXPECT_EQ(list.GetItemText(0, 1), CString("1"));
+        EXPECT_EQ(list.GetItemText(2, 1), CString("3"));
+        EXPECT_EQ(list.GetItemData(1), 2u);
+        EXPECT_EQ(list.GetItemText(7, 1), CString());    // missing item: empty
+        list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+        EXPECT_FALSE(dlg.m_changedItems.empty());
+
+        CImageList images;
+        images.Create(16, 16, 0, 4, 10);
+        images.Add(LoadResourceIcon(217));
+        dlg.m_tree.SetImageList(&images);
+        HTREEITEM root = dlg.m_tree.InsertItem("Structure", 0, 0);
+        HTREEITEM a = dlg.m_tree.InsertItem("Load case 1", 0, 0, root);
+        HTREEITEM b = dlg.m_tree.InsertItem("Load case 2", 0, 0, root);
+        dlg.m_tree.SetItemData(b, 42);
+        EXPECT_EQ(dlg.m_tree.GetChildItem(root), a);
+        EXPECT_EQ(dlg.m_tree.GetNextSiblingItem(a), b);
+        EXPECT_EQ(dlg.m_tree.GetParentItem(b), root);
+        EXPECT_EQ(dlg.m_tree.GetCount(), 3);
+        dlg.m_tree.SelectItem(b);
+        EXPECT_EQ(dlg.m_selected, b);
+        EXPECT_EQ(dlg.m_tree.GetItemData(dlg.m_tree.GetSelectedItem()), 42u);
+        EXPECT_FALSE(root->icon(0).isNull());
+
+        auto* multi = static_cast<CListBox*>(dlg.GetDlgItem(IDC_MULTI));
+        for (const char* s : {"G1", "G2", "G3"})
+            multi->AddString(s);
+        multi->SetSel(0);
+        multi->SetSel(2);
+        EXPECT_EQ(multi->GetSelCount(), 2);
+        multi->SetSel(0, FALSE);
+        EXPECT_EQ(multi->GetSel(0), 0);
+        EXPECT_EQ(multi->GetSel(2), 1);
+
+        EXPECT_EQ(d.GetCheck(IDC_DIFFERS), BST_INDETERMINATE);
+        static_cast<CProgressCtrl*>(dlg.GetDlgItem(IDC_PROGRESS))->SetRange32(0, 50);
+        static_cast<CProgressCtrl*>(dlg.GetDlgItem(IDC_PROGRESS))->SetPos(20);
+        EXPECT_EQ(static_cast<CProgressCtrl*>(dlg.GetDlgItem(IDC_PROGRESS))->GetPos(), 20);
+        CBitmap bmp;
+        ASSERT_TRUE(bmp.LoadBitmap(311));
+        static_cast<CStatic*>(dlg.GetDlgItem(IDC_PICTURE))->SetPixmap(bmp.GetPixmap());
+        EXPECT_EQ(qobject_cast<QLabel*>(d.Control(IDC_PICTURE))->pixmap().width(), 40);
+        d.Click(IDC_DIFFERS);                                     // a click leaves the third state
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NE(dlg.m_differs, BST_INDETERMINATE);
+}
+
+TEST_F(ControlsTest, CursorsComeFromTheResourceSetWithTheirHotSpots)
+{
+    QString error;
+    const QCursor c = LoadResourceCursor(143, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(c.hotSpot(), QPoint(14, 14));
+    EXPECT_EQ(c.pixmap().width(), 32);
+    const QCursor missing = LoadResourceCursor(999, &error);
+    EXPECT_EQ(missing.shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(error.contains("999.png"));
+    EXPECT_EQ(LoadStandardCursor(IDC_CROSS).shape(), Qt::CrossCursor);
+}
