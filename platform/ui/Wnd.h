@@ -199,6 +199,8 @@ public:
     // Command update: the handler of a command id, if any, fills `cmdUI`.
     void MapUpdateCommandUI(UINT id, std::function<void(CCmdUI*)> handler);
     virtual BOOL OnUpdateCommandUI(CCmdUI* cmdUI);
+    // True when a handler for the command (code 0) is mapped.
+    virtual BOOL HasCommand(UINT id) const { return m_commands.count({id, 0}) ? TRUE : FALSE; }
 
     // Message routing (see the class comment).
     using CommandHandler = std::function<void()>;

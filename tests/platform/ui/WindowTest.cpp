@@ -1,9 +1,11 @@
+#include "platform/ui/Commands.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/QtUiServices.h"
 #include "platform/ui/WindowDC.h"
 
 #include "UiTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -162,4 +164,29 @@ TEST(MessagePump, EscapeDuringACalculationRequestsCancelAndTheGuardMarksTheRun)
     EXPECT_FALSE(IsCalculationRunning());
     CCalculationGuard next;                            // a new run starts uncancelled
     EXPECT_FALSE(IsCalculationCancelled());
+}
+
+TEST(Window, BoundActionsSendCommandsAndFollowUpdateHandlers)
+{
+    EnsureApplication();
+    CWnd target;
+    int zooms = 0;
+    bool gridOn = true;
+    target.MapCommand(32801, 0, [&] { ++zooms; });
+    target.MapCommand(32802, 0, [&] { gridOn = !gridOn; });
+    target.MapUpdateCommandUI(32802, [&](CCmdUI* ui) { ui->SetCheck(gridOn ? 1 : 0); });
+    QAction zoom("Zoom"), grid("Grid"), orphan("Nothing");
+    CCommandBinder binder(&target);
+    binder.Bind(&zoom, 32801);
+    binder.Bind(&grid, 32802);
+    binder.Bind(&orphan, 32803);
+    binder.UpdateAll();
+    EXPECT_TRUE(zoom.isEnabled());
+    EXPECT_TRUE(grid.isChecked());
+    EXPECT_FALSE(orphan.isEnabled());                  // no handler: disabled
+    zoom.trigger();
+    grid.trigger();
+    binder.UpdateAll();
+    EXPECT_EQ(zooms, 1);
+    EXPECT_FALSE(grid.isChecked());
 }

@@ -1,0 +1,32 @@
+#include "platform/ui/Commands.h"
+
+#include <QAction>
+#include <QMenu>
+
+void CCommandBinder::Bind(QAction* action, UINT id)
+{
+    m_actions.emplace_back(action, id);
+    QObject::connect(action, &QAction::triggered, action, [this, id] { m_target->OnCommand(id, 0); });
+}
+
+void CCommandBinder::WatchMenu(QMenu* menu)
+{
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { UpdateAll(); });
+}
+
+void CCommandBinder::UpdateAll()
+{
+    for (auto& [action, id] : m_actions)
+    {
+        if (!action)
+            continue;
+        CCmdUI ui(id);
+        if (!m_target->OnUpdateCommandUI(&ui))
+            ui.Enable(m_target->HasCommand(id));
+        action->setEnabled(ui.m_enabled);
+        action->setCheckable(action->isCheckable() || ui.m_check != 0);
+        action->setChecked(ui.m_check != 0);
+        if (ui.m_textSet)
+            action->setText(ToQString(ui.m_text));
+    }
+}
