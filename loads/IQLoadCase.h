@@ -1,0 +1,75 @@
+#pragma once
+// A load case as the calculations, the design, the drawing and the reports
+// see it: its name, stamp, switches and factor, and its loads of thirteen
+// kinds. The results on demand are added by the analyses that produce them.
+
+#include "model/VTimeStamp.h"
+#include "platform/core/String.h"
+
+class IQSystem;
+class IQLCGroup;
+class IQMemberLoad;
+class IQConNL;
+class IQConML;
+class IQTrapezML;
+class IQTempML;
+class IQFLackML;
+class IQSuppSettlementSL;
+class IQConLL;
+class IQMassNL;
+class IQMassML;
+class IQConMassML;
+class IQDin18800MProp;
+class CLoadCase;
+
+class IQLoadCase
+{
+public:
+    virtual ~IQLoadCase() = default;
+
+    virtual const CString& GetName() const = 0;
+    virtual const CVTimeStamp& GetTimeStamp() const = 0;
+    virtual IQSystem* GetSystem() const = 0;
+    virtual IQLCGroup* GetLCGroup() const = 0;
+    // True when no force load of any kind is present and the structure has
+    // no cable member; masses do not count.
+    virtual bool HasNoLoads() const = 0;
+    virtual bool IsSelfWeight() const = 0;
+    // The seven member-load kinds as one list: global and local concentrated,
+    // global, local and projected trapezoidal, temperature, lack of fit.
+    virtual int GetMemberLoadCount() const = 0;
+    virtual IQMemberLoad* GetMemberLoad(unsigned i) const = 0;
+    virtual int GetConNLCount() const = 0;
+    virtual int GetGConMLCount() const = 0;
+    virtual int GetLConMLCount() const = 0;
+    virtual int GetGTrapezMLCount() const = 0;
+    virtual int GetLTrapezMLCount() const = 0;
+    virtual int GetPTrapezMLCount() const = 0;
+    virtual int GetTempMLCount() const = 0;
+    virtual int GetFLackMLCount() const = 0;
+    virtual int GetSuppSettlementSLCount() const = 0;
+    virtual int GetConLLCount() const = 0;
+    virtual int GetMassNLCount() const = 0;
+    virtual int GetMassMLCount() const = 0;
+    virtual int GetConMassMLCount() const = 0;
+    virtual IQConNL* GetConNL(int i) const = 0;
+    virtual IQConML* GetGConML(int i) const = 0;
+    virtual IQConML* GetLConML(int i) const = 0;
+    virtual IQTrapezML* GetGTrapezML(int i) const = 0;
+    virtual IQTrapezML* GetLTrapezML(int i) const = 0;
+    virtual IQTrapezML* GetPTrapezML(int i) const = 0;
+    virtual IQTempML* GetTempML(int i) const = 0;
+    virtual IQFLackML* GetFLackML(int i) const = 0;
+    virtual IQSuppSettlementSL* GetSuppSettlementSL(int i) const = 0;
+    virtual IQConLL* GetConLL(int i) const = 0;
+    virtual IQMassNL* GetMassNL(int i) const = 0;
+    virtual IQMassML* GetMassML(int i) const = 0;
+    virtual IQConMassML* GetConMassML(int i) const = 0;
+    virtual bool IsAlternating() const = 0;
+    virtual double GetFactor() const = 0;
+    virtual bool HasDin18800MProp(int i) const = 0;
+    virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
+    // Copies the per-member design input into a load case whose entries are
+    // still empty.
+    virtual void CopyDesignMProps(CLoadCase& target) const = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A superposition group as the calculations, the design and the views see
+// it: entries for load-case groups and for other superposition groups, the
+// rule that combines them, and what kinds of action it contains.
+
+#include "model/VTimeStamp.h"
+#include "platform/core/String.h"
+
+class IQLCGEntry;
+class IQSPGEntry;
+class IQSystem;
+class IQDin18800MProp;
+class CSPGroup;
+
+class IQSPGroup
+{
+public:
+    virtual ~IQSPGroup() = default;
+
+    virtual const CString* GetName() const = 0;
+    virtual const CVTimeStamp& GetTimeStamp() const = 0;
+    virtual int GetLCGEntryCount() const = 0;
+    virtual IQLCGEntry* GetLCGEntry(int i) const = 0;
+    virtual int GetSPGEntryCount() const = 0;
+    virtual IQSPGEntry* GetSPGEntry(int i) const = 0;
+    // 0 additive, 1 excluding (a stored 2 yields no combinations).
+    virtual const int& GetSuperpositionRule() const = 0;
+    // Code 0 contains permanent, 1 variable, 2 accidental; others false.
+    virtual bool GetTypeFlag(const int& code) const = 0;
+    virtual IQSystem* GetSystem() const = 0;
+    virtual bool HasDin18800MProp(int i) const = 0;
+    virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
+    virtual void CopyDesignMProps(CSPGroup& target) const = 0;
+};

@@ -1,0 +1,124 @@
+#include "loads/LCGroup.h"
+
+#include "loads/LoadCase.h"
+#include "loads/SPGroup.h"
+#include "loads/System.h"
+#include "model/IQMember.h"
+
+CLCGroup::CLCGroup(CSystem* system, const CString& name, const int& type, const int& rule,
+                   const int& kled, double psi0, double psi1, double psi2)
+    : m_name(name), m_system(system), m_type(type), m_rule(rule), m_kled(kled), m_psi0(psi0),
+      m_psi1(psi1), m_psi2(psi2)
+{
+    m_din18800.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
+}
+
+CLCGroup::~CLCGroup()
+{
+    for (int i = 0; i < m_loadCases.GetSize(); ++i)
+        delete m_loadCases[i];
+    m_loadCases.RemoveAll();
+    m_din18800.RemoveAll();
+}
+
+IQLoadCase* CLCGroup::GetLoadCase(int i) const
+{
+    CLoadCase* loadCase = m_loadCases[i];
+    return loadCase;
+}
+
+IQSystem* CLCGroup::GetSystem() const
+{
+    return m_system;
+}
+
+void CLCGroup::CopyDesignMProps(CLCGroup& target) const
+{
+    m_din18800.CopyTo(target.m_din18800);
+}
+
+void CLCGroup::AddLoadCase(CLoadCase* loadCase)
+{
+    m_loadCases.Add(loadCase);
+    SetModified();
+}
+
+void CLCGroup::RemoveLoadCase(int i)
+{
+    CLoadCase* loadCase = m_loadCases[i];
+    m_loadCases.RemoveAt(i);
+    delete loadCase;
+    SetModified();
+}
+
+void CLCGroup::SetType(const int& type)
+{
+    m_type = type;
+    SetModified();
+}
+
+void CLCGroup::SetSuperpositionRule(const int& rule)
+{
+    m_rule = rule;
+    SetModified();
+}
+
+void CLCGroup::SetKLED(const int& kled)
+{
+    m_kled = kled;
+    SetModified();
+}
+
+void CLCGroup::SetPsi0(double v)
+{
+    m_psi0 = v;
+    SetModified();
+}
+
+void CLCGroup::SetPsi1(double v)
+{
+    m_psi1 = v;
+    SetModified();
+}
+
+void CLCGroup::SetPsi2(double v)
+{
+    m_psi2 = v;
+    SetModified();
+}
+
+void CLCGroup::SetModified()
+{
+    m_stamp.Touch();
+    m_din18800.SetModifiedAll();
+    for (int i = 0; i < m_referencing.GetSize(); ++i)
+        m_referencing[i]->SetModified();
+}
+
+void CLCGroup::RemoveSPGroupRef(CSPGroup* group)
+{
+    for (int i = 0; i < m_referencing.GetSize(); ++i)
+    {
+        if (m_referencing[i] == group)
+        {
+            m_referencing.RemoveAt(i);
+            return;
+        }
+    }
+}
+
+void CLCGroup::NotifyMemberAdded(const IQMember* member)
+{
+    m_din18800.NotifyAdded(member->GetIndex());
+}
+
+void CLCGroup::NotifyMemberRemoved(const IQMember* member)
+{
+    m_din18800.NotifyRemoved(member->GetIndex());
+}
+
+void CLCGroup::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool, bool, bool, bool f7)
+{
+    if (CDin18800MProp* din = m_din18800.Get(i))
+        din->SetFromMemberFlags(f1, f2, f3, f7);
+}

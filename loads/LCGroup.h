@@ -1,0 +1,83 @@
+#pragma once
+// A load-case group: owns load cases that act in the same way, says what
+// kind of action they are and how they superpose among themselves, and
+// carries the load-duration class and the combination factors. It keeps the
+// superposition groups that name it, so that a change of the group or of one
+// of its load cases outdates every group built on it.
+
+#include "loads/IQLCGroup.h"
+#include "loads/MemberPropArray.h"
+#include "model/Din18800MProp.h"
+#include "platform/core/Collections.h"
+
+class CSystem;
+class CLoadCase;
+class CSPGroup;
+class IQMember;
+
+class CLCGroup : public virtual IQLCGroup
+{
+public:
+    CLCGroup(CSystem* system, const CString& name, const int& type, const int& rule, const int& kled,
+             double psi0, double psi1, double psi2);
+    CLCGroup(const CLCGroup&) = delete;
+    CLCGroup& operator=(const CLCGroup&) = delete;
+    virtual ~CLCGroup();
+
+    const CString* GetName() const override { return &m_name; }
+    const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
+    int GetLoadCaseCount() const override { return m_loadCases.GetSize(); }
+    IQLoadCase* GetLoadCase(int i) const override;
+    const int& GetType() const override { return m_type; }
+    const int& GetSuperpositionRule() const override { return m_rule; }
+    const int& GetKLED() const override { return m_kled; }
+    double GetPsi0() const override { return m_psi0; }
+    double GetPsi1() const override { return m_psi1; }
+    double GetPsi2() const override { return m_psi2; }
+    IQSystem* GetSystem() const override;
+    bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
+    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
+    void CopyDesignMProps(CLCGroup& target) const override;
+
+    void AddLoadCase(CLoadCase* loadCase);
+    void RemoveLoadCase(int i);
+    CLoadCase* GetLoadCasePtr(int i) const { return m_loadCases[i]; }
+    CSystem* GetSystemPtr() const { return m_system; }
+
+    void SetName(const CString& name) { m_name = name; }
+    void SetType(const int& type);
+    void SetSuperpositionRule(const int& rule);
+    void SetKLED(const int& kled);
+    void SetPsi0(double v);
+    void SetPsi1(double v);
+    void SetPsi2(double v);
+
+    // Renews the stamp, flags the design input for re-derivation and
+    // outdates every superposition group that names this group.
+    void SetModified();
+
+    void AddSPGroupRef(CSPGroup* group) { m_referencing.Add(group); }
+    void RemoveSPGroupRef(CSPGroup* group);
+    bool IsReferenced() const { return !m_referencing.IsEmpty(); }
+
+    void NotifyMemberAdded(const IQMember* member);
+    void NotifyMemberRemoved(const IQMember* member);
+    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+
+    CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
+    CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }
+
+private:
+    CString m_name;
+    CVTimeStamp m_stamp;
+    CSystem* m_system;
+    int m_type;
+    int m_rule;
+    int m_kled;
+    double m_psi0;
+    double m_psi1;
+    double m_psi2;
+    CArray<CLoadCase*> m_loadCases;
+    CArray<CSPGroup*> m_referencing;
+    CMemberPropArray<CDin18800MProp> m_din18800;
+};

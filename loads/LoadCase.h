@@ -1,0 +1,193 @@
+#pragma once
+// One loading situation of the structure. It owns its loads of thirteen
+// kinds (a load's number is its position in its kind's array), carries a
+// name, a factor and two switches, and holds per member the design input of
+// the load case. Every change renews its stamp, which outdates every result
+// of the load case at once, and is passed on to its group.
+
+#include "loads/IQLoadCase.h"
+#include "loads/IQLoadOwner.h"
+#include "loads/MemberPropArray.h"
+#include "model/Din18800MProp.h"
+#include "platform/core/Collections.h"
+#include "results/LoadCaseR1.h"
+
+class CSystem;
+class CLCGroup;
+class CMember;
+class CNode;
+class CLinkage;
+class CSupport;
+class IQMember;
+class CConNL;
+class CGConML;
+class CLConML;
+class CGTrapezML;
+class CLTrapezML;
+class CPTrapezML;
+class CTempML;
+class CFLackML;
+class CSuppSettlementSL;
+class CConLL;
+class CMassNL;
+class CMassML;
+class CConMassML;
+
+// Owned loads of one kind. Removing a load renumbers the loads behind it.
+// The members that delete are instantiated only where the kind is complete.
+template <class T>
+class CLoadList
+{
+public:
+    CLoadList() = default;
+    CLoadList(const CLoadList&) = delete;
+    CLoadList& operator=(const CLoadList&) = delete;
+    ~CLoadList() { RemoveAll(); }
+
+    int GetSize() const { return m_items.GetSize(); }
+    T* Get(int i) const { return m_items[i]; }
+    void Add(T* load) { m_items.Add(load); }
+    void Remove(int i)
+    {
+        T* load = m_items[i];
+        m_items.RemoveAt(i);
+        delete load;
+        for (int j = i; j < m_items.GetSize(); ++j)
+            m_items[j]->SetNumber(j);
+    }
+    void RemoveAll()
+    {
+        for (int i = 0; i < m_items.GetSize(); ++i)
+            delete m_items[i];
+        m_items.RemoveAll();
+    }
+
+private:
+    CArray<T*> m_items;
+};
+
+#define TRABECON_LOAD_KIND(Kind)                \
+    void Add##Kind(C##Kind* load);              \
+    void Remove##Kind(int i);                   \
+    C##Kind* Get##Kind##Ptr(int i) const;
+
+class CLoadCase : public virtual IQLoadCase, public IQLoadOwner
+{
+public:
+    CLoadCase(CSystem* system, CLCGroup* group, const CString& name, double factor, bool alternating,
+              bool selfWeight);
+    CLoadCase(const CLoadCase&) = delete;
+    CLoadCase& operator=(const CLoadCase&) = delete;
+    virtual ~CLoadCase();
+
+    const CString& GetName() const override { return m_name; }
+    const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
+    IQSystem* GetSystem() const override;
+    IQLCGroup* GetLCGroup() const override;
+    bool HasNoLoads() const override;
+    bool IsSelfWeight() const override { return m_selfWeight; }
+    int GetMemberLoadCount() const override;
+    IQMemberLoad* GetMemberLoad(unsigned i) const override;
+    int GetConNLCount() const override { return m_conNL.GetSize(); }
+    int GetGConMLCount() const override { return m_gConML.GetSize(); }
+    int GetLConMLCount() const override { return m_lConML.GetSize(); }
+    int GetGTrapezMLCount() const override { return m_gTrapezML.GetSize(); }
+    int GetLTrapezMLCount() const override { return m_lTrapezML.GetSize(); }
+    int GetPTrapezMLCount() const override { return m_pTrapezML.GetSize(); }
+    int GetTempMLCount() const override { return m_tempML.GetSize(); }
+    int GetFLackMLCount() const override { return m_fLackML.GetSize(); }
+    int GetSuppSettlementSLCount() const override { return m_suppSettlementSL.GetSize(); }
+    int GetConLLCount() const override { return m_conLL.GetSize(); }
+    int GetMassNLCount() const override { return m_massNL.GetSize(); }
+    int GetMassMLCount() const override { return m_massML.GetSize(); }
+    int GetConMassMLCount() const override { return m_conMassML.GetSize(); }
+    IQConNL* GetConNL(int i) const override;
+    IQConML* GetGConML(int i) const override;
+    IQConML* GetLConML(int i) const override;
+    IQTrapezML* GetGTrapezML(int i) const override;
+    IQTrapezML* GetLTrapezML(int i) const override;
+    IQTrapezML* GetPTrapezML(int i) const override;
+    IQTempML* GetTempML(int i) const override;
+    IQFLackML* GetFLackML(int i) const override;
+    IQSuppSettlementSL* GetSuppSettlementSL(int i) const override;
+    IQConLL* GetConLL(int i) const override;
+    IQMassNL* GetMassNL(int i) const override;
+    IQMassML* GetMassML(int i) const override;
+    IQConMassML* GetConMassML(int i) const override;
+    bool IsAlternating() const override { return m_alternating; }
+    double GetFactor() const override { return m_factor; }
+    bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
+    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
+    void CopyDesignMProps(CLoadCase& target) const override;
+
+    TRABECON_LOAD_KIND(ConNL)
+    TRABECON_LOAD_KIND(GConML)
+    TRABECON_LOAD_KIND(LConML)
+    TRABECON_LOAD_KIND(GTrapezML)
+    TRABECON_LOAD_KIND(LTrapezML)
+    TRABECON_LOAD_KIND(PTrapezML)
+    TRABECON_LOAD_KIND(TempML)
+    TRABECON_LOAD_KIND(FLackML)
+    TRABECON_LOAD_KIND(SuppSettlementSL)
+    TRABECON_LOAD_KIND(ConLL)
+    TRABECON_LOAD_KIND(MassNL)
+    TRABECON_LOAD_KIND(MassML)
+    TRABECON_LOAD_KIND(ConMassML)
+
+    void SetName(const CString& name) { m_name = name; }
+    void SetFactor(double factor);
+    void SetAlternating(bool alternating);
+    CSystem* GetSystemPtr() const { return m_system; }
+    CLCGroup* GetLCGroupPtr() const { return m_group; }
+
+    // Renews the stamp, flags the design input for re-derivation and tells
+    // the group.
+    void SetModified() override;
+    // Regenerates the self-weight loads of a self-weight load case.
+    void CreateSelfWeightLoads();
+    // Deletes every load. Results depend on the loads, so the stamp is
+    // renewed when anything was removed.
+    void RemoveAllLoads();
+    void RemoveZeroLengthTrapezoidLoads();
+
+    void NotifyMemberAdded(const IQMember* member);
+    void NotifyMemberRemoved(const IQMember* member);
+    void RemoveMemberLoads(const IQMember* member);
+    void RemoveNodeLoads(const CNode* node);
+    void RemoveLinkageLoads(const CLinkage* linkage);
+    void RemoveSupportLoads(const CSupport* support);
+    void ScaleMemberLoads(const IQMember* member, double factor);
+    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+
+    CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
+    CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }
+
+    // The first-order results of the load case; the analysis fills them.
+    CLoadCaseR1& GetR1Obj() { return m_r1; }
+
+private:
+    bool m_selfWeight;
+    CVTimeStamp m_stamp;
+    CSystem* m_system;
+    CLCGroup* m_group;
+    CString m_name;
+    double m_factor;
+    bool m_alternating;
+    CLoadList<CConNL> m_conNL;
+    CLoadList<CGConML> m_gConML;
+    CLoadList<CLConML> m_lConML;
+    CLoadList<CGTrapezML> m_gTrapezML;
+    CLoadList<CLTrapezML> m_lTrapezML;
+    CLoadList<CPTrapezML> m_pTrapezML;
+    CLoadList<CTempML> m_tempML;
+    CLoadList<CFLackML> m_fLackML;
+    CLoadList<CSuppSettlementSL> m_suppSettlementSL;
+    CLoadList<CConLL> m_conLL;
+    CLoadList<CMassNL> m_massNL;
+    CLoadList<CMassML> m_massML;
+    CLoadList<CConMassML> m_conMassML;
+    CMemberPropArray<CDin18800MProp> m_din18800;
+    CLoadCaseR1 m_r1;
+};
+
+#undef TRABECON_LOAD_KIND

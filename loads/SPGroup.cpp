@@ -1,0 +1,204 @@
+#include "loads/SPGroup.h"
+
+#include "loads/LCGEntry.h"
+#include "loads/LCGroup.h"
+#include "loads/SPGEntry.h"
+#include "loads/System.h"
+#include "model/IQMember.h"
+#include "platform/core/Exception.h"
+
+CSPGroup::CSPGroup(CSystem* system, const CString& name, const int& rule)
+    : m_name(name), m_system(system), m_rule(rule)
+{
+    m_din18800.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
+}
+
+CSPGroup::~CSPGroup()
+{
+    for (int i = 0; i < m_lcgEntries.GetSize(); ++i)
+        delete m_lcgEntries[i];
+    m_lcgEntries.RemoveAll();
+    for (int i = 0; i < m_spgEntries.GetSize(); ++i)
+        delete m_spgEntries[i];
+    m_spgEntries.RemoveAll();
+    m_din18800.RemoveAll();
+}
+
+IQLCGEntry* CSPGroup::GetLCGEntry(int i) const
+{
+    return m_lcgEntries[i];
+}
+
+IQSPGEntry* CSPGroup::GetSPGEntry(int i) const
+{
+    return m_spgEntries[i];
+}
+
+bool CSPGroup::GetTypeFlag(const int& code) const
+{
+    switch (code)
+    {
+    case 0: return m_containsPermanent;
+    case 1: return m_containsVariable;
+    case 2: return m_containsAccidental;
+    default: return false;
+    }
+}
+
+IQSystem* CSPGroup::GetSystem() const
+{
+    return m_system;
+}
+
+void CSPGroup::CopyDesignMProps(CSPGroup& target) const
+{
+    m_din18800.CopyTo(target.m_din18800);
+}
+
+void CSPGroup::AddLCGEntry(CLCGEntry* entry)
+{
+    m_lcgEntries.Add(entry);
+    UpdateTypeFlags();
+    SetModified();
+}
+
+void CSPGroup::AddLCGroup(double factor1, double factor2, CLCGroup* group)
+{
+    CLCGEntry* entry = new CLCGEntry(this, factor1, factor2, group);
+    AddLCGEntry(entry);
+}
+
+bool CSPGroup::Reaches(const CSPGroup* target) const
+{
+    if (this == target)
+        return true;
+    for (int i = 0; i < m_spgEntries.GetSize(); ++i)
+    {
+        const CSPGroup* nested = m_spgEntries[i]->GetSPGroupPtr();
+        if (nested && nested->Reaches(target))
+            return true;
+    }
+    return false;
+}
+
+bool CSPGroup::WouldCloseCycle(const CSPGroup* group) const
+{
+    // The nesting below `group` is acyclic (every addition is checked), so
+    // the downward search ends.
+    return group && group->Reaches(this);
+}
+
+void CSPGroup::AddSPGEntry(CSPGEntry* entry)
+{
+    if (WouldCloseCycle(entry->GetSPGroupPtr()))
+    {
+        delete entry;
+        AfxThrowInvalidArgException();
+    }
+    m_spgEntries.Add(entry);
+    UpdateTypeFlags();
+    SetModified();
+}
+
+void CSPGroup::AddSPGroup(double factor, CSPGroup* group)
+{
+    if (WouldCloseCycle(group))
+        AfxThrowInvalidArgException();
+    AddSPGEntry(new CSPGEntry(this, factor, group));
+}
+
+void CSPGroup::RemoveLCGEntry(int i)
+{
+    CLCGEntry* entry = m_lcgEntries[i];
+    m_lcgEntries.RemoveAt(i);
+    delete entry;
+    UpdateTypeFlags();
+    SetModified();
+}
+
+void CSPGroup::RemoveSPGEntry(int i)
+{
+    CSPGEntry* entry = m_spgEntries[i];
+    m_spgEntries.RemoveAt(i);
+    delete entry;
+    UpdateTypeFlags();
+    SetModified();
+}
+
+void CSPGroup::RemoveSPGroupRef(CSPGroup* group)
+{
+    for (int i = 0; i < m_referencing.GetSize(); ++i)
+    {
+        if (m_referencing[i] == group)
+        {
+            m_referencing.RemoveAt(i);
+            return;
+        }
+    }
+}
+
+void CSPGroup::SetSuperpositionRule(const int& rule)
+{
+    m_rule = rule;
+    SetModified();
+}
+
+void CSPGroup::UpdateTypeFlags()
+{
+    m_containsPermanent = m_containsVariable = m_containsAccidental = false;
+    for (int i = 0; i < m_lcgEntries.GetSize(); ++i)
+    {
+        const CLCGroup* group = m_lcgEntries[i]->GetLCGroupPtr();
+        if (!group)
+            continue;
+        switch (group->GetType())
+        {
+        case 0: m_containsPermanent = true; break;
+        case 1: m_containsVariable = true; break;
+        case 2: m_containsAccidental = true; break;
+        default: break;
+        }
+    }
+    for (int i = 0; i < m_spgEntries.GetSize(); ++i)
+    {
+        const CSPGroup* group = m_spgEntries[i]->GetSPGroupPtr();
+        if (!group)
+            continue;
+        for (int code = 0; code < 3; ++code)
+        {
+            if (!group->GetTypeFlag(code))
+                continue;
+            (code == 0 ? m_containsPermanent : code == 1 ? m_containsVariable : m_containsAccidental) = true;
+        }
+    }
+}
+
+void CSPGroup::SetModified()
+{
+    // The guard keeps a nesting cycle (which the entry operations refuse)
+    // from recursing without end.
+    if (m_propagating)
+        return;
+    m_propagating = true;
+    m_stamp.Touch();
+    m_din18800.SetModifiedAll();
+    for (int i = 0; i < m_referencing.GetSize(); ++i)
+        m_referencing[i]->SetModified();
+    m_propagating = false;
+}
+
+void CSPGroup::NotifyMemberAdded(const IQMember* member)
+{
+    m_din18800.NotifyAdded(member->GetIndex());
+}
+
+void CSPGroup::NotifyMemberRemoved(const IQMember* member)
+{
+    m_din18800.NotifyRemoved(member->GetIndex());
+}
+
+void CSPGroup::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool, bool, bool, bool f7)
+{
+    if (CDin18800MProp* din = m_din18800.Get(i))
+        din->SetFromMemberFlags(f1, f2, f3, f7);
+}

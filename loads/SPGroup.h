@@ -1,0 +1,95 @@
+#pragma once
+// A superposition group: combines load-case groups and other superposition
+// groups, added together or as alternatives. Nesting is by reference; the
+// group keeps the groups that name it so that a change propagates upwards.
+// The nesting never forms a cycle: every operation that adds or redirects a
+// nested entry refuses a group from which this group can be reached.
+
+#include "loads/IQSPGroup.h"
+#include "loads/MemberPropArray.h"
+#include "model/Din18800MProp.h"
+#include "platform/core/Collections.h"
+
+class CSystem;
+class CLCGroup;
+class CLCGEntry;
+class CSPGEntry;
+class IQMember;
+
+class CSPGroup : public virtual IQSPGroup
+{
+public:
+    CSPGroup(CSystem* system, const CString& name, const int& rule);
+    CSPGroup(const CSPGroup&) = delete;
+    CSPGroup& operator=(const CSPGroup&) = delete;
+    virtual ~CSPGroup();
+
+    const CString* GetName() const override { return &m_name; }
+    const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
+    int GetLCGEntryCount() const override { return m_lcgEntries.GetSize(); }
+    IQLCGEntry* GetLCGEntry(int i) const override;
+    int GetSPGEntryCount() const override { return m_spgEntries.GetSize(); }
+    IQSPGEntry* GetSPGEntry(int i) const override;
+    const int& GetSuperpositionRule() const override { return m_rule; }
+    bool GetTypeFlag(const int& code) const override;
+    IQSystem* GetSystem() const override;
+    bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
+    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
+    void CopyDesignMProps(CSPGroup& target) const override;
+
+    // The entry must have this group as owner; the group takes it over.
+    void AddLCGEntry(CLCGEntry* entry);
+    void AddLCGroup(double factor1, double factor2, CLCGroup* group);
+    // The entry must have this group as owner. An entry that would close a
+    // cycle is deleted and the invalid-argument exception raised; the group
+    // is unchanged.
+    void AddSPGEntry(CSPGEntry* entry);
+    void AddSPGroup(double factor, CSPGroup* group);
+    void RemoveLCGEntry(int i);
+    void RemoveSPGEntry(int i);
+    CLCGEntry* GetLCGEntryPtr(int i) const { return m_lcgEntries[i]; }
+    CSPGEntry* GetSPGEntryPtr(int i) const { return m_spgEntries[i]; }
+
+    // True when `group` is this group or reaches it through nested entries,
+    // i.e. when naming `group` as an entry here would close a cycle.
+    bool WouldCloseCycle(const CSPGroup* group) const;
+
+    void AddSPGroupRef(CSPGroup* group) { m_referencing.Add(group); }
+    void RemoveSPGroupRef(CSPGroup* group);
+    bool IsReferenced() const { return !m_referencing.IsEmpty(); }
+
+    CSystem* GetSystemPtr() const { return m_system; }
+    void SetName(const CString& name) { m_name = name; }
+    void SetSuperpositionRule(const int& rule);
+    bool IsEditable() const { return m_editable; }
+    void SetEditable(const bool& editable) { m_editable = editable; }
+
+    void UpdateTypeFlags();
+    // Renews the stamp, flags the design input and outdates every group that
+    // names this one.
+    void SetModified();
+
+    void NotifyMemberAdded(const IQMember* member);
+    void NotifyMemberRemoved(const IQMember* member);
+    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+
+    CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
+    CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }
+
+private:
+    bool Reaches(const CSPGroup* target) const;
+
+    bool m_editable = true;
+    CString m_name;
+    CVTimeStamp m_stamp;
+    CSystem* m_system;
+    int m_rule;
+    bool m_containsPermanent = false;
+    bool m_containsVariable = false;
+    bool m_containsAccidental = false;
+    CArray<CLCGEntry*> m_lcgEntries;
+    CArray<CSPGEntry*> m_spgEntries;
+    CArray<CSPGroup*> m_referencing;
+    CMemberPropArray<CDin18800MProp> m_din18800;
+    bool m_propagating = false;
+};

@@ -1,0 +1,237 @@
+#pragma once
+// The structure: owns every node, member, cross-section, support, linkage,
+// timber joint, material, load-case group and superposition group of a plane
+// frame, embeds the calculation and earthquake options, the topology helper
+// and the choice of the superposition groups the design checks use.
+//
+// It is the hub of change propagation: every model object calls SetModified
+// on it, which renews the model stamp and the stamp of every load case (and
+// through them of every group). Cached data (topology helper, largest numeric
+// names) is rebuilt lazily when its stamp lags the model stamp.
+//
+// An object's index is its position in its array; removal renumbers the
+// objects behind it. Between structures, nodes, members, supports and
+// linkages are matched by index, sections and materials by ID, groups by
+// name. Every index outside its array raises the invalid-argument exception
+// before anything changes.
+
+#include "loads/SysHelper.h"
+#include "model/CalcOptions.h"
+#include "model/EQOptions.h"
+#include "model/IQSystem.h"
+#include "model/IQTimberJointOwner.h"
+#include "model/VTimeStamp.h"
+#include "platform/core/Collections.h"
+#include "platform/core/String.h"
+
+class CNode;
+class CMember;
+class CCrossSection;
+class CSupport;
+class CLinkage;
+class CMaterial;
+class CTimberJoint;
+class CLCGroup;
+class CSPGroup;
+class CLoadCase;
+class IQMember;
+class IQLoadCase;
+
+class CCalcULProgress;
+
+// Progress observers of the long calculations (the progress dialogs): they
+// receive the progress record of the running calculation and say whether
+// the user cancelled it.
+template <class Progress>
+class IQCalcObserver
+{
+public:
+    virtual ~IQCalcObserver() = default;
+    virtual void OnCalcProgress(Progress* progress) = 0;
+    virtual bool IsCalcCancelled() = 0;
+};
+using IQStabilityObserver = IQCalcObserver<CCalcStabilityProgress>;
+using IQDynamicObserver = IQCalcObserver<CCalcDynamicProgress>;
+using IQULObserver = IQCalcObserver<CCalcULProgress>;
+
+class CSystem : public virtual IQSystem, public IQTimberJointOwner
+{
+public:
+    explicit CSystem(const CString& name = CString());
+    // A complete copy of `source` (undo snapshot); results are not copied.
+    explicit CSystem(const IQSystem& source);
+    CSystem(const CSystem&) = delete;
+    virtual ~CSystem();
+
+    // Empties this structure and copies `source` into it; observers stay.
+    CSystem& operator=(const IQSystem& source);
+    CSystem& operator=(const CSystem& source) { return *this = static_cast<const IQSystem&>(source); }
+
+    // IQSystem
+    const CString& GetName() const override { return m_name; }
+    const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
+    UINT GetNodeCount() const override { return m_nodes.GetSize(); }
+    UINT GetMemberCount() const override { return m_members.GetSize(); }
+    UINT GetCrossSectionCount() const override { return m_sections.GetSize(); }
+    UINT GetMaterialCount() const override { return m_materials.GetSize(); }
+    UINT GetSupportCount() const override { return m_supports.GetSize(); }
+    UINT GetLinkageCount() const override { return m_linkages.GetSize(); }
+    UINT GetTimberJointCount() const override { return m_timberJoints.GetSize(); }
+    IQNode* GetNode(int i) const override;
+    IQMember* GetMember(int i) const override;
+    IQCrossSection* GetCrossSection(int i) const override;
+    IQMaterial* GetMaterial(int i) const override;
+    IQSupport* GetSupport(int i) const override;
+    IQLinkage* GetLinkage(int i) const override;
+    IQTimberJoint* GetTimberJoint(int i) const override;
+    UINT GetLCGroupCount() const override { return m_lcGroups.GetSize(); }
+    IQLCGroup* GetLCGroup(int i) const override;
+    UINT GetSPGroupCount() const override { return m_spGroups.GetSize(); }
+    IQSPGroup* GetSPGroup(int i) const override;
+    IQCalcOptions* GetCalcOptions() override { return &m_calcOptions; }
+    IQEQOptions* GetEQOptions() override { return &m_eqOptions; }
+    bool HasCableMember() const override;
+    CSysHelper* GetSysHelper() override;
+    int GetSLSFrequentSPG() const override { return Choice(m_slsFrequent); }
+    int GetSLSCharacteristicSPG() const override { return Choice(m_slsCharacteristic); }
+    int GetSLSCharacteristicNoPermSPG() const override { return Choice(m_slsCharacteristicNoPerm); }
+    int GetSLSQuasiPermanentSPG() const override { return Choice(m_slsQuasiPermanent); }
+    int GetULSTotalSPG() const override { return Choice(m_ulsTotal); }
+    int GetULSEC5TotalSPG() const override { return Choice(m_ulsEC5Total); }
+    int GetServiceClass() const override { return m_serviceClass; }
+    void NotifyStabilityObserver(CCalcStabilityProgress* progress) override;
+    bool IsStabilityCalcCancelled() override;
+    bool HasStabilityObserver() const override { return m_stabilityObserver != nullptr; }
+    void NotifyDynamicObserver(CCalcDynamicProgress* progress) override;
+    bool IsDynamicCalcCancelled() override;
+    bool HasDynamicObserver() const override { return m_dynamicObserver != nullptr; }
+
+    // IQTimberJointOwner
+    const CVTimeStamp& GetModelStamp() override { return m_stamp; }
+    int GetConnectionPoint(int nodeIndex) override;
+    bool IsTimberJointFullValue() override { return m_calcOptions.GetTimberJointFullValue(); }
+
+    // Renews the model stamp, then the stamp of every load case of every
+    // group.
+    void SetModified() override;
+
+    // Adding: the container takes over the object, built with this
+    // structure as owner and the next index.
+    void AddNode(CNode* node);
+    void AddMember(CMember* member);
+    void AddCrossSection(CCrossSection* section);
+    void AddSupport(CSupport* support);
+    void AddLinkage(CLinkage* linkage);
+    void AddMaterial(CMaterial* material);
+    void AddTimberJoint(CTimberJoint* joint);
+    CLCGroup* AddLCGroup(CLCGroup* group);
+    void AddSPGroup(CSPGroup* group);
+
+    CNode* GetNodeAt(int i) const { return m_nodes[i]; }
+    CMember* GetMemberAt(int i) const { return m_members[i]; }
+    CCrossSection* GetCrossSectionAt(int i) const { return m_sections[i]; }
+    CSupport* GetSupportAt(int i) const { return m_supports[i]; }
+    CLinkage* GetLinkageAt(int i) const { return m_linkages[i]; }
+    CTimberJoint* GetTimberJointAt(int i) const { return m_timberJoints[i]; }
+    CMaterial* GetMaterialAt(int i) const { return m_materials[i]; }
+    CLCGroup* GetLCGroupAt(int i) const { return m_lcGroups[i]; }
+    CSPGroup* GetSPGroupAt(int i) const { return m_spGroups[i]; }
+    CCalcOptions& GetCalcOptionsObj() { return m_calcOptions; }
+    CEQOptions& GetEQOptionsObj() { return m_eqOptions; }
+
+    // Position of that very group, or the group count when absent.
+    int FindLCGroup(const CLCGroup* group) const;
+    int FindSPGroup(const CSPGroup* group) const;
+
+    void RemoveNode(int i);
+    void RemoveMember(int i);
+    void RemoveCrossSection(int i);
+    void RemoveMaterial(int i);
+    void RemoveSupport(int i);
+    void RemoveLinkage(int i);
+    void RemoveTimberJoint(int i);
+    void RemoveLCGroup(int i);
+    void RemoveSPGroup(int i);
+    void RemoveAll();
+
+    void NotifyNodeRemoved(const CNode* node);
+    void NotifySupportRemoved(const CSupport* support);
+    void NotifyLinkageRemoved(const CLinkage* linkage);
+    void NotifyMemberLoadsRemoved(const IQMember* member);
+    void NotifyMemberRemoved(const IQMember* member);
+    void NotifyMemberAdded(const IQMember* member);
+
+    void SetSLSFrequentSPG(int i);
+    void SetSLSCharacteristicSPG(int i);
+    void SetSLSCharacteristicNoPermSPG(int i);
+    void SetSLSQuasiPermanentSPG(int i);
+    void SetULSTotalSPG(int i);
+    void SetULSEC5TotalSPG(int i);
+    void SetServiceClass(int serviceClass);
+    void SetName(const CString& name) { m_name = name; }
+
+    bool AttachStabilityObserver(IQStabilityObserver* observer);
+    bool AttachDynamicObserver(IQDynamicObserver* observer);
+    bool AttachULObserver(IQULObserver* observer);
+    void DetachStabilityObserver() { m_stabilityObserver = nullptr; }
+    void DetachDynamicObserver() { m_dynamicObserver = nullptr; }
+    void DetachULObserver() { m_ulObserver = nullptr; }
+    bool HasULObserver() const { return m_ulObserver != nullptr; }
+    bool IsULCalcCancelled();
+    void NotifyULObserver(CCalcULProgress* progress);
+
+    // Largest all-digit names; other names (signs, letters, blanks, numbers
+    // beyond 32 bits) do not count.
+    DWORD GetMaxNodeNumber();
+    DWORD GetMaxMemberNumber();
+    DWORD GetMaxSupportNumber();
+    void UpdateMaxNumbers();
+
+    // Copying (snapshots, duplicated groups and load cases).
+    void CopyFrom(const IQSystem& source);
+    void CopyLoadsFrom(const IQLCGroup& source, CLCGroup& target);
+    void CopyLoadsFrom2(const IQLoadCase& source, CLoadCase& target);
+    void AddSPGEntries(const IQSPGroup& source, CSPGroup& target);
+
+    // Regenerates the loads of every self-weight load case.
+    void UpdateLoadCases();
+    void ResizeStructure(double fx, double fz);
+    void ScaleMemberLoads(const IQMember* member, double factor);
+    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+
+private:
+    int Choice(LONG stored) const;
+    void UpdateTypeFlagsBelow(int i, CArray<int>& done);
+    void Renumber();
+    template <class F>
+    void ForEachLoadCase(F f);
+
+    IQStabilityObserver* m_stabilityObserver = nullptr;
+    IQDynamicObserver* m_dynamicObserver = nullptr;
+    IQULObserver* m_ulObserver = nullptr;
+    CString m_name;
+    CVTimeStamp m_stamp;
+    CArray<CNode*> m_nodes;
+    CArray<CMember*> m_members;
+    CArray<CCrossSection*> m_sections;
+    CArray<CSupport*> m_supports;
+    CArray<CLinkage*> m_linkages;
+    CArray<CTimberJoint*> m_timberJoints;
+    CArray<CMaterial*> m_materials;
+    CArray<CLCGroup*> m_lcGroups;
+    CArray<CSPGroup*> m_spGroups;
+    CCalcOptions m_calcOptions;
+    CEQOptions m_eqOptions;
+    LONG m_slsFrequent = -1;
+    LONG m_slsCharacteristic = -1;
+    LONG m_slsCharacteristicNoPerm = -1;
+    LONG m_slsQuasiPermanent = -1;
+    LONG m_ulsTotal = -1;
+    LONG m_ulsEC5Total = -1;
+    LONG m_serviceClass = 1;
+    CSysHelper m_sysHelper;
+    CVTimeStamp m_numberStamp;
+    DWORD m_maxNodeNumber = 0;
+    DWORD m_maxMemberNumber = 0;
+    DWORD m_maxSupportNumber = 0;
+};
