@@ -21,6 +21,7 @@ class IQMassML;
 class IQConMassML;
 class IQDin18800MProp;
 class CLoadCase;
+class IQLoadCaseR1;
 
 class IQLoadCase
 {
@@ -67,6 +68,9 @@ public:
     virtual IQConMassML* GetConMassML(int i) const = 0;
     virtual bool IsAlternating() const = 0;
     virtual double GetFactor() const = 0;
+    // First-order results at the load factor, computed when the stored ones
+    // are older than the load case or were computed at another factor.
+    virtual IQLoadCaseR1* GetR1(double factor) = 0;
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
     // Copies the per-member design input into a load case whose entries are

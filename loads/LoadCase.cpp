@@ -6,6 +6,7 @@
 #include "loads/FLackML.h"
 #include "loads/GConML.h"
 #include "loads/GTrapezML.h"
+#include "loads/IQLoadCaseAnalyses.h"
 #include "loads/LCGroup.h"
 #include "loads/LConML.h"
 #include "loads/LTrapezML.h"
@@ -72,6 +73,28 @@ bool OnMember(const T& load, const IQMember* member)
 {
     const IQMember* loaded = load.GetMember();
     return loaded && loaded->GetIndex() == member->GetIndex();
+}
+
+template <class T>
+void ClearWholeMember(const CLoadList<T>& list, int memberIndex)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        T& load = *list.Get(i);
+        if (load.GetMember()->GetIndex() == memberIndex && load.IsWholeMember())
+            load.SetWholeMember(false);
+    }
+}
+
+template <class T>
+void MarkWholeMember(const CLoadList<T>& list)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        T& load = *list.Get(i);
+        if (load.GetDist() == 0.0 && load.GetL0() == 0.0 && load.GetL1() == load.GetMember()->GetLength())
+            load.SetWholeMember(true);
+    }
 }
 
 template <class T>
@@ -330,4 +353,40 @@ void CLoadCase::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool, bool,
 {
     if (CDin18800MProp* din = m_din18800.Get(i))
         din->SetFromMemberFlags(f1, f2, f3, f7);
+}
+
+void CLoadCase::ClearWholeMemberFlags(int memberIndex)
+{
+    ClearWholeMember(m_lTrapezML, memberIndex);
+    ClearWholeMember(m_gTrapezML, memberIndex);
+    ClearWholeMember(m_pTrapezML, memberIndex);
+}
+
+void CLoadCase::MarkWholeMemberLoads()
+{
+    MarkWholeMember(m_lTrapezML);
+    MarkWholeMember(m_gTrapezML);
+    MarkWholeMember(m_pTrapezML);
+}
+
+IQLoadCaseR1* CLoadCase::GetR1(double factor)
+{
+    // Only one factor is kept: asking alternately for two factors recomputes
+    // each time. A NaN factor never matches.
+    const bool current = m_r1.GetTimeStamp().IsEqual(m_stamp) && m_r1.GetLoadFactor() == factor;
+    if (!current)
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (analyses)
+            analyses->RunFirstOrder(*this, m_r1, factor);
+        else
+        {
+            // No analysis is registered: the result says so and is kept until
+            // the load case changes, as a failed run would be.
+            m_r1.SetLoadFactor(factor);
+            m_r1.SetStatus(6);
+        }
+        m_r1.SetTimeStamp(m_stamp);
+    }
+    return &m_r1;
 }

@@ -116,6 +116,7 @@ public:
     IQConMassML* GetConMassML(int i) const override;
     bool IsAlternating() const override { return m_alternating; }
     double GetFactor() const override { return m_factor; }
+    IQLoadCaseR1* GetR1(double factor) override;
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
     void CopyDesignMProps(CLoadCase& target) const override;
@@ -158,12 +159,13 @@ public:
     void RemoveSupportLoads(const CSupport* support);
     void ScaleMemberLoads(const IQMember* member, double factor);
     void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+    // Whole-member flags of the trapezoidal loads around a member division.
+    void ClearWholeMemberFlags(int memberIndex);
+    void MarkWholeMemberLoads();
 
     CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
     CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }
 
-    // The first-order results of the load case; the analysis fills them.
-    CLoadCaseR1& GetR1Obj() { return m_r1; }
 
 private:
     bool m_selfWeight;

@@ -85,6 +85,10 @@ CSystem::CSystem(const CString& name)
 CSystem::CSystem(const IQSystem& source)
     : m_calcOptions(this), m_eqOptions(this)
 {
+    // The registered analyses are a service of the program, not data of
+    // the structure: a copy reaches the same ones.
+    if (const CSystem* system = dynamic_cast<const CSystem*>(&source))
+        m_analyses = system->m_analyses;
     CopyFrom(source);
 }
 
@@ -683,6 +687,16 @@ void CSystem::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool
     }
     for (int s = 0; s < m_spGroups.GetSize(); ++s)
         m_spGroups[s]->SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
+}
+
+void CSystem::ClearWholeMemberFlags(int memberIndex)
+{
+    ForEachLoadCase([memberIndex](CLoadCase& lc) { lc.ClearWholeMemberFlags(memberIndex); });
+}
+
+void CSystem::MarkWholeMemberLoads()
+{
+    ForEachLoadCase([](CLoadCase& lc) { lc.MarkWholeMemberLoads(); });
 }
 
 // ---- copying -------------------------------------------------------------

@@ -36,6 +36,7 @@ class CSPGroup;
 class CLoadCase;
 class IQMember;
 class IQLoadCase;
+class IQLoadCaseAnalyses;
 
 class CCalcULProgress;
 
@@ -198,6 +199,15 @@ public:
     void ResizeStructure(double fx, double fz);
     void ScaleMemberLoads(const IQMember* member, double factor);
     void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+    // Around a member division: clear the whole-member flags of the loads on
+    // the member, and set them again on every trapezoidal load that exactly
+    // spans its member.
+    void ClearWholeMemberFlags(int memberIndex);
+    void MarkWholeMemberLoads();
+
+    // The analyses that fill the load-case results (registered by calc/).
+    void SetAnalyses(IQLoadCaseAnalyses* analyses) { m_analyses = analyses; }
+    IQLoadCaseAnalyses* GetAnalyses() const { return m_analyses; }
 
 private:
     int Choice(LONG stored) const;
@@ -209,6 +219,7 @@ private:
     IQStabilityObserver* m_stabilityObserver = nullptr;
     IQDynamicObserver* m_dynamicObserver = nullptr;
     IQULObserver* m_ulObserver = nullptr;
+    IQLoadCaseAnalyses* m_analyses = nullptr;
     CString m_name;
     CVTimeStamp m_stamp;
     CArray<CNode*> m_nodes;

@@ -6,6 +6,7 @@
 #include "loads/FLackML.h"
 #include "loads/GConML.h"
 #include "loads/GTrapezML.h"
+#include "loads/IQLoadCaseAnalyses.h"
 #include "loads/LConML.h"
 #include "loads/LTrapezML.h"
 #include "loads/MassML.h"
@@ -173,4 +174,63 @@ TEST_F(Beams, RemovingObjectsRemovesTheirLoadsInEveryLoadCase)
         EXPECT_EQ(c->GetConNLCount(), 1);
         EXPECT_EQ(c->GetConNL(0)->GetNode()->GetIndex(), 1);
     }
+}
+
+namespace
+{
+struct CountingAnalyses : IQLoadCaseAnalyses
+{
+    int runs = 0;
+    void RunFirstOrder(IQLoadCase&, CLoadCaseR1& result, double factor) override
+    {
+        ++runs;
+        result.SetLoadFactor(factor);
+        result.SetStatus(0);
+    }
+};
+} // namespace
+
+TEST_F(Beams, FirstOrderResultsAreComputedOncePerStateAndFactor)
+{
+    CountingAnalyses analyses;
+    sys.SetAnalyses(&analyses);
+    lc->GetR1(1.0);
+    lc->GetR1(1.0);
+    EXPECT_EQ(analyses.runs, 1);
+    lc->GetR1(1.5);
+    EXPECT_EQ(lc->GetR1(1.0)->GetStatus(), 0);
+    EXPECT_EQ(analyses.runs, 3);
+
+    // Any change of the structure outdates the results of every load case.
+    n1->SetZ(0.1);
+    lc->GetR1(1.0);
+    EXPECT_EQ(analyses.runs, 4);
+    lc->RemoveAllLoads();
+    lc->GetR1(1.0);
+    EXPECT_EQ(analyses.runs, 5);
+
+    // A snapshot reaches the same analyses.
+    CSystem copy(static_cast<const IQSystem&>(sys));
+    copy.GetLCGroupAt(0)->GetLoadCasePtr(0)->GetR1(1.0);
+    EXPECT_EQ(analyses.runs, 6);
+}
+
+TEST_F(Beams, WithoutRegisteredAnalysesTheResultReportsAnErrorOnce)
+{
+    EXPECT_EQ(lc->GetR1(1.0)->GetStatus(), 6);
+    EXPECT_TRUE(lc->GetR1(1.0)->GetTimeStamp().IsEqual(lc->GetTimeStamp()));
+}
+
+TEST_F(Beams, WholeMemberFlagsAreClearedAndSetAgain)
+{
+    CGTrapezML* whole = Trapezoid(m0, 0.0, 0.0, 4.0, 0.0, true);
+    CGTrapezML* spanning = Trapezoid(m1, 0.0, 0.0, 3.0, 0.0);
+    CGTrapezML* partial = Trapezoid(m1, 0.0, 0.0, 2.0, 0.0);
+    sys.ClearWholeMemberFlags(0);
+    EXPECT_FALSE(whole->IsWholeMember());
+    EXPECT_DOUBLE_EQ(whole->GetL1(), 4.0);
+    sys.MarkWholeMemberLoads();
+    EXPECT_TRUE(whole->IsWholeMember());
+    EXPECT_TRUE(spanning->IsWholeMember());
+    EXPECT_FALSE(partial->IsWholeMember());
 }
