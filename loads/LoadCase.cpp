@@ -241,9 +241,13 @@ void CLoadCase::CreateSelfWeightLoads()
     for (int i = 0; i < count; ++i)
     {
         CMember* member = m_system->GetMemberAt(i);
-        const double gamma = member->GetMaterial()->GetGamma();
-        const double f1 = gamma * member->GetStartCrossSection()->GetA();
-        const double f2 = gamma * member->GetEndCrossSection()->GetA();
+        // A member still lacking its material or a section weighs nothing yet.
+        const CMaterial* material = member->GetMaterial();
+        const CCrossSection* start = member->GetStartCrossSection();
+        const CCrossSection* end = member->GetEndCrossSection();
+        const double gamma = material ? material->GetGamma() : 0.0;
+        const double f1 = start ? gamma * start->GetA() : 0.0;
+        const double f2 = end ? gamma * end->GetA() : 0.0;
         m_gTrapezML.Add(new CGTrapezML(this, i, CString("Eigengewicht"), member, 0.0, 0.0, member->GetLength(),
                                        0.0, f1, f2, 0.0, 0.0, halfPi, true));
     }
