@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/Resources.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/UpDownWidget.h"
 
@@ -11,7 +12,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTreeWidget>
 
 namespace
@@ -75,6 +78,8 @@ std::unique_ptr<CWnd> MakeControlObject(QWidget* w)
         c = std::make_unique<CListCtrl>();
     else if (kind == u"tree")
         c = std::make_unique<CTreeCtrl>();
+    else if (kind == u"tab")
+        c = std::make_unique<CTabCtrl>();
     else if (kind == u"static")
         c = std::make_unique<CStatic>();
     else
@@ -864,4 +869,78 @@ int CTreeCtrl::GetCount() const
         ++it;
     }
     return n;
+}
+
+// ---- CBitmapButton, CTabCtrl ----------------------------------------------------
+
+BOOL CBitmapButton::LoadBitmaps(UINT face, UINT pressed, UINT, UINT disabled)
+{
+    auto* b = qobject_cast<QPushButton*>(m_widget);
+    if (!b)
+        return FALSE;
+    const QPixmap up = LoadResourceBitmap(face);
+    if (up.isNull())
+        return FALSE;
+    const QPixmap down = pressed ? LoadResourceBitmap(pressed) : up;
+    QIcon icon(up);
+    if (disabled)
+        icon.addPixmap(LoadResourceBitmap(disabled), QIcon::Disabled);
+    b->setIcon(icon);
+    b->setIconSize(up.size());
+    b->setText(QString());
+    // One connection per button: loading again replaces the faces.
+    QObject::disconnect(b, &QPushButton::pressed, nullptr, nullptr);
+    QObject::disconnect(b, &QPushButton::released, nullptr, nullptr);
+    QObject::connect(b, &QPushButton::pressed, b, [b, down] { b->setIcon(QIcon(down)); });
+    QObject::connect(b, &QPushButton::released, b, [b, icon] { b->setIcon(icon); });
+    return TRUE;
+}
+
+void CBitmapButton::SizeToContent()
+{
+    if (auto* b = qobject_cast<QPushButton*>(m_widget))
+        b->setFixedSize(b->iconSize() + QSize(6, 6));
+}
+
+int CTabCtrl::InsertItem(int index, const CString& text)
+{
+    auto* t = qobject_cast<QTabBar*>(m_widget);
+    if (!t)
+        return -1;
+    const QSignalBlocker block(t);
+    return t->insertTab(index, ToQString(text));
+}
+
+int CTabCtrl::GetCurSel() const
+{
+    auto* t = qobject_cast<QTabBar*>(m_widget);
+    return t ? t->currentIndex() : -1;
+}
+
+int CTabCtrl::SetCurSel(int index)
+{
+    auto* t = qobject_cast<QTabBar*>(m_widget);
+    if (!t || index < 0 || index >= t->count())
+        return -1;
+    const int old = t->currentIndex();
+    const QSignalBlocker block(t);
+    t->setCurrentIndex(index);
+    return old;
+}
+
+int CTabCtrl::GetItemCount() const
+{
+    auto* t = qobject_cast<QTabBar*>(m_widget);
+    return t ? t->count() : 0;
+}
+
+BOOL CTabCtrl::DeleteAllItems()
+{
+    auto* t = qobject_cast<QTabBar*>(m_widget);
+    if (!t)
+        return FALSE;
+    const QSignalBlocker block(t);
+    while (t->count())
+        t->removeTab(0);
+    return TRUE;
 }

@@ -121,6 +121,27 @@ struct NMUPDOWN
     int iDelta = 0;
 };
 
+// A push button that shows bitmaps of the resource set: the face, and the
+// pressed face while it is held down.
+class CBitmapButton : public CButton
+{
+public:
+    using CButton::CButton;
+    BOOL LoadBitmaps(UINT face, UINT pressed = 0, UINT focus = 0, UINT disabled = 0);
+    void SizeToContent();
+};
+
+class CTabCtrl : public CWnd
+{
+public:
+    using CWnd::CWnd;
+    int InsertItem(int index, const CString& text);
+    int GetCurSel() const;
+    int SetCurSel(int index);     // no TCN_SELCHANGE, as in Windows
+    int GetItemCount() const;
+    BOOL DeleteAllItems();
+};
+
 class CProgressCtrl : public CWnd
 {
 public:

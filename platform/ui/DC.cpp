@@ -1,5 +1,9 @@
 #include "platform/ui/DC.h"
 
+#include "platform/ui/PainterBackend.h"
+#include "platform/ui/Resources.h"
+
+#include <QPainter>
 #include <QStringList>
 
 #include <cmath>
@@ -77,6 +81,68 @@ CDC::CDC(IQDCBackend* backend) : m_backend(backend)
     m_s.brush = g_whiteBrush.GetLogBrush();
     m_s.fontObj = &g_guiFont;
     m_s.font = g_guiFont.GetLogFont();
+}
+
+CDC::~CDC()
+{
+    DeleteDC();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*)
+{
+    m_memory = true;
+    return TRUE;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    CBitmap* old = m_bitmap;
+    if (!m_memory || !bitmap)
+        return old;
+    if (m_memoryPainter)
+        m_memoryPainter->end();
+    m_bitmap = bitmap;
+    m_memoryImage = bitmap->ShareImage();
+    m_memoryPainter = std::make_unique<QPainter>(m_memoryImage.get());
+    m_memoryBackend = std::make_unique<CPainterBackend>(m_memoryPainter.get());
+    SetBackend(m_memoryBackend.get());
+    return old;
+}
+
+void CDC::DeleteDC()
+{
+    if (m_memoryBackend && m_backend == m_memoryBackend.get())
+        m_backend = nullptr;
+    if (m_memoryPainter)
+        m_memoryPainter->end();
+    m_memoryBackend.reset();
+    m_memoryPainter.reset();
+    m_memoryImage.reset();
+    m_bitmap = nullptr;
+}
+
+const QImage* CDC::SourceImage() const
+{
+    return m_memoryImage.get();
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop)
+{
+    return StretchBlt(x, y, width, height, source, xSrc, ySrc, width, height, rop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
+                     int srcHeight, DWORD)
+{
+    const QImage* image = source ? source->SourceImage() : nullptr;
+    if (!image || !m_backend)
+        return FALSE;
+    const CRect to = ToDeviceRect(x, y, x + width, y + height);
+    CRect from(xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight);
+    source->LPtoDP(&from);
+    from.NormalizeRect();
+    m_backend->DrawImage(to, *image, QRect(from.left, from.top, from.Width(), from.Height()));
+    return TRUE;
 }
 
 void CDC::SetBackend(IQDCBackend* backend)

@@ -15,16 +15,23 @@
 #include "platform/core/String.h"
 #include "platform/ui/DCBackend.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class CBitmap;
+class CPainterBackend;
+class QPainter;
+
+constexpr DWORD SRCCOPY = 0x00CC0020;
 
 class CDC
 {
 public:
     // A context without backend measures and maps but draws nothing.
     explicit CDC(IQDCBackend* backend = nullptr);
-    virtual ~CDC() = default;
+    virtual ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
@@ -126,6 +133,18 @@ public:
     CSize GetTextExtent(const CString& text) const;
     int GetDeviceCaps(int index) const;
 
+    // Memory contexts: CreateCompatibleDC, then SelectObject(CBitmap*) of a
+    // bitmap made by CBitmap::CreateCompatibleBitmap; drawing then goes into
+    // the bitmap's image, and BitBlt copies it to another context.
+    BOOL CreateCompatibleDC(CDC* reference);
+    CBitmap* SelectObject(CBitmap* bitmap);
+    void DeleteDC();
+    // The image behind this context, if it draws into one.
+    virtual const QImage* SourceImage() const;
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop = SRCCOPY);
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
+                    int srcHeight, DWORD rop = SRCCOPY);
+
     // Device sizes of the current objects.
     SDevPen DevicePen() const;
     SDevBrush DeviceBrush() const;
@@ -166,6 +185,11 @@ private:
 
     IQDCBackend* m_backend = nullptr;
     SState m_s;
+    bool m_memory = false;
+    CBitmap* m_bitmap = nullptr;
+    std::shared_ptr<QImage> m_memoryImage;
+    std::unique_ptr<QPainter> m_memoryPainter;
+    std::unique_ptr<CPainterBackend> m_memoryBackend;
     std::vector<SState> m_saved;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Gdi.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRegion>
 #include <QString>
@@ -65,4 +66,6 @@ public:
     // nullptr removes the clip.
     virtual void SetClip(const QRegion* deviceRegion) = 0;
     virtual int GetDeviceCaps(int index) const = 0;
+    // Copies `source` (part `from`) into the device rectangle `to`, scaled.
+    virtual void DrawImage(const CRect& to, const QImage& source, const QRect& from) = 0;
 };

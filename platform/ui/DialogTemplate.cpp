@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -96,7 +97,7 @@ bool ParseId(const QString& word, int& id)
 
 const QStringList kKinds = {"LTEXT",    "RTEXT",    "CTEXT",   "GROUPBOX", "PUSHBUTTON", "DEFPUSHBUTTON",
                             "CHECKBOX", "AUTO3STATE", "RADIOBUTTON", "EDITTEXT", "COMBOBOX", "LISTBOX",
-                            "SPIN",     "PROGRESS", "LISTCTRL", "TREECTRL", "RICHEDIT", "BITMAP"};
+                            "SPIN",     "PROGRESS", "TABCTRL", "LISTCTRL", "TREECTRL", "RICHEDIT", "BITMAP"};
 } // namespace
 
 bool ParseDialogTemplate(const QString& text, SDialogTemplate& out, QString* error)
@@ -429,6 +430,17 @@ void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owne
             };
             w = u;
             kind = QStringLiteral("spin");
+        }
+        else if (c.kind == u"TABCTRL")
+        {
+            auto* t = new QTabBar(parent);
+            t->setDrawBase(true);
+            QObject::connect(t, &QTabBar::currentChanged, parent, [owner, uid] {
+                NMHDR h;
+                owner->SendNotify(uid, TCN_SELCHANGE, &h);
+            });
+            w = t;
+            kind = QStringLiteral("tab");
         }
         else if (c.kind == u"PROGRESS")
         {

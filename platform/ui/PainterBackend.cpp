@@ -229,6 +229,11 @@ int CPainterBackend::GetDeviceCaps(int index) const
     }
 }
 
+void CPainterBackend::DrawImage(const CRect& to, const QImage& source, const QRect& from)
+{
+    m_painter->drawImage(QRect(to.left, to.top, to.Width(), to.Height()), source, from);
+}
+
 CPainterDC::CPainterDC(QPaintDevice* device)
     : m_ownPainter(std::make_unique<QPainter>(device)), m_painter(m_ownPainter.get()),
       m_painterBackend(std::make_unique<CPainterBackend>(m_painter))

@@ -37,6 +37,7 @@ public:
     STextMetrics MeasureText(const SDevFont& font, const QString& text) override;
     void SetClip(const QRegion* deviceRegion) override;
     int GetDeviceCaps(int index) const override;
+    void DrawImage(const CRect& to, const QImage& source, const QRect& from) override;
 
 private:
     void Prepare(const SDevPen& pen, const SDevBrush* brush, int rop2);
@@ -69,6 +70,7 @@ public:
     ~CImageDC() override;
     const QImage& GetImage();
     bool SavePng(const QString& path);
+    const QImage* SourceImage() const override { return &m_image; }
 
 private:
     QImage m_image;

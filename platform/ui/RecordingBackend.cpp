@@ -139,5 +139,13 @@ void CRecordingBackend::ReplayOne(const SDrawRecord& r, IQDCBackend& target)
     case SDrawRecord::FillRect: target.FillSolidRect(r.rect, r.color); break;
     case SDrawRecord::Pixel: target.SetPixel(r.points.front(), r.color); break;
     case SDrawRecord::Text: target.Text(r.origin, r.text, r.font, r.color, r.opaque, r.background); break;
+    case SDrawRecord::Image: target.DrawImage(r.rect, r.image, r.image.rect()); break;
     }
+}
+
+void CRecordingBackend::DrawImage(const CRect& to, const QImage& source, const QRect& from)
+{
+    SDrawRecord& r = Add(SDrawRecord::Image);
+    r.rect = to;
+    r.image = source.copy(from);
 }

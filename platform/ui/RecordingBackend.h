@@ -12,7 +12,7 @@
 
 struct SDrawRecord
 {
-    enum EKind { Polyline, Polygon, Rectangle, Ellipse, Arc, FillRect, Pixel, Text };
+    enum EKind { Polyline, Polygon, Rectangle, Ellipse, Arc, FillRect, Pixel, Text, Image };
     EKind kind = Polyline;
     std::vector<CPoint> points;
     CRect rect;
@@ -28,6 +28,7 @@ struct SDrawRecord
     COLORREF color = 0;         // text, pixel and fill colour
     bool opaque = false;
     COLORREF background = 0;
+    QImage image;               // image: the copied part
     std::optional<QRegion> clip;
 };
 
@@ -56,6 +57,7 @@ public:
     STextMetrics MeasureText(const SDevFont& font, const QString& text) override;
     void SetClip(const QRegion* deviceRegion) override;
     int GetDeviceCaps(int index) const override;
+    void DrawImage(const CRect& to, const QImage& source, const QRect& from) override;
 
 private:
     SDrawRecord& Add(SDrawRecord::EKind kind);

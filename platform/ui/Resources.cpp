@@ -74,3 +74,16 @@ QCursor LoadStandardCursor(int id)
     default: return QCursor(Qt::ArrowCursor);
     }
 }
+
+BOOL CBitmap::LoadBitmap(UINT id)
+{
+    m_image = std::make_shared<QImage>(LoadResourceBitmap(id).toImage().convertToFormat(QImage::Format_RGB32));
+    return !m_image->isNull();
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
+{
+    m_image = std::make_shared<QImage>(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    m_image->fill(Qt::black);
+    return TRUE;
+}

@@ -9,9 +9,12 @@
 #include "platform/core/Types.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+#include <memory>
 
 QPixmap LoadResourceBitmap(UINT id, QString* error = nullptr);
 QIcon LoadResourceIcon(UINT id, QString* error = nullptr);
@@ -25,12 +28,22 @@ constexpr int IDC_SIZEALL = 32646;
 QCursor LoadStandardCursor(int id);
 
 // The framework's bitmap object: loads by id from the resource set.
+// The framework's bitmap object: loaded by id from the resource set, or made
+// for a memory device context (CDC::CreateCompatibleDC).
+class CDC;
 class CBitmap
 {
 public:
-    BOOL LoadBitmap(UINT id) { m_pixmap = LoadResourceBitmap(id); return !m_pixmap.isNull(); }
-    const QPixmap& GetPixmap() const { return m_pixmap; }
+    BOOL LoadBitmap(UINT id);
+    // A bitmap to draw into; GDI leaves it black until drawn.
+    BOOL CreateCompatibleBitmap(CDC* reference, int width, int height);
+    QPixmap GetPixmap() const { return QPixmap::fromImage(*m_image); }
+    QImage& GetImage() { return *m_image; }
+    const QImage& GetImage() const { return *m_image; }
+    // A memory context keeps the image alive while it draws into it, even
+    // when the bitmap object goes first.
+    std::shared_ptr<QImage> ShareImage() const { return m_image; }
 
 private:
-    QPixmap m_pixmap;
+    std::shared_ptr<QImage> m_image = std::make_shared<QImage>();
 };

@@ -337,3 +337,40 @@ void ClearOverlay(CWnd* wnd)
         w->update();
     }
 }
+
+namespace
+{
+class CControlPainter : public QObject
+{
+public:
+    CControlPainter(QWidget* w, std::function<void(CDC&)> paint) : QObject(w), m_paint(std::move(paint)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, e);
+        CPainterDC dc(static_cast<QWidget*>(watched));
+        m_paint(dc);
+        return true;
+    }
+
+private:
+    std::function<void(CDC&)> m_paint;
+};
+} // namespace
+
+void SetControlPainter(CWnd* control, std::function<void(CDC& dc)> paint)
+{
+    QWidget* w = control ? control->GetWidget() : nullptr;
+    if (!w)
+        return;
+    for (CControlPainter* old : w->findChildren<CControlPainter*>(Qt::FindDirectChildrenOnly))
+    {
+        w->removeEventFilter(old);
+        delete old;
+    }
+    auto* filter = new CControlPainter(w, std::move(paint));
+    w->installEventFilter(filter);
+    w->update();
+}

@@ -13,6 +13,7 @@
 #include "platform/ui/RecordingBackend.h"
 #include "platform/ui/Wnd.h"
 
+#include <functional>
 #include <vector>
 
 // The widget behind CWnd::CreateChildWindow: hands its Qt events to the CWnd.
@@ -62,6 +63,11 @@ private:
     class COverlayBackend;
     std::unique_ptr<COverlayBackend> m_overlay;
 };
+
+// Makes a control (typically a static) a drawing area: `paint` draws its
+// whole content in client pixels (y down) whenever it is painted, in place of
+// the control's own painting (what a subclassed static's OnPaint does).
+void SetControlPainter(CWnd* control, std::function<void(CDC& dc)> paint);
 
 // Removes everything drawn through client contexts (e.g. when a view drops
 // its rubber band state).

@@ -1,5 +1,6 @@
 #include "platform/ui/Wnd.h"
 
+#include "platform/core/UiServices.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowDC.h"
 
@@ -276,6 +277,23 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     if (m_widget)
         m_widget->setGeometry(x, y, width, height);
+}
+
+int CWnd::MessageBox(const CString& text, const CString& caption, UINT type)
+{
+    return GetUiServices().MessageBox(text, caption, type, 0);
+}
+
+void CWnd::SetControlTextColor(COLORREF color)
+{
+    if (!m_widget)
+        return;
+    QPalette p = m_widget->palette();
+    const QColor c(GetRValue(color), GetGValue(color), GetBValue(color));
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    m_widget->setPalette(p);
 }
 
 void CWnd::MapCommand(UINT id, int code, CommandHandler handler)

@@ -72,6 +72,7 @@ constexpr int NM_KILLFOCUS = -8;
 constexpr int LVN_ITEMCHANGED = -101;
 constexpr int TVN_SELCHANGED = -402;
 constexpr int UDN_DELTAPOS = -722;
+constexpr int TCN_SELCHANGE = -551;
 
 // Mouse flags, virtual keys and command update.
 constexpr UINT MK_LBUTTON = 0x0001;
@@ -169,6 +170,10 @@ public:
     void GetWindowRect(CRect* rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(const CRect& r, BOOL repaint = TRUE) { MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+    // The framework's MessageBox of a window (through the UI services).
+    int MessageBox(const CString& text, const CString& caption = CString(), UINT type = 0);
+    // Text colour of a control (what a WM_CTLCOLOR handler sets).
+    void SetControlTextColor(COLORREF color);
 
     // A child window of its own (a view, a drawing area): its Qt events come
     // to the handlers below.

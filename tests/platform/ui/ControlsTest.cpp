@@ -2,6 +2,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/WindowDC.h"
 
 #include "UiTestSupport.h"
 
@@ -129,4 +130,51 @@ TEST_F(ControlsTest, CursorsComeFromTheResourceSetWithTheirHotSpots)
     EXPECT_EQ(missing.shape(), Qt::ArrowCursor);
     EXPECT_TRUE(error.contains("999.png"));
     EXPECT_EQ(LoadStandardCursor(IDC_CROSS).shape(), Qt::CrossCursor);
+}
+
+TEST_F(ControlsTest, StaticAsDrawingAreaTabsAndBitmapButtons)
+{
+    CControlsDlg dlg;
+    int tabChanges = 0;
+    dlg.MapNotify(2007, TCN_SELCHANGE, [&](NMHDR*, LRESULT*) { ++tabChanges; });
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        // A memory bitmap drawn in pixels and copied onto the static.
+        CDC mem;
+        mem.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(nullptr, 20, 10);
+        mem.SelectObject(&bitmap);
+        mem.FillSolidRect(CRect(0, 0, 20, 10), RGB(255, 255, 0));
+        mem.FillSolidRect(CRect(10, 0, 20, 10), RGB(255, 0, 0));
+        SetControlPainter(dlg.GetDlgItem(IDC_PICTURE), [&](CDC& dc) {
+            dc.FillSolidRect(CRect(0, 0, 60, 33), RGB(255, 255, 255));
+            dc.StretchBlt(0, 0, 40, 20, &mem, 0, 0, 20, 10);
+        });
+        const QImage shot = d.Control(IDC_PICTURE)->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(5, 5), QColor(255, 255, 0));
+        EXPECT_EQ(shot.pixelColor(30, 15), QColor(255, 0, 0));
+        EXPECT_EQ(shot.pixelColor(50, 25), QColor(255, 255, 255));
+
+        auto* tabs = static_cast<CTabCtrl*>(dlg.GetDlgItem(2007));
+        tabs->InsertItem(0, "Moments");
+        tabs->InsertItem(1, "Forces");
+        tabs->SetCurSel(1);
+        EXPECT_EQ(tabs->GetCurSel(), 1);
+        EXPECT_EQ(tabChanges, 0);                              // only the user's change notifies
+        d.SelectTab(0);
+        EXPECT_EQ(tabChanges, 1);
+
+        CBitmapButton pick;
+        pick.Attach(d.Control(2008));
+        EXPECT_TRUE(pick.LoadBitmaps(311));
+        EXPECT_FALSE(pick.LoadBitmaps(999));
+        pick.SizeToContent();
+        EXPECT_EQ(d.Control(2008)->width(), 46);
+        dlg.GetDlgItem(IDC_PICTURE)->SetControlTextColor(RGB(255, 0, 0));
+        EXPECT_EQ(d.Control(IDC_PICTURE)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(script.Problems().size(), 1);                    // no Cancel button: reported
 }
