@@ -56,10 +56,10 @@ CMatrix<double> ZeroVector(unsigned n)
     return v;
 }
 
-CMatrix<double> ClampBedded(const IQMember& member, const CMatrix<double>& d, double n)
+namespace
 {
-    CMatrix<double> h;
-    member.GetTransferMatrixBedded(h, 0.0, member.GetLength(), n);
+CMatrix<double> Clamp(const CMatrix<double>& h, const CMatrix<double>& d)
+{
     const CMatrix<double> b = h.GetSubMatrix(0, 3, 3, 3);
     const CMatrix<double> dd = h.GetSubMatrix(3, 3, 3, 3);
     const double s = MatrixScaleFactor(b);
@@ -73,6 +73,21 @@ CMatrix<double> ClampBedded(const IQMember& member, const CMatrix<double>& d, do
         f(i + 3, 0) = -end(i, 0);
     }
     return f;
+}
+} // namespace
+
+CMatrix<double> ClampBedded(const IQMember& member, const CMatrix<double>& d, double n)
+{
+    CMatrix<double> h;
+    member.GetTransferMatrixBedded(h, 0.0, member.GetLength(), n);
+    return Clamp(h, d);
+}
+
+CMatrix<double> ClampWithTransfer(const IQMember& member, const CMatrix<double>& d, double n)
+{
+    CMatrix<double> h;
+    member.GetTransferMatrix(h, 0.0, member.GetLength(), n);
+    return Clamp(h, d);
 }
 
 TaperFlexibility GetTaperFlexibility(const MemberSection& s)

@@ -35,6 +35,9 @@ CMatrix<double> ZeroVector(unsigned n);
 // member end that the load produces when the start state is zero: the start
 // forces X of the member clamped at both ends and the negated end forces.
 CMatrix<double> ClampBedded(const IQMember& member, const CMatrix<double>& d, double n);
+// The same clamping through the member's own transfer relation (plain or
+// bedded, first or second order after n).
+CMatrix<double> ClampWithTransfer(const IQMember& member, const CMatrix<double>& d, double n);
 
 // The force method on the simply supported member with 1/EI linear between
 // the ends: flexibilities of the two end moments and the end moments that

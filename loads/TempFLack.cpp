@@ -187,17 +187,14 @@ CMatrix<double> CFLackML::GetLocalFixedEndForces(double n, double eps, double f4
 
     if (!s.constant)
         throw CTKInvalidExc(3);
-    auto sfun = [n](double x) { return n > 0.0 ? std::sinh(x) : std::sin(x); };
-    const double S = sfun(eps);
-    const double Sa = sfun(alpha * eps);
-    const double Sb = sfun(beta * eps);
-    const double t = (f4 + f2) * m_dz / L;
-    const double k = s.E * s.Is / L;
-    f(0, 0) = -s.E * s.As * m_dx / L;
-    f(3, 0) = -f(0, 0);
-    f(2, 0) = (t - (Sb * f4 - Sa * f2) * m_dphi / S) * k;
-    f(5, 0) = (t + (Sa * f4 - Sb * f2) * m_dphi / S) * k;
-    f(1, 0) = -(f(2, 0) + f(5, 0)) / L;
-    f(4, 0) = -f(1, 0);
-    return f;
+    // Second order: the clamped beam-column with the misfit, through the
+    // member's own transfer relation and the jump above, so that stepping
+    // the member from its start forces closes at its end. (The closed form
+    // with symmetric end moments (f4 + f2)·EI·DZ/L² leaves out the moment
+    // -N·DZ that the offset makes between the load point and the ends.)
+    CMatrix<double> g;
+    member.GetTransferMatrix(g, a, L, n);
+    (void)f4;
+    (void)f2;
+    return ClampWithTransfer(member, g * GetJumpValues(n), n);
 }
