@@ -1,0 +1,148 @@
+#include "platform/core/Exception.h"
+#include "results/LoadCaseR1.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A member result with samples at the given x holding (N, M).
+CMemberR1* MakeMember(std::initializer_list<std::tuple<double, double, double>> samples)
+{
+    auto* m = new CMemberR1;
+    for (const auto& [x, n, mm] : samples)
+    {
+        auto* s = new CSampleR1(x);
+        s->SetN(n);
+        s->SetM(mm);
+        m->AddSample(s);
+    }
+    m->FindExtremes();
+    return m;
+}
+} // namespace
+
+TEST(LoadCaseR1, MembersWithoutSamplesTakeNoPartInTheExtremes)
+{
+    CLoadCaseR1 r;
+    r.SetMemberCount(3);
+    r.SetMemberResult(0, MakeMember({}));  // inactive: no samples
+    r.SetMemberResult(1, MakeMember({{0.0, -5.0, 1.0}, {2.0, -3.0, 4.0}}));
+    r.SetMemberResult(2, MakeMember({{0.0, -7.0, -2.0}, {3.0, -4.0, 0.5}}));
+    r.FindExtremes();
+    // Every active member is in compression: max N is -3, not the 0 of
+    // the inactive member.
+    EXPECT_EQ(r.GetMaxN(), -3.0);
+    EXPECT_EQ(r.GetMinN(), -7.0);
+    EXPECT_EQ(r.GetMaxM(), 4.0);
+    EXPECT_EQ(r.GetMinM(), -2.0);
+    EXPECT_EQ(r.GetExtremeMember(TK_MAX_N), 1);
+    EXPECT_EQ(r.GetExtremeMember(TK_MIN_N), 2);
+}
+
+TEST(LoadCaseR1, ExtremesWithoutMembersTiesAndStaleTables)
+{
+    CLoadCaseR1 empty;
+    empty.FindExtremes();
+    EXPECT_EQ(empty.GetMaxN(), 0.0);
+    EXPECT_EQ(empty.GetMinPhi(), 0.0);
+    for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+        EXPECT_EQ(empty.GetExtremeMember(k), 0);
+
+    CLoadCaseR1 r;
+    r.SetMemberCount(2);
+    r.SetMemberResult(0, MakeMember({{0.0, 10.0, 0.0}}));
+    r.SetMemberResult(1, MakeMember({{0.0, 10.0 * (1.0 + 1e-12), 0.0}}));
+    // Before FindExtremes the table is empty: the getters refuse.
+    EXPECT_THROW(r.GetMaxN(), CInvalidArgException);
+    r.FindExtremes();
+    EXPECT_EQ(r.GetExtremeMember(TK_MAX_N), 0);  // tie within 1e-10 keeps the lower index
+    r.ClearResults();
+    EXPECT_EQ(r.GetMaxN(), 0.0);
+    EXPECT_THROW(r.GetMemberR1(0), CInvalidArgException);
+}
+
+TEST(LoadCaseR1, VectorsAndIndexChecks)
+{
+    CLoadCaseR1 r;
+    r.SetLoadFactor(1.5);
+    r.ResetLoadVector(4);
+    r.ResetDisplacementVector(4);
+    r.AddLoad(1, 2.0);
+    r.AddDisplacement(3, -1.0);
+    CMatrix<double> part(2, 1);
+    part(0, 0) = 7.0;
+    part(1, 0) = 8.0;
+    r.SetLoadPart(2, part);
+    r.ScaleLoadVector();
+    r.ScaleDisplacementVector();
+    EXPECT_EQ(r.GetLoad(1), 3.0);
+    EXPECT_EQ(r.GetLoad(3), 12.0);
+    EXPECT_EQ(r.GetDisplacement(3), -1.5);
+    EXPECT_THROW(r.GetDisplacement(4), CMatExc);
+    EXPECT_THROW(r.GetDisplacement(-1), CMatExc);
+    r.SetNodeCount(1);
+    EXPECT_EQ(r.GetNodeR1(0), nullptr);
+    EXPECT_THROW(r.GetNodeR1(1), CInvalidArgException);
+    EXPECT_THROW(r.GetSupportR1(0), CInvalidArgException);
+}
+
+TEST(MemberR1, SampleInsertionKeepsOrderAndJumpPairs)
+{
+    CMemberR1 m;
+    m.AddSample(new CSampleR1(0.0));
+    m.AddSample(new CSampleR1(4.0));
+    m.InsertSampleAt(2.0);
+    m.InsertSampleAt(2.0 * (1.0 + 1e-12));  // the same x within the tolerance
+    EXPECT_EQ(m.GetSampleCount(), 3);
+
+    auto* after = new CSampleR1(1.0);
+    after->SetQ(5.0);
+    m.InsertSample(after);  // no sample at 1: a zero one first, then this
+    ASSERT_EQ(m.GetSampleCount(), 5);
+    EXPECT_EQ(m.GetSample(1)->GetX(), 1.0);
+    EXPECT_EQ(m.GetSample(1)->GetQ(), 0.0);
+    EXPECT_EQ(m.GetSample(2)->GetQ(), 5.0);
+
+    auto* second = new CSampleR1(2.0);
+    second->SetQ(9.0);
+    m.InsertSample(second);  // a sample at 2 exists: directly after it
+    ASSERT_EQ(m.GetSampleCount(), 6);
+    EXPECT_EQ(m.GetSample(3)->GetX(), 2.0);
+    EXPECT_EQ(m.GetSample(4)->GetQ(), 9.0);
+    double x = -1.0;
+    for (POSITION pos = m.GetHeadPosition(); pos;)
+    {
+        const double next = m.GetNextSample(pos)->GetX();
+        EXPECT_GE(next, x);
+        x = next;
+    }
+    EXPECT_EQ(m.GetSample(6), nullptr);
+}
+
+TEST(MemberR1, ExtremesAtAJumpPairKeepTheFirstSample)
+{
+    CMemberR1 m;
+    auto* before = new CSampleR1(1.0);
+    before->SetM(3.0);
+    auto* after = new CSampleR1(1.0);
+    after->SetM(3.0);
+    after->SetPhi(-0.01);
+    m.AddSample(new CSampleR1(0.0));
+    m.AddSample(before);
+    m.AddSample(after);
+    m.FindExtremes();
+    EXPECT_EQ(m.GetSampleAt(m.GetExtremePosition(TK_MAX_M)), before);
+    EXPECT_EQ(m.GetMinPhi(), -0.01);
+    EXPECT_EQ(m.GetMaxN(), 0.0);
+
+    const CMatrix<double> s = after->GetStateVector();
+    EXPECT_EQ(s(2, 0), -0.01);
+    EXPECT_EQ(s(5, 0), 3.0);
+
+    m.RemoveAllSamples();
+    EXPECT_EQ(m.GetSampleCount(), 0);
+    EXPECT_THROW(m.GetMaxM(), CInvalidArgException);
+    m.FindExtremes();
+    EXPECT_EQ(m.GetMaxM(), 0.0);
+    EXPECT_EQ(m.GetExtremePosition(TK_MAX_M), nullptr);
+}
