@@ -98,6 +98,8 @@ public:
     int ExcludeClipRect(int l, int t, int r, int b);
     int SelectClipRgn(std::nullptr_t);
     int GetClipBox(CRect* r) const;
+    // The clip in device pixels; empty optional when there is none.
+    const std::optional<QRegion>& GetDeviceClip() const { return m_s.clip; }
 
     // Lines and shapes.
     CPoint MoveTo(int x, int y);

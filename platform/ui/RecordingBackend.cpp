@@ -1,5 +1,8 @@
 #include "platform/ui/RecordingBackend.h"
 
+#include <QTransform>
+
+#include <algorithm>
 #include <cmath>
 
 CRecordingBackend::CRecordingBackend(int width, int height, int dpi, int numColors)
@@ -148,4 +151,72 @@ void CRecordingBackend::DrawImage(const CRect& to, const QImage& source, const Q
     SDrawRecord& r = Add(SDrawRecord::Image);
     r.rect = to;
     r.image = source.copy(from);
+}
+
+void CRecordingBackend::ReplayTransformed(IQDCBackend& target, double sx, double sy, double dx, double dy,
+                                          const QRegion* baseClip) const
+{
+    const auto px = [&](double x) { return RoundToPixel(x * sx + dx); };
+    const auto py = [&](double y) { return RoundToPixel(y * sy + dy); };
+    const auto point = [&](CPoint p) { return CPoint(px(p.x), py(p.y)); };
+    const auto rect = [&](const CRect& r) {
+        CRect t(px(r.left), py(r.top), px(r.right), py(r.bottom));
+        t.NormalizeRect();
+        return t;
+    };
+    QTransform transform;
+    transform.translate(dx, dy);
+    transform.scale(sx, sy);
+    for (SDrawRecord r : m_records)
+    {
+        for (CPoint& p : r.points)
+            p = point(p);
+        r.rect = rect(r.rect);
+        r.pen.width = std::max(1, RoundToPixel(r.pen.width * std::abs(sx)));
+        r.origin = QPointF(r.origin.x() * sx + dx, r.origin.y() * sy + dy);
+        r.font.pixelSize *= std::abs(sy);
+        if (r.clip)
+            r.clip = transform.map(*r.clip);
+        if (baseClip)
+            r.clip = r.clip ? r.clip->intersected(*baseClip) : *baseClip;
+        if (r.kind == SDrawRecord::Image)
+        {
+            target.SetClip(r.clip ? &*r.clip : nullptr);
+            target.DrawImage(r.rect, r.image, r.image.rect());
+            continue;
+        }
+        ReplayOne(r, target);
+    }
+    target.SetClip(nullptr);
+}
+
+CMetaFileDC::CMetaFileDC(int width, int height) : m_picture(std::make_shared<CRecordingBackend>(width, height))
+{
+    SetBackend(m_picture.get());
+}
+
+CMetaFileDC::~CMetaFileDC()
+{
+    SetBackend(nullptr);
+}
+
+std::shared_ptr<CRecordingBackend> CMetaFileDC::Close()
+{
+    SetBackend(nullptr);
+    return m_picture;
+}
+
+void PlayMetaFile(CDC& target, const CRecordingBackend& picture, const CRect& logicalRect)
+{
+    IQDCBackend* out = target.GetBackend();
+    if (!out || picture.Width() <= 0 || picture.Height() <= 0)
+        return;
+    CRect d = logicalRect;
+    target.LPtoDP(&d);
+    d.NormalizeRect();
+    const std::optional<QRegion>& clip = target.GetDeviceClip();
+    picture.ReplayTransformed(*out, static_cast<double>(d.Width()) / picture.Width(),
+                              static_cast<double>(d.Height()) / picture.Height(), d.left, d.top,
+                              clip ? &*clip : nullptr);
+    target.SetBackend(out);     // the target's own clip again
 }

@@ -5,8 +5,9 @@
 // (advance 0.5, ascent 0.8, descent 0.2 of the font's pixel size per
 // character) so that alignment arithmetic is checkable by hand.
 
-#include "platform/ui/DCBackend.h"
+#include "platform/ui/DC.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,13 @@ public:
     // Plays every record into another backend (with its clip).
     void Replay(IQDCBackend& target) const;
     static void ReplayOne(const SDrawRecord& record, IQDCBackend& target);
+    // Plays every record scaled by (sx, sy) and moved by (dx, dy) in device
+    // pixels: pen widths follow sx (at least one pixel), fonts sy. Every
+    // record is clipped to `baseClip` as well when one is given.
+    void ReplayTransformed(IQDCBackend& target, double sx, double sy, double dx, double dy,
+                           const QRegion* baseClip = nullptr) const;
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
 
     void Polyline(const std::vector<CPoint>& pts, const SDevPen& pen, int rop2) override;
     void Polygon(const std::vector<CPoint>& pts, const SDevPen& pen, const SDevBrush& brush, int fillMode,
@@ -69,3 +77,21 @@ private:
     std::optional<QRegion> m_clip;
     std::vector<SDrawRecord> m_records;
 };
+
+// The memory metafile: a device context that records a picture of
+// width x height pixels (its window), to be played later into any context,
+// stretched onto a rectangle (PlayMetaFile).
+class CMetaFileDC : public CDC
+{
+public:
+    CMetaFileDC(int width, int height);
+    ~CMetaFileDC() override;
+    // Ends recording and hands over the picture.
+    std::shared_ptr<CRecordingBackend> Close();
+
+private:
+    std::shared_ptr<CRecordingBackend> m_picture;
+};
+
+// Plays `picture` into `target`, its window stretched onto `logicalRect`.
+void PlayMetaFile(CDC& target, const CRecordingBackend& picture, const CRect& logicalRect);

@@ -507,3 +507,38 @@ TEST(DCOutput, RecordingReplaysIntoAPainter)
     EXPECT_EQ(image.GetImage().pixel(15, 15), qRgb(0, 0, 255));
     EXPECT_EQ(image.GetImage().pixel(50, 50), qRgb(255, 255, 255));
 }
+
+TEST(DCOutput, MetafilePlaysStretchedOntoTheFrameRectangle)
+{
+    CMetaFileDC meta(100, 50);
+    CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
+    meta.SelectObject(&pen);
+    meta.MoveTo(0, 0);
+    meta.LineTo(100, 50);
+    LOGFONT lf;
+    lf.lfHeight = -10;
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    meta.SelectObject(&font);
+    meta.SetTextAlign(TA_BASELINE);
+    meta.TextOut(10, 40, "A");
+    std::shared_ptr<CRecordingBackend> picture = meta.Close();
+    ASSERT_EQ(picture->Records().size(), 2u);
+
+    CRecordingBackend rec;
+    CDC dc(&rec);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(100, -100);                      // 0.1 px per unit, y up
+    dc.SetViewportOrg(0, 100);
+    dc.IntersectClipRect(0, 0, 500, 1000);
+    PlayMetaFile(dc, *picture, CRect(100, 900, 500, 700));   // 40 x 20 pixels at (10, 10)
+    ASSERT_EQ(rec.Records().size(), 2u);
+    EXPECT_EQ(rec.Records()[0].points, (std::vector<CPoint>{{10, 10}, {50, 30}}));
+    EXPECT_EQ(rec.Records()[0].pen.width, 1);          // 2 px at 0.4
+    EXPECT_NEAR(rec.Records()[1].origin.x(), 14.0, 1e-9);
+    EXPECT_NEAR(rec.Records()[1].origin.y(), 26.0, 1e-9);
+    EXPECT_NEAR(rec.Records()[1].font.pixelSize, 4.0, 1e-9);
+    ASSERT_TRUE(rec.Records()[0].clip.has_value());    // the frame's clip holds
+    EXPECT_EQ(rec.Records()[0].clip->boundingRect(), QRect(0, 0, 50, 100));
+}
