@@ -1,0 +1,514 @@
+#include "calc/CalcLoadCase1.h"
+
+#include "calc/CalcExc.h"
+#include "calc/CalcSystem1.h"
+#include "calc/SystemR1.h"
+#include "loads/IQLoadCase.h"
+#include "loads/IQLoads.h"
+#include "model/CrossSection.h"
+#include "model/IQLinkage.h"
+#include "model/IQMember.h"
+#include "model/IQNode.h"
+#include "model/IQSupport.h"
+#include "model/IQSystem.h"
+#include "model/MemberSprings.h"
+#include "numerics/Compare.h"
+#include "results/LoadCaseR1.h"
+
+#include <cmath>
+
+namespace
+{
+// Lengths and segment widths below this count as zero.
+constexpr double kTiny = 1.1920928955078125e-07;
+// Below this |Iy| the member has no flexural stiffness.
+constexpr double kNoBending = 2.220446049250313e-16;
+
+const SupportRestraintKind& SupportKind(const IQSupport& s, int d)
+{
+    return d == 0 ? s.GetRestraintX() : d == 1 ? s.GetRestraintZ() : s.GetRestraintPhiY();
+}
+
+double SupportSpring(const IQSupport& s, int d)
+{
+    return d == 0 ? s.GetSpringX() : d == 1 ? s.GetSpringZ() : s.GetSpringPhiY();
+}
+
+UINT Index(const IQNode* node)
+{
+    return static_cast<UINT>(node->GetIndex());
+}
+
+// A failed run must not look valid: where the reason leaves a valid status
+// standing, the results written so far would pass for current ones.
+int FailureStatus(int mapped)
+{
+    return mapped == 0 || mapped == 1 ? kLoadCase1StatusOtherError : mapped;
+}
+}  // namespace
+
+CCalcLoadCase1::CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor)
+    : m_system(loadCase->GetSystem()), m_loadCase(loadCase), m_result(result)
+{
+    if (m_loadCase->HasNoLoads())
+    {
+        m_result->SetStatus(3);
+        m_result->SetTimeStamp(m_loadCase->GetTimeStamp());
+        return;
+    }
+
+    m_state = m_system->GetSystemR1();
+    const int systemStatus = m_state != nullptr ? m_state->GetStatus() : 2;
+    if (systemStatus != 0 && systemStatus != 1)
+    {
+        m_result->SetStatus(2);
+        return;
+    }
+
+    m_result->SetLoadFactor(factor);
+    const TK_CALC_KIND kind = systemStatus == 0 ? TK_CALC_LOADCASE1 : TK_CALC_LOADCASE1_KINEMATIC;
+    try
+    {
+        Compute();
+        FillResults();
+        m_result->SetStatus(systemStatus);
+    }
+    catch (const CTKInvalidExc& e)
+    {
+        m_result->SetStatus(FailureStatus(TkInvalidExcStatus(kind, e.GetReason(), m_result->GetStatus())));
+    }
+    catch (...)
+    {
+        m_result->SetStatus(kLoadCase1StatusOtherError);
+    }
+    m_result->SetTimeStamp(m_loadCase->GetTimeStamp());
+}
+
+CCalcLoadCase1::CCalcLoadCase1(IQSystem* system, CLoadCaseR1* result) : m_system(system), m_result(result)
+{
+    m_result->SetStatus(kLoadCase1StatusOtherError);
+    try
+    {
+        m_state = m_system->GetSystemR1();
+        if (m_state == nullptr)
+            return;
+        Compute();
+        FillResults();
+        m_result->SetStatus(0);
+    }
+    catch (...)
+    {
+        m_result->SetStatus(kLoadCase1StatusOtherError);
+    }
+}
+
+void CCalcLoadCase1::Compute()
+{
+    const UINT N = m_state->GetDofCount();
+    m_result->ResetLoadVector(N);
+    m_result->ResetDisplacementVector(N);
+    m_settlementForces.Resize(N, 1);
+    m_settlementForces.Fill(0.0);
+
+    if (m_state->GetStatus() == 0)
+    {
+        AddNodeLoads();
+        AddLinkageLoads();
+        AddSettlements();
+        AddMemberLoads();
+        const double factor = m_result->GetLoadFactor();
+        if (DblNotEqual(factor, 1.0))
+        {
+            m_result->ScaleDisplacementVector();
+            m_result->ScaleLoadVector();
+            m_settlementForces *= factor;
+        }
+    }
+    else
+    {
+        for (POSITION pos = m_state->GetModeHeadPosition(); pos;)
+        {
+            TK_SYSTEMR1_MODES mode;
+            m_state->GetNextMode(&mode, pos);
+            const UINT node = static_cast<UINT>(mode.node);
+            if (mode.mask & 1)
+                m_result->AddDisplacement(m_state->GetNodeDof(node, 0), 1.0);
+            if (mode.mask & 2)
+                m_result->AddDisplacement(m_state->GetNodeDof(node, 1), 1.0);
+            if (mode.mask & 4)
+                m_result->AddDisplacement(m_state->GetNodeDof(node, 2), -1.0);
+        }
+    }
+    Solve();
+}
+
+void CCalcLoadCase1::AddNodeLoads()
+{
+    if (m_loadCase == nullptr)
+        return;
+    const int count = m_loadCase->GetConNLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const IQConNL* load = m_loadCase->GetConNL(i);
+        const UINT node = Index(load->GetNode());
+        const double a = m_state->GetNodeValue(node);
+        const double fx = load->GetFx(), fz = load->GetFz();
+        m_result->AddLoad(m_state->GetNodeDof(node, 0), fx * std::cos(a) - fz * std::sin(a));
+        m_result->AddLoad(m_state->GetNodeDof(node, 1), fx * std::sin(a) + fz * std::cos(a));
+        m_result->AddLoad(m_state->GetNodeDof(node, 2), load->GetMy());
+    }
+}
+
+// A linkage load acts between the two linked nodes: +F on the second node,
+// -F on the first, each turned into its node's directions. Across a rigid
+// coupling the pair cancels, as the coupling carries it.
+void CCalcLoadCase1::AddLinkageLoads()
+{
+    if (m_loadCase == nullptr)
+        return;
+    const int count = m_loadCase->GetConLLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const IQConLL* load = m_loadCase->GetConLL(i);
+        const IQLinkage* link = load->GetLinkage();
+        const double fx = load->GetFx(), fz = load->GetFz();
+        const IQNode* nodes[2] = {link->GetNode0(), link->GetNode1()};
+        for (int k = 0; k < 2; ++k)
+        {
+            const double sign = k == 0 ? -1.0 : 1.0;
+            const UINT node = Index(nodes[k]);
+            const double a = m_state->GetNodeValue(node);
+            m_result->AddLoad(m_state->GetNodeDof(node, 0), sign * (fx * std::cos(a) - fz * std::sin(a)));
+            m_result->AddLoad(m_state->GetNodeDof(node, 1), sign * (fx * std::sin(a) + fz * std::cos(a)));
+            m_result->AddLoad(m_state->GetNodeDof(node, 2), sign * load->GetMy());
+        }
+    }
+}
+
+void CCalcLoadCase1::AddSettlements()
+{
+    if (m_loadCase == nullptr)
+        return;
+    const int count = m_loadCase->GetSuppSettlementSLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const IQSuppSettlementSL* load = m_loadCase->GetSuppSettlementSL(i);
+        const IQSupport* support = load->GetSupport();
+        if (support == nullptr || support->GetNode() == nullptr)
+            continue;
+        const UINT node = Index(support->GetNode());
+        const double a = m_state->GetNodeValue(node);
+        const double values[3] = {load->GetDX() * std::cos(a) - load->GetDZ() * std::sin(a),
+                                   load->GetDX() * std::sin(a) + load->GetDZ() * std::cos(a), load->GetDPhi()};
+        for (int d = 0; d < 3; ++d)
+        {
+            const UINT dof = m_state->GetNodeDof(node, static_cast<UINT>(d));
+            const SupportRestraintKind kind = SupportKind(*support, d);
+            if (kind == kRestraintFixed)
+                m_result->AddDisplacement(dof, values[d]);
+            else if (kind == kRestraintElastic)
+            {
+                const double force = SupportSpring(*support, d) * values[d];
+                m_result->AddLoad(dof, force);
+                m_settlementForces(dof, 0) += force;
+            }
+        }
+    }
+}
+
+void CCalcLoadCase1::AddMemberLoads()
+{
+    if (m_loadCase == nullptr)
+        return;
+    const int count = m_loadCase->GetMemberLoadCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const IQMemberLoad* load = m_loadCase->GetMemberLoad(static_cast<unsigned>(i));
+        IQMember* member = load->GetMember();
+        if (!member->GetActive())
+            continue;
+        const UINT m = static_cast<UINT>(member->GetIndex());
+        const double as = m_state->GetNodeValue(Index(member->GetStartNode()));
+        const double ae = m_state->GetNodeValue(Index(member->GetEndNode()));
+        const CMatrix<double> f = load->GetFixedEndForces(as, ae, 0.0, 0.0, 4.0, 2.0);
+        for (UINT k = 0; k < 6; ++k)
+            m_result->AddLoad(m_state->GetMemberDof(m, k), f(k, 0));
+    }
+}
+
+// u_F = K_ff^-1 (p_F - K_rf^T u_R); r = p_R - K_rf u_F - K_rr u_R. r, the
+// force of the structure on its fixed supports, replaces p_R.
+void CCalcLoadCase1::Solve()
+{
+    const UINT F = m_state->GetFreeDofCount();
+    const UINT R = m_state->GetRestrainedDofCount();
+    const CMatrix<double>& krf = *m_state->GetCouplingStiffnessMatrix();
+    const CMatrix<double>& krr = *m_state->GetRestrainedStiffnessMatrix();
+    const CMatrix<double>& p = m_result->GetLoadVector();
+    const CMatrix<double>& u = m_result->GetDisplacementVector();
+
+    CMatrix<double> uF(F, 1);
+    if (F > 0)
+    {
+        CMatrix<double> rhs(F, 1);
+        for (UINT f = 0; f < F; ++f)
+            rhs(f, 0) = p(f, 0);
+        for (UINT r = 0; r < R; ++r)
+        {
+            const double ur = u(F + r, 0);
+            if (ur != 0.0)
+                for (UINT f = 0; f < F; ++f)
+                    rhs(f, 0) -= krf(r, f) * ur;
+        }
+        uF = m_state->GetStiffnessMatrix()->Solve(rhs);
+    }
+
+    CMatrix<double> reaction(R, 1);
+    for (UINT r = 0; r < R; ++r)
+    {
+        double v = p(F + r, 0);
+        for (UINT f = 0; f < F; ++f)
+            v -= krf(r, f) * uF(f, 0);
+        for (UINT s = 0; s < R; ++s)
+            v -= krr(r, s) * u(F + s, 0);
+        reaction(r, 0) = v;
+    }
+    if (F > 0)
+        m_result->SetDisplacementPart(0, uF);
+    if (R > 0)
+        m_result->SetLoadPart(F, reaction);
+}
+
+void CCalcLoadCase1::FillResults()
+{
+    m_result->ClearResults();
+    const CMatrix<double>& u = m_result->GetDisplacementVector();
+    const CMatrix<double>& p = m_result->GetLoadVector();
+
+    const UINT nodes = m_system->GetNodeCount();
+    m_result->SetNodeCount(static_cast<int>(nodes));
+    for (UINT i = 0; i < nodes; ++i)
+    {
+        auto* r = new CNodeR1;
+        m_result->SetNodeResult(static_cast<int>(i), r);
+        r->SetU(u(m_state->GetNodeDof(i, 0), 0));
+        r->SetW(u(m_state->GetNodeDof(i, 1), 0));
+        r->SetPhi(u(m_state->GetNodeDof(i, 2), 0));
+    }
+
+    const UINT supports = m_system->GetSupportCount();
+    m_result->SetSupportCount(static_cast<int>(supports));
+    for (UINT s = 0; s < supports; ++s)
+    {
+        auto* r = new CSupportR1;
+        m_result->SetSupportResult(static_cast<int>(s), r);
+        const IQSupport* support = m_system->GetSupport(static_cast<int>(s));
+        if (support->GetNode() == nullptr)
+            continue;
+        const UINT node = Index(support->GetNode());
+        double values[3] = {0.0, 0.0, 0.0};
+        for (int d = 0; d < 3; ++d)
+        {
+            const UINT dof = m_state->GetNodeDof(node, static_cast<UINT>(d));
+            const SupportRestraintKind kind = SupportKind(*support, d);
+            if (kind == kRestraintFixed)
+                values[d] = p(dof, 0);
+            else if (kind == kRestraintElastic)
+                values[d] = SupportSpring(*support, d) * u(dof, 0) - m_settlementForces(dof, 0);
+        }
+        r->SetN(values[0]);
+        r->SetQ(values[1]);
+        r->SetM(values[2]);
+    }
+
+    const UINT members = m_system->GetMemberCount();
+    if (m_loadCase != nullptr)
+        m_result->CollectMemberLoads(m_loadCase, members);
+    else
+        m_result->CollectMemberLoads(nullptr, members);
+    m_result->SetMemberCount(static_cast<int>(members));
+    for (UINT m = 0; m < members; ++m)
+        CalcMember(m, m_result->GetMemberLoadList(static_cast<int>(m)));
+    m_result->FindExtremes();
+}
+
+CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
+{
+    // Stored at once, so that a failure further on leaks nothing.
+    auto* result = new CMemberR1;
+    m_result->SetMemberResult(static_cast<int>(index), result);
+    IQMember* member = m_system->GetMember(static_cast<int>(index));
+    if (!member->GetActive())
+    {
+        result->FindExtremes();
+        return result;
+    }
+
+    const double factor = m_result->GetLoadFactor();
+    const double L = member->GetLength();
+    // A member without parts is sampled at both ends.
+    const int parts = member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
+
+    // Regular samples.
+    for (int i = 0; i < parts; ++i)
+        result->AddSample(new CSampleR1(i * L / parts));
+    result->AddSample(new CSampleR1(L));
+
+    // Load samples: jumps first, then the positions the loads ask for, then
+    // the load terms of the distributed loads on every segment.
+    for (POSITION pos = loads->GetHeadPosition(); pos;)
+    {
+        const IQMemberLoad* load = loads->GetNext(pos);
+        if (!load->MakesJump())
+            continue;
+        auto* jump = new CSampleR1(load->GetDist());
+        jump->SetStateVector(load->GetJumpValues(0.0), factor);
+        result->InsertSample(jump);
+    }
+    for (POSITION pos = loads->GetHeadPosition(); pos;)
+    {
+        const IQMemberLoad* load = loads->GetNext(pos);
+        const CMatrix<double> positions = load->GetSamplePositions();
+        for (UINT i = 0; i < positions.GetRows(); ++i)
+            result->InsertSampleAt(positions(i, 0));
+    }
+    for (POSITION pos = loads->GetHeadPosition(); pos;)
+    {
+        const IQMemberLoad* load = loads->GetNext(pos);
+        if (load->MakesJump())
+            continue;
+        POSITION sp = result->GetHeadPosition();
+        const CSampleR1* previous = result->GetNext(sp);
+        while (sp)
+        {
+            CSampleR1* sample = result->GetNext(sp);
+            const double x0 = previous->GetX(), x1 = sample->GetX();
+            if (std::fabs(x1 - x0) > kTiny)
+            {
+                const CMatrix<double> terms = load->GetCantileverForces(x0, x1, 0.0, 0.0);
+                if (terms.GetRows() >= 6)
+                    sample->AddStateVector(terms, factor);
+            }
+            previous = sample;
+        }
+    }
+
+    // End displacements and forces in member axes.
+    const UINT startNode = Index(member->GetStartNode());
+    const UINT endNode = Index(member->GetEndNode());
+    CMatrix<double> t;
+    member->GetTrafoMatrix(t, m_state->GetNodeValue(startNode), m_state->GetNodeValue(endNode));
+    double d[6];
+    const CNodeR1* ns = m_result->GetNodeObject(static_cast<int>(startNode));
+    const CNodeR1* ne = m_result->GetNodeObject(static_cast<int>(endNode));
+    d[0] = ns->GetU();
+    d[1] = ns->GetW();
+    d[2] = ns->GetPhi();
+    d[3] = ne->GetU();
+    d[4] = ne->GetW();
+    d[5] = ne->GetPhi();
+    double v[6];
+    for (UINT i = 0; i < 6; ++i)
+    {
+        v[i] = 0.0;
+        for (UINT k = 0; k < 6; ++k)
+            v[i] += t(k, i) * d[k];
+    }
+
+    MemberSprings springs;
+    CMatrix<double> stiffness;
+    if (GetTimberJointSprings(*m_system, *member, springs))
+        member->GetLocalStiffnessWithSprings(stiffness, springs, 4.0, 2.0, 6.0, 12.0);
+    else
+        member->GetLocalStiffness(stiffness, 4.0, 2.0, 6.0, 12.0, 0.0);
+    double f[6];
+    for (UINT i = 0; i < 6; ++i)
+    {
+        f[i] = 0.0;
+        for (UINT k = 0; k < 6; ++k)
+            f[i] += stiffness(i, k) * v[k];
+    }
+
+    // A spring between node and member end takes its share of the
+    // displacement.
+    const double springOf[6] = {springs.axialStart,     springs.transverseStart, springs.rotationalStart,
+                                springs.axialEnd,       springs.transverseEnd,   springs.rotationalEnd};
+    for (int i = 0; i < 6; ++i)
+        if (springOf[i] > 0.0)
+            v[i] -= f[i] / springOf[i];
+
+    const CCrossSection* section = member->GetStartCrossSection();
+    if (std::fabs(section->GetIy() * member->GetIyReduction()) < kNoBending && std::fabs(L) >= kTiny)
+        v[2] = v[5] = (v[1] - v[4]) / L;
+
+    for (POSITION pos = loads->GetHeadPosition(); pos;)
+    {
+        const IQMemberLoad* load = loads->GetNext(pos);
+        const CMatrix<double> fixed = load->GetLocalFixedEndForces(0.0, 0.0, 4.0, 2.0);
+        for (UINT i = 0; i < 6; ++i)
+            f[i] -= factor * fixed(i, 0);
+    }
+
+    // Step along the samples with the field transfer of each segment.
+    double s[6] = {v[0], v[1], v[2], -f[0], -f[1], -f[2]};
+    const bool bedded = member->IsOnElasticFoundation();
+    CMatrix<double> bedding;
+    if (bedded)
+    {
+        CMatrix<double> ea, ei, z1, bx, bz, z2, z3;
+        double v1 = 0.0, v2 = 0.0;
+        member->GetFoundationMatrices(ea, ei, z1, bx, bz, bedding, z2, z3, v1, v2);
+    }
+    auto rotationalBedding = [&](double x) {
+        double k = 0.0;
+        double power = 1.0;
+        for (UINT i = 0; i < bedding.GetRows(); ++i)
+        {
+            k += bedding(i, 0) * power;
+            power *= x;
+        }
+        return k;
+    };
+
+    CMatrix<double> transfer(6, 6);
+    POSITION sp = result->GetHeadPosition();
+    CSampleR1* sample = result->GetNext(sp);
+    double xPrev = sample->GetX();
+    auto store = [&](CSampleR1* target, const double* state) {
+        target->SetU(state[0]);
+        target->SetW(state[1]);
+        target->SetPhi(state[2]);
+        target->SetN(state[3]);
+        target->SetQ(state[4]);
+        target->SetM(state[5]);
+        if (bedded)
+            target->AddQ(rotationalBedding(target->GetX()) * state[2]);
+    };
+    store(sample, s);
+    while (sp)
+    {
+        sample = result->GetNext(sp);
+        const double x = sample->GetX();
+        if (DblGreater(x - xPrev, 0.0))
+        {
+            member->GetTransferMatrix(transfer, xPrev, x, 0.0);
+            double next[6];
+            for (UINT i = 0; i < 6; ++i)
+            {
+                next[i] = 0.0;
+                for (UINT k = 0; k < 6; ++k)
+                    next[i] += transfer(i, k) * s[k];
+            }
+            for (int i = 0; i < 6; ++i)
+                s[i] = next[i];
+        }
+        const double stored[6] = {sample->GetU(), sample->GetW(), sample->GetPhi(),
+                                  sample->GetN(), sample->GetQ(), sample->GetM()};
+        for (int i = 0; i < 6; ++i)
+            s[i] += stored[i];
+        store(sample, s);
+        xPrev = x;
+    }
+    result->FindExtremes();
+    return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// First-order (linear) analysis of one load case: load vector, DOF
+// displacements, support reactions, node displacements and the member
+// states at the samples along every member, written with a status into a
+// CLoadCaseR1. The constructor does the whole job; the object keeps nothing.
+//
+// Status: 0 valid, 1 kinematic structure (the results show the mechanism),
+// 2 invalid structure, 3 no loads, 4 invalid member properties, 5 invalid
+// load, 6 other error.
+//
+// On a kinematic structure no node load or settlement enters: the DOFs
+// found singular get unit displacements (1 in X and Z, -1 in PhiY) and the
+// rest of the structure follows; the member loads of the load case still
+// enter the member diagrams.
+
+#include "numerics/Matrix.h"
+#include "platform/core/Types.h"
+
+class IQSystem;
+class IQSystemR1;
+class IQLoadCase;
+class IQMember;
+class CLoadCaseR1;
+class CMemberR1;
+class CMemberLoads;
+
+class CCalcLoadCase1
+{
+public:
+    // The analysis of a load case for a load factor.
+    CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor);
+    // The mechanism picture of a kinematic structure without loads.
+    CCalcLoadCase1(IQSystem* system, CLoadCaseR1* result);
+    CCalcLoadCase1(const CCalcLoadCase1&) = delete;
+    CCalcLoadCase1& operator=(const CCalcLoadCase1&) = delete;
+    virtual ~CCalcLoadCase1() = default;
+
+private:
+    void Compute();
+    void AddNodeLoads();
+    void AddLinkageLoads();
+    void AddSettlements();
+    void AddMemberLoads();
+    void Solve();
+    void FillResults();
+    CMemberR1* CalcMember(UINT index, const CMemberLoads* loads);
+
+    IQSystem* m_system = nullptr;
+    IQLoadCase* m_loadCase = nullptr;
+    CLoadCaseR1* m_result = nullptr;
+    IQSystemR1* m_state = nullptr;
+    // Spring forces that the settlements impose at elastic support DOFs.
+    CMatrix<double> m_settlementForces;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Builds the first-order system state of a structure (calc/SystemR1.h): the
+// constructor numbers the degrees of freedom, assembles and decomposes the
+// stiffness and leaves status and stamp in the state; the object keeps
+// nothing and is destroyed right after.
+//
+// A run that finds singular DOFs (status 1) is repeated once with those DOFs
+// held, so that the state can show the mechanism by prescribing unit
+// displacements there; the mechanism list keeps the first run's nodes.
+
+#include "calc/SystemR1.h"
+
+class IQSystem;
+class IQMember;
+struct MemberSprings;
+
+class CCalcSystem1
+{
+public:
+    CCalcSystem1(IQSystem* system, CSystemR1* state);
+    CCalcSystem1(const CCalcSystem1&) = delete;
+    CCalcSystem1& operator=(const CCalcSystem1&) = delete;
+    virtual ~CCalcSystem1() = default;
+
+private:
+    void Run();
+    void NumberDofs();
+    void AssembleMembers();
+    void AddSprings();
+    // Adds the coupling value of the end DOF pair (i, j) to the block that
+    // the global DOFs (a, b) fall in. For i != j (offDiagonalPair) the value
+    // stands for both (i, j) and (j, i): where a and b coincide it counts
+    // twice on the diagonal.
+    void AddToBlocks(UINT a, UINT b, double value, bool offDiagonalPair);
+
+    IQSystem& m_system;
+    CSystemR1& m_state;
+};
+
+// The end springs that the timber joints give `member` (joints whose first
+// member it is); true when at least one spring was taken.
+bool GetTimberJointSprings(IQSystem& system, const IQMember& member, MemberSprings& springs);
