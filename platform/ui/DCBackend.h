@@ -11,7 +11,10 @@
 #include <QRegion>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class QTextDocument;
 
 struct SDevPen
 {
@@ -68,4 +71,7 @@ public:
     virtual int GetDeviceCaps(int index) const = 0;
     // Copies `source` (part `from`) into the device rectangle `to`, scaled.
     virtual void DrawImage(const CRect& to, const QImage& source, const QRect& from) = 0;
+    // Draws a laid-out text document with its top left at `origin`, its
+    // units (pixels at 96 per inch) scaled by `scale`.
+    virtual void DrawDocument(QPointF origin, double scale, const std::shared_ptr<QTextDocument>& doc) = 0;
 };

@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTextDocument>
 
 #include <cmath>
 #include <cstring>
@@ -232,6 +233,18 @@ int CPainterBackend::GetDeviceCaps(int index) const
 void CPainterBackend::DrawImage(const CRect& to, const QImage& source, const QRect& from)
 {
     m_painter->drawImage(QRect(to.left, to.top, to.Width(), to.Height()), source, from);
+}
+
+void CPainterBackend::DrawDocument(QPointF origin, double scale, const std::shared_ptr<QTextDocument>& doc)
+{
+    if (!doc)
+        return;
+    m_painter->save();
+    m_painter->translate(origin);
+    m_painter->scale(scale, scale);
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    doc->drawContents(m_painter);
+    m_painter->restore();
 }
 
 CPainterDC::CPainterDC(QPaintDevice* device)

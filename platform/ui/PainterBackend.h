@@ -38,6 +38,7 @@ public:
     void SetClip(const QRegion* deviceRegion) override;
     int GetDeviceCaps(int index) const override;
     void DrawImage(const CRect& to, const QImage& source, const QRect& from) override;
+    void DrawDocument(QPointF origin, double scale, const std::shared_ptr<QTextDocument>& doc) override;
 
 private:
     void Prepare(const SDevPen& pen, const SDevBrush* brush, int rop2);

@@ -143,7 +143,16 @@ void CRecordingBackend::ReplayOne(const SDrawRecord& r, IQDCBackend& target)
     case SDrawRecord::Pixel: target.SetPixel(r.points.front(), r.color); break;
     case SDrawRecord::Text: target.Text(r.origin, r.text, r.font, r.color, r.opaque, r.background); break;
     case SDrawRecord::Image: target.DrawImage(r.rect, r.image, r.image.rect()); break;
+    case SDrawRecord::Document: target.DrawDocument(r.origin, r.scale, r.document); break;
     }
+}
+
+void CRecordingBackend::DrawDocument(QPointF origin, double scale, const std::shared_ptr<QTextDocument>& doc)
+{
+    SDrawRecord& r = Add(SDrawRecord::Document);
+    r.origin = origin;
+    r.scale = scale;
+    r.document = doc;
 }
 
 void CRecordingBackend::DrawImage(const CRect& to, const QImage& source, const QRect& from)
@@ -175,6 +184,7 @@ void CRecordingBackend::ReplayTransformed(IQDCBackend& target, double sx, double
         r.pen.width = std::max(1, RoundToPixel(r.pen.width * std::abs(sx)));
         r.origin = QPointF(r.origin.x() * sx + dx, r.origin.y() * sy + dy);
         r.font.pixelSize *= std::abs(sy);
+        r.scale *= std::abs(sy);
         if (r.clip)
             r.clip = transform.map(*r.clip);
         if (baseClip)

@@ -13,7 +13,7 @@
 
 struct SDrawRecord
 {
-    enum EKind { Polyline, Polygon, Rectangle, Ellipse, Arc, FillRect, Pixel, Text, Image };
+    enum EKind { Polyline, Polygon, Rectangle, Ellipse, Arc, FillRect, Pixel, Text, Image, Document };
     EKind kind = Polyline;
     std::vector<CPoint> points;
     CRect rect;
@@ -30,6 +30,8 @@ struct SDrawRecord
     bool opaque = false;
     COLORREF background = 0;
     QImage image;               // image: the copied part
+    std::shared_ptr<QTextDocument> document;
+    double scale = 1.0;         // document: device pixels per document unit
     std::optional<QRegion> clip;
 };
 
@@ -66,6 +68,7 @@ public:
     void SetClip(const QRegion* deviceRegion) override;
     int GetDeviceCaps(int index) const override;
     void DrawImage(const CRect& to, const QImage& source, const QRect& from) override;
+    void DrawDocument(QPointF origin, double scale, const std::shared_ptr<QTextDocument>& doc) override;
 
 private:
     SDrawRecord& Add(SDrawRecord::EKind kind);

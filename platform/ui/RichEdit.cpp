@@ -2,7 +2,16 @@
 
 #include "platform/ui/RtfReader.h"
 
+#include "platform/ui/DC.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
 
 #include <vector>
 
@@ -96,6 +105,103 @@ LONG CRichEditCtrl::StreamOut(UINT format, EDITSTREAM& es)
         pos += taken;
     }
     return total;
+}
+
+LONG CRichEditCtrl::GetTextLength() const
+{
+    CRichEditWidget* w = Widget();
+    return w ? static_cast<LONG>(w->document()->characterCount() - 1) : 0;
+}
+
+namespace
+{
+// The band formatted last, waiting for DisplayBand.
+struct SBand
+{
+    std::shared_ptr<QTextDocument> doc;
+    CDC* dc = nullptr;
+};
+SBand g_band;
+
+void DrawBand(CDC* dc, const CRect& rcTwips, const std::shared_ptr<QTextDocument>& doc)
+{
+    if (!dc || !dc->GetBackend() || !doc)
+        return;
+    const double dpi = dc->GetDeviceCaps(LOGPIXELSX);
+    CPoint topLeft(RoundToPixel(rcTwips.left * dpi / 1440.0), RoundToPixel(rcTwips.top * dpi / 1440.0));
+    dc->DPtoLP(&topLeft);
+    const QPointF origin = dc->MapToDevice(topLeft.x, topLeft.y);
+    dc->GetBackend()->DrawDocument(origin, dpi / 96.0, doc);
+}
+} // namespace
+
+LONG CRichEditCtrl::FormatRange(FORMATRANGE* fr, BOOL display)
+{
+    CRichEditWidget* w = Widget();
+    if (!fr)
+    {
+        g_band = SBand();
+        return 0;
+    }
+    if (!w)
+        return 0;
+    const LONG length = GetTextLength();
+    const LONG first = std::clamp<LONG>(fr->chrg.cpMin, 0, length);
+    const LONG last = fr->chrg.cpMax < 0 ? length : std::clamp<LONG>(fr->chrg.cpMax, first, length);
+
+    // Document units are pixels at 96 per inch: 15 twips each.
+    std::shared_ptr<QTextDocument> doc(w->document()->clone());
+    doc->setDocumentMargin(0);
+    doc->setTextWidth(fr->rc.Width() / 15.0);
+    QTextCursor cut(doc.get());
+    cut.setPosition(last);
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    cut.setPosition(0);
+    cut.setPosition(first, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+
+    const double available = fr->rc.Height() / 15.0;
+    double used = 0.0;
+    LONG next = last;
+    bool placedOne = false;
+    for (QTextBlock b = doc->begin(); b.isValid() && next == last; b = b.next())
+    {
+        const QRectF box = doc->documentLayout()->blockBoundingRect(b);
+        QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+        {
+            const QTextLine line = layout->lineAt(i);
+            const double bottom = box.top() + line.y() + line.height();
+            if (bottom > available && placedOne)
+            {
+                next = first + b.position() + line.textStart();
+                break;
+            }
+            used = bottom;
+            placedOne = true;
+        }
+    }
+    if (next < last)
+    {
+        QTextCursor rest(doc.get());
+        rest.setPosition(next - first);
+        rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        rest.removeSelectedText();
+    }
+    fr->rc.bottom = fr->rc.top + RoundToPixel(used * 15.0);
+    g_band = SBand{doc, fr->hdc};
+    if (display)
+        DrawBand(fr->hdc, fr->rc, doc);
+    return next;
+}
+
+BOOL CRichEditCtrl::DisplayBand(const CRect& rcTwips)
+{
+    if (!g_band.doc)
+        return FALSE;
+    DrawBand(g_band.dc, rcTwips, g_band.doc);
+    return TRUE;
 }
 
 CString CRichEditCtrl::GetPlainText() const

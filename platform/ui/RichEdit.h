@@ -22,6 +22,24 @@ struct EDITSTREAM
     EDITSTREAMCALLBACK pfnCallback = nullptr;
 };
 
+class CDC;
+
+struct CHARRANGE
+{
+    LONG cpMin = 0;
+    LONG cpMax = -1;
+};
+
+// EM_FORMATRANGE's arguments: rectangles in twips of the target device.
+struct FORMATRANGE
+{
+    CDC* hdc = nullptr;
+    CDC* hdcTarget = nullptr;
+    CRect rc;
+    CRect rcPage;
+    CHARRANGE chrg;
+};
+
 // The widget behind CRichEditCtrl; keeps the RTF it was given.
 class CRichEditWidget : public QTextEdit
 {
@@ -45,6 +63,16 @@ public:
     // returns non-zero (then in dwError). Returns the number of bytes taken.
     LONG StreamOut(UINT format, EDITSTREAM& es);
     CString GetPlainText() const;
+    // Number of characters (GTL_PRECISE).
+    LONG GetTextLength() const;
+    // Lays out the characters from chrg.cpMin into fr->rc (twips of the
+    // device of fr->hdc); shrinks fr->rc.bottom to the height used and
+    // returns the first character that did not fit (the length when all
+    // did). At least one line is placed, so a caller's page loop always
+    // advances. With `display` the range is drawn into fr->hdc at once,
+    // otherwise DisplayBand draws it. A null `fr` clears the kept layout.
+    LONG FormatRange(FORMATRANGE* fr, BOOL display = TRUE);
+    BOOL DisplayBand(const CRect& rcTwips);
     void SetReadOnly(BOOL readOnly = TRUE);
 
 private:

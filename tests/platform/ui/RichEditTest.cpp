@@ -1,5 +1,6 @@
 #include "platform/core/File.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/RecordingBackend.h"
 #include "platform/ui/RichEditStream.h"
 #include "platform/ui/RtfReader.h"
 
@@ -192,5 +193,54 @@ TEST(StreamCallbacks, SavedFileHoldsTheRtfThatWasStreamedIn)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), RtfFileForm(kProtocol));
+    delete edit.GetWidget();
+}
+
+TEST(RichEditPrint, FormatRangeCutsTheTextIntoBandsThatFit)
+{
+    EnsureApplication();
+    CRichEditCtrl edit;
+    edit.Create(nullptr, 0);
+    std::string text = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+    for (int i = 1; i <= 120; ++i)
+        text += "Line " + std::to_string(i) + "\\par\n";
+    text += "}";
+    CString rtf(text);
+    EDITSTREAM in;
+    in.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf);
+    in.pfnCallback = StreamInFromString;
+    edit.StreamIn(SF_RTF, in);
+    const LONG length = edit.GetTextLength();
+    ASSERT_GT(length, 900);
+
+    CRecordingBackend rec(2000, 2000, 300);
+    CDC dc(&rec);
+    FORMATRANGE fr;
+    fr.hdc = fr.hdcTarget = &dc;
+    LONG start = 0;
+    int bands = 0;
+    while (start < length && bands < 100)
+    {
+        fr.rc = fr.rcPage = CRect(0, 0, 8000, 3000);
+        fr.chrg.cpMin = start;
+        fr.chrg.cpMax = -1;
+        const LONG next = edit.FormatRange(&fr, TRUE);
+        ASSERT_GT(next, start);
+        EXPECT_LE(fr.rc.bottom, 3000);
+        if (next < length)
+        {
+            EXPECT_GT(fr.rc.bottom, 2500);              // a full band uses most of its height
+        }
+        start = next;
+        ++bands;
+    }
+    edit.FormatRange(nullptr);
+    EXPECT_EQ(start, length);
+    EXPECT_EQ(static_cast<int>(rec.Records().size()), bands);
+    EXPECT_GE(bands, 8);
+    EXPECT_LE(bands, 12);                               // about 12 lines of 10 pt in 3000 twips
+    ASSERT_EQ(rec.Records().front().kind, SDrawRecord::Document);
+    EXPECT_TRUE(rec.Records().front().document->toPlainText().startsWith("Line 1\n"));
+    EXPECT_DOUBLE_EQ(rec.Records().front().scale, 300.0 / 96.0);
     delete edit.GetWidget();
 }
