@@ -47,8 +47,8 @@ int FailureStatus(int mapped)
 }
 }  // namespace
 
-CCalcLoadCase1::CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor)
-    : m_system(loadCase->GetSystem()), m_loadCase(loadCase), m_result(result)
+CCalcLoadCase1::CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor, IQSystemR1* state)
+    : m_system(loadCase->GetSystem()), m_loadCase(loadCase), m_result(result), m_state(state)
 {
     if (m_loadCase->HasNoLoads())
     {
@@ -57,7 +57,8 @@ CCalcLoadCase1::CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double
         return;
     }
 
-    m_state = m_system->GetSystemR1();
+    if (m_state == nullptr)
+        m_state = m_system->GetSystemR1();
     const int systemStatus = m_state != nullptr ? m_state->GetStatus() : 2;
     if (systemStatus != 0 && systemStatus != 1)
     {

@@ -1,0 +1,137 @@
+// The first-order analysis reached the way the program reaches it: a load
+// case of the structure container asks for its results, the registered
+// analyses compute them. The loads are the program's own load classes.
+
+#include "calc/FirstOrderAnalyses.h"
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
+#include "loads/Loads.h"
+#include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/Node.h"
+#include "model/Support.h"
+#include "results/LoadCaseR1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr double kRel = 1e-9;
+constexpr double E = 2.1e8, A = 5.38e-3, Iy = 8.356e-5, EI = E * Iy, alphaT = 1.2e-5;
+const double kHalfPi = std::acos(0.0);
+
+void ExpectRel(double actual, double expected, double rel = kRel)
+{
+    EXPECT_NEAR(actual, expected, rel * std::fabs(expected)) << "expected " << expected;
+}
+
+const IQSampleR1* SampleAt(const IQMemberR1* m, double x)
+{
+    for (POSITION pos = m->GetHeadPosition(); pos;)
+    {
+        const IQSampleR1* s = m->GetNextSample(pos);
+        if (std::fabs(s->GetX() - x) < 1e-9)
+            return s;
+    }
+    return nullptr;
+}
+
+// A beam 0-1 of length L in a structure container with one load case.
+struct Beam
+{
+    CFirstOrderAnalyses analyses;
+    CSystem sys;
+    CMember* member = nullptr;
+    CLoadCase* lc = nullptr;
+
+    Beam(double L, SupportRestraintKind startPhi, SupportRestraintKind endX, SupportRestraintKind endPhi)
+    {
+        sys.SetAnalyses(&analyses);
+        auto* n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
+        auto* n1 = new CNode(&sys, 1, "2", L, 0.0);
+        sys.AddNode(n0);
+        sys.AddNode(n1);
+        auto* cs = new CCrossSection(&sys, 0, A, Iy, "IPE", "300", CS_KIND_I, 0.0);
+        sys.AddCrossSection(cs);
+        auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", E, 8.1e7, alphaT, 78.5);
+        sys.AddMaterial(mat);
+        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0,
+                             false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys.AddMember(member);
+        sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, startPhi, 0, 0, 0, 0));
+        sys.AddSupport(new CSupport(&sys, 1, "B", n1, endX, 1, endPhi, 0, 0, 0, 0));
+        CLCGroup* g = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+        lc = new CLoadCase(&sys, g, "LC1", 1.0, false, false);
+        g->AddLoadCase(lc);
+    }
+    const IQLoadCaseR1& R1() { return *lc->GetR1(1.0); }
+};
+
+TEST(StructureFirstOrder, UniformLocalLoadOnASimpleBeam)
+{
+    const double L = 6.0, q = 10.0;
+    Beam b(L, 0, 0, 0);
+    b.lc->AddLTrapezML(new CLTrapezML(b.lc, 0, "q", b.member, 0.0, 0.0, L, 0.0, q, q, 0, 0, kHalfPi, true));
+    const IQLoadCaseR1& r = b.R1();
+
+    ASSERT_EQ(r.GetStatus(), 0);
+    const IQSampleR1* mid = SampleAt(r.GetMemberR1(0), L / 2);
+    ASSERT_NE(mid, nullptr);
+    ExpectRel(std::fabs(mid->GetM()), q * L * L / 8);
+    ExpectRel(std::fabs(mid->GetW()), 5 * q * L * L * L * L / (384 * EI));
+    // Deflection follows the moment: a sagging beam moves along +z.
+    EXPECT_GT(mid->GetM() * mid->GetW(), 0.0);
+    ExpectRel(std::fabs(r.GetSupportR1(0)->GetQ()), q * L / 2);
+    EXPECT_NEAR(SampleAt(r.GetMemberR1(0), L)->GetM(), 0.0, 1e-9 * q * L * L);
+}
+
+TEST(StructureFirstOrder, ConcentratedMemberLoadOnACantilever)
+{
+    const double L = 4.0, P = 25.0, a = 1.5;
+    Beam b(L, 1, 0, 0);
+    b.sys.RemoveSupport(1);
+    b.lc->AddLConML(new CLConML(b.lc, 0, "P", b.member, a, 0.0, P, 0.0));
+    const IQLoadCaseR1& r = b.R1();
+
+    ASSERT_EQ(r.GetStatus(), 0);
+    // Tip deflection of a cantilever loaded at a: P a^2 (3L - a) / 6EI.
+    ExpectRel(std::fabs(r.GetNodeR1(1)->GetW()), P * a * a * (3 * L - a) / (6 * EI));
+    ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), 0.0)->GetM()), P * a);
+    EXPECT_NEAR(SampleAt(r.GetMemberR1(0), L)->GetM(), 0.0, 1e-9 * P * L);
+    ExpectRel(std::fabs(r.GetSupportR1(0)->GetQ()), P);
+}
+
+TEST(StructureFirstOrder, TemperatureGradientOnAFixedFixedBeam)
+{
+    const double L = 5.0, dTh = 20.0 / 0.3;
+    Beam b(L, 1, 1, 1);
+    b.lc->AddTempML(new CTempML(b.lc, 0, "dT", b.member, 0.0, dTh));
+    const IQLoadCaseR1& r = b.R1();
+
+    ASSERT_EQ(r.GetStatus(), 0);
+    const double M = EI * alphaT * dTh;
+    for (double x : {0.0, L / 2, L})
+        ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), x)->GetM()), M);
+    EXPECT_NEAR(SampleAt(r.GetMemberR1(0), L / 2)->GetW(), 0.0, 1e-12);
+    EXPECT_NEAR(r.GetNodeR1(1)->GetPhi(), 0.0, 0.0);
+}
+
+TEST(StructureFirstOrder, ResultsFollowTheStructureAndTheFactor)
+{
+    const double L = 6.0, q = 10.0;
+    Beam b(L, 0, 0, 0);
+    b.lc->AddLTrapezML(new CLTrapezML(b.lc, 0, "q", b.member, 0.0, 0.0, L, 0.0, q, q, 0, 0, kHalfPi, true));
+    const double m1 = SampleAt(b.R1().GetMemberR1(0), L / 2)->GetM();
+    ExpectRel(SampleAt(b.lc->GetR1(2.0)->GetMemberR1(0), L / 2)->GetM(), 2 * m1);
+
+    // Clamping the far end makes a propped cantilever: qL^2/8 at the clamp.
+    b.sys.GetSupportAt(1)->SetRestraintPhiY(1);
+    const IQLoadCaseR1& r = b.R1();
+    ASSERT_EQ(r.GetStatus(), 0);
+    ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), L)->GetM()), q * L * L / 8);
+}
+}  // namespace
