@@ -7,6 +7,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLocale>
+
+#include <clocale>
 
 namespace
 {
@@ -343,4 +346,28 @@ TEST(DialogTemplateParse, ReportsTheLineOfAnError)
     EXPECT_FALSE(ParseDialogTemplate("DIALOG 5 10 20\nLTEXT -1 1 2 3 \"x\n", t, &error));
     EXPECT_EQ(error, "line 2: unclosed quote");
     EXPECT_FALSE(ParseDialogTemplate("EDITTEXT 7 1 2 3 4\n", t, &error));
+}
+
+TEST_F(DialogTest, NumbersStayInTheCLocaleOnAGermanDesktop)
+{
+    const std::string previous = setlocale(LC_ALL, nullptr);
+    if (!setlocale(LC_ALL, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CBeamDlg dlg;
+    dlg.m_length = 2.5;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LENGTH), "2.5");
+        d.Type(IDC_LENGTH, "1.000,5");                  // no thousands separators
+        d.Click(IDOK);
+        d.Type(IDC_LENGTH, "0,125");
+        d.Click(IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    setlocale(LC_ALL, previous.c_str());
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(dlg.m_length, 0.125);
+    EXPECT_EQ(script.Messages().size(), 1);
 }
