@@ -156,6 +156,17 @@ int CDC::GetDeviceCaps(int index) const
     return m_backend ? m_backend->GetDeviceCaps(index) : DefaultDeviceCaps(index);
 }
 
+int CDC::Escape(int escape, CPoint* out) const
+{
+    if (escape == GETPHYSPAGESIZE)
+        *out = CPoint(GetDeviceCaps(PHYSICALWIDTH), GetDeviceCaps(PHYSICALHEIGHT));
+    else if (escape == GETPRINTINGOFFSET)
+        *out = CPoint(GetDeviceCaps(PHYSICALOFFSETX), GetDeviceCaps(PHYSICALOFFSETY));
+    else
+        return 0;
+    return 1;
+}
+
 // ---- mapping -------------------------------------------------------------
 
 int CDC::SetMapMode(int mode)

@@ -25,6 +25,8 @@ class CPainterBackend;
 class QPainter;
 
 constexpr DWORD SRCCOPY = 0x00CC0020;
+constexpr int GETPHYSPAGESIZE = 12;
+constexpr int GETPRINTINGOFFSET = 13;
 
 class CDC
 {
@@ -134,6 +136,10 @@ public:
     // Size of the text in logical units (height = the font's cell height).
     CSize GetTextExtent(const CString& text) const;
     int GetDeviceCaps(int index) const;
+    // The printer escapes GETPHYSPAGESIZE and GETPRINTINGOFFSET: `out`
+    // receives the physical page size or the printable area's offset in
+    // device pixels; returns 1, or 0 for another escape.
+    int Escape(int escape, CPoint* out) const;
 
     // Memory contexts: CreateCompatibleDC, then SelectObject(CBitmap*) of a
     // bitmap made by CBitmap::CreateCompatibleBitmap; drawing then goes into

@@ -6,7 +6,10 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPolygon>
+#include <QPrinter>
 #include <QTextDocument>
 
 #include <cmath>
@@ -215,6 +218,16 @@ int CPainterBackend::GetDeviceCaps(int index) const
     const QPaintDevice* d = m_painter->device();
     if (!d)
         return 0;
+    // A paged device (printer, PDF) knows its physical page and margins.
+    QRect full(0, 0, d->width(), d->height());
+    QRect printable = full;
+    if (auto* paged = dynamic_cast<const QPagedPaintDevice*>(d))
+    {
+        const QPageLayout layout = paged->pageLayout();
+        const int dpi = d->logicalDpiX();
+        full = layout.fullRectPixels(dpi);
+        printable = layout.paintRectPixels(dpi);
+    }
     switch (index)
     {
     case HORZRES: return d->width();
@@ -223,9 +236,14 @@ int CPainterBackend::GetDeviceCaps(int index) const
     case VERTSIZE: return d->heightMM();
     case LOGPIXELSX: return d->logicalDpiX();
     case LOGPIXELSY: return d->logicalDpiY();
-    case NUMCOLORS: return d->depth() <= 1 ? 2 : -1;
-    case PHYSICALWIDTH: return d->width();
-    case PHYSICALHEIGHT: return d->height();
+    case NUMCOLORS:
+        if (auto* printer = dynamic_cast<const QPrinter*>(d); printer && printer->colorMode() == QPrinter::GrayScale)
+            return 2;
+        return d->depth() <= 1 ? 2 : -1;
+    case PHYSICALWIDTH: return full.width();
+    case PHYSICALHEIGHT: return full.height();
+    case PHYSICALOFFSETX: return printable.left() - full.left();
+    case PHYSICALOFFSETY: return printable.top() - full.top();
     default: return 0;
     }
 }

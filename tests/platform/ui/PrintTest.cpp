@@ -1,7 +1,10 @@
 #include "platform/ui/Application.h"
+#include "platform/ui/PainterBackend.h"
 #include "platform/ui/Print.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPdfWriter>
 
 #include <gtest/gtest.h>
 
@@ -64,4 +67,25 @@ TEST(Print, PageLoopRunsUntilThePreparationStopsIt)
     QFile pdf("sample-print.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 3);
+}
+
+TEST(Print, PrinterContextReportsPhysicalPageAndPrintingOffset)
+{
+    EnsureApplication();
+    QPdfWriter pdf(QStringLiteral("sample-margins.pdf"));
+    pdf.setResolution(254);                            // 10 pixels per millimetre
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 20, 10, 20),
+                                  QPageLayout::Millimeter));
+    CPainterDC dc(&pdf);
+    CPoint size, offset;
+    ASSERT_EQ(dc.Escape(GETPHYSPAGESIZE, &size), 1);
+    ASSERT_EQ(dc.Escape(GETPRINTINGOFFSET, &offset), 1);
+    EXPECT_NEAR(size.x, 2100, 1);
+    EXPECT_NEAR(size.y, 2970, 1);
+    EXPECT_NEAR(offset.x, 100, 1);
+    EXPECT_NEAR(offset.y, 200, 1);
+    EXPECT_NEAR(dc.GetDeviceCaps(HORZRES), 1900, 1);
+    EXPECT_EQ(dc.GetDeviceCaps(NUMCOLORS), -1);
+    EXPECT_EQ(dc.Escape(99, &size), 0);
+    dc.End();
 }
