@@ -65,7 +65,17 @@ CMatrix<double> CConML::GetLocalFixedEndForces(double n, double eps, double f4, 
     const double sg = tension ? 1.0 : -1.0;
     auto sfun = [tension](double x) { return tension ? std::sinh(x) : std::sin(x); };
     auto cfun = [tension](double x) { return tension ? std::cosh(x) : std::cos(x); };
+    RequireClampedStable(n, eps);
     const double S = sfun(eps);
+    if (!tension && std::fabs(S) < kLoadZero)
+    {
+        // sin eps = 0 at an odd multiple of pi: the closed form below would
+        // divide by it, but the quotients have finite limits, which the
+        // member's own transfer relation gives directly.
+        CMatrix<double> g;
+        member.GetTransferMatrix(g, a, L, n);
+        return ClampWithTransfer(member, g * GetJumpValues(n), n);
+    }
     const double Sa = sfun(alpha * eps) / S - alpha;
     const double Sb = sfun(beta * eps) / S - beta;
     const double C1 = 1.0 - cfun(beta * eps) * eps / S;
@@ -78,6 +88,7 @@ CMatrix<double> CConML::GetLocalFixedEndForces(double n, double eps, double f4, 
     const double t = (my - f(2, 0) - f(5, 0)) / L;
     f(1, 0) = beta * pz + t;
     f(4, 0) = alpha * pz - t;
+    RequireFiniteLoad(f);
     return f;
 }
 

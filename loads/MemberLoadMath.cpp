@@ -5,9 +5,15 @@
 #include "model/IQMember.h"
 #include "model/IQSystem.h"
 #include "model/Material.h"
+#include "model/TKInvalidExc.h"
+#include "model/TKSplitMemberExc.h"
+#include "numerics/BeddedTransfer.h"
 #include "numerics/ClosedForm.h"
 #include "numerics/Compare.h"
 #include "numerics/MemberRelations.h"
+#include "numerics/NumericsExc.h"
+
+#include <cmath>
 
 namespace
 {
@@ -63,7 +69,15 @@ CMatrix<double> Clamp(const CMatrix<double>& h, const CMatrix<double>& d)
     const CMatrix<double> b = h.GetSubMatrix(0, 3, 3, 3);
     const CMatrix<double> dd = h.GetSubMatrix(3, 3, 3, 3);
     const double s = MatrixScaleFactor(b);
-    const CMatrix<double> bInv = MatrixInverse(b * s) * s;
+    CMatrix<double> bInv;
+    try
+    {
+        bInv = MatrixInverse(b * s) * s;
+    }
+    catch (const CNumericsExc&)
+    {
+        throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
+    }
     const CMatrix<double> x = bInv * d.GetSubMatrix(0, 0, 3, 1);
     const CMatrix<double> end = d.GetSubMatrix(3, 0, 3, 1) - dd * x;
     CMatrix<double> f(6, 1);
@@ -72,6 +86,7 @@ CMatrix<double> Clamp(const CMatrix<double>& h, const CMatrix<double>& d)
         f(i, 0) = -x(i, 0);
         f(i + 3, 0) = -end(i, 0);
     }
+    RequireFiniteLoad(f);
     return f;
 }
 } // namespace
@@ -88,6 +103,27 @@ CMatrix<double> ClampWithTransfer(const IQMember& member, const CMatrix<double>&
     CMatrix<double> h;
     member.GetTransferMatrix(h, 0.0, member.GetLength(), n);
     return Clamp(h, d);
+}
+
+void RequireFiniteLoad(const CMatrix<double>& v)
+{
+    for (UINT i = 0; i < v.GetRows(); ++i)
+        for (UINT j = 0; j < v.GetCols(); ++j)
+            if (!std::isfinite(v(i, j)))
+                throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
+}
+
+void RequireClampedStable(double n, double eps)
+{
+    if (n < 0.0 && std::fabs(std::sin(eps)) < kLoadZero && std::cos(eps) > 0.0)
+        throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
+}
+
+void RequireAccurateSeries(const IQMember& member, double accuracy)
+{
+    // A figure that is not even a number means the series overflowed.
+    if (!(accuracy <= kSeriesAccuracyLimit))
+        throw CTKSplitMemberExc(member.GetIndex(), 2);
 }
 
 TaperFlexibility GetTaperFlexibility(const MemberSection& s)

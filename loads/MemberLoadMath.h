@@ -34,10 +34,30 @@ CMatrix<double> ZeroVector(unsigned n);
 // Fixed-end forces of a member on elastic foundation from the state d at the
 // member end that the load produces when the start state is zero: the start
 // forces X of the member clamped at both ends and the negated end forces.
+// A member that cannot be clamped (its relation from the start forces to the
+// end displacements is singular: it stands at a buckling length of its
+// normal force) and a result that is not finite raise CTKInvalidExc
+// (UNSTABLE_MEMBER).
 CMatrix<double> ClampBedded(const IQMember& member, const CMatrix<double>& d, double n);
 // The same clamping through the member's own transfer relation (plain or
 // bedded, first or second order after n).
 CMatrix<double> ClampWithTransfer(const IQMember& member, const CMatrix<double>& d, double n);
+
+// A load vector with an infinite or NaN value belongs to a member at a
+// buckling length of its normal force: CTKInvalidExc (UNSTABLE_MEMBER), so
+// that no infinity reaches the load vectors of the structure.
+void RequireFiniteLoad(const CMatrix<double>& v);
+
+// In compression (n < 0) a member clamped at both ends buckles where sin eps
+// and 1 - cos eps vanish together, eps an even multiple of pi: its fixed-end
+// forces have no finite value there, CTKInvalidExc (UNSTABLE_MEMBER).
+void RequireClampedStable(double n, double eps);
+
+// The accuracy figure of a bedded load vector (the result of
+// CalcMemberLoadVector): above kSeriesAccuracyLimit the series has lost
+// accuracy over the stretch, and the member is to be divided
+// (CTKSplitMemberExc with the member's index), as for its transfer relation.
+void RequireAccurateSeries(const IQMember& member, double accuracy);
 
 // The force method on the simply supported member with 1/EI linear between
 // the ends: flexibilities of the two end moments and the end moments that

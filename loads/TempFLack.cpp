@@ -64,8 +64,9 @@ CMatrix<double> CTempML::GetCantileverForces(double x1, double x2, double eps, d
         const CMatrix<double> zeroVec = ZeroVector(2);
         const double zero = 0.0;
         CMatrix<double> result(6, 1);
-        CalcMemberLoadVector(result, x1, x2, ea, ei, zero1, nm, v1, v2, bx, bz, bphi, zero2, zero3, noLoad,
-                             noLoad, noLoad, thermal, kappa, zeroVec, zero);
+        RequireAccurateSeries(member, CalcMemberLoadVector(result, x1, x2, ea, ei, zero1, nm, v1, v2, bx, bz,
+                                                           bphi, zero2, zero3, noLoad, noLoad, noLoad, thermal,
+                                                           kappa, zeroVec, zero));
         return result;
     }
 
@@ -187,6 +188,7 @@ CMatrix<double> CFLackML::GetLocalFixedEndForces(double n, double eps, double f4
 
     if (!s.constant)
         throw CTKInvalidExc(3);
+    RequireClampedStable(n, eps);
     // Second order: the clamped beam-column with the misfit, through the
     // member's own transfer relation and the jump above, so that stepping
     // the member from its start forces closes at its end. (The closed form

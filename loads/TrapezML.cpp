@@ -185,6 +185,7 @@ CMatrix<double> CTrapezML::GetLocalFixedEndForces(double n, double eps, double f
     const double L = member.GetLength();
     if (!DblEqual(GetL1(), L))
         throw CTKInvalidExc(2);
+    RequireClampedStable(n, eps);
     const double sg = n > 0.0 ? 1.0 : -1.0;
     const double d0 = (1.0 - (f4 - f2) / 2.0) * t1;
     const double d1 = (t2 - t1) / 6.0;
@@ -197,6 +198,7 @@ CMatrix<double> CTrapezML::GetLocalFixedEndForces(double n, double eps, double f
     const double l1 = GetL1();
     f(0, 0) = (2.0 * a1 + a2) * l1 / 6.0;
     f(3, 0) = (2.0 * a2 + a1) * l1 / 6.0;
+    RequireFiniteLoad(f);
     return f;
 }
 
@@ -227,8 +229,9 @@ CMatrix<double> CTrapezML::GetCantileverForces(double x1, double x2, double eps,
         const CMatrix<double> zeroVec = ZeroVector(2);
         const double zero = 0.0;
         CMatrix<double> result(6, 1);
-        CalcMemberLoadVector(result, x1, x2, ea, ei, zero1, nm, v1, v2, bx, bz, bphi, zero2, zero3, moment,
-                             transverse, axial, zeroVec, zero, zeroVec, zero);
+        RequireAccurateSeries(member,
+                              CalcMemberLoadVector(result, x1, x2, ea, ei, zero1, nm, v1, v2, bx, bz, bphi, zero2,
+                                                   zero3, moment, transverse, axial, zeroVec, zero, zeroVec, zero));
         return result;
     }
 
