@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/UpDownWidget.h"
@@ -16,6 +17,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace
 {
@@ -446,6 +450,66 @@ int CListBox::SelectString(int startAfter, const CString& text)
     if (i != LB_ERR)
         SetCurSel(i);
     return i;
+}
+
+namespace
+{
+// Draws an item's "\t"-separated parts at the list's tab stops.
+class CTabStopDelegate : public QStyledItemDelegate
+{
+public:
+    CTabStopDelegate(QObject* parent, QList<int> stops) : QStyledItemDelegate(parent), m_stops(std::move(stops)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QStringList parts = plain.text.split(u'\t');
+        plain.text.clear();
+        const QWidget* w = option.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, w);
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics fm(option.font);
+        int x = option.rect.left() + 2;
+        for (int i = 0; i < parts.size(); ++i)
+        {
+            if (i > 0)
+            {
+                // The next stop right of the text so far, else one average character on.
+                int next = x + fm.averageCharWidth();
+                for (int stop : m_stops)
+                    if (option.rect.left() + stop > x)
+                    {
+                        next = option.rect.left() + stop;
+                        break;
+                    }
+                x = next;
+            }
+            painter->drawText(QRect(x, option.rect.top(), option.rect.right() - x, option.rect.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+            x += fm.horizontalAdvance(parts[i]);
+        }
+        painter->restore();
+    }
+
+private:
+    QList<int> m_stops;
+};
+} // namespace
+
+BOOL CListBox::SetTabStops(int count, const int* stops)
+{
+    auto* l = qobject_cast<QListWidget*>(m_widget);
+    if (!l || count < 0)
+        return FALSE;
+    QList<int> px;
+    for (int i = 0; i < count; ++i)
+        px << DialogUnitsX(stops[i]);
+    l->setProperty("trabeconTabStops", QVariant::fromValue(px));
+    l->setItemDelegate(new CTabStopDelegate(l, px));
+    return TRUE;
 }
 
 int CListBox::SetSel(int index, BOOL select)

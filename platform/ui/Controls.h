@@ -97,6 +97,8 @@ public:
     int FindString(int startAfter, const CString& text) const;
     int FindStringExact(int startAfter, const CString& text) const;
     int SelectString(int startAfter, const CString& text);
+    // Tab stops in dialog units: "\t" in an item starts the next column.
+    BOOL SetTabStops(int count, const int* stops);
     // Multiple selection.
     int SetSel(int index, BOOL select = TRUE);
     int GetSel(int index) const;

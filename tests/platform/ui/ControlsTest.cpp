@@ -178,3 +178,28 @@ TEST_F(ControlsTest, StaticAsDrawingAreaTabsAndBitmapButtons)
     dlg.DoModal();
     EXPECT_EQ(script.Problems().size(), 1);                    // no Cancel button: reported
 }
+
+TEST_F(ControlsTest, ListBoxTabStopsPlaceColumns)
+{
+    CControlsDlg dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* list = static_cast<CListBox*>(dlg.GetDlgItem(IDC_MULTI));
+        const int stops[] = {20};                     // 30 pixels
+        ASSERT_TRUE(list->SetTabStops(1, stops));
+        list->AddString("I\tWWW");
+        const QImage shot = d.Control(IDC_MULTI)->grab().toImage();
+        const auto darkIn = [&](int x0, int x1) {
+            int n = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = x0; x < x1; ++x)
+                    n += qGray(shot.pixel(x, y)) < 100;
+            return n;
+        };
+        EXPECT_EQ(darkIn(12, 29), 0);                 // nothing between the columns
+        EXPECT_GT(darkIn(30, 45), 10);                // the second column at its stop
+        d.Click(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(script.Problems().isEmpty());
+}
