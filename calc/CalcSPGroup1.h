@@ -1,0 +1,47 @@
+#pragma once
+// The first-order envelope of a load-case group or of a superposition
+// group: for every member division point, node and support the extremes of
+// each quantity over the combinations the group allows, with their
+// simultaneous values and, at member points, the combination behind each
+// extreme. The constructor does the whole evaluation, sets the status and
+// copies the group's stamp into the result; it lets no exception pass: a
+// failure leaves status 1 (load-case group) or 2 (superposition group).
+//
+// A load case or entry enters a working vector laid out like the envelope
+// values (results/IQSPResults.h). Permanent load cases (kind 0) act in every
+// extreme; variable and accidental ones only where they are unfavourable.
+// The negated values of an alternating load case compete in every kind, at
+// member points as at nodes and supports, and where they win the history
+// records the load case with the negated factor.
+
+#include "calc/SPGroupR1.h"
+#include "numerics/Matrix.h"
+
+class IQLCGroup;
+class IQSPGroup;
+class IQLoadCaseR1;
+
+class CCalcSPGroup1
+{
+public:
+    CCalcSPGroup1(IQLCGroup* group, CSPGroupR1* result);
+    // The envelopes of the entries' groups come from `source`.
+    CCalcSPGroup1(IQSPGroup* group, CSPGroupR1* result, IQSPGroupR1Source* source);
+    CCalcSPGroup1(const CCalcSPGroup1&) = delete;
+    CCalcSPGroup1& operator=(const CCalcSPGroup1&) = delete;
+    virtual ~CCalcSPGroup1() = default;
+
+private:
+    void EvaluateLCGroup(IQLCGroup* group);
+    void EvaluateSPGroup(IQSPGroup* group, IQSPGroupR1Source* source);
+    void FeedLoadCaseNodes(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt);
+    void FeedLoadCaseSupports(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt);
+    void FeedLoadCaseMembers(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt, int index,
+                             IQLCGroup* group);
+    void FeedEntryNodes(const IQSPGroupR1* env, int rule, double f1, double f2);
+    void FeedEntrySupports(const IQSPGroupR1* env, int rule, double f1, double f2);
+    void FeedEntryMembers(const IQSPGroupR1* env, int rule, double f1, double f2, int kind, IQSPGroup* group,
+                          int index);
+
+    CSPGroupR1* m_result;
+};
