@@ -1,5 +1,6 @@
 #include "loads/SPGroup.h"
 
+#include "loads/GroupEntryResolver.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
 #include "loads/SPGEntry.h"
@@ -10,6 +11,9 @@
 CSPGroup::CSPGroup(CSystem* system, const CString& name, const int& rule)
     : m_name(name), m_system(system), m_rule(rule)
 {
+    // The envelope samples of this group record its entries; they reach the
+    // load cases behind them through the groups' resolver.
+    CGroupEntryResolver::Install();
     m_din18800.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
 }
 
