@@ -1,7 +1,9 @@
 // Envelopes of load-case groups and superposition groups over a simply
 // supported beam (L = 6, four parts, midspan sample 2) in the structure
-// container, with the program's own loads.
+// container, with the program's own loads, and the member results that the
+// design checks rebuild from them.
 
+#include "calc/CalcSPGroupTool.h"
 #include "calc/FirstOrderAnalyses.h"
 #include "calc/GroupEnvelopes1.h"
 #include "loads/LCGroup.h"
@@ -14,6 +16,7 @@
 #include "model/Member.h"
 #include "model/Node.h"
 #include "model/Support.h"
+#include "results/LoadCaseR1.h"
 
 #include <gtest/gtest.h>
 
@@ -218,5 +221,84 @@ TEST_F(Envelopes, InactiveMemberHasNoSamples)
     ASSERT_EQ(r->GetStatus(), 0);
     EXPECT_EQ(r->GetSPMemberR1(1)->GetSampleCount(), 0);
     EXPECT_NEAR(Mid(r)->GetMaxM(), 45.0, kTol);
+}
+}  // namespace
+
+// ---- member results on the design sample points ----
+
+namespace
+{
+TEST_F(Envelopes, ToolStepsOneLoadCaseOnThirteenPoints)
+{
+    const double q = 10.0, P = 20.0, a = 0.3 * L;
+    CLCGroup* g = Group(0, 0);
+    CLoadCase* lc = Uniform(g, q);
+    lc->AddLConML(new CLConML(lc, 1, "P", beam, a, 0.0, P, 0.0));
+    const IQLoadCaseR1* r = lc->GetR1(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+
+    CMemberR1 out;
+    CCalcSPGroupTool tool;
+    tool.CalcMemberR1(&sys, r->GetMemberR1(0), const_cast<CMemberLoads*>(r->GetMemberLoads(0)), 0, &out);
+    // 13 regular points, the load point and its jump sample.
+    ASSERT_EQ(out.GetSampleCount(), 15);
+    EXPECT_EQ(out.GetSample(14)->GetX(), L);
+    // Midspan moment of the uniform load plus the point load's share.
+    const double mid = q * L * L / 8 + P * a * (L / 2) / L;
+    const IQSampleR1* six = nullptr;
+    for (int i = 0; i < out.GetSampleCount(); ++i)
+        if (std::fabs(out.GetSample(i)->GetX() - L / 2) < 1e-12)
+            six = out.GetSample(i);
+    ASSERT_NE(six, nullptr);
+    EXPECT_NEAR(std::fabs(six->GetM()), mid, 1e-9 * mid);
+    // Two samples at a: the state before the load and after its jump.
+    int atLoad = 0;
+    double qBefore = 0.0, qAfter = 0.0;
+    for (int i = 0; i < out.GetSampleCount(); ++i)
+        if (std::fabs(out.GetSample(i)->GetX() - a) < 1e-12)
+        {
+            (atLoad == 0 ? qBefore : qAfter) = out.GetSample(i)->GetQ();
+            ++atLoad;
+        }
+    EXPECT_EQ(atLoad, 2);
+    EXPECT_NEAR(std::fabs(qBefore - qAfter), P, 1e-9 * P);
+    EXPECT_NEAR(out.GetSample(14)->GetM(), 0.0, 1e-9 * mid);
+}
+
+TEST_F(Envelopes, ToolRebuildsTheCombinationBehindAnExtreme)
+{
+    CLCGroup* g = Group(1, 0);
+    Uniform(g, 10.0, 1.5);
+    Uniform(g, 5.0, 1.0, true);
+    IQSPGroupR1* r = R1(g);
+    ASSERT_EQ(r->GetStatus(), 0);
+    IQSPMemberR1* env = r->GetSPMemberR1(0);
+
+    CCalcSPGroupTool tool;
+    CMemberR1 out;
+    for (int k : {2, 5})
+    {
+        ASSERT_TRUE(tool.CalcMemberR1Combination(&sys, env, 0, kMid, k, &out));
+        const IQSampleR1* mid = out.GetSample(6);
+        ASSERT_NEAR(mid->GetX(), L / 2, 1e-12);
+        const double expected = k == 2 ? Mid(r)->GetMaxM() : Mid(r)->GetMinM();
+        EXPECT_NEAR(mid->GetM(), expected, 1e-9 * 100) << "extreme " << k;
+    }
+    EXPECT_NEAR(Mid(r)->GetMaxM(), 1.5 * 45 + 22.5, kTol);
+    EXPECT_NEAR(Mid(r)->GetMinM(), -22.5, kTol);
+}
+
+TEST_F(Envelopes, ToolRefusesACombinationWithInvalidResults)
+{
+    CLCGroup* g = Group(1, 0);
+    Uniform(g, 10.0);
+    IQSPGroupR1* r = R1(g);
+    ASSERT_EQ(r->GetStatus(), 0);
+    // The structure becomes kinematic after the envelope was taken.
+    sys.GetSupportAt(0)->SetRestraintX(0);
+    CCalcSPGroupTool tool;
+    CMemberR1 out;
+    EXPECT_FALSE(tool.CalcMemberR1Combination(&sys, r->GetSPMemberR1(0), 0, kMid, 2, &out));
+    EXPECT_EQ(out.GetSampleCount(), 0);
 }
 }  // namespace
