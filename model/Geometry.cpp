@@ -161,6 +161,53 @@ CdPoint RotatePoint(const CdPoint& p, double a, const CdPoint& centre)
     return centre + RotateVector(p - centre, a);
 }
 
+namespace
+{
+// Integer coordinates are exact in doubles, so the integer forms share the
+// double arithmetic and cannot overflow in the cross products.
+CdPoint ToDouble(const CPoint& p)
+{
+    return CdPoint(p.x, p.y);
+}
+} // namespace
+
+double PointAngleInt(const CPoint& v)
+{
+    return PointAngle(ToDouble(v));
+}
+
+double PointDistanceInt(const CPoint& p, const CPoint& q)
+{
+    return PointDistance(ToDouble(p), ToDouble(q));
+}
+
+double VectorLengthInt(const CPoint& v)
+{
+    return VectorLength(ToDouble(v));
+}
+
+double PointLineDistanceInt(const CPoint& p, const CPoint& a, const CPoint& b)
+{
+    return PointLineDistance(ToDouble(p), ToDouble(a), ToDouble(b));
+}
+
+CPoint RotateVectorInt(const CPoint& v, double a)
+{
+    const CdPoint r = RotateVector(ToDouble(v), a);
+    return CPoint(RoundToInt(r.x), RoundToInt(r.y));
+}
+
+CPoint RotatePointInt(const CPoint& p, double a, const CPoint& centre)
+{
+    const CPoint r = RotateVectorInt(CPoint(p.x - centre.x, p.y - centre.y), a);
+    return CPoint(centre.x + r.x, centre.y + r.y);
+}
+
+CPoint ScaleVectorInt(const CPoint& v, double f)
+{
+    return CPoint(RoundToInt(v.x * f), RoundToInt(v.y * f));
+}
+
 int Orientation(const CdPoint& p0, const CdPoint& p1, const CdPoint& p2)
 {
     const CdPoint d1 = p1 - p0;

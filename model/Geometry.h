@@ -28,6 +28,16 @@ double AngleModTwoPi(double a);
 CdPoint RotateVector(const CdPoint& v, double a);
 CdPoint RotatePoint(const CdPoint& p, double a, const CdPoint& centre);
 
+// The same on integer (device) points; distances and angles come back as
+// doubles, rotated and scaled points are rounded with RoundToInt.
+double PointAngleInt(const CPoint& v);
+double PointDistanceInt(const CPoint& p, const CPoint& q);
+double VectorLengthInt(const CPoint& v);
+double PointLineDistanceInt(const CPoint& p, const CPoint& a, const CPoint& b);
+CPoint RotateVectorInt(const CPoint& v, double a);
+CPoint RotatePointInt(const CPoint& p, double a, const CPoint& centre);
+CPoint ScaleVectorInt(const CPoint& v, double f);
+
 // 1 for a left turn p0-p1-p2, -1 for a right turn; for collinear points -1
 // when p2 turns back along the line, else 1 when p1-p2 is longer than p0-p1,
 // else 0.

@@ -4,6 +4,8 @@
 // The vertical coordinate is held before x; every constructor and accessor
 // takes and gives (x, y) in the usual order.
 
+#include "platform/core/Geometry.h"
+
 class CdPoint
 {
 public:
@@ -16,6 +18,9 @@ public:
     // Exact comparison; a NaN coordinate makes the points unequal.
     bool operator==(const CdPoint& p) const { return x == p.x && y == p.y; }
     bool operator!=(const CdPoint& p) const { return !(*this == p); }
+
+    // Adds 0.5 and truncates toward zero, so -1.7 gives -1 (unlike RoundToInt).
+    CPoint ToCPoint() const { return CPoint(static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)); }
 
     CdPoint& operator+=(const CdPoint& p)
     {

@@ -3,7 +3,7 @@
 // device context. The numeric values are those of the Windows API, because
 // the drawing code stores and combines them (alignment masks, DrawText flags).
 
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
 #include <cstring>
 

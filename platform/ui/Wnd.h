@@ -18,7 +18,7 @@
 // input.
 
 #include "platform/core/String.h"
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
 #include <QPointer>
 #include <QWidget>

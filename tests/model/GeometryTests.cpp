@@ -123,3 +123,17 @@ TEST(Geometry, NiceScaleSteps)
     for (const auto& c : cases)
         EXPECT_NEAR(1.0 / NiceScale(1.0 / c.n), c.expected, 1e-9 * c.expected) << "1:" << c.n;
 }
+
+TEST(Geometry, IntegerPointFormsRoundTheirPoints)
+{
+    EXPECT_EQ(CdPoint(2.4, -1.7).ToCPoint(), CPoint(2, -1));  // truncation after + 0.5
+    EXPECT_EQ(CdPoint(2.5, -0.4).ToCPoint(), CPoint(3, 0));
+    EXPECT_NEAR(PointAngleInt(CPoint(0, -3)), -Pi() / 2, 1e-15);
+    EXPECT_EQ(PointDistanceInt(CPoint(1, 1), CPoint(4, 5)), 5.0);
+    EXPECT_EQ(VectorLengthInt(CPoint(-6, 8)), 10.0);
+    // Device coordinates near the int limits must not overflow the cross product.
+    EXPECT_EQ(PointLineDistanceInt(CPoint(1, 2000000000), CPoint(0, 0), CPoint(2000000000, 0)), 2000000000.0);
+    EXPECT_EQ(RotateVectorInt(CPoint(10, 0), Pi() / 6), CPoint(9, 5));  // (8.66, 5.0)
+    EXPECT_EQ(RotatePointInt(CPoint(3, 1), Pi() / 2, CPoint(1, 1)), CPoint(1, 3));
+    EXPECT_EQ(ScaleVectorInt(CPoint(3, -3), 0.5), CPoint(2, -1));  // 1.5 -> 2, -1.5 -> -1
+}
