@@ -1,7 +1,7 @@
 #pragma once
-// Integer points, sizes and rectangles and the colour value of the window
-// layer, in the shape the drawing and window code is written against. They are
-// plain values; a rectangle is [left, right) x [top, bottom) and may be
+// Integer points, sizes and rectangles and the colour value, in the shape the
+// drawing, window and model code is written against (device coordinates,
+// picking, printed frames). They are plain values; a rectangle is [left, right) x [top, bottom) and may be
 // unnormalised (right < left) where a mapping mode flips an axis.
 
 #include "platform/core/Types.h"
