@@ -162,7 +162,9 @@ TEST(ConcentratedLoadCases, SmallEpsilonSecondOrderApproachesFirstOrder)
         for (UINT i = 1; i < 6; ++i)
         {
             if (i != 3)
+            {
                 EXPECT_NEAR(second(i, 0), first(i, 0), 1e-3 * std::fabs(first(i, 0))) << i;
+            }
         }
     }
 }
