@@ -2,6 +2,7 @@
 // case of the structure container asks for its results, the registered
 // analyses compute them. The loads are the program's own load classes.
 
+#include "calc/CalcSystem1.h"
 #include "calc/FirstOrderAnalyses.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -133,5 +134,82 @@ TEST(StructureFirstOrder, ResultsFollowTheStructureAndTheFactor)
     const IQLoadCaseR1& r = b.R1();
     ASSERT_EQ(r.GetStatus(), 0);
     ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), L)->GetM()), q * L * L / 8);
+}
+}  // namespace
+
+namespace
+{
+TEST(StructureFirstOrder, FreeBeamOnElasticFoundationSettlesUniformly)
+{
+    // No support: the foundation alone holds the beam. A uniform load on a
+    // free beam on Winkler bedding settles it by q / k without bending.
+    const double L = 8.0, q = 30.0, modulus = 2.0e4, width = 0.5, k = modulus * width;
+    CFirstOrderAnalyses analyses;
+    CSystem sys;
+    sys.SetAnalyses(&analyses);
+    auto* n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
+    auto* n1 = new CNode(&sys, 1, "2", L, 0.0);
+    sys.AddNode(n0);
+    sys.AddNode(n1);
+    auto* cs = new CCrossSection(&sys, 0, A, Iy, "IPE", "300", CS_KIND_I, 0.0);
+    sys.AddCrossSection(cs);
+    auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", E, 8.1e7, alphaT, 78.5);
+    sys.AddMaterial(mat);
+    auto* member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0,
+                               true, modulus, modulus, modulus, width, width, width, modulus, modulus, modulus,
+                               width, width, width);
+    sys.AddMember(member);
+    CLCGroup* g = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, g, "LC1", 1.0, false, false);
+    g->AddLoadCase(lc);
+    lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", member, 0.0, 0.0, L, 0.0, q, q, 0, 0, kHalfPi, true));
+
+    const IQLoadCaseR1& r = *lc->GetR1(1.0);
+    ASSERT_EQ(r.GetStatus(), 0);
+    constexpr double kBeddedRel = 1e-6;  // series solution of the bedded relation
+    for (double x : {0.0, L / 2, L})
+    {
+        const IQSampleR1* s = SampleAt(r.GetMemberR1(0), x);
+        ExpectRel(std::fabs(s->GetW()), q / k, kBeddedRel);
+        EXPECT_NEAR(s->GetM(), 0.0, kBeddedRel * q * L * L);
+    }
+}
+}  // namespace
+
+namespace
+{
+TEST(StructureFirstOrder, BeddedMembersThatMustBeSplitAreListed)
+{
+    // Long members on a stiff foundation: their relations lose accuracy.
+    const double L = 20.0, modulus = 1.0e4, width = 1.0;
+    CSystem sys;
+    CNode* nodes[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        nodes[i] = new CNode(&sys, i, "n", i * L, 0.0);
+        sys.AddNode(nodes[i]);
+    }
+    auto* cs = new CCrossSection(&sys, 0, A, Iy, "IPE", "300", CS_KIND_I, 0.0);
+    sys.AddCrossSection(cs);
+    auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", E, 8.1e7, alphaT, 78.5);
+    sys.AddMaterial(mat);
+    for (int i = 0; i < 2; ++i)
+        sys.AddMember(new CMember(&sys, i, "m", nodes[i], nodes[i + 1], cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(),
+                                  true, false, 0.0, true, modulus, modulus, modulus, width, width, width, modulus,
+                                  modulus, modulus, width, width, width));
+    CSystemR1 state;
+    CCalcSystem1 calc(&sys, &state);
+
+    EXPECT_EQ(state.GetStatus(), 4);
+    ASSERT_EQ(state.GetSplitMemberCount(), 2);
+    POSITION pos = state.GetSplitMemberHeadPosition();
+    for (int i = 0; i < 2; ++i)
+    {
+        TK_SYSTEMR1_SPLIT_MEMBER split{};
+        state.GetNextSplitMember(&split, pos);
+        EXPECT_EQ(split.member, i);
+        EXPECT_EQ(split.parts, 2);
+    }
+    EXPECT_TRUE(state.GetTimeStamp()->IsEqual(sys.GetTimeStamp()));
 }
 }  // namespace
