@@ -22,6 +22,8 @@
 #include "model/Linkage.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/MomentPlasticHinge.h"
+#include "model/NormalForcePlasticHinge.h"
 #include "model/Node.h"
 #include "model/Support.h"
 #include "model/TimberJoint.h"
@@ -154,6 +156,16 @@ IQTimberJoint* CSystem::GetTimberJoint(int i) const
     return m_timberJoints[i];
 }
 
+IQMomentPlasticHinge* CSystem::GetMomentPlasticHinge(int i) const
+{
+    return m_momentHinges[i];
+}
+
+IQNormalForcePlasticHinge* CSystem::GetNormalForcePlasticHinge(int i) const
+{
+    return m_normalForceHinges[i];
+}
+
 IQLCGroup* CSystem::GetLCGroup(int i) const
 {
     return m_lcGroups[i];
@@ -239,6 +251,18 @@ void CSystem::AddMaterial(CMaterial* material)
     SetModified();
 }
 
+void CSystem::AddMomentPlasticHinge(CMomentPlasticHinge* hinge)
+{
+    m_momentHinges.Add(hinge);
+    SetModified();
+}
+
+void CSystem::AddNormalForcePlasticHinge(CNormalForcePlasticHinge* hinge)
+{
+    m_normalForceHinges.Add(hinge);
+    SetModified();
+}
+
 void CSystem::AddTimberJoint(CTimberJoint* joint)
 {
     // The joints feed springs into the analysis: results depend on them.
@@ -291,6 +315,10 @@ void CSystem::Renumber()
         m_timberJoints[i]->SetIndex(i);
     for (int i = 0; i < m_materials.GetSize(); ++i)
         m_materials[i]->SetID(i);
+    for (int i = 0; i < m_momentHinges.GetSize(); ++i)
+        m_momentHinges[i]->SetNumber(i);
+    for (int i = 0; i < m_normalForceHinges.GetSize(); ++i)
+        m_normalForceHinges[i]->SetNumber(i);
 }
 
 void CSystem::RemoveNode(int i)
@@ -306,6 +334,14 @@ void CSystem::RemoveNode(int i)
         for (int k = m_members.GetSize() - 1; k >= 0; --k)
             if (m_members[k]->GetStartNode() == node || m_members[k]->GetEndNode() == node)
                 RemoveMember(k);
+    if (node->HasMomentPlasticHinges())
+        for (int k = m_momentHinges.GetSize() - 1; k >= 0; --k)
+            if (m_momentHinges[k]->GetMainNodeObj() == node || m_momentHinges[k]->GetNodeObj() == node)
+                RemoveMomentPlasticHinge(k);
+    if (node->HasNormalForcePlasticHinges())
+        for (int k = m_normalForceHinges.GetSize() - 1; k >= 0; --k)
+            if (m_normalForceHinges[k]->GetMainNodeObj() == node || m_normalForceHinges[k]->GetNodeObj() == node)
+                RemoveNormalForcePlasticHinge(k);
     if (CSupport* support = node->GetSupportObj())
         RemoveSupport(support->GetIndex());
     DeleteAt(m_nodes, i);
@@ -395,6 +431,20 @@ void CSystem::RemoveTimberJoint(int i)
     SetModified();
 }
 
+void CSystem::RemoveMomentPlasticHinge(int i)
+{
+    DeleteAt(m_momentHinges, i);
+    Renumber();
+    SetModified();
+}
+
+void CSystem::RemoveNormalForcePlasticHinge(int i)
+{
+    DeleteAt(m_normalForceHinges, i);
+    Renumber();
+    SetModified();
+}
+
 void CSystem::RemoveLCGroup(int i)
 {
     CLCGroup* group = m_lcGroups[i];
@@ -443,6 +493,10 @@ void CSystem::RemoveAll()
         RemoveSPGroup(m_spGroups.GetUpperBound());
     while (!m_lcGroups.IsEmpty())
         RemoveLCGroup(m_lcGroups.GetUpperBound());
+    while (!m_momentHinges.IsEmpty())
+        RemoveMomentPlasticHinge(m_momentHinges.GetUpperBound());
+    while (!m_normalForceHinges.IsEmpty())
+        RemoveNormalForcePlasticHinge(m_normalForceHinges.GetUpperBound());
     while (!m_linkages.IsEmpty())
         RemoveLinkage(m_linkages.GetUpperBound());
     while (!m_supports.IsEmpty())
@@ -633,9 +687,24 @@ DWORD CSystem::GetMaxSupportNumber()
     return m_maxSupportNumber;
 }
 
+DWORD CSystem::GetMaxMomentPlasticHingeNumber()
+{
+    if (!m_numberStamp.IsEqual(m_stamp))
+        UpdateMaxNumbers();
+    return m_maxMomentHingeNumber;
+}
+
+DWORD CSystem::GetMaxNormalForcePlasticHingeNumber()
+{
+    if (!m_numberStamp.IsEqual(m_stamp))
+        UpdateMaxNumbers();
+    return m_maxNormalForceHingeNumber;
+}
+
 void CSystem::UpdateMaxNumbers()
 {
     m_maxNodeNumber = m_maxMemberNumber = m_maxSupportNumber = 0;
+    m_maxMomentHingeNumber = m_maxNormalForceHingeNumber = 0;
     DWORD v = 0;
     for (int i = 0; i < m_nodes.GetSize(); ++i)
         if (ParseNumericName(m_nodes[i]->GetName(), v) && v > m_maxNodeNumber)
@@ -646,6 +715,12 @@ void CSystem::UpdateMaxNumbers()
     for (int i = 0; i < m_members.GetSize(); ++i)
         if (ParseNumericName(m_members[i]->GetName(), v) && v > m_maxMemberNumber)
             m_maxMemberNumber = v;
+    for (int i = 0; i < m_momentHinges.GetSize(); ++i)
+        if (ParseNumericName(m_momentHinges[i]->GetName(), v) && v > m_maxMomentHingeNumber)
+            m_maxMomentHingeNumber = v;
+    for (int i = 0; i < m_normalForceHinges.GetSize(); ++i)
+        if (ParseNumericName(m_normalForceHinges[i]->GetName(), v) && v > m_maxNormalForceHingeNumber)
+            m_maxNormalForceHingeNumber = v;
     m_numberStamp.Assign(m_stamp);
 }
 
@@ -857,6 +932,27 @@ void CSystem::CopyFrom(const IQSystem& source)
                                    m_members[s->GetMember2()->GetIndex()]);
         t->SetJointData(*s->GetJointData());
         AddTimberJoint(t);
+    }
+    // Hinges are created anew on the nodes of the same index; a hinge's
+    // number is its position.
+    auto node = [this](const IQNode* n) { return n ? m_nodes[n->GetIndex()] : nullptr; };
+    for (int i = 0; i < static_cast<int>(source.GetMomentPlasticHingeCount()); ++i)
+    {
+        const IQMomentPlasticHinge* s = source.GetMomentPlasticHinge(i);
+        AddMomentPlasticHinge(new CMomentPlasticHinge(
+            this, i, s->GetName(), node(s->GetMainNode()), node(s->GetNode()), s->IsInsideMember(), s->GetMoment(),
+            s->GetLimitValue1(), s->GetLimitValue2(), s->GetCurrentRotationMainNode(),
+            s->GetCurrentRotationSecondNode(), s->GetCurrentTotalRotation(), s->GetCurrentDissipation(),
+            s->GetRotationMainNode(), s->GetRotationSecondNode(), s->GetTotalRotation(), s->GetDissipation(),
+            s->GetAllowableRotation()));
+    }
+    for (int i = 0; i < static_cast<int>(source.GetNormalForcePlasticHingeCount()); ++i)
+    {
+        const IQNormalForcePlasticHinge* s = source.GetNormalForcePlasticHinge(i);
+        AddNormalForcePlasticHinge(new CNormalForcePlasticHinge(
+            this, i, s->GetName(), node(s->GetMainNode()), node(s->GetNode()), s->IsInsideMember(),
+            s->GetNormalForce(), s->GetCurrentPlasticStrain(), s->GetCurrentDissipation(), s->GetPlasticStrain(),
+            s->GetDissipation()));
     }
     for (int i = 0; i < static_cast<int>(source.GetLCGroupCount()); ++i)
     {

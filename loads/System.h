@@ -1,7 +1,7 @@
 #pragma once
 // The structure: owns every node, member, cross-section, support, linkage,
-// timber joint, material, load-case group and superposition group of a plane
-// frame, embeds the calculation and earthquake options, the topology helper
+// timber joint, material, plastic hinge, load-case group and superposition
+// group of a plane frame, embeds the calculation and earthquake options, the topology helper
 // and the choice of the superposition groups the design checks use.
 //
 // It is the hub of change propagation: every model object calls SetModified
@@ -31,6 +31,8 @@ class CSupport;
 class CLinkage;
 class CMaterial;
 class CTimberJoint;
+class CMomentPlasticHinge;
+class CNormalForcePlasticHinge;
 class CLCGroup;
 class CSPGroup;
 class CLoadCase;
@@ -100,6 +102,10 @@ public:
     int GetULSTotalSPG() const override { return Choice(m_ulsTotal); }
     int GetULSEC5TotalSPG() const override { return Choice(m_ulsEC5Total); }
     int GetServiceClass() const override { return m_serviceClass; }
+    UINT GetMomentPlasticHingeCount() const override { return m_momentHinges.GetSize(); }
+    IQMomentPlasticHinge* GetMomentPlasticHinge(int i) const override;
+    UINT GetNormalForcePlasticHingeCount() const override { return m_normalForceHinges.GetSize(); }
+    IQNormalForcePlasticHinge* GetNormalForcePlasticHinge(int i) const override;
     void NotifyStabilityObserver(CCalcStabilityProgress* progress) override;
     bool IsStabilityCalcCancelled() override;
     bool HasStabilityObserver() const override { return m_stabilityObserver != nullptr; }
@@ -124,6 +130,8 @@ public:
     void AddSupport(CSupport* support);
     void AddLinkage(CLinkage* linkage);
     void AddMaterial(CMaterial* material);
+    void AddMomentPlasticHinge(CMomentPlasticHinge* hinge);
+    void AddNormalForcePlasticHinge(CNormalForcePlasticHinge* hinge);
     void AddTimberJoint(CTimberJoint* joint);
     CLCGroup* AddLCGroup(CLCGroup* group);
     void AddSPGroup(CSPGroup* group);
@@ -135,6 +143,8 @@ public:
     CLinkage* GetLinkageAt(int i) const { return m_linkages[i]; }
     CTimberJoint* GetTimberJointAt(int i) const { return m_timberJoints[i]; }
     CMaterial* GetMaterialAt(int i) const { return m_materials[i]; }
+    CMomentPlasticHinge* GetMomentPlasticHingeAt(int i) const { return m_momentHinges[i]; }
+    CNormalForcePlasticHinge* GetNormalForcePlasticHingeAt(int i) const { return m_normalForceHinges[i]; }
     CLCGroup* GetLCGroupAt(int i) const { return m_lcGroups[i]; }
     CSPGroup* GetSPGroupAt(int i) const { return m_spGroups[i]; }
     CCalcOptions& GetCalcOptionsObj() { return m_calcOptions; }
@@ -151,6 +161,8 @@ public:
     void RemoveSupport(int i);
     void RemoveLinkage(int i);
     void RemoveTimberJoint(int i);
+    void RemoveMomentPlasticHinge(int i);
+    void RemoveNormalForcePlasticHinge(int i);
     void RemoveLCGroup(int i);
     void RemoveSPGroup(int i);
     void RemoveAll();
@@ -186,6 +198,8 @@ public:
     DWORD GetMaxNodeNumber();
     DWORD GetMaxMemberNumber();
     DWORD GetMaxSupportNumber();
+    DWORD GetMaxMomentPlasticHingeNumber();
+    DWORD GetMaxNormalForcePlasticHingeNumber();
     void UpdateMaxNumbers();
 
     // Copying (snapshots, duplicated groups and load cases).
@@ -229,6 +243,8 @@ private:
     CArray<CLinkage*> m_linkages;
     CArray<CTimberJoint*> m_timberJoints;
     CArray<CMaterial*> m_materials;
+    CArray<CMomentPlasticHinge*> m_momentHinges;
+    CArray<CNormalForcePlasticHinge*> m_normalForceHinges;
     CArray<CLCGroup*> m_lcGroups;
     CArray<CSPGroup*> m_spGroups;
     CCalcOptions m_calcOptions;
@@ -245,4 +261,6 @@ private:
     DWORD m_maxNodeNumber = 0;
     DWORD m_maxMemberNumber = 0;
     DWORD m_maxSupportNumber = 0;
+    DWORD m_maxMomentHingeNumber = 0;
+    DWORD m_maxNormalForceHingeNumber = 0;
 };
