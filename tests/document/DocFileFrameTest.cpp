@@ -1,0 +1,412 @@
+// The document file: the version dispatch, the header stretch byte for byte,
+// whole files written and read back, and damaged files that must fail
+// cleanly without changing the document.
+
+#include "tests/document/DocTestFixture.h"
+
+#include "document/DocFile.h"
+#include "document/PrintOptions.h"
+#include "loads/LCGroup.h"
+#include "loads/SPGroup.h"
+#include "model/CrossSection.h"
+#include "model/Material.h"
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+
+using doctest::DocTest;
+
+namespace
+{
+
+// Little-endian bytes written by hand, as the tables of the format give them.
+class Bytes
+{
+public:
+    Bytes& u8(unsigned v)
+    {
+        data.push_back(static_cast<BYTE>(v));
+        return *this;
+    }
+    Bytes& u16(unsigned v) { return u8(v & 0xFF).u8(v >> 8); }
+    Bytes& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
+    Bytes& f64(double v)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        for (int i = 0; i < 8; ++i)
+            u8(static_cast<unsigned>(bits >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    Bytes& str(const char* text)
+    {
+        const size_t n = std::strlen(text);
+        u8(static_cast<unsigned>(n));
+        for (size_t i = 0; i < n; ++i)
+            u8(static_cast<BYTE>(text[i]));
+        return *this;
+    }
+    Bytes& opt(bool has, double v) { return u8(has ? 1 : 0).f64(has ? v : 0.0); }
+    std::vector<BYTE> data;
+};
+
+class FrameTest : public DocTest
+{
+protected:
+    // Writes the header stretch of `system` in `version` and returns the bytes.
+    std::vector<BYTE> WriteHeader(CSystem& system, WORD version)
+    {
+        const std::string path = Path("header.bin");
+        {
+            CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+            CArchive ar(&file, CArchive::store);
+            CDocFileContext ctx(ar, version, system, nullptr);
+            WriteHeaderRecords(ar, ctx);
+            ar.Close();
+            file.Close();
+        }
+        return ReadBytes(path);
+    }
+    // Reads the header stretch from `bytes` into `system`.
+    void ReadHeader(const std::vector<BYTE>& bytes, CSystem& system, WORD version)
+    {
+        const std::string path = Path("header-in.bin");
+        WriteBytes(path, bytes);
+        CFile file(path.c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        CDocFileContext ctx(ar, version, system, nullptr);
+        ReadHeaderRecords(ar, ctx);
+    }
+
+    // A document with one of everything the header carries.
+    static void FillHeader(CSystem& s)
+    {
+        s.RemoveAll();
+        s.SetName("Frame");
+        auto* timber = new CMaterial(&s, 0, "Holz", "C24", "Eurocode", "EC5", 11e6, 0.69e6, 5e-6, 4.2);
+        timber->SetE05(7.4e6);
+        timber->SetG05(0.46e6);
+        timber->SetSigB(0.0); // present although zero
+        s.AddMaterial(timber);
+        auto* steel = new CMaterial(&s, 1, "Stahl", "S235", "Eurocode", "EC3", 210e6, 81e6, 12e-6, 78.5);
+        steel->SetFy(235000.0);
+        steel->SetFu(360000.0);
+        s.AddMaterial(steel);
+        auto* tw = new CCrossSection(&s, 0, 0.01, 2e-4, "*TW", " 10", 3, 0.0);
+        tw->SetYs(0.012);
+        s.AddCrossSection(tw);
+        s.AddCrossSection(new CCrossSection(&s, 1, 0.02, 3e-4, "Rechteck", "20/40", 9, 1.5707963267948966));
+    }
+
+    // A document file of `doc` in `version`, as bytes.
+    std::vector<BYTE> FileOf(CTKDoc& doc, WORD version, const char* name = "doc.tkf")
+    {
+        const std::string path = Path(name);
+        doc.WriteFile(path.c_str(), version);
+        return ReadBytes(path);
+    }
+};
+
+} // namespace
+
+TEST_F(FrameTest, HeaderBytesOfVersion603)
+{
+    CSystem s;
+    FillHeader(s);
+    Bytes expected;
+    expected.str("Frame").u32(2);
+    // Timber: quality, name, standard name, standard class, E, G, alphaT, gamma.
+    expected.str("C24").str("Holz").str("EC5").str("Eurocode").f64(11e6).f64(0.69e6).f64(5e-6).f64(4.2);
+    expected.opt(false, 0).opt(false, 0).opt(true, 7.4e6).opt(true, 0.46e6).opt(true, 0.0);
+    for (int i = 0; i < 10; ++i)
+        expected.opt(false, 0);
+    expected.opt(false, 0); // fu, the last
+    expected.str("S235").str("Stahl").str("EC3").str("Eurocode").f64(210e6).f64(81e6).f64(12e-6).f64(78.5);
+    expected.opt(true, 235000.0);
+    for (int i = 0; i < 14; ++i)
+        expected.opt(false, 0);
+    expected.opt(true, 360000.0);
+    // Sections: "TW" has file code 9, the undefined kind 8.
+    expected.u32(2).str(" 10").str("*TW").u8(9).f64(0.01).f64(2e-4).f64(0.0);
+    for (int i = 0; i < 12; ++i)
+        expected.opt(false, 0);
+    expected.opt(true, 0.012).opt(false, 0).opt(false, 0).opt(false, 0);
+    expected.str("20/40").str("Rechteck").u8(8).f64(0.02).f64(3e-4).f64(1.5707963267948966);
+    for (int i = 0; i < 16; ++i)
+        expected.opt(false, 0);
+
+    EXPECT_EQ(WriteHeader(s, 603), expected.data);
+
+    CSystem back;
+    ReadHeader(expected.data, back, 603);
+    EXPECT_EQ(WriteHeader(back, 603), expected.data);
+    ASSERT_EQ(back.GetMaterialCount(), 2u);
+    EXPECT_TRUE(back.GetMaterialAt(0)->HasSigB());
+    EXPECT_FALSE(back.GetMaterialAt(0)->HasFy());
+    EXPECT_EQ(back.GetMaterialAt(1)->GetID(), 1);
+    EXPECT_EQ(back.GetCrossSectionAt(0)->GetKind(), 3);
+    EXPECT_EQ(back.GetCrossSectionAt(1)->GetKind(), 9);
+    EXPECT_EQ(back.GetCrossSectionAt(1)->GetID(), 1);
+}
+
+TEST_F(FrameTest, HeaderOfVersion500DropsThreeValuesAndCompletesFromTheDatabase)
+{
+    UseDatabase(R"SQL(
+INSERT INTO tblNormen VALUES (1, 'Eurocode', NULL, 'EC5', NULL, 'Nadelholz', NULL);
+INSERT INTO tblNormen VALUES (2, 'Eurocode', NULL, 'EC5', NULL, 'Zweiter', NULL);
+INSERT INTO tblMaterial VALUES (1, 1, 'C24', NULL);
+INSERT INTO tblMaterial VALUES (2, 2, 'C24', NULL);
+INSERT INTO tblMaterialValues VALUES (1, 'E-Modul-05', 7000000);
+INSERT INTO tblMaterialValues VALUES (2, 'E-Modul-05', 1);
+INSERT INTO tblMaterialValues VALUES (2, 'G-Modul-05', 2);
+)SQL");
+    CSystem s;
+    FillHeader(s);
+    const std::vector<BYTE> v500 = WriteHeader(s, 500);
+    EXPECT_EQ(WriteHeader(s, 603).size() - v500.size(), 2u * 3u * 9u);
+
+    CSystem back;
+    ReadHeader(v500, back, 500);
+    const CMaterial& timber = *back.GetMaterialAt(0);
+    // The first matching row wins; a value that row lacks stays absent.
+    EXPECT_EQ(timber.GetName(), CString("Nadelholz"));
+    EXPECT_EQ(timber.GetE05(), 7000000.0);
+    EXPECT_FALSE(timber.HasG05());
+    // EC3 steel without a row: fy from the file, fu absent.
+    const CMaterial& steel = *back.GetMaterialAt(1);
+    EXPECT_EQ(steel.GetFy(), 235000.0);
+    EXPECT_FALSE(steel.HasFu());
+}
+
+TEST_F(FrameTest, Version500HeaderLoadsWithoutDatabase)
+{
+    NoDatabase();
+    CSystem s;
+    FillHeader(s);
+    CSystem back;
+    ReadHeader(WriteHeader(s, 500), back, 500);
+    EXPECT_EQ(back.GetMaterialAt(0)->GetName(), CString("Holz"));
+    EXPECT_FALSE(back.GetMaterialAt(0)->HasE05());
+}
+
+TEST_F(FrameTest, EmptyStructureAndKindCodes)
+{
+    CSystem s("Leer");
+    const std::vector<BYTE> empty = Bytes().str("Leer").u32(0).u32(0).data;
+    EXPECT_EQ(WriteHeader(s, 603), empty);
+
+    // Codes to kinds: 9 is "TW", 8 and anything above 9 the undefined kind.
+    const struct
+    {
+        unsigned code;
+        int kind;
+    } cases[] = {{0, 0}, {2, 2}, {3, 4}, {7, 8}, {8, 9}, {9, 3}, {10, 9}, {200, 9}};
+    for (const auto& c : cases)
+    {
+        Bytes b;
+        b.str("K").u32(0).u32(1).str("p").str("c").u8(c.code).f64(1).f64(1).f64(0);
+        for (int i = 0; i < 16; ++i)
+            b.opt(false, 0);
+        CSystem back;
+        ReadHeader(b.data, back, 603);
+        EXPECT_EQ(back.GetCrossSectionAt(0)->GetKind(), c.kind) << "code " << c.code;
+    }
+}
+
+TEST_F(FrameTest, AbsurdCountFailsClearly)
+{
+    const std::vector<BYTE> bytes = Bytes().str("X").u32(0xFFFFFFF0u).data;
+    CSystem back;
+    try
+    {
+        ReadHeader(bytes, back, 603);
+        FAIL() << "no failure";
+    }
+    catch (const CArchiveException& e)
+    {
+        EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+        EXPECT_NE(e.GetErrorMessage().find("materials"), std::string::npos) << e.GetErrorMessage();
+    }
+}
+
+TEST_F(FrameTest, ContextLookUpsNameTheBadIndex)
+{
+    CSystem s;
+    FillHeader(s);
+    const std::string path = Path("ctx.bin");
+    WriteBytes(path, {0});
+    CFile file(path.c_str(), CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    CDocFileContext ctx(ar, 603, s, nullptr);
+    EXPECT_EQ(ctx.MaterialAt(1, "member 0: material"), s.GetMaterialAt(1));
+    for (LONG bad : {-1, 2, 1000})
+    {
+        try
+        {
+            ctx.MaterialAt(bad, "member 0: material");
+            FAIL() << bad;
+        }
+        catch (const CDocFileException& e)
+        {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            EXPECT_NE(e.GetErrorMessage().find("member 0: material"), std::string::npos);
+        }
+    }
+    EXPECT_THROW(ctx.NodeAt(0, "support 0: node"), CDocFileException);
+}
+
+TEST_F(FrameTest, VersionDispatch)
+{
+    NoDatabase();
+    CTKDoc doc;
+    const CString name = doc.GetSystem().GetName();
+    const struct
+    {
+        unsigned version;
+        int cause;
+    } cases[] = {
+        {0, CArchiveException::badSchema},      {299, CArchiveException::badSchema},
+        {300, CArchiveException::badSchema},    {399, CArchiveException::badSchema},
+        {400, CArchiveException::badSchema},    {401, CArchiveException::badSchema},
+        {403, CArchiveException::badSchema},    {404, CArchiveException::badSchema},
+        {499, CArchiveException::badSchema},    {501, CArchiveException::badSchema},
+        {599, CArchiveException::badSchema},    {604, CArchiveException::badSchema},
+        {699, CArchiveException::badSchema},    {700, CArchiveException::badSchema},
+        {65535, CArchiveException::badSchema},  {500, CArchiveException::endOfFile},
+        {600, CArchiveException::endOfFile},    {603, CArchiveException::endOfFile},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string path = Path("version.tkf");
+        WriteBytes(path, Bytes().u16(c.version).data);
+        try
+        {
+            doc.ReadFile(path.c_str());
+            ADD_FAILURE() << "version " << c.version << " was read";
+        }
+        catch (const CArchiveException& e)
+        {
+            EXPECT_EQ(e.m_cause, c.cause) << "version " << c.version;
+            EXPECT_FALSE(e.GetErrorMessage().empty());
+        }
+        EXPECT_EQ(doc.GetSystem().GetName(), name);
+        EXPECT_EQ(doc.GetSystem().GetLCGroupCount(), 2u);
+    }
+}
+
+TEST_F(FrameTest, OpenFailureIsReportedAndLeavesTheDocument)
+{
+    NoDatabase();
+    CTKDoc doc;
+    const std::string path = Path("short.tkf");
+    WriteBytes(path, Bytes().u16(603).str("Kurz").u32(3).data);
+    EXPECT_FALSE(doc.OnOpenDocument(path.c_str()));
+    ASSERT_FALSE(m_ui.GetMessages().empty());
+    EXPECT_NE(m_ui.GetMessages().back().text.Find("short.tkf"), -1);
+    EXPECT_EQ(doc.GetSystem().GetMaterialCount(), 1u);
+    EXPECT_EQ(doc.GetSystem().GetSPGroupCount(), 1u);
+    EXPECT_EQ(doc.GetUndoSnapshotCount(), 1);
+}
+
+TEST_F(FrameTest, DefaultDocumentSurvivesSaveAndLoadByteForByte)
+{
+    NoDatabase();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    doc.GetSystem().SetName("Rahmen");
+    doc.CheckpointUndo(TRUE);
+    const std::vector<BYTE> first = FileOf(doc, 603);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0], 603 & 0xFF);
+    EXPECT_EQ(first[1], 603 >> 8);
+    EXPECT_FALSE(doc.IsModified());
+
+    CTKDoc loaded;
+    loaded.ReadFile(Path("doc.tkf").c_str());
+    EXPECT_EQ(loaded.GetSystem().GetName(), CString("Rahmen"));
+    EXPECT_EQ(loaded.GetUndoSnapshotCount(), 1);
+    EXPECT_FALSE(loaded.CanUndo());
+    EXPECT_FALSE(loaded.IsModified());
+    EXPECT_FALSE(loaded.CanSave());
+    EXPECT_EQ(FileOf(loaded, 603, "again.tkf"), first);
+
+    // Version 500 out, read back, written as 603 again.
+    const std::vector<BYTE> old = FileOf(doc, 500, "old.tkf");
+    EXPECT_EQ(old[0], 500 & 0xFF);
+    EXPECT_EQ(old[1], 500 >> 8);
+    CTKDoc fromOld;
+    fromOld.ReadFile(Path("old.tkf").c_str());
+    EXPECT_EQ(fromOld.GetSystem().GetName(), CString("Rahmen"));
+    const std::vector<BYTE> upgraded = FileOf(fromOld, 603, "upgraded.tkf");
+    EXPECT_EQ(upgraded[0], 603 & 0xFF);
+}
+
+TEST_F(FrameTest, TruncatedAndDamagedFilesNeverCrashOrChangeTheDocument)
+{
+    NoDatabase();
+    CTKDoc source;
+    source.OnNewDocument();
+    FillHeader(source.GetSystem());
+    source.CheckpointUndo(TRUE);
+    const std::vector<BYTE> good = FileOf(source, 603);
+
+    CTKDoc doc;
+    const CString name = doc.GetSystem().GetName();
+    auto expectUnchanged = [&](const char* what, size_t at) {
+        EXPECT_EQ(doc.GetSystem().GetName(), name) << what << " " << at;
+        EXPECT_EQ(doc.GetSystem().GetMaterialCount(), 1u) << what << " " << at;
+        EXPECT_EQ(doc.GetSystem().GetLCGroupCount(), 2u) << what << " " << at;
+    };
+
+    const std::string path = Path("damaged.tkf");
+    // The closing 0 of the optional blocks is never read: a file without it
+    // is complete.
+    for (size_t length = 0; length + 1 < good.size(); ++length)
+    {
+        WriteBytes(path, std::vector<BYTE>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)));
+        EXPECT_THROW(doc.ReadFile(path.c_str()), CException) << "length " << length;
+        expectUnchanged("length", length);
+    }
+
+    for (size_t at = 0; at < good.size(); ++at)
+    {
+        for (BYTE mask : {BYTE(0x01), BYTE(0x80), BYTE(0xFF)})
+        {
+            std::vector<BYTE> bad = good;
+            bad[at] ^= mask;
+            WriteBytes(path, bad);
+            CTKDoc victim;
+            try
+            {
+                victim.ReadFile(path.c_str());
+            }
+            catch (const CException&)
+            {
+                EXPECT_EQ(victim.GetSystem().GetLCGroupCount(), 2u) << "byte " << at;
+            }
+        }
+    }
+}
+
+TEST_F(FrameTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    NoDatabase();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    const std::string path = Path("keep.tkf");
+    WriteBytes(path, {1, 2, 3});
+    doc.WriteFile(path.c_str());
+    const std::vector<BYTE> saved = ReadBytes(path);
+
+    // A target that cannot be replaced (a folder) makes the final rename fail.
+    const std::string folder = Path("folder.tkf");
+    std::filesystem::create_directories(folder + "/inner");
+    doc.GetSystem().SetName("changed");
+    doc.CheckpointUndo(TRUE);
+    EXPECT_FALSE(doc.OnSaveDocument(folder.c_str()));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inner"));
+    EXPECT_EQ(ReadBytes(path), saved);
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
