@@ -1,0 +1,552 @@
+// Superposition groups, the member design records, the calculation and
+// earthquake options and the closing chain of optional blocks of the
+// document file.
+//
+// Entries of superposition groups name their group by position. The writer
+// takes the position of the very group the entry holds (not the first group
+// of the same name), and the reader resolves the entries that name other
+// superposition groups only after all groups are read, so that an entry may
+// name a group stored after its own: every file the program writes opens
+// again. A nesting that would contain itself is refused with a message.
+
+#include "document/DocFile.h"
+#include "document/DocFileRecords.h"
+
+#include "database/TkDatabase.h"
+#include "loads/LCGEntry.h"
+#include "loads/LCGroup.h"
+#include "loads/SPGEntry.h"
+#include "loads/SPGroup.h"
+#include "loads/System.h"
+#include "model/Member.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using docfile::What;
+
+// ---- superposition groups --------------------------------------------------------
+
+void WriteSPGroup(CArchive& ar, CDocFileContext& ctx, CSPGroup& group)
+{
+    CSystem& sys = *ctx.system;
+    ar << *group.GetName();
+    ar << static_cast<BYTE>(group.GetSuperpositionRule());
+
+    const DWORD lcgCount = group.GetLCGEntryCount();
+    ar << lcgCount;
+    for (DWORD e = 0; e < lcgCount; ++e)
+    {
+        const CLCGEntry& entry = *group.GetLCGEntryPtr(static_cast<int>(e));
+        ar << entry.GetFactor1();
+        if (ctx.version >= 600)
+            ar << entry.GetFactor2();
+        ar << static_cast<LONG>(sys.FindLCGroup(entry.GetLCGroupPtr()));
+    }
+
+    const DWORD spgCount = group.GetSPGEntryCount();
+    ar << spgCount;
+    for (DWORD e = 0; e < spgCount; ++e)
+    {
+        const CSPGEntry& entry = *group.GetSPGEntryPtr(static_cast<int>(e));
+        ar << entry.GetFactor() << static_cast<LONG>(sys.FindSPGroup(entry.GetSPGroupPtr()));
+    }
+    docfile::WriteDesignBlocks(ar, ctx, group);
+}
+
+// An entry naming another superposition group, kept until every group is read.
+struct PendingSPGEntry
+{
+    CSPGroup* owner;
+    int ownerIndex;
+    DWORD entry;
+    double factor;
+    LONG index;
+};
+
+void ReadSPGroup(CArchive& ar, CDocFileContext& ctx, DWORD i, std::vector<PendingSPGEntry>& pending)
+{
+    CSystem& sys = *ctx.system;
+    const CString what = What("Superposition group %u", static_cast<unsigned>(i));
+    CString name;
+    ar >> name;
+    // The model also knows the rule 2, under which a group yields no
+    // combinations; it is kept so that a group holding it survives.
+    const int rule = docfile::ReadCode(ar, ctx, 2, What("%s: superposition rule", what.GetString()));
+    auto owned = std::make_unique<CSPGroup>(&sys, name, rule);
+    CSPGroup* group = owned.get();
+    sys.AddSPGroup(group);
+    owned.release();
+
+    const DWORD lcgCount = ctx.ReadCount(ar, What("load-case-group entries of %s", what.GetString()));
+    for (DWORD e = 0; e < lcgCount; ++e)
+    {
+        double factor1 = 0.0, factor2 = 0.0;
+        LONG index = 0;
+        ar >> factor1;
+        if (ctx.version >= 600)
+            ar >> factor2;
+        ar >> index;
+        CLCGroup* lcGroup =
+            ctx.LCGroupAt(index, What("%s, load-case-group entry %u", what.GetString(), static_cast<unsigned>(e)));
+        if (ctx.version < 600)
+            factor2 = lcGroup->GetType() == 0 ? factor1 : 0.0; // the favourable factor of version 500
+        auto entry = std::make_unique<CLCGEntry>(group, factor1, factor2, lcGroup);
+        group->AddLCGEntry(entry.get());
+        entry.release();
+    }
+
+    const DWORD spgCount = ctx.ReadCount(ar, What("superposition-group entries of %s", what.GetString()));
+    for (DWORD e = 0; e < spgCount; ++e)
+    {
+        double factor = 0.0;
+        LONG index = 0;
+        ar >> factor >> index;
+        pending.push_back({group, static_cast<int>(i), e, factor, index});
+    }
+    docfile::ReadDesignBlocks(ar, ctx, *group, what);
+}
+
+// Type flags of a group follow from the groups it nests: recompute them,
+// nested groups first (the nesting is free of cycles).
+void UpdateTypeFlags(CSystem& sys, int i, std::vector<bool>& done)
+{
+    if (done[i])
+        return;
+    done[i] = true;
+    CSPGroup* group = sys.GetSPGroupAt(i);
+    for (int e = 0; e < group->GetSPGEntryCount(); ++e)
+        UpdateTypeFlags(sys, sys.FindSPGroup(group->GetSPGEntryPtr(e)->GetSPGroupPtr()), done);
+    group->UpdateTypeFlags();
+}
+
+void ResolveSPGEntries(CDocFileContext& ctx, const std::vector<PendingSPGEntry>& pending)
+{
+    CSystem& sys = *ctx.system;
+    for (const PendingSPGEntry& p : pending)
+    {
+        const CString what = What("Superposition group %d, superposition-group entry %u", p.ownerIndex,
+                                  static_cast<unsigned>(p.entry));
+        CSPGroup* nested = ctx.SPGroupAt(p.index, what);
+        if (p.owner->WouldCloseCycle(nested))
+            ctx.Fail(CArchiveException::badIndex,
+                     What("%s names group %ld, which would make the group contain itself.", what.GetString(),
+                          static_cast<long>(p.index)));
+        auto entry = std::make_unique<CSPGEntry>(p.owner, p.factor, nested);
+        p.owner->AddSPGEntry(entry.get());
+        entry.release();
+    }
+    std::vector<bool> done(sys.GetSPGroupCount(), false);
+    for (int i = 0; i < static_cast<int>(sys.GetSPGroupCount()); ++i)
+        UpdateTypeFlags(sys, i, done);
+}
+
+// ---- member design records -------------------------------------------------------
+//
+// The member's general design data. The file keeps the reference length of
+// the serviceability check; the model keeps its ratio to the member length.
+
+void WriteMemberDesign(CArchive& ar, CDocFileContext& ctx, CMember& member)
+{
+    const CDesignMProp& d = member.GetDesignMPropObj();
+    ar << d.GetLoadPoint();
+    ar << d.GetBucklingCoeffY() << d.GetBucklingCoeffZ() << d.GetBucklingCoeffLT() << d.GetRestraintRatio();
+    ar << d.GetDeflectionLimit1();
+    if (ctx.version >= 602)
+        ar << d.GetDeflectionLimit2() << d.GetDeflectionLimit3();
+    ar << d.GetLoadSafety() << d.GetGammaM();
+    ar << d.GetSlsRefLengthRatio() * member.GetLength();
+}
+
+void ReadMemberDesign(CArchive& ar, CDocFileContext& ctx, CMember& member)
+{
+    CDesignMProp& d = member.GetDesignMPropObj();
+    double v = 0.0;
+    ar >> v;
+    d.SetLoadPoint(v);
+    ar >> v;
+    d.SetBucklingCoeffY(v);
+    ar >> v;
+    d.SetBucklingCoeffZ(v);
+    ar >> v;
+    d.SetBucklingCoeffLT(v);
+    ar >> v;
+    d.SetRestraintRatio(v);
+    ar >> v;
+    d.SetDeflectionLimit1(v);
+    if (ctx.version >= 602)
+    {
+        ar >> v;
+        d.SetDeflectionLimit2(v);
+        ar >> v;
+        d.SetDeflectionLimit3(v);
+    }
+    ar >> v;
+    d.SetLoadSafety(v);
+    ar >> v;
+    d.SetGammaM(v);
+    ar >> v;
+    // A member of length 0 has no ratio to recover; it keeps its own.
+    const double length = member.GetLength();
+    if (length != 0.0)
+        d.SetSlsRefLengthRatio(v / length);
+}
+
+// ---- options ---------------------------------------------------------------------
+
+void WriteCalcOptions(CArchive& ar, CSystem& sys)
+{
+    const CCalcOptions& o = sys.GetCalcOptionsObj();
+    ar << o.GetAccuracyN2() << o.GetEpsStiffness2() << static_cast<LONG>(o.GetMaxIter2());
+    ar << static_cast<LONG>(o.GetNumEigenvalues()) << o.GetSturmRange();
+    ar << static_cast<LONG>(o.GetSubspaceMaxIter()) << o.GetSubspaceAccuracy();
+    ar << o.GetLoadIncEps() << o.GetLoadIncAccuracyN() << static_cast<LONG>(o.GetLoadIncMaxIter());
+    ar << o.GetStartLoadFactor() << static_cast<LONG>(o.GetEigenvalueSign());
+    ar << static_cast<LONG>(o.GetStabilityMethod()) << static_cast<LONG>(o.GetLinearisedNChoice());
+    const LINEARISED_N_SOURCE source = o.GetLinearisedNSource();
+    ar << source.kind << source.lcGroupIndex << source.spGroupIndex << source.loadCaseIndex;
+}
+
+void ReadCalcOptions(CArchive& ar, CSystem& sys)
+{
+    CCalcOptions& o = sys.GetCalcOptionsObj();
+    double d = 0.0;
+    LONG n = 0;
+    ar >> d;
+    o.SetAccuracyN2(d);
+    ar >> d;
+    o.SetEpsStiffness2(d);
+    ar >> n;
+    o.SetMaxIter2(n);
+    ar >> n;
+    o.SetNumEigenvalues(n);
+    ar >> d;
+    o.SetSturmRange(d);
+    ar >> n;
+    o.SetSubspaceMaxIter(n);
+    ar >> d;
+    o.SetSubspaceAccuracy(d);
+    ar >> d;
+    o.SetLoadIncEps(d);
+    ar >> d;
+    o.SetLoadIncAccuracyN(d);
+    ar >> n;
+    o.SetLoadIncMaxIter(n);
+    ar >> d;
+    o.SetStartLoadFactor(d);
+    ar >> n;
+    o.SetEigenvalueSign(n);
+    ar >> n;
+    o.SetStabilityMethod(n);
+    ar >> n;
+    o.SetLinearisedNChoice(n);
+    LINEARISED_N_SOURCE source;
+    ar >> source.kind >> source.lcGroupIndex >> source.spGroupIndex >> source.loadCaseIndex;
+    o.SetLinearisedNSource(source.kind, source.lcGroupIndex, source.spGroupIndex, source.loadCaseIndex);
+}
+
+void WriteEQOptions(CArchive& ar, CSystem& sys)
+{
+    const CEQOptions& o = sys.GetEQOptionsObj();
+    ar << o.GetEQFlag() << o.GetDamping();
+    ar << o.GetImportanceClass() << o.GetGroundType() << o.GetCountry() << o.GetRegion() << o.GetPlace();
+    ar << o.GetBehaviourFactorH() << o.GetBehaviourFactorV() << o.GetAg();
+    ar << o.GetSpectrumType() << o.GetCombineHV();
+}
+
+// The response-spectrum parameters are not stored: they come from the
+// database for the spectrum and ground type read. A database that cannot be
+// opened or has no such parameters never fails the load; the options keep
+// the parameters they had.
+void LookUpSpectrumParameters(CEQOptions& o)
+{
+    try
+    {
+        CTkDatabase db;
+        db.OpenDatabase();
+        o.SetSpectrumParams(db.GetSpectrumParameters(o.GetSpectrumType(), o.GetGroundType()));
+    }
+    catch (...)
+    {
+    }
+}
+
+void ReadEQOptions(CArchive& ar, CSystem& sys)
+{
+    CEQOptions& o = sys.GetEQOptionsObj();
+    bool flag = false;
+    double d = 0.0;
+    CString s;
+    ar >> flag;
+    o.SetEQFlag(flag);
+    ar >> d;
+    o.SetDamping(d);
+    ar >> s;
+    o.SetImportanceClass(s);
+    ar >> s;
+    o.SetGroundType(s);
+    ar >> s;
+    o.SetCountry(s);
+    ar >> s;
+    o.SetRegion(s);
+    ar >> s;
+    o.SetPlace(s);
+    ar >> d;
+    o.SetBehaviourFactorH(d);
+    ar >> d;
+    o.SetBehaviourFactorV(d);
+    ar >> d;
+    o.SetAg(d);
+    ar >> s;
+    o.SetSpectrumType(s);
+    ar >> flag;
+    o.SetCombineHV(flag);
+    LookUpSpectrumParameters(o);
+}
+
+// ---- closing chain, versions 600 to 603 ------------------------------------------
+//
+// Five blocks, each after a bool 1, then a bool 0. A sixth block, written only
+// when a timber joint has a splice plate, carries the plates, for which the
+// joint record has no field; a reader that knows five blocks stops before it.
+
+void WriteChain600(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    ar << true << static_cast<LONG>(sys.GetSLSFrequentSPG()) << static_cast<LONG>(sys.GetSLSCharacteristicSPG())
+       << static_cast<LONG>(sys.GetSLSQuasiPermanentSPG()) << static_cast<LONG>(sys.GetServiceClass());
+    ar << true << static_cast<LONG>(sys.GetSLSCharacteristicNoPermSPG());
+    ar << true << static_cast<LONG>(sys.GetULSTotalSPG()) << static_cast<LONG>(sys.GetULSEC5TotalSPG());
+    const int members = static_cast<int>(sys.GetMemberCount());
+    ar << true;
+    for (int i = 0; i < members; ++i)
+    {
+        const CDesignMProp& d = sys.GetMemberAt(i)->GetDesignMPropObj();
+        ar << static_cast<LONG>(d.GetMode()) << d.GetOption1();
+    }
+    ar << true;
+    for (int i = 0; i < members; ++i)
+        ar << sys.GetMemberAt(i)->GetDesignMPropObj().GetOption2();
+    if (docfile::HasTimberJointPlates(ctx))
+    {
+        ar << true;
+        docfile::WriteTimberJointPlates(ar, ctx);
+    }
+    ar << false;
+}
+
+// Reads the bool that opens the next block.
+bool NextBlock(CArchive& ar)
+{
+    bool more = false;
+    ar >> more;
+    return more;
+}
+
+void ReadChain600(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    LONG v = 0;
+    if (!NextBlock(ar))
+        return;
+    ar >> v;
+    sys.SetSLSFrequentSPG(v);
+    ar >> v;
+    sys.SetSLSCharacteristicSPG(v);
+    ar >> v;
+    sys.SetSLSQuasiPermanentSPG(v);
+    ar >> v;
+    sys.SetServiceClass(v);
+    if (!NextBlock(ar))
+        return;
+    ar >> v;
+    sys.SetSLSCharacteristicNoPermSPG(v);
+    if (!NextBlock(ar))
+        return;
+    ar >> v;
+    sys.SetULSTotalSPG(v);
+    ar >> v;
+    sys.SetULSEC5TotalSPG(v);
+    const int members = static_cast<int>(sys.GetMemberCount());
+    if (!NextBlock(ar))
+        return;
+    for (int i = 0; i < members; ++i)
+    {
+        CDesignMProp& d = sys.GetMemberAt(i)->GetDesignMPropObj();
+        bool option1 = false;
+        ar >> v >> option1;
+        d.SetMode(v);
+        d.SetOption1(option1);
+    }
+    if (!NextBlock(ar))
+        return;
+    for (int i = 0; i < members; ++i)
+    {
+        bool option2 = false;
+        ar >> option2;
+        sys.GetMemberAt(i)->GetDesignMPropObj().SetOption2(option2);
+    }
+    // Files of other writers end after the fifth block, some without the
+    // closing bool: the end of the data there is the end of the chain.
+    bool plates = false;
+    try
+    {
+        plates = NextBlock(ar);
+    }
+    catch (const CArchiveException& e)
+    {
+        if (e.m_cause != CArchiveException::endOfFile)
+            throw;
+    }
+    if (plates)
+        docfile::ReadTimberJointPlates(ar, ctx);
+}
+
+// ---- closing chain, version 500 --------------------------------------------------
+//
+// Cable flags, cable lengths, elastic foundation and the earthquake options,
+// each after a bool 1, then a bool 0. The blocks of the cable lengths and of
+// the earthquake options were added to the format late: a file that ends or
+// fails inside them (their leading bool included) has been read completely.
+
+void WriteChain500(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    const int members = static_cast<int>(sys.GetMemberCount());
+    ar << true;
+    for (int i = 0; i < members; ++i)
+        ar << sys.GetMemberAt(i)->IsCable();
+    ar << true;
+    for (int i = 0; i < members; ++i)
+        ar << sys.GetMemberAt(i)->GetCableLength();
+    ar << true;
+    for (int i = 0; i < members; ++i)
+    {
+        const CMember& m = *sys.GetMemberAt(i);
+        ar << m.IsOnElasticFoundation();
+        ar << m.GetBeddingStartX() << m.GetBeddingStartZ() << m.GetBeddingStartPhi();
+        ar << m.GetBeddingWidthStartX() << m.GetBeddingWidthStartZ() << m.GetBeddingWidthStartPhi();
+        ar << m.GetBeddingEndX() << m.GetBeddingEndZ() << m.GetBeddingEndPhi();
+        ar << m.GetBeddingWidthEndX() << m.GetBeddingWidthEndZ() << m.GetBeddingWidthEndPhi();
+    }
+    ar << true;
+    WriteEQOptions(ar, sys);
+    ar << false;
+}
+
+void ReadChain500(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    const int members = static_cast<int>(sys.GetMemberCount());
+    if (NextBlock(ar))
+    {
+        for (int i = 0; i < members; ++i)
+        {
+            bool cable = false;
+            ar >> cable;
+            sys.GetMemberAt(i)->SetCable(cable);
+        }
+    }
+    try
+    {
+        if (NextBlock(ar))
+        {
+            for (int i = 0; i < members; ++i)
+            {
+                double length = 0.0;
+                ar >> length;
+                sys.GetMemberAt(i)->SetCableLength(length);
+            }
+        }
+    }
+    catch (const CException&)
+    {
+        return;
+    }
+    if (NextBlock(ar))
+    {
+        for (int i = 0; i < members; ++i)
+        {
+            CMember& m = *sys.GetMemberAt(i);
+            bool bedded = false;
+            ar >> bedded;
+            m.SetOnElasticFoundation(bedded);
+            void (CMember::*const setters[])(double) = {
+                &CMember::SetBeddingStartX,      &CMember::SetBeddingStartZ,
+                &CMember::SetBeddingStartPhi,    &CMember::SetBeddingWidthStartX,
+                &CMember::SetBeddingWidthStartZ, &CMember::SetBeddingWidthStartPhi,
+                &CMember::SetBeddingEndX,        &CMember::SetBeddingEndZ,
+                &CMember::SetBeddingEndPhi,      &CMember::SetBeddingWidthEndX,
+                &CMember::SetBeddingWidthEndZ,   &CMember::SetBeddingWidthEndPhi,
+            };
+            for (auto setter : setters)
+            {
+                double value = 0.0;
+                ar >> value;
+                (m.*setter)(value);
+            }
+        }
+    }
+    try
+    {
+        if (NextBlock(ar))
+            ReadEQOptions(ar, sys);
+    }
+    catch (const CException&)
+    {
+    }
+}
+
+} // namespace
+
+void WriteGroupRecords(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    const DWORD count = sys.GetSPGroupCount();
+    ar << count;
+    for (DWORD i = 0; i < count; ++i)
+        WriteSPGroup(ar, ctx, *sys.GetSPGroupAt(static_cast<int>(i)));
+    for (int i = 0; i < static_cast<int>(sys.GetMemberCount()); ++i)
+        WriteMemberDesign(ar, ctx, *sys.GetMemberAt(i));
+}
+
+void ReadGroupRecords(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    const DWORD count = ctx.ReadCount(ar, "superposition groups");
+    std::vector<PendingSPGEntry> pending;
+    for (DWORD i = 0; i < count; ++i)
+        ReadSPGroup(ar, ctx, i, pending);
+    ResolveSPGEntries(ctx, pending);
+    for (int i = 0; i < static_cast<int>(sys.GetMemberCount()); ++i)
+        ReadMemberDesign(ar, ctx, *sys.GetMemberAt(i));
+}
+
+void WriteOptionRecords(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    WriteCalcOptions(ar, sys);
+    if (ctx.version < 600)
+    {
+        WriteChain500(ar, ctx);
+        return;
+    }
+    WriteEQOptions(ar, sys);
+    WriteChain600(ar, ctx);
+}
+
+void ReadOptionRecords(CArchive& ar, CDocFileContext& ctx)
+{
+    CSystem& sys = *ctx.system;
+    ReadCalcOptions(ar, sys);
+    if (ctx.version < 600)
+    {
+        ReadChain500(ar, ctx);
+        return;
+    }
+    ReadEQOptions(ar, sys);
+    ReadChain600(ar, ctx);
+}
