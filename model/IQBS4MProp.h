@@ -1,5 +1,5 @@
 #pragma once
-// The BS4 design record of a member; it carries only its stamp.
+// The BS4 design input of a member; it carries only its stamp.
 
 #include "model/VTimeStamp.h"
 
