@@ -44,7 +44,8 @@ public:
             Double(v);
         return *this;
     }
-    // A short archive string (below 255 bytes, ASCII).
+    // A short archive string (below 255 bytes), given in the file's code
+    // page Windows-1252.
     Bytes& Str(const std::string& text)
     {
         U8(static_cast<int>(text.size()));
