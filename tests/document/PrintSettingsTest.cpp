@@ -261,24 +261,25 @@ TEST_F(PrintSettingsTest, HeaderTextIsTakenOnlyAsAStringThatFitsItsBuffer)
     struct Case
     {
         const char* what;
-        std::string text; // empty with dword set: a DWORD value
-        bool dword;
+        std::string text;
+        DWORD type; // REG_SZ, REG_EXPAND_SZ or REG_DWORD
         bool taken;
     };
     const Case cases[] = {
-        {"empty text", "", false, true},
-        {"999 characters fit with the terminating zero", std::string(999, 'x'), false, true},
-        {"1000 characters do not", std::string(1000, 'x'), false, false},
-        {"a number is no text", "", true, false},
+        {"empty text", "", REG_SZ, true},
+        {"999 characters fit with the terminating zero", std::string(999, 'x'), REG_SZ, true},
+        {"1000 characters do not", std::string(1000, 'x'), REG_SZ, false},
+        {"an expandable text is taken as it stands", "%USER%", REG_EXPAND_SZ, true},
+        {"a number is no text", "", REG_DWORD, false},
     };
     for (const Case& c : cases)
     {
         CProfileKey k;
         ASSERT_EQ(k.Create(ProfileHive::User, key), ERROR_SUCCESS);
-        if (c.dword)
+        if (c.type == REG_DWORD)
             ASSERT_EQ(k.SetDWORDValue("HeadText", 7), ERROR_SUCCESS);
         else
-            ASSERT_EQ(k.SetStringValue("HeadText", c.text.c_str()), ERROR_SUCCESS);
+            ASSERT_EQ(k.SetStringValue("HeadText", c.text.c_str(), c.type), ERROR_SUCCESS);
         CPrintOptions o;
         EXPECT_EQ(std::string(static_cast<const char*>(o.m_strHeadText)), c.taken ? c.text : std::string())
             << c.what;
