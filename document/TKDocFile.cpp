@@ -8,6 +8,7 @@
 // temporary file beside the target and renames it over the target only when
 // everything has been written.
 
+#include "database/TkDatabaseExc.h"
 #include "document/DocFile.h"
 #include "document/PrintOptions.h"
 #include "document/PrintSettingsFile.h"
@@ -29,9 +30,11 @@ namespace
                             name.IsEmpty() ? nullptr : name.ToStdString().c_str());
 }
 
-std::string MessageOf(const std::exception& e)
+void ReportFailure(const char* action, const char* path, const std::string& reason)
 {
-    return e.what();
+    CString text;
+    text.Format("The file %s cannot be %s.\n%s", path, action, reason.c_str());
+    AfxMessageBox(text.ToStdString().c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -208,15 +211,15 @@ BOOL CTKDoc::OnOpenDocument(const char* path)
     }
     catch (const CException& e)
     {
-        CString text;
-        text.Format("The file %s cannot be opened.\n%s", path, e.GetErrorMessage().c_str());
-        AfxMessageBox(text.ToStdString().c_str(), MB_OK | MB_ICONEXCLAMATION);
+        ReportFailure("opened", path, e.GetErrorMessage());
     }
     catch (const std::exception& e)
     {
-        CString text;
-        text.Format("The file %s cannot be opened.\n%s", path, MessageOf(e).c_str());
-        AfxMessageBox(text.ToStdString().c_str(), MB_OK | MB_ICONEXCLAMATION);
+        ReportFailure("opened", path, e.what());
+    }
+    catch (const CTkDatabaseExc& e)
+    {
+        ReportFailure("opened", path, e.GetErrorMessage().ToStdString());
     }
     return FALSE;
 }
@@ -230,15 +233,15 @@ BOOL CTKDoc::OnSaveDocument(const char* path)
     }
     catch (const CException& e)
     {
-        CString text;
-        text.Format("The file %s cannot be saved.\n%s", path, e.GetErrorMessage().c_str());
-        AfxMessageBox(text.ToStdString().c_str(), MB_OK | MB_ICONEXCLAMATION);
+        ReportFailure("saved", path, e.GetErrorMessage());
     }
     catch (const std::exception& e)
     {
-        CString text;
-        text.Format("The file %s cannot be saved.\n%s", path, MessageOf(e).c_str());
-        AfxMessageBox(text.ToStdString().c_str(), MB_OK | MB_ICONEXCLAMATION);
+        ReportFailure("saved", path, e.what());
+    }
+    catch (const CTkDatabaseExc& e)
+    {
+        ReportFailure("saved", path, e.GetErrorMessage().ToStdString());
     }
     return FALSE;
 }

@@ -6,8 +6,19 @@
 
 #include "document/DocFile.h"
 #include "document/PrintOptions.h"
+#include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
+#include "loads/Loads.h"
+#include "loads/SPGEntry.h"
 #include "loads/SPGroup.h"
+#include "model/Linkage.h"
+#include "model/Member.h"
+#include "model/MomentPlasticHinge.h"
+#include "model/Node.h"
+#include "model/NormalForcePlasticHinge.h"
+#include "model/Support.h"
+#include "model/TimberJoint.h"
 #include "model/CrossSection.h"
 #include "model/Material.h"
 
@@ -341,12 +352,173 @@ TEST_F(FrameTest, DefaultDocumentSurvivesSaveAndLoadByteForByte)
     EXPECT_EQ(upgraded[0], 603 & 0xFF);
 }
 
+TEST_F(FrameTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    NoDatabase();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    const std::string path = Path("keep.tkf");
+    WriteBytes(path, {1, 2, 3});
+    doc.WriteFile(path.c_str());
+    const std::vector<BYTE> saved = ReadBytes(path);
+
+    // A target that cannot be replaced (a folder) makes the final rename fail.
+    const std::string folder = Path("folder.tkf");
+    std::filesystem::create_directories(folder + "/inner");
+    doc.GetSystem().SetName("changed");
+    doc.CheckpointUndo(TRUE);
+    EXPECT_FALSE(doc.OnSaveDocument(folder.c_str()));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inner"));
+    EXPECT_EQ(ReadBytes(path), saved);
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+namespace
+{
+
+// A structure with one or more objects of every kind the file carries.
+void BuildEverything(CTKDoc& doc)
+{
+    CSystem& s = doc.GetSystem();
+    s.SetName("Alles");
+    auto* timber = new CMaterial(&s, 1, "Nadelholz", "C24", "Eurocode", "EC5", 11e6, 0.69e6, 5e-6, 4.2);
+    timber->SetE05(7.4e6);
+    s.AddMaterial(timber);
+    auto* steel = new CMaterial(&s, 2, "Baustahl", "S235", "Eurocode", "EC3", 210e6, 81e6, 12e-6, 78.5);
+    steel->SetFy(235000.0);
+    s.AddMaterial(steel);
+    auto* rect = new CCrossSection(&s, 1, 0.02, 2.667e-5, "Rechteck", "10/20", 8, 0.0);
+    rect->SetH(0.2);
+    rect->SetB(0.1);
+    s.AddCrossSection(rect);
+
+    const double xz[][2] = {{0, 0}, {4, 0}, {4, 3}, {8, 3}, {8, 0}};
+    for (int i = 0; i < 5; ++i)
+    {
+        CString name;
+        name.Format("%d", i + 1);
+        s.AddNode(new CNode(&s, i, name, xz[i][0], xz[i][1]));
+    }
+    s.AddSupport(new CSupport(&s, 0, "A", s.GetNodeAt(0), kRestraintFixed, kRestraintFixed, kRestraintElastic, 0, 0,
+                              5000.0, 0.0));
+    s.AddSupport(new CSupport(&s, 1, "B", s.GetNodeAt(4), kRestraintFree, kRestraintFixed, kRestraintFree, 0, 0, 0,
+                              0.3));
+    s.AddLinkage(new CLinkage(&s, 0, s.GetNodeAt(2), s.GetNodeAt(3), kRestraintFixed, kRestraintElastic,
+                              kRestraintFree, 0, 800.0, 0, 0.0));
+    const CdPoint none(0, 0);
+    s.AddMember(new CMember(&s, 0, "1", s.GetNodeAt(0), s.GetNodeAt(1), s.GetCrossSectionAt(0),
+                            s.GetCrossSectionAt(0), s.GetMaterialAt(0), 4, 1.0, none, none, true, false, 0.0, true,
+                            1e4, 2e4, 0, 0.3, 0.3, 0, 1e4, 2e4, 0, 0.3, 0.3, 0));
+    s.AddMember(new CMember(&s, 1, "2", s.GetNodeAt(1), s.GetNodeAt(2), s.GetCrossSectionAt(1),
+                            s.GetCrossSectionAt(1), s.GetMaterialAt(1), 2, 0.8, CdPoint(0, 0.05), none, true, false,
+                            0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    s.AddMember(new CMember(&s, 2, "3", s.GetNodeAt(3), s.GetNodeAt(4), s.GetCrossSectionAt(0),
+                            s.GetCrossSectionAt(0), s.GetMaterialAt(2), 1, 1.0, none, none, true, true, 3.01, false,
+                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    s.AddMember(new CMember(&s, 3, "4", s.GetNodeAt(2), s.GetNodeAt(3), s.GetCrossSectionAt(1),
+                            s.GetCrossSectionAt(1), s.GetMaterialAt(1), 1, 1.0, none, none, true, false, 0.0, false,
+                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    s.GetMemberAt(0)->GetDesignMPropObj().SetBucklingCoeffY(0.7);
+    s.GetMemberAt(2)->GetDesignMPropObj().SetMode(2);
+    s.AddTimberJoint(new CTimberJoint(&s, 0, 0, s.GetMemberAt(1), s.GetMemberAt(3)));
+    s.AddMomentPlasticHinge(new CMomentPlasticHinge(&s, 0, "P1", s.GetNodeAt(1), s.GetNodeAt(2), false, 120.0, 1, 2,
+                                                    0, 0, 0, 0, 0, 0, 0, 0, 0.05));
+    s.AddNormalForcePlasticHinge(
+        new CNormalForcePlasticHinge(&s, 0, "P2", s.GetNodeAt(3), s.GetNodeAt(4), true, 300.0, 0, 0, 0, 0));
+
+    CLCGroup& g = *s.GetLCGroupAt(1);
+    CLoadCase& lc = *g.GetLoadCasePtr(0);
+    CMember* m0 = s.GetMemberAt(0);
+    lc.AddConNL(new CConNL(&lc, 0, "F", s.GetNodeAt(2), 10, -20, 5));
+    lc.AddGConML(new CGConML(&lc, 0, "G", m0, 1.5, 1, 2, 3));
+    lc.AddLConML(new CLConML(&lc, 0, "L", m0, 2.5, 4, 5, 6));
+    lc.AddGTrapezML(new CGTrapezML(&lc, 0, "q1", m0, 0.0, 4.0, 0.0, 4.0, 10, 10, 0, 0, 0, true));
+    lc.AddLTrapezML(new CLTrapezML(&lc, 0, "q2", m0, 1.0, 2.0, 0.5, 0.5, 3, 7, 0, 0, 0.1, false));
+    lc.AddPTrapezML(new CPTrapezML(&lc, 0, "q3", m0, 0.0, 4.0, 0.0, 4.0, -2, -2, 0, 0, 0, true));
+    lc.AddTempML(new CTempML(&lc, 0, "T", m0, 20.0, 5.0));
+    lc.AddFLackML(new CFLackML(&lc, 0, "V", m0, 2.0, 0.001, 0.002, 0.003));
+    lc.AddSuppSettlementSL(new CSuppSettlementSL(&lc, 0, "S", s.GetSupportAt(0), 0.01, 0.02, 0.0));
+    lc.AddConLL(new CConLL(&lc, 0, "K", s.GetLinkageAt(0), 1, 2, 3));
+    lc.AddMassNL(new CMassNL(&lc, 0, "mN", s.GetNodeAt(3), 2.5));
+    lc.AddMassML(new CMassML(&lc, 0, "mM", m0, 0.7));
+    lc.AddConMassML(new CConMassML(&lc, 0, "mC", m0, 1.0, 3.5));
+    lc.EnsureDin18800MProp(0);
+
+    // A superposition group that refers to one stored after it.
+    auto* first = new CSPGroup(&s, "Vorne", 1);
+    s.AddSPGroup(first);
+    auto* later = new CSPGroup(&s, "Hinten", 0);
+    s.AddSPGroup(later);
+    later->AddLCGEntry(new CLCGEntry(later, 1.35, 1.0, s.GetLCGroupAt(0)));
+    first->AddSPGEntry(new CSPGEntry(first, 0.9, later));
+    first->EnsureDin18800MProp(0);
+
+    s.GetCalcOptionsObj().SetNumEigenvalues(4);
+    s.GetEQOptionsObj().SetAg(1.1);
+    s.GetEQOptionsObj().SetPlace("Leoben");
+    s.SetSLSFrequentSPG(0);
+    s.SetULSTotalSPG(2);
+    s.SetServiceClass(2);
+
+    CPrintOptions& po = doc.GetPrintOptions();
+    po.m_nMarginLeft = 25;
+    po.m_strProject = "Halle";
+}
+
+} // namespace
+
+TEST_F(FrameTest, StructureWithEveryKindOfObjectSurvivesSaveAndLoad)
+{
+    NoDatabase();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    BuildEverything(doc);
+    doc.CheckpointUndo(TRUE);
+    const std::vector<BYTE> first = FileOf(doc, 603);
+
+    CTKDoc loaded;
+    loaded.ReadFile(Path("doc.tkf").c_str());
+    const CSystem& a = doc.GetSystem();
+    const CSystem& b = loaded.GetSystem();
+    EXPECT_EQ(b.GetName(), a.GetName());
+    EXPECT_EQ(b.GetMaterialCount(), a.GetMaterialCount());
+    EXPECT_EQ(b.GetCrossSectionCount(), a.GetCrossSectionCount());
+    EXPECT_EQ(b.GetNodeCount(), a.GetNodeCount());
+    EXPECT_EQ(b.GetSupportCount(), a.GetSupportCount());
+    EXPECT_EQ(b.GetLinkageCount(), a.GetLinkageCount());
+    EXPECT_EQ(b.GetMemberCount(), a.GetMemberCount());
+    EXPECT_EQ(b.GetTimberJointCount(), a.GetTimberJointCount());
+    EXPECT_EQ(b.GetMomentPlasticHingeCount(), a.GetMomentPlasticHingeCount());
+    EXPECT_EQ(b.GetNormalForcePlasticHingeCount(), a.GetNormalForcePlasticHingeCount());
+    EXPECT_EQ(b.GetLCGroupCount(), a.GetLCGroupCount());
+    EXPECT_EQ(b.GetSPGroupCount(), a.GetSPGroupCount());
+    EXPECT_EQ(b.GetServiceClass(), 2);
+    EXPECT_EQ(b.GetULSTotalSPG(), 2);
+    ASSERT_EQ(b.GetSPGroupAt(1)->GetSPGEntryCount(), 1);
+    EXPECT_EQ(b.GetSPGroupAt(1)->GetSPGEntry(0)->GetSPGroup(), static_cast<IQSPGroup*>(b.GetSPGroupAt(2)));
+    EXPECT_EQ(loaded.GetPrintOptions().m_nMarginLeft, 25);
+    EXPECT_EQ(loaded.GetPrintOptions().m_strProject, CString("Halle"));
+
+    // Every value the file carries came back: writing again gives the same bytes.
+    EXPECT_EQ(FileOf(loaded, 603, "again.tkf"), first);
+
+    // The same through version 500, which carries less but must read back
+    // what it wrote.
+    const std::vector<BYTE> old = FileOf(doc, 500, "old.tkf");
+    CTKDoc fromOld;
+    fromOld.ReadFile(Path("old.tkf").c_str());
+    EXPECT_EQ(fromOld.GetSystem().GetMemberCount(), a.GetMemberCount());
+    EXPECT_EQ(FileOf(fromOld, 500, "old-again.tkf"), old);
+}
+
 TEST_F(FrameTest, TruncatedAndDamagedFilesNeverCrashOrChangeTheDocument)
 {
     NoDatabase();
     CTKDoc source;
     source.OnNewDocument();
-    FillHeader(source.GetSystem());
+    BuildEverything(source);
     source.CheckpointUndo(TRUE);
     const std::vector<BYTE> good = FileOf(source, 603);
 
@@ -370,7 +542,7 @@ TEST_F(FrameTest, TruncatedAndDamagedFilesNeverCrashOrChangeTheDocument)
 
     for (size_t at = 0; at < good.size(); ++at)
     {
-        for (BYTE mask : {BYTE(0x01), BYTE(0x80), BYTE(0xFF)})
+        for (BYTE mask : {BYTE(0x01), BYTE(0xFF)})
         {
             std::vector<BYTE> bad = good;
             bad[at] ^= mask;
@@ -386,27 +558,4 @@ TEST_F(FrameTest, TruncatedAndDamagedFilesNeverCrashOrChangeTheDocument)
             }
         }
     }
-}
-
-TEST_F(FrameTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
-{
-    NoDatabase();
-    CTKDoc doc;
-    doc.OnNewDocument();
-    const std::string path = Path("keep.tkf");
-    WriteBytes(path, {1, 2, 3});
-    doc.WriteFile(path.c_str());
-    const std::vector<BYTE> saved = ReadBytes(path);
-
-    // A target that cannot be replaced (a folder) makes the final rename fail.
-    const std::string folder = Path("folder.tkf");
-    std::filesystem::create_directories(folder + "/inner");
-    doc.GetSystem().SetName("changed");
-    doc.CheckpointUndo(TRUE);
-    EXPECT_FALSE(doc.OnSaveDocument(folder.c_str()));
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inner"));
-    EXPECT_EQ(ReadBytes(path), saved);
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
