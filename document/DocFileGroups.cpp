@@ -210,9 +210,9 @@ void WriteCalcOptions(CArchive& ar, CSystem& sys)
     ar << source.kind << source.lcGroupIndex << source.spGroupIndex << source.loadCaseIndex;
 }
 
-void ReadCalcOptions(CArchive& ar, CSystem& sys)
+void ReadCalcOptions(CArchive& ar, CDocFileContext& ctx)
 {
-    CCalcOptions& o = sys.GetCalcOptionsObj();
+    CCalcOptions& o = ctx.system->GetCalcOptionsObj();
     double d = 0.0;
     LONG n = 0;
     ar >> d;
@@ -244,7 +244,12 @@ void ReadCalcOptions(CArchive& ar, CSystem& sys)
     ar >> n;
     o.SetLinearisedNChoice(n);
     LINEARISED_N_SOURCE source;
-    ar >> source.kind >> source.lcGroupIndex >> source.spGroupIndex >> source.loadCaseIndex;
+    ar >> source.kind;
+    if (source.kind < -1 || source.kind > 2)
+        ctx.Fail(CArchiveException::badClass,
+                 What("Calculation options: the source of the axial forces has the unknown kind %ld.",
+                      static_cast<long>(source.kind)));
+    ar >> source.lcGroupIndex >> source.spGroupIndex >> source.loadCaseIndex;
     o.SetLinearisedNSource(source.kind, source.lcGroupIndex, source.spGroupIndex, source.loadCaseIndex);
 }
 
@@ -541,7 +546,7 @@ void WriteOptionRecords(CArchive& ar, CDocFileContext& ctx)
 void ReadOptionRecords(CArchive& ar, CDocFileContext& ctx)
 {
     CSystem& sys = *ctx.system;
-    ReadCalcOptions(ar, sys);
+    ReadCalcOptions(ar, ctx);
     if (ctx.version < 600)
     {
         ReadChain500(ar, ctx);

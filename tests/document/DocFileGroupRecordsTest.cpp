@@ -1,0 +1,417 @@
+// Superposition groups, member design records, options and the closing
+// chain of the document file: the example of the file's description byte
+// for byte, entries that name later groups, the version differences, and
+// the splice plates of timber joints, which only the optional sixth block of
+// the chain carries.
+
+#include "DocFileRecordsFixture.h"
+
+#include "loads/LCGEntry.h"
+#include "loads/LCGroup.h"
+#include "loads/SPGEntry.h"
+#include "loads/SPGroup.h"
+#include "model/Member.h"
+#include "model/Node.h"
+#include "model/TimberJoint.h"
+
+using namespace docfiletest;
+
+namespace
+{
+
+const Section kGroups = [](CArchive& ar, CDocFileContext& ctx) { ReadGroupRecords(ar, ctx); };
+const Section kWriteGroups = [](CArchive& ar, CDocFileContext& ctx) { WriteGroupRecords(ar, ctx); };
+const Section kOptions = [](CArchive& ar, CDocFileContext& ctx) { ReadOptionRecords(ar, ctx); };
+const Section kWriteOptions = [](CArchive& ar, CDocFileContext& ctx) { WriteOptionRecords(ar, ctx); };
+const Section kStructure = [](CArchive& ar, CDocFileContext& ctx) { ReadStructureRecords(ar, ctx); };
+const Section kWriteStructure = [](CArchive& ar, CDocFileContext& ctx) { WriteStructureRecords(ar, ctx); };
+
+// Members along x, each of the given length, of a material outside the
+// design tests (material 3), so that design blocks stay empty.
+void AddMembers(CSystem& sys, std::initializer_list<double> lengths, int material = 3)
+{
+    if (sys.GetMaterialCount() == 0)
+        AddCatalogue(sys);
+    double x = 0.0;
+    auto* start = new CNode(&sys, static_cast<int>(sys.GetNodeCount()), "n", x, 0.0);
+    sys.AddNode(start);
+    for (double length : lengths)
+    {
+        x += length;
+        auto* end = new CNode(&sys, static_cast<int>(sys.GetNodeCount()), "n", x, 0.0);
+        sys.AddNode(end);
+        sys.AddMember(new CMember(&sys, static_cast<int>(sys.GetMemberCount()), "m", start, end,
+                                  sys.GetCrossSectionAt(0), sys.GetCrossSectionAt(0), sys.GetMaterialAt(material), 1,
+                                  1.0, CdPoint(), CdPoint(), true, false, 1.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                  0.0, 0.0, 0.0, 0.0, 0.0, 0.0));
+        start = end;
+    }
+}
+
+CLCGroup* AddLCGroup(CSystem& sys, const char* name, int type = 1)
+{
+    return sys.AddLCGroup(new CLCGroup(&sys, name, type, 0, 2, 0.7, 0.5, 0.3));
+}
+
+// The example's member design record: the defaults of new design data on a
+// member 5.0 m long.
+const char* kDefaultDesignRecord = R"(
+    00 00 00 00 00 00 00 00
+    00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 3F
+    00 00 00 00 00 C0 72 40  00 00 00 00 00 00 69 40  00 00 00 00 00 40 6F 40
+    66 66 66 66 66 66 F6 3F  9A 99 99 99 99 99 F1 3F  00 00 00 00 00 00 14 40)";
+
+TEST(GroupRecords, ExampleOfTheFileDescriptionByteForByte)
+{
+    const Bytes example = Bytes()
+                              .Hex(R"(01 00 00 00  01 53  00
+                                      01 00 00 00  9A 99 99 99 99 99 F5 3F  00 00 00 00 00 00 F0 3F  00 00 00 00
+                                      00 00 00 00)")
+                              .Hex(kDefaultDesignRecord);
+    CSystem sys;
+    AddMembers(sys, {5.0});
+    AddLCGroup(sys, "G");
+    Read(example.Str(), sys, 603, kGroups);
+
+    ASSERT_EQ(sys.GetSPGroupCount(), 1u);
+    const CSPGroup& s = *sys.GetSPGroupAt(0);
+    EXPECT_EQ(*s.GetName(), "S");
+    EXPECT_EQ(s.GetSuperpositionRule(), 0);
+    ASSERT_EQ(s.GetLCGEntryCount(), 1);
+    EXPECT_EQ(s.GetLCGEntryPtr(0)->GetFactor1(), 1.35);
+    EXPECT_EQ(s.GetLCGEntryPtr(0)->GetFactor2(), 1.0);
+    EXPECT_EQ(s.GetLCGEntryPtr(0)->GetLCGroupPtr(), sys.GetLCGroupAt(0));
+    EXPECT_TRUE(s.GetTypeFlag(1));
+    EXPECT_EQ(s.GetSPGEntryCount(), 0);
+    const CDesignMProp& d = sys.GetMemberAt(0)->GetDesignMPropObj();
+    EXPECT_EQ(d.GetSlsRefLengthRatio(), 1.0);
+    EXPECT_EQ(d.GetDeflectionLimit3(), 250.0);
+
+    EXPECT_EQ(Write(sys, 603, kWriteGroups), example.Str());
+}
+
+TEST(GroupRecords, ClosingChainOfTheExampleByteForByte)
+{
+    CSystem sys;
+    AddMembers(sys, {5.0});
+    AddLCGroup(sys, "G");
+    sys.AddSPGroup(new CSPGroup(&sys, "S", 0));
+    sys.SetSLSFrequentSPG(0);
+    sys.SetSLSCharacteristicSPG(7); // beyond the groups: written as none
+    const std::string bytes = Write(sys, 603, kWriteOptions);
+    const std::string chain = Bytes()
+                                  .Hex(R"(01  00 00 00 00  FF FF FF FF  FF FF FF FF  01 00 00 00
+                                          01  FF FF FF FF
+                                          01  FF FF FF FF  FF FF FF FF
+                                          01  01 00 00 00  00
+                                          01  00
+                                          00)")
+                                  .Str();
+    ASSERT_GT(bytes.size(), chain.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - chain.size()), chain);
+}
+
+// Calculation options, earthquake options and the chain, field by field.
+Bytes OptionsFixture(WORD version)
+{
+    Bytes b;
+    b.Doubles({0.001, 1e-8}).Int(30).Int(3).Double(0.5).Int(40).Doubles({1e-6, 1e-7, 0.002}).Int(25);
+    b.Double(1.5).Int(-1).Int(2).Int(1).Int(2).Int(0).Int(0).Int(1);
+    Bytes eq;
+    eq.Bool(false).Double(4.0).Str("III").Str("B").Str("\xD6sterreich").Str("Tirol").Str("Innsbruck");
+    eq.Doubles({1.5, 1.25, 0.94}).Str("2").Bool(true);
+    if (version >= 600)
+    {
+        b.Append(eq);
+        b.Bool(true).Int(1).Int(0).Int(-1).Int(2);
+        b.Bool(true).Int(1);
+        b.Bool(true).Int(0).Int(-1);
+        b.Bool(true).Int(2).Bool(true).Int(3).Bool(false);
+        b.Bool(true).Bool(false).Bool(true);
+        b.Bool(false);
+    }
+    else
+    {
+        b.Bool(true).Bool(true).Bool(false);
+        b.Bool(true).Doubles({4.5, 1.0});
+        b.Bool(true);
+        b.Bool(true).Doubles({1000.0, 2000.0, 3000.0, 0.3, 0.4, 0.5, 1100.0, 2100.0, 3100.0, 0.31, 0.41, 0.51});
+        b.Bool(false);
+        for (int i = 0; i < 12; ++i)
+            b.Double(0.0);
+        b.Bool(true).Append(eq);
+        b.Bool(false);
+    }
+    return b;
+}
+
+class OptionRecords : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(OptionRecords, FixtureReadsIntoTheModelAndWritesBackIdentically)
+{
+    const WORD version = static_cast<WORD>(GetParam());
+    CSystem sys;
+    AddMembers(sys, {4.0, 4.0});
+    AddLCGroup(sys, "G");
+    sys.AddSPGroup(new CSPGroup(&sys, "S0", 0));
+    sys.AddSPGroup(new CSPGroup(&sys, "S1", 0));
+    sys.AddSPGroup(new CSPGroup(&sys, "S2", 0));
+    const std::string fixture = OptionsFixture(version).Str();
+    // Version 500 leaves the closing bool unread.
+    Read(fixture, sys, version, kOptions, version >= 600);
+
+    const CCalcOptions& c = sys.GetCalcOptionsObj();
+    EXPECT_EQ(c.GetAccuracyN2(), 0.001);
+    EXPECT_EQ(c.GetMaxIter2(), 30);
+    EXPECT_EQ(c.GetSubspaceAccuracy(), 1e-6);
+    EXPECT_EQ(c.GetLoadIncMaxIter(), 25);
+    EXPECT_EQ(c.GetStartLoadFactor(), 1.5);
+    EXPECT_EQ(c.GetEigenvalueSign(), -1);
+    EXPECT_EQ(c.GetStabilityMethod(), 2);
+    EXPECT_EQ(c.GetLinearisedNChoice(), 1);
+    EXPECT_EQ(c.GetLinearisedNSource().kind, 2);
+    EXPECT_EQ(c.GetLinearisedNSource().loadCaseIndex, 1);
+    const CEQOptions& eq = sys.GetEQOptionsObj();
+    EXPECT_FALSE(eq.GetEQFlag());
+    EXPECT_EQ(eq.GetDamping(), 4.0);
+    EXPECT_EQ(eq.GetCountry(), "Österreich");
+    EXPECT_EQ(eq.GetPlace(), "Innsbruck");
+    EXPECT_EQ(eq.GetBehaviourFactorV(), 1.25);
+    EXPECT_EQ(eq.GetSpectrumType(), "2");
+    EXPECT_TRUE(eq.GetCombineHV());
+    const CMember& m0 = *sys.GetMemberAt(0);
+    const CMember& m1 = *sys.GetMemberAt(1);
+    if (version >= 600)
+    {
+        EXPECT_EQ(sys.GetSLSFrequentSPG(), 1);
+        EXPECT_EQ(sys.GetSLSCharacteristicSPG(), 0);
+        EXPECT_EQ(sys.GetSLSQuasiPermanentSPG(), -1);
+        EXPECT_EQ(sys.GetServiceClass(), 2);
+        EXPECT_EQ(sys.GetSLSCharacteristicNoPermSPG(), 1);
+        EXPECT_EQ(sys.GetULSTotalSPG(), 0);
+        EXPECT_EQ(sys.GetULSEC5TotalSPG(), -1);
+        EXPECT_EQ(sys.GetMemberAt(0)->GetDesignMPropObj().GetMode(), 2);
+        EXPECT_TRUE(sys.GetMemberAt(0)->GetDesignMPropObj().GetOption1());
+        EXPECT_EQ(sys.GetMemberAt(1)->GetDesignMPropObj().GetMode(), 3);
+        EXPECT_FALSE(sys.GetMemberAt(0)->GetDesignMPropObj().GetOption2());
+        EXPECT_TRUE(sys.GetMemberAt(1)->GetDesignMPropObj().GetOption2());
+    }
+    else
+    {
+        EXPECT_TRUE(m0.IsCable());
+        EXPECT_FALSE(m1.IsCable());
+        EXPECT_EQ(m0.GetCableLength(), 4.5);
+        EXPECT_TRUE(m0.IsOnElasticFoundation());
+        EXPECT_EQ(m0.GetBeddingWidthEndPhi(), 0.51);
+        EXPECT_FALSE(m1.IsOnElasticFoundation());
+    }
+    EXPECT_EQ(Write(sys, version, kWriteOptions), fixture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OptionRecords, ::testing::Values(500, 603));
+
+TEST(OptionRecords, Version500EndingAfterTheCableFlagsOpens)
+{
+    // The cable lengths and the earthquake options may be missing from a
+    // file of version 500: reading stops there and the rest keeps the values
+    // of a new structure.
+    const std::string full = OptionsFixture(500).Str();
+    Bytes head;
+    head.Doubles({0.001, 1e-8}).Int(30).Int(3).Double(0.5).Int(40).Doubles({1e-6, 1e-7, 0.002}).Int(25);
+    head.Double(1.5).Int(-1).Int(2).Int(1).Int(2).Int(0).Int(0).Int(1);
+    head.Bool(true).Bool(true).Bool(false);
+    ASSERT_EQ(full.substr(0, head.Str().size()), head.Str());
+
+    CSystem sys;
+    AddMembers(sys, {4.0, 4.0});
+    Read(head.Str(), sys, 500, kOptions);
+    EXPECT_TRUE(sys.GetMemberAt(0)->IsCable());
+    EXPECT_EQ(sys.GetMemberAt(0)->GetCableLength(), 1.0);
+    EXPECT_TRUE(sys.GetEQOptionsObj().GetEQFlag());
+
+    // Inside the earthquake block too.
+    CSystem sys2;
+    AddMembers(sys2, {4.0, 4.0});
+    Read(full.substr(0, full.size() - 10), sys2, 500, kOptions, false);
+    EXPECT_EQ(sys2.GetMemberAt(0)->GetCableLength(), 4.5);
+    EXPECT_TRUE(sys2.GetMemberAt(0)->IsOnElasticFoundation());
+
+    // The foundation block is not guarded.
+    const size_t foundation = head.Str().size() + 1 + 16 + 1 + 1 + 8;
+    CSystem sys3;
+    AddMembers(sys3, {4.0, 4.0});
+    EXPECT_THROW(Read(full.substr(0, foundation), sys3, 500, kOptions), CArchiveException);
+}
+
+TEST(OptionRecords, Version603EndingInsideTheChainFails)
+{
+    const std::string full = OptionsFixture(603).Str();
+    for (size_t cut : {full.size() - 1 - 3, full.size() - 12})
+    {
+        CSystem sys;
+        AddMembers(sys, {4.0, 4.0});
+        EXPECT_THROW(Read(full.substr(0, cut), sys, 603, kOptions), CArchiveException) << cut;
+    }
+    // A chain whose closing bool is missing after the fifth block has ended.
+    CSystem sys;
+    AddMembers(sys, {4.0, 4.0});
+    Read(full.substr(0, full.size() - 1), sys, 603, kOptions);
+    EXPECT_TRUE(sys.GetMemberAt(1)->GetDesignMPropObj().GetOption2());
+}
+
+TEST(GroupRecords, EntryNamingALaterGroupIsResolvedAfterAllGroups)
+{
+    CSystem sys;
+    AddMembers(sys, {4.0});
+    AddLCGroup(sys, "G", 0);
+    auto* first = new CSPGroup(&sys, "Total", 0);
+    auto* second = new CSPGroup(&sys, "Part", 1);
+    sys.AddSPGroup(first);
+    sys.AddSPGroup(second);
+    second->AddLCGroup(1.35, 1.0, sys.GetLCGroupAt(0));
+    first->AddSPGroup(1.5, second); // names the group stored after it
+    const std::string bytes = Write(sys, 603, kWriteGroups);
+
+    CSystem back;
+    AddMembers(back, {4.0});
+    AddLCGroup(back, "G", 0);
+    Read(bytes, back, 603, kGroups);
+    ASSERT_EQ(back.GetSPGroupCount(), 2u);
+    const CSPGroup& total = *back.GetSPGroupAt(0);
+    ASSERT_EQ(total.GetSPGEntryCount(), 1);
+    EXPECT_EQ(total.GetSPGEntryPtr(0)->GetSPGroupPtr(), back.GetSPGroupAt(1));
+    EXPECT_EQ(total.GetSPGEntryPtr(0)->GetFactor(), 1.5);
+    EXPECT_TRUE(total.GetTypeFlag(0)); // the flags follow the nested group once it is complete
+    EXPECT_EQ(Write(back, 603, kWriteGroups), bytes);
+}
+
+TEST(GroupRecords, GroupContainingItselfFailsWithAMessage)
+{
+    const Bytes cycle = Bytes()
+                            .DWord(2)
+                            .Str("A").U8(0).DWord(0).DWord(1).Double(1.0).Int(1)
+                            .Str("B").U8(0).DWord(0).DWord(1).Double(1.0).Int(0);
+    const Bytes self = Bytes().DWord(1).Str("A").U8(0).DWord(0).DWord(1).Double(1.0).Int(0);
+    for (const Bytes* fixture : {&cycle, &self})
+    {
+        CSystem sys;
+        try
+        {
+            Read(fixture->Str(), sys, 603, kGroups);
+            ADD_FAILURE() << "a nesting cycle was accepted";
+        }
+        catch (const CDocFileException& e)
+        {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            EXPECT_NE(e.GetErrorMessage().find("contain itself"), std::string::npos) << e.GetErrorMessage();
+        }
+    }
+}
+
+TEST(GroupRecords, EntriesNameTheirOwnGroupAlsoWhenNamesRepeat)
+{
+    CSystem sys;
+    AddMembers(sys, {4.0});
+    AddLCGroup(sys, "G", 0);
+    AddLCGroup(sys, "G", 1);
+    auto* s = new CSPGroup(&sys, "S", 0);
+    sys.AddSPGroup(s);
+    s->AddLCGroup(1.5, 0.0, sys.GetLCGroupAt(1));
+    const std::string bytes = Write(sys, 603, kWriteGroups);
+    CSystem back;
+    AddMembers(back, {4.0});
+    AddLCGroup(back, "G", 0);
+    AddLCGroup(back, "G", 1);
+    Read(bytes, back, 603, kGroups);
+    EXPECT_EQ(back.GetSPGroupAt(0)->GetLCGEntryPtr(0)->GetLCGroupPtr(), back.GetLCGroupAt(1));
+}
+
+TEST(GroupRecords, Version500TakesTheFavourableFactorFromTheGroupType)
+{
+    // Entries on a permanent and on a variable group, one factor each.
+    const Bytes fixture = Bytes()
+                              .DWord(1)
+                              .Str("S").U8(0)
+                              .DWord(2).Double(1.35).Int(0).Double(1.5).Int(1)
+                              .DWord(0)
+                              .Doubles({0.0, 1.0, 1.0, 1.0, 1.0, 300.0, 1.4, 1.1, 4.0});
+    CSystem sys;
+    AddMembers(sys, {4.0});
+    AddLCGroup(sys, "G", 0);
+    AddLCGroup(sys, "Q", 1);
+    Read(fixture.Str(), sys, 500, kGroups);
+    const CSPGroup& s = *sys.GetSPGroupAt(0);
+    EXPECT_EQ(s.GetLCGEntryPtr(0)->GetFactor2(), 1.35);
+    EXPECT_EQ(s.GetLCGEntryPtr(1)->GetFactor2(), 0.0);
+    EXPECT_EQ(Write(sys, 500, kWriteGroups), fixture.Str());
+}
+
+TEST(GroupRecords, MemberDesignRecordByVersion)
+{
+    CSystem sys;
+    AddMembers(sys, {4.0});
+    CDesignMProp& d = sys.GetMemberAt(0)->GetDesignMPropObj();
+    d.SetLoadPoint(0.25);
+    d.SetRestraintRatio(0.8);
+    d.SetDeflectionLimit1(350.0);
+    d.SetDeflectionLimit2(180.0);
+    d.SetDeflectionLimit3(220.0);
+    d.SetSlsRefLengthRatio(0.5);
+    const Bytes v603 = Bytes().DWord(0).Doubles({0.25, 1.0, 1.0, 1.0, 0.8, 350.0, 180.0, 220.0, 1.4, 1.1, 2.0});
+    const Bytes v601 = Bytes().DWord(0).Doubles({0.25, 1.0, 1.0, 1.0, 0.8, 350.0, 1.4, 1.1, 2.0});
+    EXPECT_EQ(Write(sys, 603, kWriteGroups), v603.Str());
+    EXPECT_EQ(Write(sys, 602, kWriteGroups), v603.Str());
+    EXPECT_EQ(Write(sys, 601, kWriteGroups), v601.Str());
+    EXPECT_EQ(Write(sys, 500, kWriteGroups), v601.Str());
+
+    for (WORD version : {603, 601})
+    {
+        CSystem back;
+        AddMembers(back, {4.0});
+        Read(version == 603 ? v603.Str() : v601.Str(), back, version, kGroups);
+        const CDesignMProp& r = back.GetMemberAt(0)->GetDesignMPropObj();
+        EXPECT_EQ(r.GetLoadPoint(), 0.25);
+        EXPECT_EQ(r.GetRestraintRatio(), 0.8);
+        EXPECT_EQ(r.GetSlsRefLengthRatio(), 0.5); // 2.0 m on a member 4 m long
+        EXPECT_EQ(r.GetDeflectionLimit2(), version == 603 ? 180.0 : 200.0);
+        EXPECT_EQ(r.GetDeflectionLimit3(), version == 603 ? 220.0 : 250.0);
+    }
+}
+
+TEST(GroupRecords, SplicePlateOfATimberJointSurvivesInTheOptionalBlock)
+{
+    CSystem sys;
+    AddMembers(sys, {4.0, 3.0}, 2);
+    auto* joint = new CTimberJoint(&sys, 0, IQTimberJoint::kMomentJoint, sys.GetMemberAt(0), sys.GetMemberAt(1));
+    sys.AddTimberJoint(joint);
+    const std::string withoutPlate = Write(sys, 603, kWriteOptions);
+    ASSERT_EQ(withoutPlate.back(), '\0'); // five blocks and the end
+
+    CTimberJointData data = *joint->GetJointData();
+    data.SetPlate(true);
+    data.SetPlateWidth(2.0);
+    data.SetPlateHeight(30.0);
+    joint->SetJointData(data);
+    const std::string structure = Write(sys, 603, kWriteStructure);
+    const std::string options = Write(sys, 603, kWriteOptions);
+    const std::string plateBlock = Bytes().Bool(true).Bool(true).Doubles({2.0, 30.0}).Bool(false).Str();
+    EXPECT_EQ(options.substr(options.size() - plateBlock.size()), plateBlock);
+    // The joint record keeps member 2's own size, not the plate's.
+    EXPECT_NE(structure.find(Bytes().Doubles({0.12 * 100.0, 0.12 * 100.0, 0.24 * 100.0, 0.24 * 100.0}).Str()),
+              std::string::npos);
+
+    CSystem back;
+    AddCatalogue(back);
+    Read(structure, back, 603, kStructure);
+    Read(options, back, 603, kOptions, false); // the closing bool after the plates stays unread
+    const CTimberJointData& d = *back.GetTimberJointAt(0)->GetJointData();
+    EXPECT_TRUE(d.HasPlate());
+    EXPECT_EQ(d.GetPlateWidth(), 2.0);
+    EXPECT_EQ(d.GetPlateHeight(), 30.0);
+    EXPECT_EQ(d.GetWidth2(), 2.0);
+    EXPECT_EQ(d.GetMemberWidth2(), 0.12 * 100.0);
+}
+
+} // namespace
