@@ -1,6 +1,5 @@
 #include "calc/CalcGeneralDesign1.h"
 
-#include "calc/SPGroupR1.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGroup.h"
@@ -9,6 +8,7 @@
 #include "model/IQSystem.h"
 #include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
+#include "results/SPGroupR1.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,10 +117,9 @@ CCalcGeneralDesign1::CCalcGeneralDesign1(IQLoadCase* loadCase, CGeneralDesignR1*
     m_result->SetStatus(0);
 }
 
-CCalcGeneralDesign1::CCalcGeneralDesign1(IQLCGroup* group, CGeneralDesignR1* result, IQSPGroupR1Source* source)
-    : m_result(result)
+CCalcGeneralDesign1::CCalcGeneralDesign1(IQLCGroup* group, CGeneralDesignR1* result) : m_result(result)
 {
-    const IQSPGroupR1* r = source != nullptr ? source->GetLCGroupR1(group) : nullptr;
+    const IQSPGroupR1* r = group->GetR1();
     if (r == nullptr || r->GetStatus() != 0)
     {
         Fail();
@@ -131,10 +130,9 @@ CCalcGeneralDesign1::CCalcGeneralDesign1(IQLCGroup* group, CGeneralDesignR1* res
     m_result->SetStatus(0);
 }
 
-CCalcGeneralDesign1::CCalcGeneralDesign1(IQSPGroup* group, CGeneralDesignR1* result, IQSPGroupR1Source* source)
-    : m_result(result)
+CCalcGeneralDesign1::CCalcGeneralDesign1(IQSPGroup* group, CGeneralDesignR1* result) : m_result(result)
 {
-    const IQSPGroupR1* r = source != nullptr ? source->GetSPGroupR1(group) : nullptr;
+    const IQSPGroupR1* r = group->GetR1();
     if (r == nullptr || r->GetStatus() != 0)
     {
         Fail();

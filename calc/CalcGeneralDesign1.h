@@ -6,7 +6,7 @@
 // it reads are not valid the result gets status 1 and holds no member
 // results, so nothing of an earlier run can pass for current.
 
-#include "calc/GeneralDesignR1.h"
+#include "results/GeneralDesignR1.h"
 
 class IQLoadCase;
 class IQLCGroup;
@@ -14,16 +14,15 @@ class IQSPGroup;
 class IQSystem;
 class IQLoadCaseR1;
 class IQSPGroupR1;
-class IQSPGroupR1Source;
 class IQMember;
 
 class CCalcGeneralDesign1
 {
 public:
     CCalcGeneralDesign1(IQLoadCase* loadCase, CGeneralDesignR1* result);
-    // The envelopes of the groups come from `source`.
-    CCalcGeneralDesign1(IQLCGroup* group, CGeneralDesignR1* result, IQSPGroupR1Source* source);
-    CCalcGeneralDesign1(IQSPGroup* group, CGeneralDesignR1* result, IQSPGroupR1Source* source);
+    // The group's envelope comes from its getter (evaluated when outdated).
+    CCalcGeneralDesign1(IQLCGroup* group, CGeneralDesignR1* result);
+    CCalcGeneralDesign1(IQSPGroup* group, CGeneralDesignR1* result);
     CCalcGeneralDesign1(const CCalcGeneralDesign1&) = delete;
     CCalcGeneralDesign1& operator=(const CCalcGeneralDesign1&) = delete;
     virtual ~CCalcGeneralDesign1() = default;

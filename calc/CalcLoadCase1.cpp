@@ -2,7 +2,7 @@
 
 #include "calc/CalcExc.h"
 #include "calc/CalcSystem1.h"
-#include "calc/SystemR1.h"
+#include "results/SystemR1.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoads.h"
 #include "model/CrossSection.h"
@@ -47,8 +47,8 @@ int FailureStatus(int mapped)
 }
 }  // namespace
 
-CCalcLoadCase1::CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor, IQSystemR1* state)
-    : m_system(loadCase->GetSystem()), m_loadCase(loadCase), m_result(result), m_state(state)
+CCalcLoadCase1::CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor)
+    : m_system(loadCase->GetSystem()), m_loadCase(loadCase), m_result(result)
 {
     if (m_loadCase->HasNoLoads())
     {
@@ -57,8 +57,7 @@ CCalcLoadCase1::CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double
         return;
     }
 
-    if (m_state == nullptr)
-        m_state = m_system->GetSystemR1();
+    m_state = m_system->GetSystemR1();
     const int systemStatus = m_state != nullptr ? m_state->GetStatus() : 2;
     if (systemStatus != 0 && systemStatus != 1)
     {

@@ -27,9 +27,9 @@ class CMemberLoads;
 class CCalcLoadCase1
 {
 public:
-    // The analysis of a load case for a load factor. The system state is
-    // the structure's (IQSystem::GetSystemR1) unless `state` is given.
-    CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor, IQSystemR1* state = nullptr);
+    // The analysis of a load case for a load factor, on the structure's
+    // system state (IQSystem::GetSystemR1).
+    CCalcLoadCase1(IQLoadCase* loadCase, CLoadCaseR1* result, double factor);
     // The mechanism picture of a kinematic structure without loads.
     CCalcLoadCase1(IQSystem* system, CLoadCaseR1* result);
     CCalcLoadCase1(const CCalcLoadCase1&) = delete;

@@ -63,8 +63,9 @@ void MergeValues18(CMatrix<double>& w, const double* v)
     }
 }
 
-// f1 where the entry's extreme is unfavourable, f2 where it is favourable.
-void ApplyEntryFactors(CMatrix<double>& v, int groups, double f1, double f2)
+// f1 where the entry's extreme is unfavourable, f2 where it is favourable;
+// `applied` (when given) receives the factor of each group.
+void ApplyEntryFactors(CMatrix<double>& v, int groups, double f1, double f2, double* applied = nullptr)
 {
     for (int k = 0; k < groups; ++k)
     {
@@ -73,6 +74,8 @@ void ApplyEntryFactors(CMatrix<double>& v, int groups, double f1, double f2)
         const double factor = maximum ? (g < 0.0 ? f2 : f1) : (g > 0.0 ? f2 : f1);
         for (UINT c = 0; c < 3; ++c)
             v(3 * static_cast<UINT>(k) + c, 0) *= factor;
+        if (applied)
+            applied[k] = factor;
     }
 }
 
@@ -115,12 +118,11 @@ CCalcSPGroup1::CCalcSPGroup1(IQLCGroup* group, CSPGroupR1* result) : m_result(re
     m_result->SetTimeStamp(&group->GetTimeStamp());
 }
 
-CCalcSPGroup1::CCalcSPGroup1(IQSPGroup* group, CSPGroupR1* result, IQSPGroupR1Source* source)
-    : m_result(result)
+CCalcSPGroup1::CCalcSPGroup1(IQSPGroup* group, CSPGroupR1* result) : m_result(result)
 {
     try
     {
-        EvaluateSPGroup(group, source);
+        EvaluateSPGroup(group);
     }
     catch (...)
     {
@@ -209,6 +211,7 @@ void CCalcSPGroup1::FeedLoadCaseMembers(const IQLoadCaseR1* r, int kind, int rul
                                         int index, IQLCGroup* group)
 {
     IQSystem* system = group->GetSystem();
+    const CLCGroupRef ref = group->GetRef();
     CMatrix<double> w(36, 1);
     const int members = m_result->GetMemberCount();
     for (int m = 0; m < members; ++m)
@@ -284,31 +287,22 @@ void CCalcSPGroup1::FeedLoadCaseMembers(const IQLoadCaseR1* r, int kind, int rul
                     break;
             }
 
-            if (rule == 0)
-                target->AddValues(w, group, index, f);
-            else if (rule == 1)
-                target->UpdateExtremes(w, group, index, f);
-            else if (rule == 2)
-                target->CombineSRSS(w, group, index, f);
-
             // Where the negated values won, the combination used -f.
+            double factors[12];
             for (int k = 0; k < 12; ++k)
-            {
-                if (!negated[k])
-                    continue;
-                CList<SPCOUPLE>* history = target->GetHistory(k);
-                if (history->IsEmpty())
-                    continue;
-                SPCOUPLE& last = history->GetTail();
-                if (last.group == group && last.loadCase == index && last.factor == f)
-                    last.factor = -f;
-            }
+                factors[k] = negated[k] ? -f : f;
+            if (rule == 0)
+                target->AddValues(w, ref, index, factors);
+            else if (rule == 1)
+                target->UpdateExtremes(w, ref, index, factors);
+            else if (rule == 2)
+                target->CombineSRSS(w, ref, index, factors);
         }
         env->UpdateGoverning();
     }
 }
 
-void CCalcSPGroup1::EvaluateSPGroup(IQSPGroup* group, IQSPGroupR1Source* source)
+void CCalcSPGroup1::EvaluateSPGroup(IQSPGroup* group)
 {
     const int lcgCount = group->GetLCGEntryCount();
     const int spgCount = group->GetSPGEntryCount();
@@ -325,7 +319,8 @@ void CCalcSPGroup1::EvaluateSPGroup(IQSPGroup* group, IQSPGroupR1Source* source)
     for (int i = 0; i < lcgCount; ++i)
     {
         const IQLCGEntry* e = group->GetLCGEntry(i);
-        const IQSPGroupR1* env = source != nullptr ? source->GetLCGroupR1(e->GetLCGroup()) : nullptr;
+        IQLCGroup* named = e != nullptr ? e->GetLCGroup() : nullptr;
+        const IQSPGroupR1* env = named != nullptr ? named->GetR1() : nullptr;
         if (env == nullptr)
         {
             m_result->SetStatus(2);
@@ -347,7 +342,8 @@ void CCalcSPGroup1::EvaluateSPGroup(IQSPGroup* group, IQSPGroupR1Source* source)
     for (int i = 0; i < spgCount; ++i)
     {
         const IQSPGEntry* e = group->GetSPGEntry(i);
-        const IQSPGroupR1* env = source != nullptr ? source->GetSPGroupR1(e->GetSPGroup()) : nullptr;
+        IQSPGroup* named = e != nullptr ? e->GetSPGroup() : nullptr;
+        const IQSPGroupR1* env = named != nullptr ? named->GetR1() : nullptr;
         if (env == nullptr)
         {
             m_result->SetStatus(2);
@@ -417,12 +413,13 @@ void CCalcSPGroup1::FeedEntryMembers(const IQSPGroupR1* env, int rule, double f1
         for (int j = 0; j < count; ++j)
         {
             CMatrix<double> v = *source->GetSample(j)->GetValueVector();
-            ApplyEntryFactors(v, 12, f1, f2);
+            double applied[12];
+            ApplyEntryFactors(v, 12, f1, f2, applied);
             CSPSampleR1* sample = target->GetSampleObject(j);
             if (rule == 0)
-                sample->AddEntryValues(v, kind, group, index);
+                sample->AddEntryValues(v, kind, group, index, applied);
             else if (rule == 1)
-                sample->UpdateExtremesEntry(v, kind, group, index);
+                sample->UpdateExtremesEntry(v, kind, group, index, applied);
         }
         target->UpdateGoverning();
     }

@@ -12,9 +12,12 @@
 // extreme; variable and accidental ones only where they are unfavourable.
 // The negated values of an alternating load case compete in every kind, at
 // member points as at nodes and supports, and where they win the history
-// records the load case with the negated factor.
+// records the load case with the negated factor. A superposition group
+// reads the envelopes of its entries' groups through their getters and
+// records, per extreme, the factor it applied to each entry (the
+// unfavourable or the favourable one).
 
-#include "calc/SPGroupR1.h"
+#include "results/SPGroupR1.h"
 #include "numerics/Matrix.h"
 
 class IQLCGroup;
@@ -25,15 +28,14 @@ class CCalcSPGroup1
 {
 public:
     CCalcSPGroup1(IQLCGroup* group, CSPGroupR1* result);
-    // The envelopes of the entries' groups come from `source`.
-    CCalcSPGroup1(IQSPGroup* group, CSPGroupR1* result, IQSPGroupR1Source* source);
+    CCalcSPGroup1(IQSPGroup* group, CSPGroupR1* result);
     CCalcSPGroup1(const CCalcSPGroup1&) = delete;
     CCalcSPGroup1& operator=(const CCalcSPGroup1&) = delete;
     virtual ~CCalcSPGroup1() = default;
 
 private:
     void EvaluateLCGroup(IQLCGroup* group);
-    void EvaluateSPGroup(IQSPGroup* group, IQSPGroupR1Source* source);
+    void EvaluateSPGroup(IQSPGroup* group);
     void FeedLoadCaseNodes(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt);
     void FeedLoadCaseSupports(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt);
     void FeedLoadCaseMembers(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt, int index,

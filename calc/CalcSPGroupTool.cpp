@@ -66,9 +66,10 @@ bool CCalcSPGroupTool::CalcMemberR1Combination(IQSystem* system, IQSPMemberR1* e
     for (POSITION pos = couples.GetHeadPosition(); pos;)
     {
         const SPCOUPLE& couple = couples.GetNext(pos);
-        IQLoadCase* lc = couple.group->GetLoadCase(couple.loadCase);
-        const IQLoadCaseR1* r = lc->GetR1(1.0);
-        if (r->GetStatus() != 0)
+        IQLCGroup* group = couple.group.Get();
+        const bool known = group != nullptr && couple.loadCase >= 0 && couple.loadCase < group->GetLoadCaseCount();
+        const IQLoadCaseR1* r = known ? group->GetLoadCase(couple.loadCase)->GetR1(1.0) : nullptr;
+        if (r == nullptr || r->GetStatus() != 0)
         {
             out->RemoveAllSamples();
             out->FindExtremes();

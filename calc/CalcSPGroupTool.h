@@ -28,9 +28,10 @@ public:
     void CalcMemberR1(IQSystem* system, IQMemberR1* loadCaseMember, CMemberLoads* loads, int member,
                       CMemberR1* out);
     // The combination behind extreme k at sample `sample` of the envelope
-    // envelopeMember. False, with `out` emptied, when the results of a load
-    // case of the combination are not valid (status other than 0): a
-    // combination must not be rebuilt from stale or partial results.
+    // envelopeMember. False, with `out` emptied, when a load case of the
+    // combination no longer exists or its results are not valid (status
+    // other than 0): a combination must not be rebuilt from stale or partial
+    // results.
     bool CalcMemberR1Combination(IQSystem* system, IQSPMemberR1* envelopeMember, int member, int sample, int k,
                                  CMemberR1* out);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Builds the first-order system state of a structure (calc/SystemR1.h): the
+// Builds the first-order system state of a structure (results/SystemR1.h): the
 // constructor numbers the degrees of freedom, assembles and decomposes the
 // stiffness and leaves status and stamp in the state; the object keeps
 // nothing and is destroyed right after.
@@ -8,7 +8,7 @@
 // held, so that the state can show the mechanism by prescribing unit
 // displacements there; the mechanism list keeps the first run's nodes.
 
-#include "calc/SystemR1.h"
+#include "results/SystemR1.h"
 
 class IQSystem;
 class IQMember;

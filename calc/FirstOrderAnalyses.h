@@ -1,15 +1,12 @@
 #pragma once
-// The first-order analysis as the structure container calls it: registered
-// with a structure (CSystem::SetAnalyses), it runs CCalcLoadCase1 for a load
-// case whose results are out of date. Where the structure keeps no system
-// state of its own, this object keeps one for it and rebuilds it whenever
-// the structure's stamp has moved, so the stiffness is assembled and
-// decomposed once per structure state, not once per load case.
+// The first-order analyses as the structure container calls them:
+// registered with a structure (CSystem::SetAnalyses), this object builds the
+// calculation for a container that its owner found outdated: the system
+// state, the mechanism picture, a load case's results, a group's envelope or
+// a general stress analysis. It keeps nothing itself; the containers belong
+// to the structure, its load cases and its groups.
 
-#include "calc/SystemR1.h"
 #include "loads/IQLoadCaseAnalyses.h"
-
-class IQSystem;
 
 class CFirstOrderAnalyses : public IQLoadCaseAnalyses
 {
@@ -18,12 +15,12 @@ public:
     CFirstOrderAnalyses(const CFirstOrderAnalyses&) = delete;
     CFirstOrderAnalyses& operator=(const CFirstOrderAnalyses&) = delete;
 
+    void RunSystem1(IQSystem& system, CSystemR1& state) override;
+    void RunSystemLoadCase1(IQSystem& system, CLoadCaseR1& result) override;
     void RunFirstOrder(IQLoadCase& loadCase, CLoadCaseR1& result, double factor) override;
-
-    // The structure's own state, or the one kept here, current for its stamp.
-    IQSystemR1* GetSystemR1(IQSystem& system);
-
-private:
-    const IQSystem* m_system = nullptr;
-    CSystemR1 m_state;
+    void RunLCGroup1(IQLCGroup& group, CSPGroupR1& result) override;
+    void RunSPGroup1(IQSPGroup& group, CSPGroupR1& result) override;
+    void RunGeneralDesign1(IQLoadCase& loadCase, CGeneralDesignR1& result) override;
+    void RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& result) override;
+    void RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result) override;
 };

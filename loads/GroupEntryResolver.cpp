@@ -1,9 +1,27 @@
 #include "loads/GroupEntryResolver.h"
 
 #include "loads/IQLCGEntry.h"
+#include "loads/IQLCGroup.h"
 #include "loads/IQSPGEntry.h"
 #include "loads/IQSPGroup.h"
+#include "results/SPGroupR1.h"
 #include "results/SPSample.h"
+
+namespace
+{
+// Sample `sample` of member `member` of an envelope, or null where the
+// envelope has no such member or sample (an envelope evaluated for another
+// structure state, or one that stopped early).
+IQSPSampleR1* SampleOf(IQSPGroupR1* envelope, int member, int sample)
+{
+    if (envelope == nullptr || member < 0 || member >= envelope->GetMemberCount())
+        return nullptr;
+    const IQSPMemberR1* m = envelope->GetSPMemberR1(member);
+    if (m == nullptr || sample < 0 || sample >= m->GetSampleCount())
+        return nullptr;
+    return m->GetSample(sample);
+}
+}  // namespace
 
 CGroupEntryResolver& CGroupEntryResolver::Instance()
 {
@@ -16,51 +34,27 @@ void CGroupEntryResolver::Install()
     SetSPEntryResolver(&Instance());
 }
 
-template <class Sample, class Lookup>
-Sample* CGroupEntryResolver::Resolve(IQSPGroup* group, int kind, int entry, double& factor,
-                                     Lookup lookup) const
+IQSPSampleR1* CGroupEntryResolver::GetEntrySampleR1(IQSPGroup* group, int kind, int entry, int member,
+                                                    int sample) const
 {
-    if (group == nullptr || m_envelopes == nullptr || entry < 0)
+    if (group == nullptr || entry < 0)
         return nullptr;
-    if (kind == 1)
+    if (kind == 1 && entry < group->GetLCGEntryCount())
     {
-        if (entry >= group->GetLCGEntryCount())
-            return nullptr;
         const IQLCGEntry* e = group->GetLCGEntry(entry);
         IQLCGroup* named = e ? e->GetLCGroup() : nullptr;
-        Sample* sample = named ? lookup(named) : nullptr;
-        if (sample)
-            factor = e->GetFactor1();
-        return sample;
+        return named ? SampleOf(named->GetR1(), member, sample) : nullptr;
     }
-    if (kind == 2)
+    if (kind == 2 && entry < group->GetSPGEntryCount())
     {
-        if (entry >= group->GetSPGEntryCount())
-            return nullptr;
         const IQSPGEntry* e = group->GetSPGEntry(entry);
         IQSPGroup* named = e ? e->GetSPGroup() : nullptr;
-        Sample* sample = named ? lookup(named) : nullptr;
-        if (sample)
-            factor = e->GetFactor();
-        return sample;
+        return named ? SampleOf(named->GetR1(), member, sample) : nullptr;
     }
     return nullptr;
 }
 
-IQSPSampleR1* CGroupEntryResolver::GetEntrySampleR1(IQSPGroup* group, int kind, int entry, int member, int sample,
-                                                    double& factor) const
+IQSPSampleR2* CGroupEntryResolver::GetEntrySampleR2(IQSPGroup*, int, int, int, int) const
 {
-    return Resolve<IQSPSampleR1>(group, kind, entry, factor, [&](auto* named) -> IQSPSampleR1* {
-        const IQSPMemberR1* m = m_envelopes->GetMemberR1(named, member);
-        return m ? m->GetSample(sample) : nullptr;
-    });
-}
-
-IQSPSampleR2* CGroupEntryResolver::GetEntrySampleR2(IQSPGroup* group, int kind, int entry, int member, int sample,
-                                                    double& factor) const
-{
-    return Resolve<IQSPSampleR2>(group, kind, entry, factor, [&](auto* named) -> IQSPSampleR2* {
-        const IQSPMemberR2* m = m_envelopes->GetMemberR2(named, member);
-        return m ? m->GetSample(sample) : nullptr;
-    });
+    return nullptr;
 }

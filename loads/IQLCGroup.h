@@ -2,8 +2,8 @@
 // A load-case group as the calculations, the design and the views see it:
 // its load cases, the kind of action and how its load cases superpose, the
 // combination factors, and the per-member design input of the group.
-// The envelopes, the design results and the list of combinations are added
-// by the calculations that produce them.
+// The envelope and the general stress analysis are evaluated on request
+// when the group has changed since their last evaluation.
 
 #include "model/VTimeStamp.h"
 #include "platform/core/String.h"
@@ -12,6 +12,9 @@ class IQLoadCase;
 class IQSystem;
 class IQDin18800MProp;
 class CLCGroup;
+class IQSPGroupR1;
+class IQGeneralDesignR1;
+class CLCGroupRef;
 
 class IQLCGroup
 {
@@ -32,6 +35,14 @@ public:
     virtual double GetPsi1() const = 0;
     virtual double GetPsi2() const = 0;
     virtual IQSystem* GetSystem() const = 0;
+    // The first-order envelope, evaluated when outdated; readers check its
+    // status.
+    virtual IQSPGroupR1* GetR1() = 0;
+    // The general stress analysis of the envelope, computed when outdated.
+    virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
+    // A reference to this group that lapses when the group is destroyed
+    // (what the envelope histories keep).
+    virtual CLCGroupRef GetRef() const = 0;
     virtual bool HasDin18800MProp(int i) const = 0;
     // Member i's input, created with its defaults when missing.
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;

@@ -22,6 +22,7 @@ class IQConMassML;
 class IQDin18800MProp;
 class CLoadCase;
 class IQLoadCaseR1;
+class IQGeneralDesignR1;
 
 class IQLoadCase
 {
@@ -71,6 +72,9 @@ public:
     // First-order results at the load factor, computed when the stored ones
     // are older than the load case or were computed at another factor.
     virtual IQLoadCaseR1* GetR1(double factor) = 0;
+    // The general stress analysis of the first-order results, computed when
+    // the stored one is older than the load case.
+    virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
     // Copies the per-member design input into a load case whose entries are

@@ -1,18 +1,44 @@
 #pragma once
-// The analyses that fill the results of a load case live above the loads
-// (calc/). They register themselves with the structure through this
-// interface; the load case's getters call it when a result is out of date.
+// The analyses that fill the results of the structure, its load cases and
+// its groups live above the loads (calc/). They register themselves with the
+// structure through this interface. The result containers are data members
+// of the object they belong to; a getter that finds its container older
+// than its owner calls the matching operation here, which builds the
+// calculation on its own stack, lets it write into the container and
+// discards it. The getter stamps the container afterwards.
+//
+// No operation raises: a failure leaves its status code in the container,
+// except where noted.
 
+class IQSystem;
 class IQLoadCase;
+class IQLCGroup;
+class IQSPGroup;
+class CSystemR1;
 class CLoadCaseR1;
+class CSPGroupR1;
+class CGeneralDesignR1;
 
 class IQLoadCaseAnalyses
 {
 public:
     virtual ~IQLoadCaseAnalyses() = default;
 
-    // Runs the first-order analysis of `loadCase` at `factor` into `result`,
-    // leaving the load factor and a status code (0 valid … 6 other error)
-    // there. Raises nothing.
+    // The first-order system state of `system` (numbering, stiffness and
+    // its decomposition).
+    virtual void RunSystem1(IQSystem& system, CSystemR1& state) = 0;
+    // The picture of the mechanism of a kinematic structure, without loads.
+    virtual void RunSystemLoadCase1(IQSystem& system, CLoadCaseR1& result) = 0;
+    // The first-order analysis of `loadCase` at `factor`, leaving the load
+    // factor and a status code (0 valid … 6 other error) in `result`.
     virtual void RunFirstOrder(IQLoadCase& loadCase, CLoadCaseR1& result, double factor) = 0;
+    // The first-order envelope of a group. A group's envelope reads its load
+    // cases' results and the envelopes of the groups behind its entries
+    // through their getters, so one request brings them up to date first.
+    virtual void RunLCGroup1(IQLCGroup& group, CSPGroupR1& result) = 0;
+    virtual void RunSPGroup1(IQSPGroup& group, CSPGroupR1& result) = 0;
+    // The general stress analysis of a load case or of a group's envelope.
+    virtual void RunGeneralDesign1(IQLoadCase& loadCase, CGeneralDesignR1& result) = 0;
+    virtual void RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& result) = 0;
+    virtual void RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result) = 0;
 };

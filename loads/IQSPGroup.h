@@ -11,6 +11,8 @@ class IQSPGEntry;
 class IQSystem;
 class IQDin18800MProp;
 class CSPGroup;
+class IQSPGroupR1;
+class IQGeneralDesignR1;
 
 class IQSPGroup
 {
@@ -28,6 +30,11 @@ public:
     // Code 0 contains permanent, 1 variable, 2 accidental; others false.
     virtual bool GetTypeFlag(const int& code) const = 0;
     virtual IQSystem* GetSystem() const = 0;
+    // The first-order envelope, evaluated when outdated (the groups behind
+    // the entries first); readers check its status.
+    virtual IQSPGroupR1* GetR1() = 0;
+    // The general stress analysis of the envelope, computed when outdated.
+    virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
     virtual void CopyDesignMProps(CSPGroup& target) const = 0;

@@ -1,5 +1,6 @@
 #include "loads/LCGroup.h"
 
+#include "loads/IQLoadCaseAnalyses.h"
 #include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
@@ -30,6 +31,41 @@ IQLoadCase* CLCGroup::GetLoadCase(int i) const
 IQSystem* CLCGroup::GetSystem() const
 {
     return m_system;
+}
+
+// The envelope and the stress analysis are evaluated by the analyses
+// registered with the structure; without them the results say they are not
+// valid. Either way they are stamped, so they are not retried until the
+// group changes.
+IQSPGroupR1* CLCGroup::GetR1()
+{
+    if (!m_r1.GetTimeStamp()->IsEqual(m_stamp))
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (analyses)
+            analyses->RunLCGroup1(*this, m_r1);
+        else
+            m_r1.SetStatus(1);
+        m_r1.SetTimeStamp(&m_stamp);
+    }
+    return &m_r1;
+}
+
+IQGeneralDesignR1* CLCGroup::GetGeneralDesignR1()
+{
+    if (!m_generalDesign.GetTimeStampPtr()->IsEqual(m_stamp))
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (analyses)
+            analyses->RunGeneralDesign1(*this, m_generalDesign);
+        else
+        {
+            m_generalDesign.DeleteResults();
+            m_generalDesign.SetStatus(1);
+        }
+        m_generalDesign.SetTimeStamp(m_stamp);
+    }
+    return &m_generalDesign;
 }
 
 void CLCGroup::CopyDesignMProps(CLCGroup& target) const

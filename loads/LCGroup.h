@@ -9,6 +9,8 @@
 #include "loads/MemberPropArray.h"
 #include "model/Din18800MProp.h"
 #include "platform/core/Collections.h"
+#include "results/GeneralDesignR1.h"
+#include "results/SPGroupR1.h"
 
 class CSystem;
 class CLoadCase;
@@ -35,6 +37,9 @@ public:
     double GetPsi1() const override { return m_psi1; }
     double GetPsi2() const override { return m_psi2; }
     IQSystem* GetSystem() const override;
+    IQSPGroupR1* GetR1() override;
+    IQGeneralDesignR1* GetGeneralDesignR1() override;
+    CLCGroupRef GetRef() const override { return m_anchor.GetRef(); }
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
     void CopyDesignMProps(CLCGroup& target) const override;
@@ -80,4 +85,7 @@ private:
     CArray<CLoadCase*> m_loadCases;
     CArray<CSPGroup*> m_referencing;
     CMemberPropArray<CDin18800MProp> m_din18800;
+    CSPGroupR1 m_r1;
+    CGeneralDesignR1 m_generalDesign;
+    CLCGroupAnchor m_anchor{this};
 };

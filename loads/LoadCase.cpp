@@ -394,3 +394,20 @@ IQLoadCaseR1* CLoadCase::GetR1(double factor)
     }
     return &m_r1;
 }
+
+IQGeneralDesignR1* CLoadCase::GetGeneralDesignR1()
+{
+    if (!m_generalDesign.GetTimeStampPtr()->IsEqual(m_stamp))
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (analyses)
+            analyses->RunGeneralDesign1(*this, m_generalDesign);
+        else
+        {
+            m_generalDesign.DeleteResults();
+            m_generalDesign.SetStatus(1);
+        }
+        m_generalDesign.SetTimeStamp(m_stamp);
+    }
+    return &m_generalDesign;
+}

@@ -10,6 +10,7 @@
 #include "loads/MemberPropArray.h"
 #include "model/Din18800MProp.h"
 #include "platform/core/Collections.h"
+#include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
 
 class CSystem;
@@ -117,6 +118,7 @@ public:
     bool IsAlternating() const override { return m_alternating; }
     double GetFactor() const override { return m_factor; }
     IQLoadCaseR1* GetR1(double factor) override;
+    IQGeneralDesignR1* GetGeneralDesignR1() override;
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
     void CopyDesignMProps(CLoadCase& target) const override;
@@ -190,6 +192,7 @@ private:
     CLoadList<CConMassML> m_conMassML;
     CMemberPropArray<CDin18800MProp> m_din18800;
     CLoadCaseR1 m_r1;
+    CGeneralDesignR1 m_generalDesign;
 };
 
 #undef TRABECON_LOAD_KIND

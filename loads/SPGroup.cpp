@@ -1,6 +1,7 @@
 #include "loads/SPGroup.h"
 
 #include "loads/GroupEntryResolver.h"
+#include "loads/IQLoadCaseAnalyses.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
 #include "loads/SPGEntry.h"
@@ -52,6 +53,41 @@ bool CSPGroup::GetTypeFlag(const int& code) const
 IQSystem* CSPGroup::GetSystem() const
 {
     return m_system;
+}
+
+// The envelope and the stress analysis are evaluated by the analyses
+// registered with the structure; without them the results say they are not
+// valid. Either way they are stamped, so they are not retried until the
+// group changes.
+IQSPGroupR1* CSPGroup::GetR1()
+{
+    if (!m_r1.GetTimeStamp()->IsEqual(m_stamp))
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (analyses)
+            analyses->RunSPGroup1(*this, m_r1);
+        else
+            m_r1.SetStatus(2);
+        m_r1.SetTimeStamp(&m_stamp);
+    }
+    return &m_r1;
+}
+
+IQGeneralDesignR1* CSPGroup::GetGeneralDesignR1()
+{
+    if (!m_generalDesign.GetTimeStampPtr()->IsEqual(m_stamp))
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (analyses)
+            analyses->RunGeneralDesign1(*this, m_generalDesign);
+        else
+        {
+            m_generalDesign.DeleteResults();
+            m_generalDesign.SetStatus(1);
+        }
+        m_generalDesign.SetTimeStamp(m_stamp);
+    }
+    return &m_generalDesign;
 }
 
 void CSPGroup::CopyDesignMProps(CSPGroup& target) const

@@ -9,6 +9,8 @@
 #include "loads/MemberPropArray.h"
 #include "model/Din18800MProp.h"
 #include "platform/core/Collections.h"
+#include "results/GeneralDesignR1.h"
+#include "results/SPGroupR1.h"
 
 class CSystem;
 class CLCGroup;
@@ -33,6 +35,8 @@ public:
     const int& GetSuperpositionRule() const override { return m_rule; }
     bool GetTypeFlag(const int& code) const override;
     IQSystem* GetSystem() const override;
+    IQSPGroupR1* GetR1() override;
+    IQGeneralDesignR1* GetGeneralDesignR1() override;
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
     void CopyDesignMProps(CSPGroup& target) const override;
@@ -91,5 +95,7 @@ private:
     CArray<CSPGEntry*> m_spgEntries;
     CArray<CSPGroup*> m_referencing;
     CMemberPropArray<CDin18800MProp> m_din18800;
+    CSPGroupR1 m_r1;
+    CGeneralDesignR1 m_generalDesign;
     bool m_propagating = false;
 };

@@ -6,6 +6,7 @@
 #include "loads/FLackML.h"
 #include "loads/GConML.h"
 #include "loads/GTrapezML.h"
+#include "loads/IQLoadCaseAnalyses.h"
 #include "loads/LConML.h"
 #include "loads/LTrapezML.h"
 #include "loads/MassML.h"
@@ -182,6 +183,37 @@ bool CSystem::HasCableMember() const
         if (m_members[i]->IsCable())
             return true;
     return false;
+}
+
+IQSystemR1* CSystem::GetSystemR1()
+{
+    if (!m_systemR1.GetTimeStamp()->IsEqual(m_stamp))
+    {
+        if (m_analyses)
+            m_analyses->RunSystem1(*this, m_systemR1);
+        else
+            m_systemR1.SetStatus(5);
+        m_systemR1.SetTimeStamp(m_stamp);
+    }
+    return &m_systemR1;
+}
+
+IQLoadCaseR1* CSystem::GetLoadCaseR1()
+{
+    // The system state is brought up to date first: its status as it stood
+    // may belong to an earlier structure.
+    const int status = GetSystemR1()->GetStatus();
+    if (status != 1)
+        m_loadCaseR1.SetStatus(2);
+    else if (!m_loadCaseR1.GetTimeStamp().IsEqual(m_stamp))
+    {
+        if (m_analyses)
+            m_analyses->RunSystemLoadCase1(*this, m_loadCaseR1);
+        else
+            m_loadCaseR1.SetStatus(6);
+        m_loadCaseR1.SetTimeStamp(m_stamp);
+    }
+    return &m_loadCaseR1;
 }
 
 CSysHelper* CSystem::GetSysHelper()

@@ -23,6 +23,8 @@
 #include "model/VTimeStamp.h"
 #include "platform/core/Collections.h"
 #include "platform/core/String.h"
+#include "results/LoadCaseR1.h"
+#include "results/SystemR1.h"
 
 class CNode;
 class CMember;
@@ -95,6 +97,11 @@ public:
     IQEQOptions* GetEQOptions() override { return &m_eqOptions; }
     bool HasCableMember() const override;
     CSysHelper* GetSysHelper() override;
+    // The first-order system state, rebuilt when older than the structure.
+    IQSystemR1* GetSystemR1() override;
+    // The mechanism picture of a kinematic structure; status 2 for any
+    // structure that is not kinematic.
+    IQLoadCaseR1* GetLoadCaseR1() override;
     int GetSLSFrequentSPG() const override { return Choice(m_slsFrequent); }
     int GetSLSCharacteristicSPG() const override { return Choice(m_slsCharacteristic); }
     int GetSLSCharacteristicNoPermSPG() const override { return Choice(m_slsCharacteristicNoPerm); }
@@ -219,7 +226,8 @@ public:
     void ClearWholeMemberFlags(int memberIndex);
     void MarkWholeMemberLoads();
 
-    // The analyses that fill the load-case results (registered by calc/).
+    // The analyses that fill the results of the structure, its load cases
+    // and its groups (registered by calc/).
     void SetAnalyses(IQLoadCaseAnalyses* analyses) { m_analyses = analyses; }
     IQLoadCaseAnalyses* GetAnalyses() const { return m_analyses; }
 
@@ -256,6 +264,8 @@ private:
     LONG m_ulsTotal = -1;
     LONG m_ulsEC5Total = -1;
     LONG m_serviceClass = 1;
+    CSystemR1 m_systemR1;
+    CLoadCaseR1 m_loadCaseR1;
     CSysHelper m_sysHelper;
     CVTimeStamp m_numberStamp;
     DWORD m_maxNodeNumber = 0;

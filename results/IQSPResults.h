@@ -137,18 +137,18 @@ public:
 
 // How a history entry of a superposition group reaches the envelope behind
 // it. The groups live above the results; their side implements this and
-// installs it with CSPSampleR1::SetEntryResolver. Given the group, the kind
-// of entry (1 load-case-group entry, 2 superposition-group entry) and its
-// index, it returns the entry's factor (the first factor of a load-case-group
-// entry) and sample `sample` of member `member` in the envelope of the group
-// the entry names, or null when there is none.
+// installs it with SetSPEntryResolver. Given the group, the kind of entry
+// (1 load-case-group entry, 2 superposition-group entry) and its index, it
+// returns sample `sample` of member `member` in the envelope of the group the
+// entry names, or null when there is none. The factor the entry entered
+// with is the history record's own.
 class IQSPEntryResolver
 {
 public:
-    virtual IQSPSampleR1* GetEntrySampleR1(IQSPGroup* group, int kind, int entry, int member, int sample,
-                                           double& factor) const = 0;
-    virtual IQSPSampleR2* GetEntrySampleR2(IQSPGroup* group, int kind, int entry, int member, int sample,
-                                           double& factor) const = 0;
+    virtual IQSPSampleR1* GetEntrySampleR1(IQSPGroup* group, int kind, int entry, int member,
+                                           int sample) const = 0;
+    virtual IQSPSampleR2* GetEntrySampleR2(IQSPGroup* group, int kind, int entry, int member,
+                                           int sample) const = 0;
 
 protected:
     ~IQSPEntryResolver() = default;

@@ -38,8 +38,14 @@ protected:
     {
         if (v.GetRows() != 18 || v.GetCols() != 1)
             throw CMatExc(CMatExc::INVALID_SIZE);
+        // Magnitudes, except the governing value of a minimum group, which
+        // takes the negative root: the envelope spans -r … +r.
         for (UINT i = 0; i < 18; ++i)
-            m_values(i, 0) = std::sqrt(m_values(i, 0) * m_values(i, 0) + v(i, 0) * v(i, 0));
+        {
+            const double r = std::sqrt(m_values(i, 0) * m_values(i, 0) + v(i, 0) * v(i, 0));
+            const UINT g = i / 3;
+            m_values(i, 0) = g >= 3 && i == 3 * g + g % 3 ? -r : r;
+        }
     }
 
 private:

@@ -19,6 +19,23 @@ void CheckExtreme(int k)
         AfxThrowInvalidArgException();
 }
 
+bool IsMaximum(int g)
+{
+    return g < 3 || (g >= 6 && g < 9);
+}
+
+UINT Governing(int g)
+{
+    return static_cast<UINT>(3 * g + g % 3);
+}
+
+template <class Array>
+void FillFactors(Array& factors, double factor)
+{
+    for (double& f : factors)
+        f = factor;
+}
+
 bool AnyNonZero(const CMatrix<double>& v, int g)
 {
     const UINT base = static_cast<UINT>(3 * g);
@@ -85,13 +102,29 @@ void CSPSampleT<Interface>::SetHistoryEntry(int k, int kind, const GRNR_ENTRYNR&
 }
 
 template <class Interface>
-void CSPSampleT<Interface>::AddValues(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor)
+void CSPSampleT<Interface>::RecordCouples(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                                          const double (&factors)[12])
 {
-    m_values = m_values + v;
-    const SPCOUPLE couple{group, loadCase, factor};
     for (int k = 0; k < 12; ++k)
         if (AnyNonZero(v, k))
-            AppendHistoryCouple(k, couple);
+            AppendHistoryCouple(k, SPCOUPLE{group, loadCase, factors[k]});
+}
+
+template <class Interface>
+void CSPSampleT<Interface>::AddValues(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                                      const double (&factors)[12])
+{
+    m_values = m_values + v;
+    RecordCouples(v, group, loadCase, factors);
+}
+
+template <class Interface>
+void CSPSampleT<Interface>::AddValues(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                                      double factor)
+{
+    double factors[12];
+    FillFactors(factors, factor);
+    AddValues(v, group, loadCase, factors);
 }
 
 template <class Interface>
@@ -117,53 +150,80 @@ void CSPSampleT<Interface>::ReplaceBeaten(const CMatrix<double>& v, Record recor
 }
 
 template <class Interface>
-void CSPSampleT<Interface>::UpdateExtremes(const CMatrix<double>& v, IQLCGroup* group, int loadCase,
-                                           double factor)
+void CSPSampleT<Interface>::UpdateExtremes(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                                           const double (&factors)[12])
 {
     if (v.GetRows() != 36 || v.GetCols() != 1)
         throw CMatExc(CMatExc::INVALID_SIZE);
-    const SPCOUPLE couple{group, loadCase, factor};
-    ReplaceBeaten(v, [&](int g) { SetHistoryCouple(g, couple); });
+    ReplaceBeaten(v, [&](int g) { SetHistoryCouple(g, SPCOUPLE{group, loadCase, factors[g]}); });
 }
 
 template <class Interface>
-void CSPSampleT<Interface>::AddEntryValues(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry)
+void CSPSampleT<Interface>::UpdateExtremes(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                                           double factor)
+{
+    double factors[12];
+    FillFactors(factors, factor);
+    UpdateExtremes(v, group, loadCase, factors);
+}
+
+template <class Interface>
+void CSPSampleT<Interface>::AddEntryValues(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry,
+                                           const double (&factors)[12])
 {
     if (kind != 1 && kind != 2)
         AfxThrowInvalidArgException();
     m_values = m_values + v;
-    const GRNR_ENTRYNR record{group, entry};
     for (int k = 0; k < 12; ++k)
-        AppendHistoryEntry(k, kind, record);
+        AppendHistoryEntry(k, kind, GRNR_ENTRYNR{group, entry, factors[k]});
 }
 
 template <class Interface>
-void CSPSampleT<Interface>::UpdateExtremesEntry(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry)
+void CSPSampleT<Interface>::AddEntryValues(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry,
+                                           double factor)
+{
+    double factors[12];
+    FillFactors(factors, factor);
+    AddEntryValues(v, kind, group, entry, factors);
+}
+
+template <class Interface>
+void CSPSampleT<Interface>::UpdateExtremesEntry(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry,
+                                                const double (&factors)[12])
 {
     if (kind != 1 && kind != 2)
         AfxThrowInvalidArgException();
     if (v.GetRows() != 36 || v.GetCols() != 1)
         throw CMatExc(CMatExc::INVALID_SIZE);
-    const GRNR_ENTRYNR record{group, entry};
-    ReplaceBeaten(v, [&](int g) { SetHistoryEntry(g, kind, record); });
+    ReplaceBeaten(v, [&](int g) { SetHistoryEntry(g, kind, GRNR_ENTRYNR{group, entry, factors[g]}); });
 }
 
 template <class Interface>
-void CSPSampleT<Interface>::CombineSRSSValues(const CMatrix<double>& v, IQLCGroup* group, int loadCase,
-                                              double factor)
+void CSPSampleT<Interface>::UpdateExtremesEntry(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry,
+                                                double factor)
+{
+    double factors[12];
+    FillFactors(factors, factor);
+    UpdateExtremesEntry(v, kind, group, entry, factors);
+}
+
+template <class Interface>
+void CSPSampleT<Interface>::CombineSRSSValues(const CMatrix<double>& v, const CLCGroupRef& group,
+                                              int loadCase, const double (&factors)[12])
 {
     if (v.GetRows() != 36 || v.GetCols() != 1)
         throw CMatExc(CMatExc::INVALID_SIZE);
+    // Magnitudes, except the governing value of a minimum group, which takes
+    // the negative root: the envelope spans -r … +r.
     for (UINT i = 0; i < 36; ++i)
     {
         const double a = m_values(i, 0);
         const double b = v(i, 0);
-        m_values(i, 0) = std::sqrt(a * a + b * b);
+        const double r = std::sqrt(a * a + b * b);
+        const int g = static_cast<int>(i / 3);
+        m_values(i, 0) = !IsMaximum(g) && i == Governing(g) ? -r : r;
     }
-    const SPCOUPLE couple{group, loadCase, factor};
-    for (int k = 0; k < 12; ++k)
-        if (AnyNonZero(v, k))
-            AppendHistoryCouple(k, couple);
+    RecordCouples(v, group, loadCase, factors);
 }
 
 template <class Interface>
@@ -215,8 +275,7 @@ void CSPSampleT<Interface>::CollectCoupled(int member, int sample, int k, CList<
         for (POSITION pos = entries.GetHeadPosition(); pos;)
         {
             const GRNR_ENTRYNR& e = entries.GetNext(pos);
-            double f = 1.0;
-            const Interface* inner = resolve(e.group, kind, e.entry, f);
+            const Interface* inner = resolve(e.group, kind, e.entry);
             if (inner == nullptr)
                 continue;
             CList<SPCOUPLE> part(10);
@@ -224,7 +283,7 @@ void CSPSampleT<Interface>::CollectCoupled(int member, int sample, int k, CList<
             for (POSITION p = part.GetHeadPosition(); p;)
             {
                 SPCOUPLE c = part.GetNext(p);
-                c.factor *= f;
+                c.factor *= e.factor;
                 out->AddTail(c);
             }
         }
@@ -240,14 +299,21 @@ template class CSPSampleT<IQSPSampleR2>;
 
 void CSPSampleR1::GetCoupledLoadCases(int member, int sample, int k, CList<SPCOUPLE>* out) const
 {
-    CollectCoupled(member, sample, k, out, [&](IQSPGroup* g, int kind, int entry, double& f) -> const IQSPSampleR1* {
-        return g_resolver ? g_resolver->GetEntrySampleR1(g, kind, entry, member, sample, f) : nullptr;
+    CollectCoupled(member, sample, k, out, [&](IQSPGroup* g, int kind, int entry) -> const IQSPSampleR1* {
+        return g_resolver ? g_resolver->GetEntrySampleR1(g, kind, entry, member, sample) : nullptr;
     });
+}
+
+void CSPSampleR1::CombineSRSS(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase, double factor)
+{
+    double factors[12];
+    FillFactors(factors, factor);
+    CombineSRSSValues(v, group, loadCase, factors);
 }
 
 void CSPSampleR2::GetCoupledLoadCases(int member, int sample, int k, CList<SPCOUPLE>* out) const
 {
-    CollectCoupled(member, sample, k, out, [&](IQSPGroup* g, int kind, int entry, double& f) -> const IQSPSampleR2* {
-        return g_resolver ? g_resolver->GetEntrySampleR2(g, kind, entry, member, sample, f) : nullptr;
+    CollectCoupled(member, sample, k, out, [&](IQSPGroup* g, int kind, int entry) -> const IQSPSampleR2* {
+        return g_resolver ? g_resolver->GetEntrySampleR2(g, kind, entry, member, sample) : nullptr;
     });
 }

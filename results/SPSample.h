@@ -34,15 +34,25 @@ public:
 
     void SetX(double x) { m_x = x; }
     // values += v; the couple goes into the history of every extreme whose
-    // three incoming values are not all 0.
-    void AddValues(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor);
+    // three incoming values are not all 0, with the factor given for that
+    // extreme (the load case's factor, negated where the negated values of
+    // an alternating load case made it).
+    void AddValues(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase, const double (&factors)[12]);
+    void AddValues(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase, double factor);
     // Every extreme that v reaches (within 2^-23) is taken over with its
     // companions; its history becomes the one couple.
-    void UpdateExtremes(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor);
-    // values += v; the entry goes into all twelve histories.
-    void AddEntryValues(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry);
+    void UpdateExtremes(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                        const double (&factors)[12]);
+    void UpdateExtremes(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase, double factor);
+    // values += v; the entry goes into all twelve histories, each with the
+    // factor the entry's extreme was taken with.
+    void AddEntryValues(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry,
+                        const double (&factors)[12]);
+    void AddEntryValues(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry, double factor);
     // As UpdateExtremes, recording the entry.
-    void UpdateExtremesEntry(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry);
+    void UpdateExtremesEntry(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry,
+                             const double (&factors)[12]);
+    void UpdateExtremesEntry(const CMatrix<double>& v, int kind, IQSPGroup* group, int entry, double factor);
     // Value t against another sample, ties settled by the simultaneous N
     // (max and min M) or the absolute M (max and min N).
     bool IsGreaterAt(const Interface* other, int t) const;
@@ -55,11 +65,14 @@ public:
     const CSPHist* GetHistoryObject(int k) const { return m_histories.GetAt(k); }
 
 protected:
-    void CombineSRSSValues(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor);
+    void CombineSRSSValues(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                           const double (&factors)[12]);
     template <class Resolve>
     void CollectCoupled(int member, int sample, int k, CList<SPCOUPLE>* out, Resolve resolve) const;
 
 private:
+    void RecordCouples(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                       const double (&factors)[12]);
     template <class Record>
     void ReplaceBeaten(const CMatrix<double>& v, Record record);
     bool Compare(const Interface* other, int t, bool greater) const;
@@ -76,11 +89,14 @@ class CSPSampleR1 : public CSPSampleT<IQSPSampleR1>
 {
 public:
     void GetCoupledLoadCases(int member, int sample, int k, CList<SPCOUPLE>* out) const override;
-    // Every value becomes sqrt(current² + incoming²); histories as AddValues.
-    void CombineSRSS(const CMatrix<double>& v, IQLCGroup* group, int loadCase, double factor)
+    // Every value becomes sqrt(current² + incoming²), the governing values
+    // of the minima the negative root; histories as AddValues.
+    void CombineSRSS(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                     const double (&factors)[12])
     {
-        CombineSRSSValues(v, group, loadCase, factor);
+        CombineSRSSValues(v, group, loadCase, factors);
     }
+    void CombineSRSS(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase, double factor);
 };
 
 class CSPSampleR2 : public CSPSampleT<IQSPSampleR2>

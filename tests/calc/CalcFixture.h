@@ -10,7 +10,7 @@
 
 #include "calc/CalcLoadCase1.h"
 #include "calc/CalcSystem1.h"
-#include "calc/SystemR1.h"
+#include "results/SystemR1.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoads.h"
 #include "model/CrossSection.h"
@@ -342,6 +342,8 @@ public:
     const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
     IQSystem* GetSystem() const override { return m_frame; }
     IQLCGroup* GetLCGroup() const override { return nullptr; }
+    // The stress analysis is checked on the structure container's load cases.
+    IQGeneralDesignR1* GetGeneralDesignR1() override { return nullptr; }
     bool HasNoLoads() const override
     {
         return m_nodeLoads.empty() && m_memberLoads.empty() && m_settlements.empty() && m_linkLoads.empty();

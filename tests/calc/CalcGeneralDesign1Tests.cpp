@@ -3,7 +3,6 @@
 
 #include "calc/CalcGeneralDesign1.h"
 #include "calc/FirstOrderAnalyses.h"
-#include "calc/GroupEnvelopes1.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/Loads.h"
@@ -28,7 +27,6 @@ const double kHalfPi = std::acos(0.0);
 struct Stress : ::testing::Test
 {
     CFirstOrderAnalyses analyses;
-    CGroupEnvelopes1 envelopes;
     CSystem sys;
     CCrossSection* section = nullptr;
     CMember* beam = nullptr;
@@ -132,7 +130,7 @@ TEST_F(Stress, EnvelopeKeepsTheForcesOfEachGoverningCombination)
     CLoadCase* lc = LoadCase();
     lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", beam, 0.0, 0.0, L, 0.0, q, q, 0, 0, kHalfPi, true));
     CGeneralDesignR1 result;
-    CCalcGeneralDesign1 calc(group, &result, &envelopes);
+    CCalcGeneralDesign1 calc(group, &result);
 
     ASSERT_EQ(result.GetStatus(), 0);
     const IQGDMemberR1* m = result.GetGDMemberR1(0);
@@ -162,7 +160,7 @@ TEST_F(Stress, SectionWithoutDepthIsRejectedForALoadCaseOnly)
     EXPECT_EQ(fromLoadCase.GetGDMemberR1(0)->GetSampleCount(), 0);
 
     CGeneralDesignR1 fromGroup;
-    CCalcGeneralDesign1 b(group, &fromGroup, &envelopes);
+    CCalcGeneralDesign1 b(group, &fromGroup);
     ASSERT_EQ(fromGroup.GetStatus(), 0);
     EXPECT_EQ(fromGroup.GetGDMemberR1(0)->GetSampleCount(), 5);
 }

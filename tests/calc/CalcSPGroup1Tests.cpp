@@ -5,7 +5,6 @@
 
 #include "calc/CalcSPGroupTool.h"
 #include "calc/FirstOrderAnalyses.h"
-#include "calc/GroupEnvelopes1.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/Loads.h"
@@ -33,7 +32,6 @@ constexpr double kTol = 1e-9;
 struct Envelopes : ::testing::Test
 {
     CFirstOrderAnalyses analyses;
-    CGroupEnvelopes1 envelopes;
     CSystem sys;
     CMember* beam = nullptr;
 
@@ -70,8 +68,8 @@ struct Envelopes : ::testing::Test
         return lc;
     }
     const IQSPSampleR1* Mid(IQSPGroupR1* r) { return r->GetSPMemberR1(0)->GetSample(kMid); }
-    IQSPGroupR1* R1(CLCGroup* g) { return envelopes.GetLCGroupR1(g); }
-    IQSPGroupR1* R1(CSPGroup* g) { return envelopes.GetSPGroupR1(g); }
+    IQSPGroupR1* R1(CLCGroup* g) { return g->GetR1(); }
+    IQSPGroupR1* R1(CSPGroup* g) { return g->GetR1(); }
 };
 
 TEST_F(Envelopes, EmptyGroupsAndGroupsWithoutLoads)

@@ -12,6 +12,7 @@
 #include "loads/MassML.h"
 #include "loads/MassNL.h"
 #include "loads/PTrapezML.h"
+#include "loads/SPGroup.h"
 #include "loads/SuppSettlementSL.h"
 #include "loads/TempML.h"
 
@@ -178,13 +179,54 @@ TEST_F(Beams, RemovingObjectsRemovesTheirLoadsInEveryLoadCase)
 
 namespace
 {
+// Counts the runs; the system state reports `systemStatus`.
 struct CountingAnalyses : IQLoadCaseAnalyses
 {
     int runs = 0;
+    int systemRuns = 0;
+    int mechanismRuns = 0;
+    int groupRuns = 0;
+    int designRuns = 0;
+    int systemStatus = 0;
+    void RunSystem1(IQSystem&, CSystemR1& state) override
+    {
+        ++systemRuns;
+        state.SetStatus(systemStatus);
+    }
+    void RunSystemLoadCase1(IQSystem&, CLoadCaseR1& result) override
+    {
+        ++mechanismRuns;
+        result.SetStatus(1);
+    }
     void RunFirstOrder(IQLoadCase&, CLoadCaseR1& result, double factor) override
     {
         ++runs;
         result.SetLoadFactor(factor);
+        result.SetStatus(0);
+    }
+    void RunLCGroup1(IQLCGroup&, CSPGroupR1& result) override
+    {
+        ++groupRuns;
+        result.SetStatus(0);
+    }
+    void RunSPGroup1(IQSPGroup&, CSPGroupR1& result) override
+    {
+        ++groupRuns;
+        result.SetStatus(0);
+    }
+    void RunGeneralDesign1(IQLoadCase&, CGeneralDesignR1& result) override
+    {
+        ++designRuns;
+        result.SetStatus(0);
+    }
+    void RunGeneralDesign1(IQLCGroup&, CGeneralDesignR1& result) override
+    {
+        ++designRuns;
+        result.SetStatus(0);
+    }
+    void RunGeneralDesign1(IQSPGroup&, CGeneralDesignR1& result) override
+    {
+        ++designRuns;
         result.SetStatus(0);
     }
 };
@@ -219,6 +261,64 @@ TEST_F(Beams, WithoutRegisteredAnalysesTheResultReportsAnErrorOnce)
 {
     EXPECT_EQ(lc->GetR1(1.0)->GetStatus(), 6);
     EXPECT_TRUE(lc->GetR1(1.0)->GetTimeStamp().IsEqual(lc->GetTimeStamp()));
+    EXPECT_EQ(sys.GetSystemR1()->GetStatus(), 5);
+    EXPECT_EQ(sys.GetLoadCaseR1()->GetStatus(), 2);
+    EXPECT_EQ(group->GetR1()->GetStatus(), 1);
+    EXPECT_EQ(group->GetGeneralDesignR1()->GetStatus(), 1);
+    EXPECT_EQ(lc->GetGeneralDesignR1()->GetStatus(), 1);
+}
+
+TEST_F(Beams, StructureAndGroupResultsAreEvaluatedOncePerState)
+{
+    CountingAnalyses analyses;
+    sys.SetAnalyses(&analyses);
+    auto* sp = new CSPGroup(&sys, "S", 0);
+    sys.AddSPGroup(sp);
+    sp->AddLCGroup(1.35, 1.0, group);
+
+    sys.GetSystemR1();
+    EXPECT_TRUE(sys.GetSystemR1()->GetTimeStamp()->IsEqual(sys.GetTimeStamp()));
+    group->GetR1();
+    group->GetR1();
+    sp->GetR1();
+    group->GetGeneralDesignR1();
+    sp->GetGeneralDesignR1();
+    lc->GetGeneralDesignR1();
+    lc->GetGeneralDesignR1();
+    EXPECT_EQ(analyses.systemRuns, 1);
+    EXPECT_EQ(analyses.groupRuns, 2);
+    EXPECT_EQ(analyses.designRuns, 3);
+
+    // A change of a load case outdates its group and every group above it,
+    // but not the system state.
+    lc->AddConNL(new CConNL(lc, 0, "P", n1, 1.0, 0.0, 0.0));
+    sp->GetR1();
+    group->GetR1();
+    sp->GetGeneralDesignR1();
+    EXPECT_EQ(analyses.groupRuns, 4);
+    EXPECT_EQ(analyses.designRuns, 4);
+    EXPECT_EQ(analyses.systemRuns, 1);
+}
+
+TEST_F(Beams, TheMechanismPictureReadsACurrentSystemState)
+{
+    CountingAnalyses analyses;
+    sys.SetAnalyses(&analyses);
+    EXPECT_EQ(sys.GetLoadCaseR1()->GetStatus(), 2);
+    EXPECT_EQ(analyses.mechanismRuns, 0);
+
+    // The structure turns kinematic: the system state of the earlier
+    // structure (status 0) must not decide.
+    analyses.systemStatus = 1;
+    n1->SetZ(0.1);
+    EXPECT_EQ(sys.GetLoadCaseR1()->GetStatus(), 1);
+    sys.GetLoadCaseR1();
+    EXPECT_EQ(analyses.mechanismRuns, 1);
+    EXPECT_EQ(analyses.systemRuns, 2);
+
+    analyses.systemStatus = 0;
+    n1->SetZ(0.0);
+    EXPECT_EQ(sys.GetLoadCaseR1()->GetStatus(), 2);
 }
 
 TEST_F(Beams, WholeMemberFlagsAreClearedAndSetAgain)

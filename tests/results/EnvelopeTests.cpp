@@ -15,8 +15,14 @@ CMatrix<double> Values(unsigned rows, std::initializer_list<std::pair<unsigned, 
     return v;
 }
 
+// Stand-ins for two load-case groups: the samples only keep references to
+// them, never call them.
 IQLCGroup* const kGroupA = reinterpret_cast<IQLCGroup*>(0x10);
 IQLCGroup* const kGroupB = reinterpret_cast<IQLCGroup*>(0x20);
+const CLCGroupAnchor kAnchorA(kGroupA);
+const CLCGroupAnchor kAnchorB(kGroupB);
+const CLCGroupRef kRefA = kAnchorA.GetRef();
+const CLCGroupRef kRefB = kAnchorB.GetRef();
 } // namespace
 
 TEST(EnvelopeSample, FreshSampleIsTheUnloadedState)
@@ -32,24 +38,24 @@ TEST(EnvelopeSample, FreshSampleIsTheUnloadedState)
 TEST(EnvelopeSample, ExtremeUpdatesKeepTheUnloadedStateAndLetLaterTiesWin)
 {
     CSPSampleR1 s;
-    s.UpdateExtremes(Values(36, {{0, -5.0}, {9, -5.0}, {10, 2.0}}), kGroupA, 3, 1.0);
+    s.UpdateExtremes(Values(36, {{0, -5.0}, {9, -5.0}, {10, 2.0}}), kRefA, 3, 1.0);
     EXPECT_EQ(s.GetMaxN(), 0.0);
     EXPECT_TRUE(s.GetHistory(0)->IsEmpty());
     EXPECT_EQ(s.GetMinN(), -5.0);
     EXPECT_EQ(s.GetQAtMinN(), 2.0);
     ASSERT_EQ(s.GetHistory(3)->GetCount(), 1);
-    EXPECT_EQ(s.GetHistory(3)->GetHead().group, kGroupA);
+    EXPECT_EQ(s.GetHistory(3)->GetHead().group.Get(), kGroupA);
     EXPECT_EQ(s.GetHistory(3)->GetHead().loadCase, 3);
 
     // Max M tie: the later combination takes over with its companions.
-    s.UpdateExtremes(Values(36, {{8, 7.0}, {6, 1.0}}), kGroupA, 0, 1.0);
-    s.UpdateExtremes(Values(36, {{8, 7.0}, {6, -2.0}, {7, 4.0}}), kGroupB, 1, 1.0);
+    s.UpdateExtremes(Values(36, {{8, 7.0}, {6, 1.0}}), kRefA, 0, 1.0);
+    s.UpdateExtremes(Values(36, {{8, 7.0}, {6, -2.0}, {7, 4.0}}), kRefB, 1, 1.0);
     EXPECT_EQ(s.GetMaxM(), 7.0);
     EXPECT_EQ(s.GetNAtMaxM(), -2.0);
     EXPECT_EQ(s.GetQAtMaxM(), 4.0);
-    EXPECT_EQ(s.GetHistory(2)->GetHead().group, kGroupB);
+    EXPECT_EQ(s.GetHistory(2)->GetHead().group.Get(), kGroupB);
     // Short of the extreme by less than 2^-23 still replaces it.
-    s.UpdateExtremes(Values(36, {{8, 7.0 - 1e-8}, {6, 5.0}}), kGroupA, 2, 1.0);
+    s.UpdateExtremes(Values(36, {{8, 7.0 - 1e-8}, {6, 5.0}}), kRefA, 2, 1.0);
     EXPECT_EQ(s.GetNAtMaxM(), 5.0);
 
     // A node keeps the first of two equal extremes, and ignores 1e-8 less.
@@ -64,22 +70,48 @@ TEST(EnvelopeSample, ExtremeUpdatesKeepTheUnloadedStateAndLetLaterTiesWin)
 TEST(EnvelopeSample, SumsAndSquareRootCombination)
 {
     CSPSampleR1 s;
-    s.AddValues(Values(36, {{0, 3.0}, {8, 1.0}}), kGroupA, 0, 1.5);
+    s.AddValues(Values(36, {{0, 3.0}, {8, 1.0}}), kRefA, 0, 1.5);
     EXPECT_EQ(s.GetHistory(0)->GetCount(), 1);
     EXPECT_TRUE(s.GetHistory(1)->IsEmpty());  // its group (0, 0, 0) got nothing
     EXPECT_EQ(s.GetHistory(2)->GetHead().factor, 1.5);
 
     CSPSampleR1 r;
-    r.CombineSRSS(Values(36, {{4, 3.0}, {13, -4.0}}), kGroupA, 0, 1.0);
-    r.CombineSRSS(Values(36, {{4, 4.0}, {13, 0.0}}), kGroupA, 1, 1.0);
+    r.CombineSRSS(Values(36, {{4, 3.0}, {13, -4.0}}), kRefA, 0, 1.0);
+    r.CombineSRSS(Values(36, {{4, 4.0}, {13, 0.0}}), kRefA, 1, 1.0);
     EXPECT_DOUBLE_EQ(r.GetMaxQ(), 5.0);
-    EXPECT_DOUBLE_EQ(r.GetMinQ(), 4.0);
-    EXPECT_THROW(r.CombineSRSS(Values(18, {}), kGroupA, 2, 1.0), CMatExc);
+    // The minimum takes the negative root, whatever the signs fed in.
+    EXPECT_DOUBLE_EQ(r.GetMinQ(), -4.0);
+    EXPECT_THROW(r.CombineSRSS(Values(18, {}), kRefA, 2, 1.0), CMatExc);
 
     CSPSupportR1 support;
     support.CombineSRSS(Values(18, {{17, -6.0}}));
     support.CombineSRSS(Values(18, {{17, 8.0}}));
-    EXPECT_DOUBLE_EQ(support.GetMinM(), 10.0);
+    EXPECT_DOUBLE_EQ(support.GetMinM(), -10.0);
+    EXPECT_DOUBLE_EQ(support.GetMaxM(), 0.0);
+
+    // M = 3 and 4 in every group (a permanent group's load cases act in all
+    // extremes): max M = 5, min M = -5; the companions are magnitudes.
+    CSPSampleR1 q;
+    CSPNodeR1 node;
+    for (double m : {3.0, 4.0})
+    {
+        CMatrix<double> v(36, 1);
+        v.Fill(0.0);
+        for (unsigned g = 0; g < 6; ++g)
+        {
+            v(3 * g + 2, 0) = m;
+            v(3 * g, 0) = -m;
+        }
+        q.CombineSRSS(v, kRefA, 0, 1.0);
+        node.CombineSRSS(Values(18, {{8, m}, {17, m}, {15, -m}}));
+    }
+    EXPECT_DOUBLE_EQ(q.GetMaxM(), 5.0);
+    EXPECT_DOUBLE_EQ(q.GetMinM(), -5.0);
+    EXPECT_DOUBLE_EQ(q.GetNAtMinM(), 5.0);
+    EXPECT_DOUBLE_EQ(q.GetMinN(), -5.0);
+    EXPECT_DOUBLE_EQ(node.GetMaxPhi(), 5.0);
+    EXPECT_DOUBLE_EQ(node.GetMinPhi(), -5.0);
+    EXPECT_DOUBLE_EQ(node.GetUAtMinPhi(), 5.0);
 }
 
 TEST(EnvelopeMember, GoverningSamplesWithTieBreaks)
@@ -92,7 +124,7 @@ TEST(EnvelopeMember, GoverningSamplesWithTieBreaks)
         auto* s = new CSPSampleR1;
         s->SetX(i);
         // Equal max M everywhere; the N at max M decides, then the position.
-        s->UpdateExtremes(Values(36, {{8, 5.0}, {6, ns[i]}, {26, 0.001 * i}}), kGroupA, i, 1.0);
+        s->UpdateExtremes(Values(36, {{8, 5.0}, {6, ns[i]}, {26, 0.001 * i}}), kRefA, i, 1.0);
         m.AddSample(s);
     }
     m.UpdateGoverning();
@@ -110,42 +142,76 @@ TEST(EnvelopeMember, GoverningSamplesWithTieBreaks)
 
 namespace
 {
-// One superposition group whose entry 0 names a load-case group with first
-// factor 1.35, resolved to the given inner sample.
+// One superposition group whose entry 0 (a load-case-group entry) resolves
+// to the given inner sample.
 class OneEntryResolver : public IQSPEntryResolver
 {
 public:
     explicit OneEntryResolver(IQSPSampleR1* inner) : m_inner(inner) {}
-    IQSPSampleR1* GetEntrySampleR1(IQSPGroup*, int kind, int entry, int, int, double& factor) const override
+    IQSPSampleR1* GetEntrySampleR1(IQSPGroup*, int kind, int entry, int, int) const override
     {
-        if (kind != 1 || entry != 0)
-            return nullptr;
-        factor = 1.35;
-        return m_inner;
+        return kind == 1 && entry == 0 ? m_inner : nullptr;
     }
-    IQSPSampleR2* GetEntrySampleR2(IQSPGroup*, int, int, int, int, double&) const override { return nullptr; }
+    IQSPSampleR2* GetEntrySampleR2(IQSPGroup*, int, int, int, int) const override { return nullptr; }
 
 private:
     IQSPSampleR1* m_inner;
 };
 } // namespace
 
-TEST(EnvelopeSample, CoupledLoadCasesDescendThroughEntriesWithTheirFactors)
+TEST(EnvelopeSample, CoupledLoadCasesCarryTheFactorsActuallyApplied)
 {
+    // The inner group's max M came from load case 2 entering with +1, its
+    // min M from the negated values of the same alternating load case.
     CSPSampleR1 inner;
-    inner.UpdateExtremes(Values(36, {{8, 3.0}}), kGroupA, 2, 1.0);
+    double innerFactors[12];
+    for (double& f : innerFactors)
+        f = 1.0;
+    innerFactors[5] = -1.0;
+    inner.UpdateExtremes(Values(36, {{8, 3.0}, {17, -3.0}}), kRefA, 2, innerFactors);
+
+    // The entry was taken with its unfavourable factor 1.35 for max M and
+    // its favourable factor 1.0 for min M.
     CSPSampleR1 outer;
     IQSPGroup* const group = reinterpret_cast<IQSPGroup*>(0x30);
-    outer.AddEntryValues(Values(36, {{8, 3.0}}), 1, group, 0);
+    double entryFactors[12];
+    for (double& f : entryFactors)
+        f = 1.35;
+    entryFactors[5] = 1.0;
+    outer.AddEntryValues(Values(36, {{8, 4.05}, {17, -3.0}}), 1, group, 0, entryFactors);
 
     OneEntryResolver resolver(&inner);
     SetSPEntryResolver(&resolver);
-    CList<SPCOUPLE> out;
-    outer.GetCoupledLoadCases(0, 0, 2, &out);
+    CList<SPCOUPLE> maxM;
+    CList<SPCOUPLE> minM;
+    outer.GetCoupledLoadCases(0, 0, 2, &maxM);
+    outer.GetCoupledLoadCases(0, 0, 5, &minM);
     SetSPEntryResolver(nullptr);
-    ASSERT_EQ(out.GetCount(), 1);
-    EXPECT_EQ(out.GetHead().group, kGroupA);
-    EXPECT_EQ(out.GetHead().loadCase, 2);
-    EXPECT_DOUBLE_EQ(out.GetHead().factor, 1.35);
-    EXPECT_THROW(outer.GetCoupledLoadCases(0, 0, -1, &out), CInvalidArgException);
+    ASSERT_EQ(maxM.GetCount(), 1);
+    EXPECT_EQ(maxM.GetHead().group.Get(), kGroupA);
+    EXPECT_EQ(maxM.GetHead().loadCase, 2);
+    EXPECT_DOUBLE_EQ(maxM.GetHead().factor, 1.35);
+    ASSERT_EQ(minM.GetCount(), 1);
+    EXPECT_DOUBLE_EQ(minM.GetHead().factor, -1.0);
+    EXPECT_THROW(outer.GetCoupledLoadCases(0, 0, -1, &maxM), CInvalidArgException);
+}
+
+TEST(EnvelopeSample, HistoriesOutlivingTheirGroupReadNoGroup)
+{
+    CSPSampleR1 s;
+    CList<SPCOUPLE> kept;
+    {
+        const CLCGroupAnchor anchor(kGroupB);
+        s.AddValues(Values(36, {{8, 2.0}}), anchor.GetRef(), 1, 1.0);
+        kept.AddTail(s.GetHistory(2)->GetHead());
+        EXPECT_EQ(kept.GetHead().group.Get(), kGroupB);
+        EXPECT_TRUE(kept.GetHead().group == s.GetHistory(2)->GetHead().group);
+        EXPECT_FALSE(kept.GetHead().group == kRefB);
+    }
+    // The group is gone: neither the history nor a copy of its couple
+    // points at it any more.
+    EXPECT_EQ(s.GetHistory(2)->GetHead().group.Get(), nullptr);
+    EXPECT_EQ(kept.GetHead().group.Get(), nullptr);
+    EXPECT_EQ(kept.GetHead().loadCase, 1);
+    EXPECT_EQ(CLCGroupRef().Get(), nullptr);
 }

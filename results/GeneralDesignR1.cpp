@@ -1,4 +1,4 @@
-#include "calc/GeneralDesignR1.h"
+#include "results/GeneralDesignR1.h"
 
 #include "platform/core/Exception.h"
 

@@ -15,8 +15,6 @@
 #include "results/SPNode.h"
 
 class IQSystem;
-class IQLCGroup;
-class IQSPGroup;
 
 class IQSPGroupR1
 {
@@ -67,16 +65,4 @@ private:
     CArray<CSPMemberR1*, CSPMemberR1*> m_members;
     CArray<CSPNodeR1*, CSPNodeR1*> m_nodes;
     CArray<CSPSupportR1*, CSPSupportR1*> m_supports;
-};
-
-// Where the envelopes of the groups behind the entries of a superposition
-// group come from, current for their groups' stamps.
-class IQSPGroupR1Source
-{
-public:
-    virtual IQSPGroupR1* GetLCGroupR1(IQLCGroup* group) = 0;
-    virtual IQSPGroupR1* GetSPGroupR1(IQSPGroup* group) = 0;
-
-protected:
-    ~IQSPGroupR1Source() = default;
 };

@@ -1,4 +1,4 @@
-#include "calc/SPGroupR1.h"
+#include "results/SPGroupR1.h"
 
 #include "model/IQMember.h"
 #include "model/IQSystem.h"

@@ -1,4 +1,4 @@
-#include "calc/SystemR1.h"
+#include "results/SystemR1.h"
 
 #include <vector>
 
