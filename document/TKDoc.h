@@ -128,6 +128,7 @@ public:
     CSystem& GetSystem() { return m_system; }
     const CSystem& GetSystem() const { return m_system; }
     CPrintOptions& GetPrintOptions() { return *m_printOptions; }
+    const CPrintOptions& GetPrintOptions() const { return *m_printOptions; }
     bool IsSnapOn() const { return m_bSnap; }
     void SetSnap(bool on) { m_bSnap = on; }
 

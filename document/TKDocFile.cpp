@@ -81,7 +81,10 @@ void CTKDoc::Serialize(CArchive& ar)
 
 void CTKDoc::LoadVersion3(CArchive& ar)
 {
-    FailVersion(ar, 300, "files of versions 300 to 399 cannot be read yet.");
+    const CString name = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
+    throw CDocFileException(CArchiveException::badSchema,
+                            "The file has a version from 300 to 399: files of these versions cannot be read yet.",
+                            name.IsEmpty() ? nullptr : name.ToStdString().c_str());
 }
 
 void CTKDoc::LoadVersion4(CArchive& ar, WORD version)
