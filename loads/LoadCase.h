@@ -9,6 +9,9 @@
 #include "loads/IQLoadOwner.h"
 #include "loads/MemberPropArray.h"
 #include "model/Din18800MProp.h"
+#include "model/EC3MProp.h"
+#include "model/EC5MProp.h"
+#include "model/OENB4100MProp.h"
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
@@ -121,6 +124,12 @@ public:
     IQGeneralDesignR1* GetGeneralDesignR1() override;
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
+    bool HasEC3MProp(int i) const { return m_ec3.Has(i); }
+    CEC3MProp* GetEC3MPropAuto(int i) { return m_ec3.Ensure(i); }
+    bool HasEC5MProp(int i) const { return m_ec5.Has(i); }
+    CEC5MProp* GetEC5MPropAuto(int i) { return m_ec5.Ensure(i); }
+    bool HasOENB4100MProp(int i) const { return m_oenb4100.Has(i); }
+    COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_oenb4100.Ensure(i); }
     void CopyDesignMProps(CLoadCase& target) const override;
 
     TRABECON_LOAD_KIND(ConNL)
@@ -167,6 +176,12 @@ public:
 
     CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
     CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }
+    CEC3MProp* EnsureEC3MProp(int i) { return m_ec3.Ensure(i); }
+    CEC3MProp* GetEC3MPropObj(int i) const { return m_ec3.Get(i); }
+    CEC5MProp* EnsureEC5MProp(int i) { return m_ec5.Ensure(i); }
+    CEC5MProp* GetEC5MPropObj(int i) const { return m_ec5.Get(i); }
+    COENB4100MProp* EnsureOENB4100MProp(int i) { return m_oenb4100.Ensure(i); }
+    COENB4100MProp* GetOENB4100MPropObj(int i) const { return m_oenb4100.Get(i); }
 
 
 private:
@@ -191,6 +206,9 @@ private:
     CLoadList<CMassML> m_massML;
     CLoadList<CConMassML> m_conMassML;
     CMemberPropArray<CDin18800MProp> m_din18800;
+    CMemberPropArray<CEC3MProp> m_ec3;
+    CMemberPropArray<CEC5MProp> m_ec5;
+    CMemberPropArray<COENB4100MProp> m_oenb4100;
     CLoadCaseR1 m_r1;
     CGeneralDesignR1 m_generalDesign;
 };

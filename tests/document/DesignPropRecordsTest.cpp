@@ -12,6 +12,7 @@
 #include "model/OENB4200MProp.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "tests/loads/StructureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -891,4 +892,67 @@ TEST_F(DesignPropRecords, ConcreteRecord)
     Load(603, empty, [&](CArchive& ar, CDocFileContext& c) { ReadDesignProp(ar, c, read); });
     EXPECT_EQ(*read.GetSteelName(), CString(""));
     ExpectTruncationFails(603, expected, [&](CArchive& ar, CDocFileContext& c) { ReadDesignProp(ar, c, read); });
+}
+
+// ---- owners -------------------------------------------------------------------------
+
+TEST(DesignInputOwners, HoldEveryStandardPerMember)
+{
+    CSystem sys;
+    StructureBuilder b{sys};
+    CNode* n0 = b.Node("1", 0.0, 0.0);
+    CNode* n1 = b.Node("2", 4.0, 0.0);
+    CNode* n2 = b.Node("3", 8.0, 0.0);
+    CCrossSection* cs = b.Section();
+    CMaterial* mat = b.Material();
+    b.Member("a", n0, n1, cs, cs, mat);
+    b.Member("b", n1, n2, cs, cs, mat);
+    CLCGroup* group = b.LCGroup("G");
+    CLoadCase* lc = b.LoadCase(group, "LC1");
+    CSPGroup* sp = b.SPGroup("S");
+
+    // Entries are created on demand and only there.
+    EXPECT_FALSE(lc->HasEC3MProp(1));
+    lc->EnsureEC3MProp(1)->SetBucklingFromMember(false);
+    lc->EnsureEC5MProp(1)->SetRestraintFromMember(false);
+    lc->EnsureOENB4100MProp(1)->SetSlsFromMember(false);
+    EXPECT_TRUE(lc->HasEC3MProp(1));
+    EXPECT_FALSE(lc->HasEC3MProp(0));
+    EXPECT_FALSE(lc->HasEC5MProp(0));
+    EXPECT_EQ(lc->GetEC3MPropAuto(1), lc->GetEC3MPropObj(1));
+    group->EnsureEC5MProp(0)->SetModified(false);
+    sp->EnsureOENB4100MProp(1)->SetModified(false);
+    EXPECT_THROW(lc->EnsureEC3MProp(2), CInvalidArgException);
+
+    // A change of the owner asks every input to be completed again.
+    lc->EnsureEC3MProp(1)->SetModified(false);
+    lc->SetFactor(1.5);
+    EXPECT_TRUE(lc->GetEC3MPropObj(1)->IsModified());
+    group->SetPsi0(0.6);
+    EXPECT_TRUE(group->GetEC5MPropObj(0)->IsModified());
+
+    // The steel switches go to Eurocode 3, the timber switches to Eurocode 5
+    // and ÖNORM B 4100.
+    lc->SetFromMemberFlags(1, true, false, false, false, false, true, false);
+    EXPECT_TRUE(lc->GetEC3MPropObj(1)->IsBucklingFromMember());
+    EXPECT_TRUE(lc->GetEC5MPropObj(1)->IsRestraintFromMember());
+    EXPECT_FALSE(lc->GetOENB4100MPropObj(1)->IsSlsFromMember());
+    lc->SetFromMemberFlags(1, false, false, false, false, true, false, false);
+    EXPECT_TRUE(lc->GetOENB4100MPropObj(1)->IsSlsFromMember());
+
+    // A copy of the structure carries every input; removing a member moves
+    // the later entries down.
+    lc->GetEC3MPropObj(1)->SetGammaM(1.25);
+    CSystem copy(static_cast<const IQSystem&>(sys));
+    CLoadCase* copiedLc = copy.GetLCGroupAt(0)->GetLoadCasePtr(0);
+    ASSERT_TRUE(copiedLc->HasEC3MProp(1));
+    EXPECT_EQ(copiedLc->GetEC3MPropObj(1)->GetGammaM(), 1.25);
+    EXPECT_TRUE(copy.GetSPGroupAt(0)->HasOENB4100MProp(1));
+    EXPECT_TRUE(copy.GetLCGroupAt(0)->HasEC5MProp(0));
+
+    sys.RemoveMember(0);
+    EXPECT_TRUE(lc->HasEC3MProp(0));
+    EXPECT_EQ(lc->GetEC3MPropObj(0)->GetGammaM(), 1.25);
+    EXPECT_TRUE(sp->HasOENB4100MProp(0));
+    EXPECT_FALSE(group->HasEC5MProp(0));
 }
