@@ -309,9 +309,13 @@ TEST_F(FrameTest, OpenFailureIsReportedAndLeavesTheDocument)
 {
     NoDatabase();
     CTKDoc doc;
+    doc.GetPrintOptions().m_strProject = "Vorher";
+    const CString name = doc.GetSystem().GetName();
     const std::string path = Path("short.tkf");
     WriteBytes(path, Bytes().u16(603).str("Kurz").u32(3).data);
     EXPECT_FALSE(doc.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(doc.GetPrintOptions().m_strProject, CString("Vorher"));
+    EXPECT_EQ(doc.GetSystem().GetName(), name);
     ASSERT_FALSE(m_ui.GetMessages().empty());
     EXPECT_NE(m_ui.GetMessages().back().text.Find("short.tkf"), -1);
     EXPECT_EQ(doc.GetSystem().GetMaterialCount(), 1u);
