@@ -788,7 +788,9 @@ TEST_F(DesignPropRecords, OENB4100CurrentLayout)
     {
         EXPECT_EQ(Store(v, WriteOenb(source)), expected.str()) << v;
         COENB4100MProp read;
+        const CVTimeStamp before = read.GetStamp();
         Load(v, expected, ReadOenb(read));
+        EXPECT_FALSE(read.GetStamp().IsEqual(before)) << "a read input must be designed again";
         EXPECT_FALSE(read.IsRestraintFromMember());
         EXPECT_EQ(read.GetRestraintDistance(), 2.4);
         EXPECT_EQ(read.GetBucklingCoeffZ(), 0.75);
@@ -865,7 +867,9 @@ TEST_F(DesignPropRecords, ConcreteRecord)
                   expected.str())
             << v;
         COENB4200MProp read(&m_system);
+        const CVTimeStamp before = m_system.GetTimeStamp();
         Load(v, expected, [&](CArchive& ar, CDocFileContext& c) { ReadDesignProp(ar, c, read); });
+        EXPECT_FALSE(m_system.GetTimeStamp().IsEqual(before)) << "reading marks the structure changed";
         EXPECT_EQ(read.GetEdgeDistTop(), 0.04);
         EXPECT_EQ(read.GetEdgeDistBottom(), 0.06);
         EXPECT_EQ(read.GetGammaS(), 1.1);
