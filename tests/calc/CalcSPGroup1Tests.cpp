@@ -55,8 +55,9 @@ struct Envelopes : ::testing::Test
 
     CLCGroup* Group(int kind, int rule)
     {
-        return sys.AddLCGroup(new CLCGroup(&sys, "G" + std::to_string(sys.GetLCGroupCount()), kind, rule, 0, 0.7,
-                                           0.5, 0.3));
+        std::string name = std::to_string(sys.GetLCGroupCount());
+        name.insert(0, 1, 'G');
+        return sys.AddLCGroup(new CLCGroup(&sys, name, kind, rule, 0, 0.7, 0.5, 0.3));
     }
     // A load case with a uniform load q over the beam (midspan M = 4.5 q).
     CLoadCase* Uniform(CLCGroup* g, double q, double factor = 1.0, bool alternating = false)
@@ -144,6 +145,9 @@ TEST_F(Envelopes, SquareRootOfSumOfSquares)
     Uniform(g, 10.0);  // M 45
     Uniform(g, 40.0 / 3.0);  // M 60
     EXPECT_NEAR(Mid(R1(g))->GetMaxM(), 75.0, kTol);
+    // The envelope spans -75 … +75: the minimum is not a magnitude.
+    EXPECT_NEAR(Mid(R1(g))->GetMinM(), -75.0, kTol);
+    EXPECT_NEAR(R1(g)->GetSPSupportR1(0)->GetMinQ(), -75.0 * 4.0 / L, kTol);
 }
 
 TEST_F(Envelopes, BothSidesOfAConcentratedLoadCompete)
@@ -190,6 +194,71 @@ TEST_F(Envelopes, SuperpositionGroupAppliesTheFactorOfEachSide)
     ex->AddSPGroup(1.0, sp);
     EXPECT_NEAR(Mid(R1(ex))->GetMaxM(), 1.35 * 45.0, kTol);
     EXPECT_NEAR(Mid(R1(ex))->GetMinM(), -1.35 * 45.0, kTol);
+}
+
+TEST_F(Envelopes, HistoriesRecordTheEntryFactorActuallyApplied)
+{
+    // A permanent group that lifts the beam (M = -45): for max M its entry is
+    // favourable (f2 = 0.9), for min M unfavourable (f1 = 1.35). An outer
+    // group takes the inner one twice over.
+    CLCGroup* up = Group(0, 0);
+    Uniform(up, -10.0);
+    auto* inner = new CSPGroup(&sys, "inner", 0);
+    sys.AddSPGroup(inner);
+    inner->AddLCGroup(1.35, 0.9, up);
+    auto* outer = new CSPGroup(&sys, "outer", 0);
+    sys.AddSPGroup(outer);
+    outer->AddSPGroup(2.0, inner);
+
+    const IQSPSampleR1* s = Mid(R1(inner));
+    EXPECT_NEAR(s->GetMaxM(), -0.9 * 45.0, kTol);
+    EXPECT_NEAR(s->GetMinM(), -1.35 * 45.0, kTol);
+    CList<SPCOUPLE> couples;
+    s->GetCoupledLoadCases(0, kMid, 2, &couples);
+    ASSERT_EQ(couples.GetCount(), 1);
+    EXPECT_EQ(couples.GetHead().group.Get(), static_cast<IQLCGroup*>(up));
+    EXPECT_DOUBLE_EQ(couples.GetHead().factor, 0.9);
+    s->GetCoupledLoadCases(0, kMid, 5, &couples);
+    EXPECT_DOUBLE_EQ(couples.GetHead().factor, 1.35);
+
+    // Through the nesting the factors multiply along the path.
+    Mid(R1(outer))->GetCoupledLoadCases(0, kMid, 2, &couples);
+    ASSERT_EQ(couples.GetCount(), 1);
+    EXPECT_DOUBLE_EQ(couples.GetHead().factor, 2.0 * 0.9);
+
+    // The design tool rebuilds the very moments the envelopes show.
+    CCalcSPGroupTool tool;
+    CMemberR1 out;
+    struct Case
+    {
+        CSPGroup* group;
+        int k;
+    };
+    for (const Case& c : {Case{inner, 2}, Case{inner, 5}, Case{outer, 2}, Case{outer, 5}})
+    {
+        IQSPGroupR1* r = R1(c.group);
+        ASSERT_TRUE(tool.CalcMemberR1Combination(&sys, r->GetSPMemberR1(0), 0, kMid, c.k, &out));
+        const double shown = c.k == 2 ? Mid(r)->GetMaxM() : Mid(r)->GetMinM();
+        EXPECT_NEAR(out.GetSample(6)->GetM(), shown, kTol) << *c.group->GetName() << " extreme " << c.k;
+    }
+}
+
+TEST_F(Envelopes, RemovedGroupsLeaveNoDanglingReferences)
+{
+    CLCGroup* g = Group(1, 0);
+    Uniform(g, 10.0);
+    auto* sp = new CSPGroup(&sys, "S", 0);
+    sys.AddSPGroup(sp);
+    sp->AddLCGroup(1.5, 0.0, g);
+    CList<SPCOUPLE> kept;
+    Mid(R1(sp))->GetCoupledLoadCases(0, kMid, 2, &kept);
+    ASSERT_EQ(kept.GetCount(), 1);
+    ASSERT_EQ(kept.GetHead().group.Get(), static_cast<IQLCGroup*>(g));
+
+    sys.RemoveLCGroup(sys.FindLCGroup(g));
+    EXPECT_EQ(kept.GetHead().group.Get(), nullptr);
+    // The superposition group lost its only entry.
+    EXPECT_EQ(R1(sp)->GetStatus(), 2);
 }
 
 TEST_F(Envelopes, ReevaluatesAfterAChangeOnly)

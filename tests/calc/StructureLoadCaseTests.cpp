@@ -135,6 +135,33 @@ TEST(StructureFirstOrder, ResultsFollowTheStructureAndTheFactor)
     ASSERT_EQ(r.GetStatus(), 0);
     ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), L)->GetM()), q * L * L / 8);
 }
+
+TEST(StructureFirstOrder, TheStructureOwnsItsStateAndShowsItsMechanism)
+{
+    // Start held in X and Z, end in Z only: a simple beam (system status 0,
+    // no mechanism picture: status 2). Freeing the start in X leaves the
+    // beam free to slide: system status 1, and the picture (drawn without
+    // failure: status 0) moves the beam by one unit along X.
+    const double L = 6.0;
+    Beam b(L, 0, 0, 0);
+    IQSystemR1* state = b.sys.GetSystemR1();
+    EXPECT_EQ(state->GetStatus(), 0);
+    EXPECT_TRUE(state->GetTimeStamp()->IsEqual(b.sys.GetTimeStamp()));
+    EXPECT_EQ(b.sys.GetLoadCaseR1()->GetStatus(), 2);
+
+    b.sys.GetSupportAt(0)->SetRestraintX(0);
+    // Asked first, the mechanism picture must not read the stale state.
+    const IQLoadCaseR1* picture = b.sys.GetLoadCaseR1();
+    ASSERT_EQ(picture->GetStatus(), 0);
+    EXPECT_EQ(b.sys.GetSystemR1(), state);
+    EXPECT_EQ(state->GetStatus(), 1);
+    EXPECT_NEAR(std::fabs(picture->GetNodeR1(0)->GetU()), 1.0, 1e-12);
+    EXPECT_NEAR(std::fabs(picture->GetNodeR1(1)->GetU()), 1.0, 1e-12);
+    EXPECT_NEAR(picture->GetNodeR1(1)->GetW(), 0.0, 1e-12);
+
+    b.sys.GetSupportAt(0)->SetRestraintX(1);
+    EXPECT_EQ(b.sys.GetLoadCaseR1()->GetStatus(), 2);
+}
 }  // namespace
 
 namespace
