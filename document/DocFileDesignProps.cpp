@@ -323,12 +323,12 @@ void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC3MProp& p)
     }
     p.SetAlphaY(ReadDouble(ar));
     p.SetAlphaZ(ReadDouble(ar));
-    // Version 600 had one factor for both kinds of buckling about z.
+    // Version 600 carries no lateral-torsional factor: it takes the one about z.
     p.SetAlphaLT(v >= 601 ? ReadDouble(ar) : p.GetAlphaZ());
     p.SetTransverseMoment(ReadDouble(ar));
     p.SetCamber(ReadDouble(ar));
     if (v <= 602)
-        p.SetCamber(0.0); // the camber before 603 meant something else
+        p.SetCamber(0.0); // a camber in files before 603 is not used: it reads as 0
     p.SetLoadPointFromMember(ReadBool(ar));
     if (!p.IsLoadPointFromMember())
         p.SetLoadPoint(ReadDouble(ar));
@@ -420,7 +420,7 @@ void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC5MProp& p, double mem
     p.SetTransverseMoment(ReadDouble(ar));
     if (v <= 602)
     {
-        ReadDouble(ar); // the camber before 603 meant something else
+        ReadDouble(ar); // a camber in files before 603 is not used: it reads as 0
         p.SetCamber(0.0);
     }
 }
