@@ -10,28 +10,9 @@
 // 500 knows only the first three tests.
 
 #include "document/DocFileContext.h"
+#include "document/DocFileDesignProps.h"
 #include "platform/core/Archive.h"
 #include "platform/core/String.h"
-
-// The design-property records (one overload per design input) come with
-// their own reader and writer. Until those exist, a file that carries such a
-// record is refused with a clear message instead of being misread.
-#if __has_include("document/DocFileDesignProps.h")
-#include "document/DocFileDesignProps.h"
-#else
-template <class Prop, class... Extra>
-void ReadDesignProp(CArchive&, CDocFileContext& ctx, Prop&, Extra...)
-{
-    ctx.Fail(CArchiveException::genericException,
-             "The file holds design input, whose records this program cannot read yet.");
-}
-template <class Prop, class... Extra>
-void WriteDesignProp(CArchive&, CDocFileContext& ctx, const Prop&, Extra...)
-{
-    ctx.Fail(CArchiveException::genericException,
-             "The structure holds design input, whose records this program cannot write yet.");
-}
-#endif
 
 class IQMaterial;
 class CLoadCase;
