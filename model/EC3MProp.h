@@ -4,10 +4,9 @@
 // that design results computed before are recomputed; the modified flag and
 // the stamp itself are stored without renewing it.
 //
-// The imperfection factors and the rolled/hot-finished flags start as for a
-// rolled-section curve b (0.34, not rolled, not hot-finished); with
-// curve-by-standard set, as it is at construction, the completion replaces
-// them before the first design.
+// The imperfection factors start at 0.34 (buckling curve b) and the
+// rolled/hot-finished flags clear; with curve-by-standard set, as it is at
+// construction, the completion replaces them before the first design.
 
 #include "model/IQEC3MProp.h"
 
