@@ -8,6 +8,9 @@
 #include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
 #include "model/Din18800MProp.h"
+#include "model/EC3MProp.h"
+#include "model/EC5MProp.h"
+#include "model/OENB4100MProp.h"
 #include "model/Member.h"
 #include "model/Node.h"
 #include "model/OENB4200MProp.h"
@@ -187,6 +190,84 @@ TEST(DesignBlocks, ConcreteMemberCarriesItsRecordInsideTheMember)
     EXPECT_EQ(back.GetMemberAt(0)->GetOENB4200MPropObj().GetTheoryOrder(), 0);
 }
 
+// Members of every design standard the blocks test for, 4 m long: DIN 18800
+// (0), concrete (1), Eurocode 5 (2), ÖNORM B 4300 (3), none (4), Eurocode 3
+// (5), ÖNORM B 4100 (6).
+void AddEveryStandard(CSystem& sys)
+{
+    AddMixedMembers(sys);
+    sys.AddMaterial(new CMaterial(&sys, 5, "Baustahl", "S355", "Eurocode", "EC3", 2.1e8, 8.1e7, 1.2e-5, 78.5));
+    sys.AddMaterial(new CMaterial(&sys, 6, "Holz", "S10", "OeNORM", "B4100", 1e7, 5e5, 5e-6, 5.0));
+    for (int material : {5, 6})
+    {
+        CNode* start = sys.GetNodeAt(static_cast<int>(sys.GetNodeCount()) - 1);
+        auto* end = new CNode(&sys, static_cast<int>(sys.GetNodeCount()), "n", start->GetX() + 4.0, 0.0);
+        sys.AddNode(end);
+        sys.AddMember(new CMember(&sys, static_cast<int>(sys.GetMemberCount()), "m", start, end,
+                                  sys.GetCrossSectionAt(0), sys.GetCrossSectionAt(0), sys.GetMaterialAt(material), 1,
+                                  1.0, CdPoint(), CdPoint(), true, false, 1.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                  0.0, 0.0, 0.0, 0.0, 0.0, 0.0));
+    }
+}
+
+TEST(DesignBlocks, InputOfEveryStandardSurvivesAndVersion500DropsTheEurocodes)
+{
+    CSystem sys;
+    AddEveryStandard(sys);
+    CLCGroup* g = sys.AddLCGroup(new CLCGroup(&sys, "G", 1, 0, 2, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, g, "L", 1.0, false, false);
+    g->AddLoadCase(lc);
+    lc->EnsureDin18800MProp(0)->SetLoadSafety(1.5);
+    lc->EnsureDin18800MProp(3)->SetLoadSafety(1.45);
+    CEC5MProp* ec5 = lc->EnsureEC5MProp(2);
+    ec5->SetRestraintFromMember(false);
+    ec5->SetRestraintRatio(0.5); // stored as 2.0 m on the 4 m member
+    lc->EnsureEC3MProp(5)->SetCamber(0.005);
+    COENB4100MProp* b4100 = lc->EnsureOENB4100MProp(6);
+    b4100->SetStandardValues(false);
+    b4100->SetAreaRatio1(0.9);
+    g->EnsureEC3MProp(5)->SetCamber(0.007);
+    auto* s = new CSPGroup(&sys, "S", 0);
+    sys.AddSPGroup(s);
+    s->EnsureOENB4100MProp(6);
+    s->EnsureEC5MProp(2);
+    const Section write = [](CArchive& ar, CDocFileContext& ctx) {
+        WriteLoadRecords(ar, ctx);
+        WriteGroupRecords(ar, ctx);
+    };
+    const Section read = [](CArchive& ar, CDocFileContext& ctx) {
+        ReadLoadRecords(ar, ctx);
+        ReadGroupRecords(ar, ctx);
+    };
+
+    for (WORD version : {603, 500})
+    {
+        const std::string bytes = Write(sys, version, write);
+        CSystem back;
+        AddEveryStandard(back);
+        Read(bytes, back, version, read);
+        const bool eurocode = version >= 600;
+        const CLoadCase& l = *back.GetLCGroupAt(0)->GetLoadCasePtr(0);
+        EXPECT_EQ(l.GetDin18800MPropObj(0)->GetLoadSafety(), 1.5) << version;
+        EXPECT_EQ(l.GetDin18800MPropObj(3)->GetLoadSafety(), 1.45) << version;
+        EXPECT_FALSE(l.HasDin18800MProp(1));
+        ASSERT_TRUE(l.HasOENB4100MProp(6)) << version;
+        EXPECT_EQ(l.GetOENB4100MPropObj(6)->GetAreaRatio1(), 0.9);
+        EXPECT_EQ(l.HasEC5MProp(2), eurocode);
+        EXPECT_EQ(l.HasEC3MProp(5), eurocode);
+        if (eurocode)
+        {
+            EXPECT_EQ(l.GetEC5MPropObj(2)->GetRestraintRatio(), 0.5);
+            EXPECT_EQ(l.GetEC3MPropObj(5)->GetCamber(), 0.005);
+        }
+        EXPECT_EQ(back.GetLCGroupAt(0)->HasEC3MProp(5), eurocode);
+        EXPECT_FALSE(back.GetLCGroupAt(0)->HasEC3MProp(0));
+        EXPECT_TRUE(back.GetSPGroupAt(0)->HasOENB4100MProp(6));
+        EXPECT_EQ(back.GetSPGroupAt(0)->HasEC5MProp(2), eurocode);
+        EXPECT_EQ(Write(back, version, write), bytes) << version;
+    }
+}
+
 // ---- failures ----------------------------------------------------------------------
 
 struct Damage
@@ -321,41 +402,6 @@ TEST(DamagedRecords, Version500KnowsTwoRulesOnly)
 {
     CSystem sys;
     EXPECT_THROW(Read(Bytes().DWord(1).Str("G").U8(0).U8(2).Str(), sys, 500, kLoads, false), CDocFileException);
-}
-
-TEST(DamagedRecords, DesignInputThatNoOwnerCanHoldIsRefusedNotMisread)
-{
-    // A member of ÖNORM B 4100 whose load case claims design input: the
-    // load cases of this program hold none of that standard yet.
-    CSystem sys;
-    AddCatalogue(sys);
-    sys.AddMaterial(new CMaterial(&sys, 4, "Holz", "S10", "OeNORM", "B4100", 1e7, 5e5, 5e-6, 5.0));
-    sys.AddNode(new CNode(&sys, 0, "1", 0.0, 0.0));
-    sys.AddNode(new CNode(&sys, 1, "2", 4.0, 0.0));
-    sys.AddMember(new CMember(&sys, 0, "m", sys.GetNodeAt(0), sys.GetNodeAt(1), sys.GetCrossSectionAt(0),
-                              sys.GetCrossSectionAt(0), sys.GetMaterialAt(4), 1, 1.0, CdPoint(), CdPoint(), true,
-                              false, 1.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0));
-    const Bytes bytes = Group603(1, 0, 2)
-                            .DWord(1)
-                            .Str("L")
-                            .Double(1.0)
-                            .Bool(false)
-                            .Bool(false)
-                            .Append(EmptyLoadBlocks())
-                            .Bool(true)
-                            .Bool(true);
-    try
-    {
-        Read(bytes.Str(), sys, 603, kLoads, false);
-        ADD_FAILURE() << "accepted";
-    }
-    catch (const CDocFileException& e)
-    {
-        EXPECT_NE(e.GetErrorMessage().find("OeNORM B 4100"), std::string::npos) << e.GetErrorMessage();
-    }
-    // Writing: the load case holds no such input, and says so.
-    const std::string written = Write(sys, 603, kWriteLoads);
-    EXPECT_EQ(written.substr(written.size() - 2), std::string("\0\0", 2));
 }
 
 } // namespace
