@@ -173,6 +173,16 @@ public:
     // Whole-member flags of the trapezoidal loads around a member division.
     void ClearWholeMemberFlags(int memberIndex);
     void MarkWholeMemberLoads();
+    // Moves the member loads at or beyond the end of `first` onto `second`,
+    // which continues it, cuts the loads straddling that end, and repeats
+    // the temperature loads and member masses on `second`.
+    void SplitMemberLoads(CMember& first, CMember& second);
+    // Removes or shortens the loads of `member` outside 0 … its length.
+    void ClipMemberLoads(CMember& member);
+    // Appends copies of the other load case's loads (node masses apart, all
+    // masses without `withMasses`),
+    // referring to the objects of this structure at the same indices.
+    void CopyLoadsFrom(const IQLoadCase& other, bool withMasses = true);
 
     CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
     CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }

@@ -900,6 +900,42 @@ void CSystem::CopyFrom(const IQSystem& source)
     if (const IQEQOptions* options = src.GetEQOptions())
         m_eqOptions = *options;
 
+    CopyObjectsFrom(source, true);
+    for (int i = 0; i < static_cast<int>(source.GetLCGroupCount()); ++i)
+    {
+        const IQLCGroup* s = source.GetLCGroup(i);
+        CLCGroup* t = AddLCGroup(new CLCGroup(this, *s->GetName(), s->GetType(), s->GetSuperpositionRule(),
+                                              s->GetKLED(), s->GetPsi0(), s->GetPsi1(), s->GetPsi2()));
+        CopyLoadsFrom(*s, *t);
+    }
+    // All superposition groups first, then their entries: an entry may name
+    // a group that stands later in the list.
+    const int spCount = static_cast<int>(source.GetSPGroupCount());
+    for (int i = 0; i < spCount; ++i)
+    {
+        const IQSPGroup* s = source.GetSPGroup(i);
+        auto* t = new CSPGroup(this, *s->GetName(), s->GetSuperpositionRule());
+        if (const CSPGroup* concrete = dynamic_cast<const CSPGroup*>(s))
+            t->SetEditable(concrete->IsEditable());
+        AddSPGroup(t);
+    }
+    for (int i = 0; i < spCount; ++i)
+        AddSPGEntries(*source.GetSPGroup(i), *m_spGroups[i]);
+    // A group filled before the groups it nests read their flags while they
+    // were still empty: recompute them, nested groups first.
+    CArray<int> done;
+    done.SetSize(m_spGroups.GetSize());
+    for (int i = 0; i < m_spGroups.GetSize(); ++i)
+        done[i] = 0;
+    for (int i = 0; i < m_spGroups.GetSize(); ++i)
+        UpdateTypeFlagsBelow(i, done);
+}
+
+// The structural objects of `source`, each at the same index and referring to
+// the new objects at the indices of the source's references; the members'
+// embedded design data only with `designData`.
+void CSystem::CopyObjectsFrom(const IQSystem& source, bool designData)
+{
     for (int i = 0; i < static_cast<int>(source.GetCrossSectionCount()); ++i)
     {
         const IQCrossSection* s = source.GetCrossSection(i);
@@ -952,9 +988,12 @@ void CSystem::CopyFrom(const IQSystem& source)
                               s->GetBeddingEndPhi(), s->GetBeddingWidthEndX(), s->GetBeddingWidthEndZ(),
                               s->GetBeddingWidthEndPhi());
         t->SetSelected(s->GetSelected());
-        t->GetDesignMPropObj().Assign(*s->GetDesignMProp());
-        t->GetOENB4200MPropObj().CopyFrom(*s->GetOENB4200MProp());
-        t->GetBS4MPropObj().CopyFrom(*s->GetBS4MProp());
+        if (designData)
+        {
+            t->GetDesignMPropObj().Assign(*s->GetDesignMProp());
+            t->GetOENB4200MPropObj().CopyFrom(*s->GetOENB4200MProp());
+            t->GetBS4MPropObj().CopyFrom(*s->GetBS4MProp());
+        }
         AddMember(t);
     }
     for (int i = 0; i < static_cast<int>(source.GetTimberJointCount()); ++i)
@@ -986,34 +1025,6 @@ void CSystem::CopyFrom(const IQSystem& source)
             s->GetNormalForce(), s->GetCurrentPlasticStrain(), s->GetCurrentDissipation(), s->GetPlasticStrain(),
             s->GetDissipation()));
     }
-    for (int i = 0; i < static_cast<int>(source.GetLCGroupCount()); ++i)
-    {
-        const IQLCGroup* s = source.GetLCGroup(i);
-        CLCGroup* t = AddLCGroup(new CLCGroup(this, *s->GetName(), s->GetType(), s->GetSuperpositionRule(),
-                                              s->GetKLED(), s->GetPsi0(), s->GetPsi1(), s->GetPsi2()));
-        CopyLoadsFrom(*s, *t);
-    }
-    // All superposition groups first, then their entries: an entry may name
-    // a group that stands later in the list.
-    const int spCount = static_cast<int>(source.GetSPGroupCount());
-    for (int i = 0; i < spCount; ++i)
-    {
-        const IQSPGroup* s = source.GetSPGroup(i);
-        auto* t = new CSPGroup(this, *s->GetName(), s->GetSuperpositionRule());
-        if (const CSPGroup* concrete = dynamic_cast<const CSPGroup*>(s))
-            t->SetEditable(concrete->IsEditable());
-        AddSPGroup(t);
-    }
-    for (int i = 0; i < spCount; ++i)
-        AddSPGEntries(*source.GetSPGroup(i), *m_spGroups[i]);
-    // A group filled before the groups it nests read their flags while they
-    // were still empty: recompute them, nested groups first.
-    CArray<int> done;
-    done.SetSize(m_spGroups.GetSize());
-    for (int i = 0; i < m_spGroups.GetSize(); ++i)
-        done[i] = 0;
-    for (int i = 0; i < m_spGroups.GetSize(); ++i)
-        UpdateTypeFlagsBelow(i, done);
 }
 
 void CSystem::UpdateTypeFlagsBelow(int i, CArray<int>& done)

@@ -65,6 +65,14 @@ public:
     explicit CSystem(const CString& name = CString());
     // A complete copy of `source` (undo snapshot); results are not copied.
     explicit CSystem(const IQSystem& source);
+    // A working copy for one analysis of `loadCase` (a stability run on a
+    // divided copy, a step of the ultimate-load calculation): the structural
+    // objects of `source` with the same numbering, the options of its
+    // analyses, no name, earthquake options, design data or superposition
+    // groups, and one group "Traglastgruppe" holding one load case with the
+    // loads of `loadCase` (masses left out). The load case's references must
+    // exist in `source`.
+    CSystem(const IQSystem& source, const IQLoadCase& loadCase);
     CSystem(const CSystem&) = delete;
     virtual ~CSystem();
 
@@ -225,6 +233,19 @@ public:
     // spans its member.
     void ClearWholeMemberFlags(int memberIndex);
     void MarkWholeMemberLoads();
+    // Carries the loads of every load case from `first` beyond its end onto
+    // `second`, which continues it.
+    void SplitMemberLoads(CMember* first, CMember* second);
+    // Clips the loads of every load case to the member's current length.
+    void NotifyMemberChanged(CMember* member);
+
+    // Divides member `index` into `parts` (at least 2) equal parts: the
+    // member stays as the first part, new nodes and members are appended, a
+    // graded member gets interpolated sections, and the loads travel along
+    // the chain.
+    void DivideMember(int index, unsigned int parts);
+    // Cuts member `index` at `distance` (strictly inside) into two.
+    void SplitMemberAt(int index, double distance);
 
     // The analyses that fill the results of the structure, its load cases
     // and its groups (registered by calc/).
@@ -232,6 +253,9 @@ public:
     IQLoadCaseAnalyses* GetAnalyses() const { return m_analyses; }
 
 private:
+    void CopyObjectsFrom(const IQSystem& source, bool designData);
+    // A user-defined section holding only A and Iy, appended.
+    CCrossSection* AddInterpolatedSection(double a, double iy);
     int Choice(LONG stored) const;
     void UpdateTypeFlagsBelow(int i, CArray<int>& done);
     void Renumber();
