@@ -107,7 +107,7 @@ void ReadSPGroup(CArchive& ar, CDocFileContext& ctx, DWORD i, std::vector<Pendin
         ar >> factor >> index;
         pending.push_back({group, static_cast<int>(i), e, factor, index});
     }
-    docfile::ReadDesignBlocks(ar, ctx, *group, what);
+    docfile::ReadDesignBlocks(ar, ctx, *group);
 }
 
 // Type flags of a group follow from the groups it nests: recompute them,

@@ -59,11 +59,10 @@ LONG ReadIntCode(CArchive& ar, const CDocFileContext& ctx, LONG max, const char*
 
 // ---- design blocks ---------------------------------------------------------------
 //
-// The owners hold DIN 18800 input (also used for ÖNORM B 4300) for every
-// standard test; the other standards are taken wherever the owner class
-// offers them. An owner that cannot hold a standard's input writes the bool
-// false for it (it holds none), and a file that carries such input fails
-// with a message naming the standard instead of being misread.
+// Load cases, load-case groups and superposition groups offer the same
+// operations per standard: whether input exists for member i, the completing
+// getter that writing uses, and the Ensure operation that reading fills.
+// ÖNORM B 4300 shares the DIN 18800 input and record.
 
 namespace
 {
@@ -82,22 +81,21 @@ struct StandardTest
     Standard standard;
     const char* normClass;
     const char* normName;
-    const char* title;
 };
 
 constexpr StandardTest kTests[] = {
-    {STD_DIN18800, "DIN", "18800", "DIN 18800"},
-    {STD_OENB4300, "OeNORM", "B4300", "OeNORM B 4300"},
-    {STD_OENB4100, "OeNORM", "B4100", "OeNORM B 4100"},
-    {STD_EC3, "Eurocode", "EC3", "Eurocode 3"},
-    {STD_EC5, "Eurocode", "EC5", "Eurocode 5"},
+    {STD_DIN18800, "DIN", "18800"},
+    {STD_OENB4300, "OeNORM", "B4300"},
+    {STD_OENB4100, "OeNORM", "B4100"},
+    {STD_EC3, "Eurocode", "EC3"},
+    {STD_EC5, "Eurocode", "EC5"},
 };
 
 // Number of tests a version makes: version 500 knows no Eurocode.
 int TestCount(WORD version) { return version < 600 ? 3 : 5; }
 
 template <class Owner>
-bool HasProp(Owner& owner, Standard standard, int i)
+bool HasProp(const Owner& owner, Standard standard, int i)
 {
     switch (standard)
     {
@@ -105,21 +103,17 @@ bool HasProp(Owner& owner, Standard standard, int i)
     case STD_OENB4300:
         return owner.HasDin18800MProp(i);
     case STD_OENB4100:
-        if constexpr (requires { owner.HasOENB4100MProp(i); })
-            return owner.HasOENB4100MProp(i);
-        return false;
+        return owner.HasOENB4100MProp(i);
     case STD_EC3:
-        if constexpr (requires { owner.HasEC3MProp(i); })
-            return owner.HasEC3MProp(i);
-        return false;
+        return owner.HasEC3MProp(i);
     case STD_EC5:
-        if constexpr (requires { owner.HasEC5MProp(i); })
-            return owner.HasEC5MProp(i);
-        return false;
+        return owner.HasEC5MProp(i);
     }
     return false;
 }
 
+// The completing getters first fill the values an input takes from the
+// owner's results, the standard or the member.
 template <class Owner>
 void WriteProp(CArchive& ar, CDocFileContext& ctx, Owner& owner, Standard standard, int i, double length)
 {
@@ -127,35 +121,22 @@ void WriteProp(CArchive& ar, CDocFileContext& ctx, Owner& owner, Standard standa
     {
     case STD_DIN18800:
     case STD_OENB4300:
-        // The completing getter first fills the values the input takes from
-        // the owner's results.
         WriteDesignProp(ar, ctx, *owner.GetDin18800MPropAuto(i));
         return;
     case STD_OENB4100:
-        if constexpr (requires { owner.EnsureOENB4100MProp(i); })
-        {
-            WriteDesignProp(ar, ctx, *owner.GetOENB4100MPropAuto(i));
-        }
+        WriteDesignProp(ar, ctx, *owner.GetOENB4100MPropAuto(i));
         return;
     case STD_EC3:
-        if constexpr (requires { owner.EnsureEC3MProp(i); })
-        {
-            WriteDesignProp(ar, ctx, *owner.GetEC3MPropAuto(i));
-        }
+        WriteDesignProp(ar, ctx, *owner.GetEC3MPropAuto(i));
         return;
     case STD_EC5:
-        if constexpr (requires { owner.EnsureEC5MProp(i); })
-        {
-            WriteDesignProp(ar, ctx, *owner.GetEC5MPropAuto(i), length);
-        }
+        WriteDesignProp(ar, ctx, *owner.GetEC5MPropAuto(i), length);
         return;
     }
-    (void)length;
 }
 
 template <class Owner>
-void ReadProp(CArchive& ar, CDocFileContext& ctx, Owner& owner, Standard standard, int i, double length,
-              const char* what)
+void ReadProp(CArchive& ar, CDocFileContext& ctx, Owner& owner, Standard standard, int i, double length)
 {
     switch (standard)
     {
@@ -164,31 +145,15 @@ void ReadProp(CArchive& ar, CDocFileContext& ctx, Owner& owner, Standard standar
         ReadDesignProp(ar, ctx, *owner.EnsureDin18800MProp(i));
         return;
     case STD_OENB4100:
-        if constexpr (requires { owner.EnsureOENB4100MProp(i); })
-        {
-            ReadDesignProp(ar, ctx, *owner.EnsureOENB4100MProp(i));
-            return;
-        }
-        break;
+        ReadDesignProp(ar, ctx, *owner.EnsureOENB4100MProp(i));
+        return;
     case STD_EC3:
-        if constexpr (requires { owner.EnsureEC3MProp(i); })
-        {
-            ReadDesignProp(ar, ctx, *owner.EnsureEC3MProp(i));
-            return;
-        }
-        break;
+        ReadDesignProp(ar, ctx, *owner.EnsureEC3MProp(i));
+        return;
     case STD_EC5:
-        if constexpr (requires { owner.EnsureEC5MProp(i); })
-        {
-            ReadDesignProp(ar, ctx, *owner.EnsureEC5MProp(i), length);
-            return;
-        }
-        break;
+        ReadDesignProp(ar, ctx, *owner.EnsureEC5MProp(i), length);
+        return;
     }
-    (void)length;
-    ctx.Fail(CArchiveException::genericException,
-             What("%s holds design input of %s, which this program cannot read yet.", what,
-                  kTests[standard].title));
 }
 
 template <class Owner>
@@ -214,7 +179,7 @@ void WriteBlocks(CArchive& ar, CDocFileContext& ctx, Owner& owner)
 }
 
 template <class Owner>
-void ReadBlocks(CArchive& ar, CDocFileContext& ctx, Owner& owner, const char* ownerName)
+void ReadBlocks(CArchive& ar, CDocFileContext& ctx, Owner& owner)
 {
     CSystem& sys = *ctx.system;
     const int tests = TestCount(ctx.version);
@@ -230,8 +195,7 @@ void ReadBlocks(CArchive& ar, CDocFileContext& ctx, Owner& owner, const char* ow
             bool has = false;
             ar >> has;
             if (has)
-                ReadProp(ar, ctx, owner, test.standard, i, member->GetLength(),
-                         What("%s, member %d", ownerName, i));
+                ReadProp(ar, ctx, owner, test.standard, i, member->GetLength());
         }
     }
 }
@@ -242,17 +206,17 @@ void WriteDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLoadCase& owner) { W
 void WriteDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLCGroup& owner) { WriteBlocks(ar, ctx, owner); }
 void WriteDesignBlocks(CArchive& ar, CDocFileContext& ctx, CSPGroup& owner) { WriteBlocks(ar, ctx, owner); }
 
-void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLoadCase& owner, const char* ownerName)
+void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLoadCase& owner)
 {
-    ReadBlocks(ar, ctx, owner, ownerName);
+    ReadBlocks(ar, ctx, owner);
 }
-void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLCGroup& owner, const char* ownerName)
+void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLCGroup& owner)
 {
-    ReadBlocks(ar, ctx, owner, ownerName);
+    ReadBlocks(ar, ctx, owner);
 }
-void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CSPGroup& owner, const char* ownerName)
+void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CSPGroup& owner)
 {
-    ReadBlocks(ar, ctx, owner, ownerName);
+    ReadBlocks(ar, ctx, owner);
 }
 
 } // namespace docfile
@@ -486,7 +450,7 @@ void ReadLoadCase(CArchive& ar, CDocFileContext& ctx, CLCGroup& group, const CSt
     owned.release();
     if (!selfWeight)
         ReadLoads(ar, ctx, *lc, what);
-    docfile::ReadDesignBlocks(ar, ctx, *lc, what);
+    docfile::ReadDesignBlocks(ar, ctx, *lc);
 }
 
 void ReadGroup(CArchive& ar, CDocFileContext& ctx, DWORD i)
@@ -508,7 +472,7 @@ void ReadGroup(CArchive& ar, CDocFileContext& ctx, DWORD i)
     const DWORD count = ctx.ReadCount(ar, What("load cases of %s", what.GetString()));
     for (DWORD k = 0; k < count; ++k)
         ReadLoadCase(ar, ctx, *group, what, k);
-    docfile::ReadDesignBlocks(ar, ctx, *group, what);
+    docfile::ReadDesignBlocks(ar, ctx, *group);
 }
 
 } // namespace

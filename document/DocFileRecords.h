@@ -46,9 +46,9 @@ CString What(const char* format, const Args&... args)
 void WriteDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLoadCase& owner);
 void WriteDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLCGroup& owner);
 void WriteDesignBlocks(CArchive& ar, CDocFileContext& ctx, CSPGroup& owner);
-void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLoadCase& owner, const char* ownerName);
-void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLCGroup& owner, const char* ownerName);
-void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CSPGroup& owner, const char* ownerName);
+void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLoadCase& owner);
+void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CLCGroup& owner);
+void ReadDesignBlocks(CArchive& ar, CDocFileContext& ctx, CSPGroup& owner);
 
 // The splice plates of the timber joints, which the joint record has no
 // field for: whether any joint needs the optional block that carries them,
