@@ -114,7 +114,7 @@ void ReadSPGroup(CArchive& ar, CDocFileContext& ctx, DWORD i, std::vector<Pendin
 // nested groups first (the nesting is free of cycles).
 void UpdateTypeFlags(CSystem& sys, int i, std::vector<bool>& done)
 {
-    if (done[i])
+    if (i < 0 || i >= static_cast<int>(done.size()) || done[i])
         return;
     done[i] = true;
     CSPGroup* group = sys.GetSPGroupAt(i);
