@@ -1,0 +1,310 @@
+// Result diagrams of a load case: deflection and N, Q, M along every member
+// with extreme and end values, support reactions as arrows and arcs, and the
+// mechanism of a kinematic structure drawn as a first-order deflection.
+
+#include "draw/TKDraw2D.h"
+
+#include "results/SystemR1.h"
+#include "draw/GdiSelection.h"
+#include "loads/IQLoadCase.h"
+#include "model/Geometry.h"
+#include "model/IQMember.h"
+#include "model/IQNode.h"
+#include "model/IQSupport.h"
+#include "model/IQSystem.h"
+#include "results/IQResultsR1.h"
+
+#include <cmath>
+
+namespace
+{
+const double kPi = std::acos(-1.0);
+// Values no larger than this are not labelled at the member ends.
+const double kEndValueEps = std::ldexp(1.0, -23);
+} // namespace
+
+void CTKDraw2D::DrawFirstOrderResults(CDC* dc, IQLoadCase* loadCase)
+{
+    const SDisplayOptions& o = m_options;
+    if (!o.bShow1 || !(o.bN1 || o.bQ1 || o.bM1 || o.bDeflection1 || o.bReactions1))
+        return;
+    IQSystem* system = loadCase->GetSystem();
+    if (!system)
+        return;
+    const double factor = o.bFactored1 ? loadCase->GetFactor() : 1.0;
+    IQLoadCaseR1* results = loadCase->GetR1(factor);
+    if (!results || results->GetStatus() != 0)
+        return;
+    const int memberCount = static_cast<int>(system->GetMemberCount());
+    for (int i = 0; i < memberCount; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        IQMemberR1* result = results->GetMemberR1(i);
+        if (result && (!o.bSelectedOnly || member->GetSelected()))
+            DrawResultDiagram(dc, member, result);
+    }
+    if (!o.bReactions1)
+        return;
+    const int supportCount = static_cast<int>(system->GetSupportCount());
+    for (int i = 0; i < supportCount; ++i)
+    {
+        const IQSupport* support = system->GetSupport(i);
+        const IQSupportR1* result = results->GetSupportR1(i);
+        if (!result || !support->GetNode())
+            continue;
+        if (!o.bSelectedOnly || IsNodeOfSelectedMember(support->GetNode()->GetIndex(), system))
+            DrawSupportReactions(dc, support, result);
+    }
+}
+
+// Second-order, linearised, stability, dynamics and earthquake results have
+// no analysis yet; their layers keep their place in the drawing order.
+void CTKDraw2D::DrawSecondOrderResults(CDC*, IQLoadCase*) {}
+void CTKDraw2D::DrawLinearisedResults(CDC*, IQLoadCase*) {}
+void CTKDraw2D::DrawStabilityModes(CDC*, IQLoadCase*) {}
+void CTKDraw2D::DrawDynamicModes(CDC*, IQLoadCase*) {}
+void CTKDraw2D::DrawEarthquakeEnvelope(CDC*, IQLoadCase*) {}
+
+void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
+{
+    const SDisplayOptions& o = m_options;
+    const CTKGrConsts::SDiagramColours& colours = m_consts.m_aDiagramColours;
+    const CTKGrConsts::SDiagramPens& pens = m_consts.m_aDiagramScale;
+    const double alpha = member->GetAlphaY();
+    const IQNode* a = member->GetStartNode();
+    const IQNode* e = member->GetEndNode();
+    const CdPoint worldA(a->GetX(), a->GetZ());
+    const CdPoint worldE(e->GetX(), e->GetZ());
+    const CdPoint dA = NodePoint(a);
+    const CdPoint dE = NodePoint(e);
+    auto axisPoint = [&](double x) {
+        CdPoint world;
+        PointAtDistance(&world, worldA, worldE, x);
+        CdPoint device;
+        WorldPointToDevice(&device, world);
+        return device;
+    };
+    auto ordinate = [&](double v, double factor, const CdPoint& base) {
+        CdPoint p(0.0, v);
+        ScaleRotateTranslate(p, factor, -alpha, base);
+        return p;
+    };
+    const int samples = result->GetSampleCount();
+    const double s = SymbolScale();
+
+    // End-value labels stand beside the ordinate built on the member end,
+    // on the side of the value's sign.
+    auto endLabel = [&](bool atStart, const CdPoint& endPoint, double signValue, const CString& text) {
+        const double k = signValue < kEndValueEps ? -1.0 : 1.0;
+        CdPoint anchor(0.0, k * m_consts.m_aDiagram.nLabelOffset);
+        ScaleRotateTranslate(anchor, s, alpha, endPoint);
+        UINT align;
+        if (atStart)
+            align = k < 0.0 ? TA_LEFT | TA_TOP : TA_RIGHT | TA_TOP;
+        else
+            align = k < 0.0 ? TA_LEFT | TA_BOTTOM : TA_RIGHT | TA_BOTTOM;
+        DrawLabel(dc, anchor, kPi / 2.0 + alpha, text, align, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
+    };
+
+    CString maxima, minima;
+
+    if (o.bDeflection1)
+    {
+        int width = PenWidth(pens.dDeflectionPenWidth);
+        COLORREF colour = colours.crDeflection;
+        IQSystem* system = member->GetSystem();
+        const IQSystemR1* state = system ? system->GetSystemR1() : nullptr;
+        if (state && state->GetStatus() == 1)
+        {
+            // A kinematic chain: the mechanism pattern in a heavy red pen.
+            width = RoundToInt(pens.dDeflectionPenWidth * s * 3.0);
+            colour = colours.crMechanism;
+        }
+        {
+            CSelectPen pen(dc, PS_SOLID, width, colour);
+            for (int i = 0; i < samples; ++i)
+            {
+                const IQSampleR1* sample = result->GetSample(i);
+                CdPoint p(sample->GetU(), sample->GetW());
+                ScaleRotateTranslate(p, m_scale[scaleDeformation], -alpha, axisPoint(sample->GetX()));
+                if (i == 0)
+                    dc->MoveTo(p.ToCPoint());
+                else
+                    dc->LineTo(p.ToCPoint());
+            }
+        }
+        if (o.bMinMax1)
+        {
+            maxima.AppendFormat("u: %.3f mm\n", result->GetMaxU() * 1000.0);
+            maxima.AppendFormat("w: %.3f mm\n", result->GetMaxW() * 1000.0);
+            maxima.AppendFormat("phiy: %.3f mrad\n", result->GetMaxPhi() * 1000.0);
+            minima.AppendFormat("u: %.3f mm\n", result->GetMinU() * 1000.0);
+            minima.AppendFormat("w: %.3f mm\n", result->GetMinW() * 1000.0);
+            minima.AppendFormat("phiy: %.3f mrad\n", result->GetMinPhi() * 1000.0);
+        }
+        if (o.bEndValues1 && samples > 0)
+            for (int end = 0; end < 2; ++end)
+            {
+                const IQSampleR1* sample = result->GetSample(end == 0 ? 0 : samples - 1);
+                const double u = sample->GetU();
+                const double w = sample->GetW();
+                if (std::fabs(u) <= kEndValueEps && std::fabs(w) <= kEndValueEps)
+                    continue;
+                CdPoint p(u, w);
+                ScaleRotateTranslate(p, m_scale[scaleDeformation], -alpha, end == 0 ? dA : dE);
+                endLabel(end == 0, p, w, CString::Formatted("%.3f, %.3f", u, w));
+            }
+    }
+
+    enum EQuantity { quantityN, quantityM, quantityQ };
+    auto forceDiagram = [&](EQuantity q) {
+        double factor = 0.0, width = 0.0, maxValue = 0.0, minValue = 0.0;
+        COLORREF colour = 0;
+        const char* line = "";
+        switch (q)
+        {
+        case quantityN:
+            factor = m_scale[scaleAxialForce];
+            width = pens.dAxialForcePenWidth;
+            colour = colours.crAxialForce;
+            line = "N: %.2f kN\n";
+            maxValue = result->GetMaxN();
+            minValue = result->GetMinN();
+            break;
+        case quantityM:
+            factor = m_scale[scaleMoment];
+            width = pens.dMomentPenWidth;
+            colour = colours.crMoment;
+            line = "M: %.2f kNm\n";
+            maxValue = result->GetMaxM();
+            minValue = result->GetMinM();
+            break;
+        case quantityQ:
+            factor = m_scale[scaleShearForce];
+            width = pens.dShearForcePenWidth;
+            colour = colours.crShearForce;
+            line = "Q: %.2f kN\n";
+            maxValue = result->GetMaxQ();
+            minValue = result->GetMinQ();
+            break;
+        }
+        auto value = [&](const IQSampleR1* sample) {
+            return q == quantityN ? sample->GetN() : q == quantityM ? sample->GetM() : sample->GetQ();
+        };
+        {
+            CSelectPen pen(dc, PS_SOLID, PenWidth(width), colour);
+            dc->MoveTo(dA.ToCPoint());
+            for (int i = 0; i < samples; ++i)
+            {
+                const IQSampleR1* sample = result->GetSample(i);
+                dc->LineTo(ordinate(value(sample), factor, axisPoint(sample->GetX())).ToCPoint());
+            }
+            dc->LineTo(dE.ToCPoint());
+        }
+        if (o.bMinMax1)
+        {
+            maxima.AppendFormat(line, maxValue);
+            minima.AppendFormat(line, minValue);
+        }
+        if (o.bEndValues1 && samples > 0)
+            for (int end = 0; end < 2; ++end)
+            {
+                const double v = value(result->GetSample(end == 0 ? 0 : samples - 1));
+                if (std::fabs(v) <= kEndValueEps)
+                    continue;
+                endLabel(end == 0, ordinate(v, factor, end == 0 ? dA : dE), v, CString::Formatted("%.2f", v));
+            }
+    };
+    if (o.bN1)
+        forceDiagram(quantityN);
+    if (o.bM1)
+        forceDiagram(quantityM);
+    if (o.bQ1)
+        forceDiagram(quantityQ);
+
+    if (o.bDesignValues)
+        minima = CString("\n") + minima;
+    if (o.bMinMax1)
+    {
+        DrawMemberLabel(dc, dA, dE, maxima, TA_CENTER, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
+        DrawMemberLabel(dc, dA, dE, minima, TA_CENTER | TA_BOTTOM, m_consts.m_fontDiagramValue,
+                        m_consts.m_clrDiagram);
+    }
+}
+
+void CTKDraw2D::DrawSupportReactions(CDC* dc, const IQSupport* support, const IQSupportR1* result)
+{
+    const CTKGrConsts::SReaction& c = m_consts.m_aDiagramValue;
+    const COLORREF colour = m_consts.m_clrDiagramValue;
+    const double beta = support->GetAlphaY();
+    const CdPoint k = NodePoint(support->GetNode());
+    const CdPoint cN = Place(c.dReactionOffsetX, 0.0, -beta, k);
+    const CdPoint cQ = Place(0.0, c.dReactionOffsetZ, -beta, k);
+    const CdPoint eN = Place(c.dReactionArrowLength, 0.0, -beta, cN);
+    const CdPoint eQ = Place(0.0, c.dReactionArrowLength, -beta, cQ);
+    const CdPoint lN = Place(c.dReactionLabelOffset, 0.0, -beta - c.dReactionLabelAngle, eN);
+    const CdPoint lQ = Place(0.0, c.dReactionLabelOffset, c.dReactionLabelAngle - beta, eQ);
+    const int width = PenWidth(c.dReactionPenWidth);
+
+    const double n = result->GetN();
+    if (std::fabs(n) > m_consts.m_aAutoScaleMin.dEpsAxialForce)
+    {
+        {
+            CSelectPen pen(dc, PS_SOLID, width, colour);
+            dc->MoveTo(cN.ToCPoint());
+            dc->LineTo(eN.ToCPoint());
+        }
+        if (n >= 0.0)
+            DrawArrowHead(dc, cN, beta, colour);
+        else
+            DrawArrowHead(dc, eN, beta - kPi, colour);
+        DrawLabel(dc, lN, beta, CString::Formatted("%.2f", std::fabs(n)), TA_LEFT | TA_BOTTOM,
+                  m_consts.m_fontDiagramValue, colour);
+    }
+    const double q = result->GetQ();
+    if (std::fabs(q) > m_consts.m_aAutoScaleMin.dEpsShearForce)
+    {
+        {
+            CSelectPen pen(dc, PS_SOLID, width, colour);
+            dc->MoveTo(cQ.ToCPoint());
+            dc->LineTo(eQ.ToCPoint());
+        }
+        if (q >= 0.0)
+            DrawArrowHead(dc, cQ, beta - kPi / 2.0, colour);
+        else
+            DrawArrowHead(dc, eQ, beta - 3.0 * kPi / 2.0, colour);
+        DrawLabel(dc, lQ, beta, CString::Formatted("%.2f", std::fabs(q)), TA_LEFT | TA_TOP,
+                  m_consts.m_fontDiagramValue, colour);
+    }
+    const double m = result->GetM();
+    if (std::fabs(m) > m_consts.m_aAutoScaleMin.dEpsMoment)
+    {
+        DrawMomentArc(dc, cQ, kPi + beta, m < 0.0, colour);
+        DrawMomentLabel(dc, cQ, beta, CString::Formatted("%.2f", std::fabs(m)), m_consts.m_fontLoad, m < 0.0, colour);
+    }
+}
+
+void CTKDraw2D::DrawKinematicChain(CDC* dc, IQSystem* system)
+{
+    const IQSystemR1* state = system->GetSystemR1();
+    if (!state || state->GetStatus() != 1)
+        return;
+    IQLoadCaseR1* pattern = system->GetLoadCaseR1();
+    if (!pattern)
+        return;
+    // Only the deflection of the first-order switches is drawn; the user's
+    // choice of extreme and end values is kept. The copy of the options is
+    // restored afterwards.
+    const SDisplayOptions saved = m_options;
+    m_options.bShow1 = true;
+    m_options.bDeflection1 = true;
+    m_options.bN1 = false;
+    m_options.bQ1 = false;
+    m_options.bM1 = false;
+    m_options.bReactions1 = false;
+    const int count = static_cast<int>(system->GetMemberCount());
+    for (int i = 0; i < count; ++i)
+        if (IQMemberR1* result = pattern->GetMemberR1(i))
+            DrawResultDiagram(dc, system->GetMember(i), result);
+    m_options = saved;
+}

@@ -1,0 +1,441 @@
+// The layers of the drawing object on recorded primitive streams: structure,
+// supports and springs, loads, first-order results, grid and rubber band.
+
+#include "DrawTestSupport.h"
+#include "SampleStructure.h"
+
+#include "draw/IQDrawGrid.h"
+#include "draw/IQRubberBandSource.h"
+#include "results/IQResultsR1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace
+{
+const double kPi = std::acos(-1.0);
+
+// World (x, z) in m onto logical units: 100 units per metre, origin at
+// (1000, 1000).
+void SetMetreMapping(CTKDraw2D& draw)
+{
+    draw.SetWorldAndDeviceRects(CdRect(-10, -10, 10, 10), CdRect(0, 0, 2000, 2000));
+}
+
+int CountPen(const std::vector<SDrawRecord>& records, int width, COLORREF colour)
+{
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const SDrawRecord& r) {
+        return r.kind == SDrawRecord::Polyline && r.pen.width == width && r.pen.color == colour;
+    }));
+}
+
+struct FixedReactions : public IQSupportR1
+{
+    double n, q, m;
+    FixedReactions(double n_, double q_, double m_) : n(n_), q(q_), m(m_) {}
+    double GetN() const override { return n; }
+    double GetQ() const override { return q; }
+    double GetM() const override { return m; }
+};
+
+// A square raster of the given spacing in m, not rotated.
+struct SquareGrid : public IQDrawGrid
+{
+    double spacing;
+    explicit SquareGrid(double s) : spacing(s) {}
+    CdPoint WorldToGrid(const CdPoint& w) const override { return CdPoint(w.x / spacing, w.y / spacing); }
+    CdPoint GridToWorld(const CdPoint& g) const override { return CdPoint(g.x * spacing, g.y * spacing); }
+};
+
+struct TwoMembers : public IQRubberBandSource
+{
+    int GetNodeCount() const override { return 3; }
+    CdPoint GetNodePoint(int i) const override { return CdPoint(i, i == 1 ? -1.0 : 0.0); }
+    int GetMemberCount() const override { return 3; }
+    void GetMemberNodes(int i, int& a, int& b) const override
+    {
+        a = i;
+        b = i == 2 ? 7 : i + 1;     // the third refers to a missing node
+    }
+};
+} // namespace
+
+TEST(DrawStructure, NodesAreDottedOnlyInsideAStraightRunAndLabelledAtEachMemberEnd)
+{
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    CSystem sys;
+    auto* section = new CCrossSection(&sys, 0, 1e-3, 1e-5, "IPE", "200", CS_KIND_I, 0.0);
+    sys.AddCrossSection(section);
+    auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+    sys.AddMaterial(mat);
+    CNode* a = new CNode(&sys, 0, "A", 0, 0);
+    CNode* b = new CNode(&sys, 1, "B", 2, 0);
+    CNode* c = new CNode(&sys, 2, "C", 4, 0);
+    for (CNode* n : {a, b, c})
+        sys.AddNode(n);
+    auto member = [&](int i, CNode* s, CNode* e) {
+        sys.AddMember(new CMember(&sys, i, CString::Formatted("%d", i + 1), s, e, section, section, mat, 1, 1.0,
+                                  CdPoint(), CdPoint(), true, false, 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    };
+    member(0, a, b);
+    member(1, b, c);
+
+    r.draw.DrawSystem(&r.dc, &sys, r.scale, &r.options, 1.0, TRUE);
+    // A straight run of two collinear members: one dot at the middle node.
+    auto dots = r.OfKind(SDrawRecord::Ellipse);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0].rect.CenterPoint(), CPoint(1200, 1000));
+
+    // An L-shaped corner instead: no dot; a third member at B makes the node
+    // number appear once beside each member end.
+    CNode* d = new CNode(&sys, 3, "D", 2, -2);
+    sys.AddNode(d);
+    member(2, b, d);
+    r.backend.Clear();
+    r.options.bNodeNumbers = true;
+    r.draw.DrawSystem(&r.dc, &sys, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_TRUE(r.OfKind(SDrawRecord::Ellipse).empty());
+    const auto texts = r.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("[ 1 ]")), 3);
+    // The start-node label hangs on a leader line of length 100 at -45 degrees.
+    EXPECT_EQ(CountPen(r.Records(), 10, RGB(0, 0, 0)), 6);
+}
+
+TEST(DrawStructure, HingeAndLinkageSymbolsOfTheSampleFrame)
+{
+    RecordingDraw r;
+    SampleStructure s(false);
+    SetMetreMapping(r.draw);
+    r.draw.DrawSystem(&r.dc, &s.sys, r.scale, &r.options, 1.0, TRUE);
+    // The full hinge at (9, -4): a white circle of radius 40 with pen 20.
+    bool found = false;
+    for (const SDrawRecord& e : r.OfKind(SDrawRecord::Ellipse))
+        if (e.rect.CenterPoint() == CPoint(1900, 600) && e.pen.width == 20 && e.brush.color == RGB(255, 255, 255))
+            found = e.rect.Width() >= 79 && e.rect.Width() <= 81;
+    EXPECT_TRUE(found);
+    // "phi" beside the support that holds only the rotation, at (70, 70).
+    const auto texts = r.OfKind(SDrawRecord::Text);
+    auto phi = std::find_if(texts.begin(), texts.end(), [](const SDrawRecord& t) { return t.text == "phi"; });
+    ASSERT_NE(phi, texts.end());
+    const QPointF ref = TextReference(*phi, TA_LEFT | TA_TOP);
+    EXPECT_NEAR(ref.x(), 1300 + 70, 1.0);
+    EXPECT_NEAR(ref.y(), 300 + 70, 1.0);
+}
+
+TEST(DrawStructure, SelectedOnlyWithNothingSelectedDrawsOnlyTheOrigin)
+{
+    RecordingDraw r;
+    SampleStructure s;
+    SetMetreMapping(r.draw);
+    r.options.bSelectedOnly = true;
+    r.options.bOrigin = true;
+    r.options.bLoads = true;
+    r.options.bShow1 = true;
+    r.options.bM1 = true;
+    r.options.bReactions1 = true;
+    r.draw.DrawSystem(&r.dc, &s.sys, r.scale, &r.options, 1.0, TRUE);
+    r.draw.DrawLoadCase(&r.dc, s.lc, r.scale, &r.options, 1.0, TRUE);
+    // The origin: one circle and four lines.
+    EXPECT_EQ(r.OfKind(SDrawRecord::Ellipse).size(), 1u);
+    EXPECT_EQ(r.OfKind(SDrawRecord::Polyline).size(), 4u);
+    EXPECT_EQ(r.Records().size(), 5u);
+}
+
+TEST(DrawSupports, HatchingStrokesOfSupportAndSpringGround)
+{
+    RecordingDraw r;
+    const COLORREF red = RGB(255, 0, 0);
+    r.draw.DrawGroundHatch(&r.dc, CdPoint(500, 500), 0.0, 0.0, 120, 100, red);
+    EXPECT_EQ(CountPen(r.Records(), 10, red), 11);
+    EXPECT_EQ(CountPen(r.Records(), 20, red), 1);
+    // Every stroke stays within the band and runs at 45 degrees.
+    for (const SDrawRecord& line : r.OfKind(SDrawRecord::Polyline))
+    {
+        if (line.pen.width != 10)
+            continue;
+        const int dx = line.points[1].x - line.points[0].x;
+        const int dy = line.points[1].y - line.points[0].y;
+        EXPECT_EQ(-dx, dy);
+        for (const CPoint& p : line.points)
+            EXPECT_TRUE(p.x >= 380 && p.x <= 620 && p.y >= 500 && p.y <= 600);
+    }
+    r.backend.Clear();
+    r.draw.DrawGroundHatch(&r.dc, CdPoint(500, 500), 0.0, 0.0, 80, 80, red);
+    EXPECT_EQ(CountPen(r.Records(), 10, red), 8);
+}
+
+TEST(DrawSupports, RollerWithASpringAcrossAndSelectedColourOnlyOnTheSymbol)
+{
+    RecordingDraw r;
+    r.options.bSupportNumbers = true;
+    r.Store();
+    SetMetreMapping(r.draw);
+    CSystem sys;
+    CNode* n = new CNode(&sys, 0, "1", 0, 0);
+    sys.AddNode(n);
+    auto* support = new CSupport(&sys, 0, "S", n, 2, 1, 0, 100, 0, 0, 0.0);
+    sys.AddSupport(support);
+    support->SetSelected(true);
+    r.draw.DrawSupport(&r.dc, support);
+    const COLORREF selected = RGB(255, 162, 29);
+    // The roller's ground line at 150 and its hatching's line at 190.
+    bool line150 = false, line190 = false;
+    for (const SDrawRecord& l : r.OfKind(SDrawRecord::Polyline))
+        if (l.pen.width == 20 && l.pen.color == selected && l.points[0].y == l.points[1].y)
+        {
+            line150 = line150 || l.points[0].y == 1150;
+            line190 = line190 || l.points[0].y == 1190;
+        }
+    EXPECT_TRUE(line150);
+    EXPECT_TRUE(line190);
+    // The spring in x is turned by a quarter turn: it runs along the first
+    // axis from the node to its ground at 320.
+    bool springFoot = false;
+    for (const SDrawRecord& l : r.OfKind(SDrawRecord::Polyline))
+        springFoot = springFoot || (l.pen.width == 10 && l.pen.color == selected && HasPoint(l.points, 1320, 1000));
+    EXPECT_TRUE(springFoot);
+    const auto texts = r.OfKind(SDrawRecord::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "[ 0 ]");
+    EXPECT_EQ(texts[0].color, RGB(255, 0, 0));
+}
+
+TEST(DrawSupports, SettledSupportIsDrawnAtItsDisplacedPlace)
+{
+    RecordingDraw r;
+    r.scale[0] = 1000.0;
+    r.Store();
+    SetMetreMapping(r.draw);
+    SampleStructure s(false);
+    CSuppSettlementSL settle(s.lc, 0, "s", s.supports[0], 0.01, 0.0, 0.0);
+    r.draw.DrawDisplacedSupport(&r.dc, &settle, RGB(0, 128, 0));
+    // The clamp line of the clamped support at (0, 0): from (10, 50) to (10, -50) around the node.
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].points[0], CPoint(1010, 1050));
+    EXPECT_EQ(lines[0].points[1], CPoint(1010, 950));
+    EXPECT_EQ(lines[0].pen.color, RGB(0, 128, 0));
+}
+
+TEST(DrawLoads, NothingWithoutTheLoadSwitch)
+{
+    RecordingDraw r;
+    SampleStructure s;
+    SetMetreMapping(r.draw);
+    r.options.bLoadValues = true;
+    r.draw.DrawLoadCase(&r.dc, s.lc, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_TRUE(r.Records().empty());
+}
+
+TEST(DrawLoads, TrapezoidalLoadsOfAnyMagnitudeHaveTheSameHeight)
+{
+    // A uniform global load on a horizontal member, downwards (alpha = 90
+    // degrees): the base line 300 above the member, the ordinates 300 more,
+    // the arrows at both ends pointing down towards the member.
+    for (double q : {5.0, 500.0})
+    {
+        RecordingDraw r;
+        r.options.bLoads = true;
+        r.options.bLoadValues = true;
+        SetMetreMapping(r.draw);
+        SampleStructure s(false);
+        s.lc->AddGTrapezML(new CGTrapezML(s.lc, 0, "q", s.members[1], 0.0, 0.0, 6.0, 0.0, q, q, 0.0, 0.0,
+                                          SampleStructure::HalfPi(), true));
+        r.draw.DrawLoadCase(&r.dc, s.lc, r.scale, &r.options, 1.0, TRUE);
+        const auto lines = r.OfKind(SDrawRecord::Polyline);
+        ASSERT_FALSE(lines.empty());
+        const SDrawRecord& outline = lines[0];
+        ASSERT_EQ(outline.points.size(), 5u);
+        // Member 1 runs from (0, -4) to (6, -4): logical y 600.
+        EXPECT_TRUE(HasPoint(outline.points, 1000, 300, 1)) << q;
+        EXPECT_TRUE(HasPoint(outline.points, 1000, 0, 1)) << q;
+        EXPECT_TRUE(HasPoint(outline.points, 1600, 0, 1)) << q;
+        EXPECT_EQ(outline.pen.color, RGB(0, 64, 192));
+        const auto heads = r.OfKind(SDrawRecord::Polygon);
+        ASSERT_EQ(heads.size(), 2u);
+        EXPECT_TRUE(HasPoint(heads[0].points, 1000, 300, 1));
+        EXPECT_TRUE(HasPoint(heads[0].points, 980, 220, 1));
+        const auto texts = r.Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], QString::number(q, 'f', 2));
+    }
+}
+
+TEST(DrawLoads, SelectedLoadInTheSelectionColourAndEveryKindDrawn)
+{
+    RecordingDraw r;
+    r.options.bLoads = true;
+    r.options.bLoadValues = true;
+    SetMetreMapping(r.draw);
+    SampleStructure s;
+    s.lc->GetGTrapezMLPtr(0)->SetSelected(true);
+    r.draw.DrawLoadCase(&r.dc, s.lc, r.scale, &r.options, 1.0, TRUE);
+    const COLORREF selected = RGB(255, 162, 29);
+    EXPECT_GT(CountPen(r.Records(), 10, selected), 2);
+    EXPECT_EQ(CountPen(r.Records(), 10, RGB(0, 64, 192)), 0);
+    // Temperature texts of the English fallback, the mass texts and the
+    // lack-of-fit cross in the load colour.
+    const auto texts = r.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8("20.00 °C")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8("10.00 °C/m")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString("0.50 t/m")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString("1.50")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString("2.00")), texts.end());
+    // Projectors of the projected load: four dotted lines.
+    int dotted = 0;
+    for (const SDrawRecord& l : r.OfKind(SDrawRecord::Polyline))
+        dotted += l.pen.style == PS_DOT;
+    EXPECT_EQ(dotted, 4);
+}
+
+TEST(DrawResults, MomentOrdinatesOfASimpleBeamThroughTheTransform)
+{
+    // A simple beam of 6 m under 10 kN/m: M = q L^2 / 8 = 45 kNm at midspan,
+    // drawn as the vector (0, M f) from the axis point, f = 2 units per kNm.
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    CSystem beam;
+    CFirstOrderAnalyses analyses;
+    beam.SetAnalyses(&analyses);
+    auto* section = new CCrossSection(&beam, 0, 5.38e-3, 8.356e-5, "IPE", "300", CS_KIND_I, 0.0);
+    beam.AddCrossSection(section);
+    auto* mat = new CMaterial(&beam, 0, "S235", "S235", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+    beam.AddMaterial(mat);
+    CNode* a = new CNode(&beam, 0, "1", 0, 0);
+    CNode* b = new CNode(&beam, 1, "2", 6, 0);
+    beam.AddNode(a);
+    beam.AddNode(b);
+    auto* m = new CMember(&beam, 0, "1", a, b, section, section, mat, 4, 1.0, CdPoint(), CdPoint(), true, false, 0,
+                          false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    beam.AddMember(m);
+    beam.AddSupport(new CSupport(&beam, 0, "A", a, 1, 1, 0, 0, 0, 0, 0));
+    beam.AddSupport(new CSupport(&beam, 1, "B", b, 0, 1, 0, 0, 0, 0, 0));
+    CLCGroup* g = beam.AddLCGroup(new CLCGroup(&beam, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&beam, g, "LC", 1.0, false, false);
+    g->AddLoadCase(lc);
+    lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", m, 0, 0, 6, 0, 10, 10, 0, 0, SampleStructure::HalfPi(), true));
+    ASSERT_EQ(lc->GetR1(1.0)->GetStatus(), 0);
+
+    r.options.bShow1 = true;
+    r.options.bM1 = true;
+    r.options.bMinMax1 = true;
+    r.options.bReactions1 = true;
+    r.scale[3] = 2.0;
+    r.draw.DrawLoadCase(&r.dc, lc, r.scale, &r.options, 1.0, TRUE);
+
+    // The polygon is drawn segment by segment in the moment pen, from the
+    // start node along the ordinates back to the end node.
+    std::vector<CPoint> diagram;
+    for (const SDrawRecord& l : r.OfKind(SDrawRecord::Polyline))
+        if (l.pen.color == RGB(255, 0, 0) && l.pen.width == 10)
+            diagram.insert(diagram.end(), l.points.begin(), l.points.end());
+    ASSERT_FALSE(diagram.empty());
+    EXPECT_EQ(diagram.front(), CPoint(1000, 1000));
+    EXPECT_EQ(diagram.back(), CPoint(1600, 1000));
+    const IQMemberR1* result = lc->GetR1(1.0)->GetMemberR1(0);
+    const double mid = std::fabs(result->GetMaxM()) > std::fabs(result->GetMinM()) ? result->GetMaxM()
+                                                                                    : result->GetMinM();
+    EXPECT_NEAR(std::fabs(mid), 45.0, 1e-6);
+    EXPECT_TRUE(HasPoint(diagram, 1300, static_cast<int>(std::lround(1000 + mid * 2.0)), 1));
+
+    const auto texts = r.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString::asprintf("M: %.2f kNm", mid)), texts.end());
+    // Reactions: 30 kN at each support, drawn as magnitudes.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("30.00")), 2);
+}
+
+TEST(DrawResults, NegativeReactionPointsBackFromTheFarEnd)
+{
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    CSystem sys;
+    CNode* n = new CNode(&sys, 0, "1", 0, 0);
+    sys.AddNode(n);
+    auto* support = new CSupport(&sys, 0, "S", n, 1, 1, 1, 0, 0, 0, 0.0);
+    sys.AddSupport(support);
+    const FixedReactions reaction(-5.0, 0.0, 0.0);
+    r.draw.DrawSupportReactions(&r.dc, support, &reaction);
+    // cN = node + (270, 0), eN = cN + (200, 0): the head sits at eN and
+    // points back towards the node.
+    const auto heads = r.OfKind(SDrawRecord::Polygon);
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_TRUE(HasPoint(heads[0].points, 1470, 1000));
+    EXPECT_TRUE(HasPoint(heads[0].points, 1390, 980));
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].pen.width, 15);
+    ASSERT_EQ(r.Texts().size(), 1u);
+    EXPECT_EQ(r.Texts()[0], "5.00");
+}
+
+TEST(DrawResults, ResultsWithAnInvalidStatusDrawNothing)
+{
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    SampleStructure s(false);
+    // No load at all: the analysis reports status 3.
+    r.options.bShow1 = true;
+    r.options.bM1 = true;
+    r.options.bReactions1 = true;
+    r.draw.DrawLoadCase(&r.dc, s.lc, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_NE(s.lc->GetR1(1.0)->GetStatus(), 0);
+    EXPECT_TRUE(r.Records().empty());
+}
+
+TEST(DrawGrid, DotsAreThinnedToFivePixelsAndTheLoopEndsForDegenerateSpacings)
+{
+    // Raster columns 2 pixels apart: every third column, at multiples of 3.
+    RecordingDraw r;
+    r.draw.SetWorldAndDeviceRects(CdRect(0, 0, 100, 100), CdRect(0, 0, 200, 200));
+    r.dc.IntersectClipRect(0, 0, 60, 60);
+    const SquareGrid grid(1.0);
+    r.draw.DrawGrid(&r.dc, &grid);
+    std::set<int> columns;
+    for (const SDrawRecord& p : r.OfKind(SDrawRecord::Pixel))
+    {
+        ASSERT_FALSE(p.points.empty());
+        columns.insert(p.points[0].x);
+        EXPECT_EQ(p.color, RGB(16, 16, 16));
+    }
+    ASSERT_FALSE(columns.empty());
+    for (int x : columns)
+        EXPECT_EQ(x % 6, 0) << x;
+    EXPECT_TRUE(columns.count(0) && columns.count(6));
+    // The origin cross: two lines of 5 pixels.
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].pen.color, RGB(8, 8, 16));
+
+    // Spacings too small to measure, or zero, still end.
+    for (double spacing : {1e-9, 0.0})
+    {
+        RecordingDraw d;
+        d.draw.SetWorldAndDeviceRects(CdRect(0, 0, 100, 100), CdRect(0, 0, 200, 200));
+        d.dc.IntersectClipRect(0, 0, 60, 60);
+        const SquareGrid tiny(spacing);
+        d.draw.DrawGrid(&d.dc, &tiny);
+        EXPECT_LE(d.OfKind(SDrawRecord::Pixel).size(), 9u) << spacing;
+    }
+}
+
+TEST(DrawGrid, RubberBandIsDrawnInXorAndSkipsMembersOfMissingNodes)
+{
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    const TwoMembers band;
+    for (int pass = 0; pass < 2; ++pass)
+        r.draw.DrawRubberBand(&r.dc, &band, CdPoint(1, 0), r.scale, &r.options, 1.0, TRUE);
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_EQ(lines.size(), 4u);
+    for (const SDrawRecord& l : lines)
+    {
+        EXPECT_EQ(l.rop2, R2_XORPEN);
+        EXPECT_EQ(l.pen.color, RGB(255, 255, 255));
+        EXPECT_EQ(l.pen.width, 1);
+    }
+    EXPECT_EQ(lines[0].points[0], CPoint(1100, 1000));
+    EXPECT_EQ(lines[0].points[1], CPoint(1200, 900));
+    EXPECT_EQ(r.dc.GetROP2(), R2_COPYPEN);
+}
