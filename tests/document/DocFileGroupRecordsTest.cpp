@@ -212,6 +212,32 @@ TEST_P(OptionRecords, FixtureReadsIntoTheModelAndWritesBackIdentically)
 
 INSTANTIATE_TEST_SUITE_P(Versions, OptionRecords, ::testing::Values(500, 603));
 
+TEST(OptionRecords, SpectrumParametersComeFromTheDatabaseOrStay)
+{
+    // The options of the fixture name spectrum type 2 and ground type B,
+    // which the shipped catalogue holds (EN 1998-1 table 3.3: S = 1.35,
+    // TB = 0.05, TC = 0.25, TD = 1.2).
+    CSystem sys;
+    AddMembers(sys, {4.0, 4.0});
+    Read(OptionsFixture(603).Str(), sys, 603, kOptions);
+    const CMatrix<double>& p = sys.GetEQOptionsObj().GetSpectrumParams();
+    EXPECT_DOUBLE_EQ(p(0, 0), 1.35);
+    EXPECT_DOUBLE_EQ(p(2, 0), 0.25);
+
+    // A spectrum type the database does not know leaves the parameters as
+    // they were, and the options still open.
+    std::string unknown = OptionsFixture(603).Str();
+    const std::string type = Bytes().Str("2").Bool(true).Str();
+    const size_t at = unknown.find(type, 90);
+    ASSERT_NE(at, std::string::npos);
+    unknown.replace(at, type.size(), Bytes().Str("9").Bool(true).Str());
+    CSystem other;
+    AddMembers(other, {4.0, 4.0});
+    Read(unknown, other, 603, kOptions);
+    EXPECT_EQ(other.GetEQOptionsObj().GetSpectrumType(), "9");
+    EXPECT_EQ(other.GetEQOptionsObj().GetSpectrumParams()(0, 0), 1.15);
+}
+
 TEST(OptionRecords, Version500EndingAfterTheCableFlagsOpens)
 {
     // The cable lengths and the earthquake options may be missing from a
