@@ -1,5 +1,5 @@
 // Superposition groups, member design records, options and the closing
-// chain of the document file: the example of the file's description byte
+// chain of the document file: a small hand-assembled example byte
 // for byte, entries that name later groups, the version differences, and
 // the splice plates of timber joints, which only the optional sixth block of
 // the chain carries.
@@ -53,15 +53,15 @@ CLCGroup* AddLCGroup(CSystem& sys, const char* name, int type = 1)
     return sys.AddLCGroup(new CLCGroup(&sys, name, type, 0, 2, 0.7, 0.5, 0.3));
 }
 
-// The example's member design record: the defaults of new design data on a
-// member 5.0 m long.
+// The member design record of the small example: the defaults of new design
+// data on a member 5.0 m long.
 const char* kDefaultDesignRecord = R"(
     00 00 00 00 00 00 00 00
     00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 3F
     00 00 00 00 00 C0 72 40  00 00 00 00 00 00 69 40  00 00 00 00 00 40 6F 40
     66 66 66 66 66 66 F6 3F  9A 99 99 99 99 99 F1 3F  00 00 00 00 00 00 14 40)";
 
-TEST(GroupRecords, ExampleOfTheFileDescriptionByteForByte)
+TEST(GroupRecords, SmallExampleByteForByte)
 {
     const Bytes example = Bytes()
                               .Hex(R"(01 00 00 00  01 53  00
@@ -90,7 +90,7 @@ TEST(GroupRecords, ExampleOfTheFileDescriptionByteForByte)
     EXPECT_EQ(Write(sys, 603, kWriteGroups), example.Str());
 }
 
-TEST(GroupRecords, ClosingChainOfTheExampleByteForByte)
+TEST(GroupRecords, ClosingChainOfTheSmallExampleByteForByte)
 {
     CSystem sys;
     AddMembers(sys, {5.0});

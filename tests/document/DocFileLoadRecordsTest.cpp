@@ -1,5 +1,5 @@
 // Load-case groups, load cases and the thirteen load blocks in the document
-// file: the example of the file's description byte for byte, and a fixture
+// file: a small hand-assembled example byte for byte, and a fixture
 // with every kind of load in the current layout and in that of version 500.
 
 #include "DocFileRecordsFixture.h"
@@ -40,7 +40,7 @@ void AddTargets(CSystem& sys)
     sys.AddLinkage(new CLinkage(&sys, 0, n1, n2, 1, 1, 0, 0.0, 0.0, 0.0, 0.0));
 }
 
-TEST(LoadRecords, ExampleOfTheFileDescriptionByteForByte)
+TEST(LoadRecords, SmallExampleByteForByte)
 {
     const Bytes example = Bytes().Hex(R"(
         01 00 00 00  01 47  01 00 02
