@@ -18,7 +18,13 @@ public:
 
     const CMatrix<double>* GetValueVector() const override { return &m_values; }
 
-    void AddValues(const CMatrix<double>& v) { m_values = m_values + v; }
+    void AddValues(const CMatrix<double>& v)
+    {
+        if (v.GetRows() != 18 || v.GetCols() != 1)
+            throw CMatExc(CMatExc::INVALID_SIZE);
+        for (UINT i = 0; i < 18; ++i)
+            m_values(i, 0) += v(i, 0);
+    }
     void UpdateExtremes(const CMatrix<double>& v)
     {
         if (v.GetRows() != 18 || v.GetCols() != 1)

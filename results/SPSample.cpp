@@ -36,6 +36,18 @@ void FillFactors(Array& factors, double factor)
         f = factor;
 }
 
+// values += v in place (the envelope feeds every sample once per load case
+// or entry); a v of other dimensions raises INVALID_SIZE as the matrix sum
+// does.
+void AddInPlace(CMatrix<double>& values, const CMatrix<double>& v)
+{
+    if (v.GetRows() != values.GetRows() || v.GetCols() != values.GetCols())
+        throw CMatExc(CMatExc::INVALID_SIZE);
+    const UINT rows = values.GetRows();
+    for (UINT i = 0; i < rows; ++i)
+        values(i, 0) += v(i, 0);
+}
+
 bool AnyNonZero(const CMatrix<double>& v, int g)
 {
     const UINT base = static_cast<UINT>(3 * g);
@@ -114,7 +126,7 @@ template <class Interface>
 void CSPSampleT<Interface>::AddValues(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
                                       const double (&factors)[12])
 {
-    m_values = m_values + v;
+    AddInPlace(m_values, v);
     RecordCouples(v, group, loadCase, factors);
 }
 
@@ -173,7 +185,7 @@ void CSPSampleT<Interface>::AddEntryValues(const CMatrix<double>& v, int kind, I
 {
     if (kind != 1 && kind != 2)
         AfxThrowInvalidArgException();
-    m_values = m_values + v;
+    AddInPlace(m_values, v);
     for (int k = 0; k < 12; ++k)
         AppendHistoryEntry(k, kind, GRNR_ENTRYNR{group, entry, factors[k]});
 }
