@@ -98,10 +98,10 @@ void CTKDraw2D::DrawLoadCase(CDC* dc, IQLoadCase* loadCase, const double* scale,
 void CTKDraw2D::DrawLoadCaseGroup(CDC* dc, IQLCGroup* group, const double* scale, const SDisplayOptions* options,
                                   double zoom, BOOL unflipped)
 {
-    // The envelopes of groups come with the envelope drawing; the entry
-    // already keeps the call's values for the layers that read them.
     if (!StoreCallArguments(scale, options, zoom, unflipped) || !dc || !group)
         return;
+    DrawLoadCaseGroupEnvelope(dc, group);
+    DrawLoadCaseGroupEnvelopeR2(dc, group);
 }
 
 void CTKDraw2D::DrawSuperpositionGroup(CDC* dc, IQSPGroup* group, const double* scale,
@@ -109,6 +109,8 @@ void CTKDraw2D::DrawSuperpositionGroup(CDC* dc, IQSPGroup* group, const double* 
 {
     if (!StoreCallArguments(scale, options, zoom, unflipped) || !dc || !group)
         return;
+    DrawSuperpositionGroupEnvelope(dc, group);
+    DrawSuperpositionGroupEnvelopeR2(dc, group);
 }
 
 void CTKDraw2D::DrawMechanism(CDC* dc, IQSystem* system, IQLoadCaseR1*, const double* scale,

@@ -47,6 +47,9 @@ class IQConMassML;
 class IQLoadCaseR1;
 class IQMemberR1;
 class IQSupportR1;
+class IQSPGroupR1;
+class IQSPMemberR1;
+class IQSPSupportR1;
 class IQDrawGrid;
 class IQRubberBandSource;
 
@@ -227,6 +230,17 @@ public:
     // The mechanism pattern of a kinematic structure: its own first-order
     // result drawn as deflection.
     void DrawKinematicChain(CDC* dc, IQSystem* system);
+
+    // --- envelopes of groups ------------------------------------------------------
+    void DrawLoadCaseGroupEnvelope(CDC* dc, IQLCGroup* group);
+    void DrawSuperpositionGroupEnvelope(CDC* dc, IQSPGroup* group);
+    // The linearised second-order envelopes come with that analysis; until
+    // then these draw nothing.
+    void DrawLoadCaseGroupEnvelopeR2(CDC* dc, IQLCGroup* group);
+    void DrawSuperpositionGroupEnvelopeR2(CDC* dc, IQSPGroup* group);
+    void DrawEnvelopes(CDC* dc, IQSystem* system, IQSPGroupR1* results);
+    void DrawEnvelopeDiagram(CDC* dc, IQMember* member, IQSPMemberR1* result);
+    void DrawSupportEnvelope(CDC* dc, const IQSupport* support, const IQSPSupportR1* result);
 
 private:
     bool StoreCallArguments(const double* scale, const SDisplayOptions* options, double zoom, BOOL unflipped);

@@ -439,3 +439,127 @@ TEST(DrawGrid, RubberBandIsDrawnInXorAndSkipsMembersOfMissingNodes)
     EXPECT_EQ(lines[0].points[1], CPoint(1200, 900));
     EXPECT_EQ(r.dc.GetROP2(), R2_COPYPEN);
 }
+
+namespace
+{
+// A simple beam of 6 m, pinned at A and on a roller at B, with a load-case
+// group of two load cases: 10 kN/m down and 5 kN/m up.
+struct GroupBeam
+{
+    CFirstOrderAnalyses analyses;
+    CSystem sys;
+    CLCGroup* group = nullptr;
+
+    GroupBeam()
+    {
+        sys.SetAnalyses(&analyses);
+        auto* section = new CCrossSection(&sys, 0, 5.38e-3, 8.356e-5, "IPE", "300", CS_KIND_I, 0.0);
+        sys.AddCrossSection(section);
+        auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+        sys.AddMaterial(mat);
+        CNode* a = new CNode(&sys, 0, "1", 0, 0);
+        CNode* b = new CNode(&sys, 1, "2", 6, 0);
+        sys.AddNode(a);
+        sys.AddNode(b);
+        auto* m = new CMember(&sys, 0, "1", a, b, section, section, mat, 4, 1.0, CdPoint(), CdPoint(), true, false,
+                              0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys.AddMember(m);
+        sys.AddSupport(new CSupport(&sys, 0, "A", a, 1, 1, 0, 0, 0, 0, 0));
+        sys.AddSupport(new CSupport(&sys, 1, "B", b, 0, 1, 0, 0, 0, 0, 0));
+        group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+        int n = 0;
+        for (double q : {10.0, -5.0})
+        {
+            auto* lc = new CLoadCase(&sys, group, CString::Formatted("LC%d", n + 1), 1.0, false, false);
+            group->AddLoadCase(lc);
+            lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", m, 0, 0, 6, 0, q, q, 0, 0, SampleStructure::HalfPi(), true));
+            ++n;
+        }
+    }
+};
+} // namespace
+
+TEST(DrawEnvelopes, MaximaSolidMinimaDottedWithTheirTextsAndSupportValues)
+{
+    GroupBeam beam;
+    ASSERT_EQ(beam.group->GetR1()->GetStatus(), 0);
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.options.envelope1.bShow = true;
+    r.options.envelope1.abMember[3 * 8] = true;     // maximum M
+    r.options.envelope1.abMember[3 * 11] = true;    // minimum M
+    r.options.envelope1.bMinMax = true;
+    r.options.envelope1.bReactions = true;
+    r.options.envelope1.abSupport[3 * 1] = true;        // maximum Q
+    r.options.envelope1.abSupport[9 + 3 * 1] = true;    // minimum Q
+    r.options.envelope1.abSupport[3 * 0 + 1] = true;    // Q at maximum N: needs X restrained
+    r.draw.DrawLoadCaseGroup(&r.dc, beam.group, r.scale, &r.options, 1.0, TRUE);
+
+    int solid = 0, dotted = 0;
+    for (const SDrawRecord& l : r.OfKind(SDrawRecord::Polyline))
+        if (l.pen.color == RGB(255, 0, 0))
+        {
+            solid += l.pen.style == PS_SOLID && l.pen.width == 10;
+            dotted += l.pen.style == PS_DOT && l.pen.width == 1;
+        }
+    // Each curve: from the start node over the samples to the end node.
+    EXPECT_GT(solid, 2);
+    EXPECT_EQ(solid, dotted);
+
+    const auto texts = r.Texts();
+    const IQSPMemberR1* m = beam.group->GetR1()->GetSPMemberR1(0);
+    EXPECT_GT(m->GetMaxM(), 0.0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString::asprintf("MY: %.2f kNm", m->GetMaxM())), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString::asprintf("MY: %.2f kNm", m->GetMinM())), texts.end());
+    // Each support: the maximum and minimum Q in two bold lines, maximum on
+    // top; the Q at the N extreme, an accompanying value in the normal
+    // weight, only at A, the support that holds X.
+    const IQSPSupportR1* a = beam.group->GetR1()->GetSPSupportR1(0);
+    std::vector<QString> bold;
+    int accompanying = 0;
+    for (const SDrawRecord& t : r.OfKind(SDrawRecord::Text))
+    {
+        if (t.font.lf.lfWeight == 800)
+            bold.push_back(t.text);
+        else if (t.color == RGB(255, 0, 0))
+            ++accompanying;
+    }
+    ASSERT_EQ(bold.size(), 4u);
+    EXPECT_EQ(bold[0], QString::asprintf("%.2f", a->GetMaxQ()));
+    EXPECT_EQ(bold[1], QString::asprintf("%.2f", a->GetMinQ()));
+    EXPECT_EQ(accompanying, std::fabs(a->GetQAtMaxN()) > 1e-7 ? 1 : 0);
+    const auto arcs = r.OfKind(SDrawRecord::Arc);
+    EXPECT_TRUE(arcs.empty());
+}
+
+TEST(DrawMechanism, KinematicStructureDrawsItsPatternInAHeavyRedPen)
+{
+    // A beam on one pin only turns about it.
+    GroupBeam beam;
+    beam.sys.RemoveSupport(1);
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.options.bN1 = true;
+    r.options.bMinMax1 = true;
+    r.draw.DrawMechanism(&r.dc, &beam.sys, nullptr, r.scale, &r.options, 1.0, TRUE);
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_FALSE(lines.empty());
+    for (const SDrawRecord& l : lines)
+    {
+        EXPECT_EQ(l.pen.color, RGB(255, 0, 0));
+        EXPECT_EQ(l.pen.width, 30);
+    }
+    // Only the deflection is drawn, with the user's extreme values; the
+    // options of the call are back afterwards.
+    const auto texts = r.Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("w: "); }),
+              texts.end());
+    EXPECT_TRUE(r.draw.GetOptions().bN1);
+    EXPECT_FALSE(r.draw.GetOptions().bDeflection1);
+
+    // A structure that is no chain draws nothing.
+    GroupBeam stable;
+    RecordingDraw s;
+    s.draw.DrawMechanism(&s.dc, &stable.sys, nullptr, s.scale, &s.options, 1.0, TRUE);
+    EXPECT_TRUE(s.Records().empty());
+}
