@@ -47,6 +47,8 @@ class IQConMassML;
 class IQLoadCaseR1;
 class IQMemberR1;
 class IQSupportR1;
+class IQMemberR2;
+class IQSupportR2;
 class IQSPGroupR1;
 class IQSPMemberR1;
 class IQSPSupportR1;
@@ -226,7 +228,10 @@ public:
     void DrawDynamicModes(CDC* dc, IQLoadCase* loadCase);
     void DrawEarthquakeEnvelope(CDC* dc, IQLoadCase* loadCase);
     void DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result);
+    void DrawResultDiagramR2(CDC* dc, IQMember* member, IQMemberR2* result);
+    void DrawResultDiagramR2lin(CDC* dc, IQMember* member, IQMemberR2* result);
     void DrawSupportReactions(CDC* dc, const IQSupport* support, const IQSupportR1* result);
+    void DrawSupportReactions(CDC* dc, const IQSupport* support, const IQSupportR2* result);
     // The mechanism pattern of a kinematic structure: its own first-order
     // result drawn as deflection.
     void DrawKinematicChain(CDC* dc, IQSystem* system);
@@ -243,6 +248,11 @@ public:
     void DrawSupportEnvelope(CDC* dc, const IQSupport* support, const IQSPSupportR1* result);
 
 private:
+    // What distinguishes the member diagrams of the three theories.
+    struct SDiagramTheory;
+    template <class TMember>
+    void DrawMemberDiagram(CDC* dc, IQMember* member, TMember* result, const SDiagramTheory& theory);
+    void DrawReactions(CDC* dc, const IQSupport* support, double n, double q, double m);
     bool StoreCallArguments(const double* scale, const SDisplayOptions* options, double zoom, BOOL unflipped);
     double SymbolScale() const { return m_scale[scaleSymbol]; }
     // RoundToInt(width * symbol factor).

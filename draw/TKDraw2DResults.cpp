@@ -13,8 +13,10 @@
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
 #include "results/IQResultsR1.h"
+#include "results/IQResultsR2.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -65,10 +67,47 @@ void CTKDraw2D::DrawStabilityModes(CDC*, IQLoadCase*) {}
 void CTKDraw2D::DrawDynamicModes(CDC*, IQLoadCase*) {}
 void CTKDraw2D::DrawEarthquakeEnvelope(CDC*, IQLoadCase*) {}
 
+struct CTKDraw2D::SDiagramTheory
+{
+    bool deflection, axial, linearisedAxial, shear, moment, extremes, endValues;
+    COLORREF crDeflection, crAxial, crShear, crMoment;
+    bool mechanismPen;      // a kinematic structure draws its deflection in the mechanism pen
+    double endTextSign;     // end texts stand at pi/2 + sign * alpha
+};
+
 void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
 {
     const SDisplayOptions& o = m_options;
-    const CTKGrConsts::SDiagramColours& colours = m_consts.m_aDiagramColours;
+    const CTKGrConsts::SDiagramColours& c = m_consts.m_aDiagramColours;
+    const SDiagramTheory theory{o.bDeflection1, o.bN1,        false,       o.bQ1,      o.bM1, o.bMinMax1,
+                                o.bEndValues1,  c.crDeflection, c.crAxialForce, c.crShearForce, c.crMoment,
+                                true,           1.0};
+    DrawMemberDiagram(dc, member, result, theory);
+}
+
+void CTKDraw2D::DrawResultDiagramR2(CDC* dc, IQMember* member, IQMemberR2* result)
+{
+    const SDisplayOptions& o = m_options;
+    const CTKGrConsts::SDiagramColours& c = m_consts.m_aDiagramColours;
+    const SDiagramTheory theory{o.bDeflection2, o.bN2,         false,        o.bQ2,       o.bM2, o.bMinMax2,
+                                o.bEndValues2,  c.crDeflection2, c.crAxialForce2, c.crShearForce2, c.crMoment2,
+                                false,          -1.0};
+    DrawMemberDiagram(dc, member, result, theory);
+}
+
+void CTKDraw2D::DrawResultDiagramR2lin(CDC* dc, IQMember* member, IQMemberR2* result)
+{
+    const SDisplayOptions& o = m_options;
+    const CTKGrConsts::SDiagramColours& c = m_consts.m_aDiagramColours;
+    const SDiagramTheory theory{o.bDeflection2L, o.bN2L,          o.bNLin2L,        o.bQ2L,       o.bM2L, o.bMinMax2L,
+                                o.bEndValues2L,  c.crDeflectionLin, c.crAxialForceLin, c.crShearForceLin, c.crMomentLin,
+                                false,           -1.0};
+    DrawMemberDiagram(dc, member, result, theory);
+}
+
+template <class TMember>
+void CTKDraw2D::DrawMemberDiagram(CDC* dc, IQMember* member, TMember* result, const SDiagramTheory& theory)
+{
     const CTKGrConsts::SDiagramPens& pens = m_consts.m_aDiagramScale;
     const double alpha = member->GetAlphaY();
     const IQNode* a = member->GetStartNode();
@@ -103,28 +142,32 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
             align = k < 0.0 ? TA_LEFT | TA_TOP : TA_RIGHT | TA_TOP;
         else
             align = k < 0.0 ? TA_LEFT | TA_BOTTOM : TA_RIGHT | TA_BOTTOM;
-        DrawLabel(dc, anchor, kPi / 2.0 + alpha, text, align, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
+        DrawLabel(dc, anchor, kPi / 2.0 + theory.endTextSign * alpha, text, align, m_consts.m_fontDiagramValue,
+                  m_consts.m_clrDiagram);
     };
 
     CString maxima, minima;
 
-    if (o.bDeflection1)
+    if (theory.deflection)
     {
         int width = PenWidth(pens.dDeflectionPenWidth);
-        COLORREF colour = colours.crDeflection;
-        IQSystem* system = member->GetSystem();
-        const IQSystemR1* state = system ? system->GetSystemR1() : nullptr;
-        if (state && state->GetStatus() == 1)
+        COLORREF colour = theory.crDeflection;
+        if (theory.mechanismPen)
         {
-            // A kinematic chain: the mechanism pattern in a heavy red pen.
-            width = RoundToInt(pens.dDeflectionPenWidth * s * 3.0);
-            colour = colours.crMechanism;
+            IQSystem* system = member->GetSystem();
+            const IQSystemR1* state = system ? system->GetSystemR1() : nullptr;
+            if (state && state->GetStatus() == 1)
+            {
+                // A kinematic chain: the mechanism pattern in a heavy red pen.
+                width = RoundToInt(pens.dDeflectionPenWidth * s * 3.0);
+                colour = m_consts.m_aDiagramColours.crMechanism;
+            }
         }
         {
             CSelectPen pen(dc, PS_SOLID, width, colour);
             for (int i = 0; i < samples; ++i)
             {
-                const IQSampleR1* sample = result->GetSample(i);
+                const auto* sample = result->GetSample(i);
                 CdPoint p(sample->GetU(), sample->GetW());
                 ScaleRotateTranslate(p, m_scale[scaleDeformation], -alpha, axisPoint(sample->GetX()));
                 if (i == 0)
@@ -133,7 +176,7 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
                     dc->LineTo(p.ToCPoint());
             }
         }
-        if (o.bMinMax1)
+        if (theory.extremes)
         {
             maxima.AppendFormat("u: %.3f mm\n", result->GetMaxU() * 1000.0);
             maxima.AppendFormat("w: %.3f mm\n", result->GetMaxW() * 1000.0);
@@ -142,10 +185,10 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
             minima.AppendFormat("w: %.3f mm\n", result->GetMinW() * 1000.0);
             minima.AppendFormat("phiy: %.3f mrad\n", result->GetMinPhi() * 1000.0);
         }
-        if (o.bEndValues1 && samples > 0)
+        if (theory.endValues && samples > 0)
             for (int end = 0; end < 2; ++end)
             {
-                const IQSampleR1* sample = result->GetSample(end == 0 ? 0 : samples - 1);
+                const auto* sample = result->GetSample(end == 0 ? 0 : samples - 1);
                 const double u = sample->GetU();
                 const double w = sample->GetW();
                 if (std::fabs(u) <= kEndValueEps && std::fabs(w) <= kEndValueEps)
@@ -166,7 +209,7 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
         case quantityN:
             factor = m_scale[scaleAxialForce];
             width = pens.dAxialForcePenWidth;
-            colour = colours.crAxialForce;
+            colour = theory.crAxial;
             line = "N: %.2f kN\n";
             maxValue = result->GetMaxN();
             minValue = result->GetMinN();
@@ -174,7 +217,7 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
         case quantityM:
             factor = m_scale[scaleMoment];
             width = pens.dMomentPenWidth;
-            colour = colours.crMoment;
+            colour = theory.crMoment;
             line = "M: %.2f kNm\n";
             maxValue = result->GetMaxM();
             minValue = result->GetMinM();
@@ -182,13 +225,13 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
         case quantityQ:
             factor = m_scale[scaleShearForce];
             width = pens.dShearForcePenWidth;
-            colour = colours.crShearForce;
+            colour = theory.crShear;
             line = "Q: %.2f kN\n";
             maxValue = result->GetMaxQ();
             minValue = result->GetMinQ();
             break;
         }
-        auto value = [&](const IQSampleR1* sample) {
+        auto value = [&](const auto* sample) {
             return q == quantityN ? sample->GetN() : q == quantityM ? sample->GetM() : sample->GetQ();
         };
         {
@@ -196,17 +239,17 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
             dc->MoveTo(dA.ToCPoint());
             for (int i = 0; i < samples; ++i)
             {
-                const IQSampleR1* sample = result->GetSample(i);
+                const auto* sample = result->GetSample(i);
                 dc->LineTo(ordinate(value(sample), factor, axisPoint(sample->GetX())).ToCPoint());
             }
             dc->LineTo(dE.ToCPoint());
         }
-        if (o.bMinMax1)
+        if (theory.extremes)
         {
             maxima.AppendFormat(line, maxValue);
             minima.AppendFormat(line, minValue);
         }
-        if (o.bEndValues1 && samples > 0)
+        if (theory.endValues && samples > 0)
             for (int end = 0; end < 2; ++end)
             {
                 const double v = value(result->GetSample(end == 0 ? 0 : samples - 1));
@@ -215,16 +258,35 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
                 endLabel(end == 0, ordinate(v, factor, end == 0 ? dA : dE), v, CString::Formatted("%.2f", v));
             }
     };
-    if (o.bN1)
+    if (theory.axial)
         forceDiagram(quantityN);
-    if (o.bM1)
+    if constexpr (std::is_same_v<TMember, IQMemberR2>)
+    {
+        if (theory.linearisedAxial)
+        {
+            // The constant axial force of the linearisation, N'.
+            const double nLin = result->GetAxialForce();
+            const double factor = m_scale[scaleAxialForce];
+            {
+                CSelectPen pen(dc, PS_SOLID, PenWidth(pens.dAxialForcePenWidth),
+                               m_consts.m_aDiagramColours.crLinearisedAxialForce);
+                dc->MoveTo(dA.ToCPoint());
+                dc->LineTo(ordinate(nLin, factor, axisPoint(0.0)).ToCPoint());
+                dc->LineTo(ordinate(nLin, factor, axisPoint(member->GetLength())).ToCPoint());
+                dc->LineTo(dE.ToCPoint());
+            }
+            if (theory.extremes)
+                maxima.AppendFormat("N': %.2f kN\n", nLin);
+        }
+    }
+    if (theory.moment)
         forceDiagram(quantityM);
-    if (o.bQ1)
+    if (theory.shear)
         forceDiagram(quantityQ);
 
-    if (o.bDesignValues)
+    if (m_options.bDesignValues)
         minima = CString("\n") + minima;
-    if (o.bMinMax1)
+    if (theory.extremes)
     {
         DrawMemberLabel(dc, dA, dE, maxima, TA_CENTER, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
         DrawMemberLabel(dc, dA, dE, minima, TA_CENTER | TA_BOTTOM, m_consts.m_fontDiagramValue,
@@ -233,6 +295,16 @@ void CTKDraw2D::DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result)
 }
 
 void CTKDraw2D::DrawSupportReactions(CDC* dc, const IQSupport* support, const IQSupportR1* result)
+{
+    DrawReactions(dc, support, result->GetN(), result->GetQ(), result->GetM());
+}
+
+void CTKDraw2D::DrawSupportReactions(CDC* dc, const IQSupport* support, const IQSupportR2* result)
+{
+    DrawReactions(dc, support, result->GetN(), result->GetQ(), result->GetM());
+}
+
+void CTKDraw2D::DrawReactions(CDC* dc, const IQSupport* support, double n, double q, double m)
 {
     const CTKGrConsts::SReaction& c = m_consts.m_aDiagramValue;
     const COLORREF colour = m_consts.m_clrDiagramValue;
@@ -246,7 +318,6 @@ void CTKDraw2D::DrawSupportReactions(CDC* dc, const IQSupport* support, const IQ
     const CdPoint lQ = Place(0.0, c.dReactionLabelOffset, c.dReactionLabelAngle - beta, eQ);
     const int width = PenWidth(c.dReactionPenWidth);
 
-    const double n = result->GetN();
     if (std::fabs(n) > m_consts.m_aAutoScaleMin.dEpsAxialForce)
     {
         {
@@ -261,7 +332,6 @@ void CTKDraw2D::DrawSupportReactions(CDC* dc, const IQSupport* support, const IQ
         DrawLabel(dc, lN, beta, CString::Formatted("%.2f", std::fabs(n)), TA_LEFT | TA_BOTTOM,
                   m_consts.m_fontDiagramValue, colour);
     }
-    const double q = result->GetQ();
     if (std::fabs(q) > m_consts.m_aAutoScaleMin.dEpsShearForce)
     {
         {
@@ -276,7 +346,6 @@ void CTKDraw2D::DrawSupportReactions(CDC* dc, const IQSupport* support, const IQ
         DrawLabel(dc, lQ, beta, CString::Formatted("%.2f", std::fabs(q)), TA_LEFT | TA_TOP,
                   m_consts.m_fontDiagramValue, colour);
     }
-    const double m = result->GetM();
     if (std::fabs(m) > m_consts.m_aAutoScaleMin.dEpsMoment)
     {
         DrawMomentArc(dc, cQ, kPi + beta, m < 0.0, colour);

@@ -7,6 +7,8 @@
 #include "draw/IQDrawGrid.h"
 #include "draw/IQRubberBandSource.h"
 #include "results/IQResultsR1.h"
+#include "results/MemberR1.h"
+#include "results/MemberR2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -562,4 +564,85 @@ TEST(DrawMechanism, KinematicStructureDrawsItsPatternInAHeavyRedPen)
     RecordingDraw s;
     s.draw.DrawMechanism(&s.dc, &stable.sys, nullptr, s.scale, &s.options, 1.0, TRUE);
     EXPECT_TRUE(s.Records().empty());
+}
+
+namespace
+{
+// A member rising at 45 degrees from (0, 0) to (3, -3) in a structure.
+struct InclinedMember
+{
+    CSystem sys;
+    CMember* member = nullptr;
+    InclinedMember()
+    {
+        auto* section = new CCrossSection(&sys, 0, 5.38e-3, 8.356e-5, "IPE", "300", CS_KIND_I, 0.0);
+        sys.AddCrossSection(section);
+        auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+        sys.AddMaterial(mat);
+        CNode* a = new CNode(&sys, 0, "1", 0, 0);
+        CNode* b = new CNode(&sys, 1, "2", 3, -3);
+        sys.AddNode(a);
+        sys.AddNode(b);
+        member = new CMember(&sys, 0, "1", a, b, section, section, mat, 1, 1.0, CdPoint(), CdPoint(), true, false, 0,
+                             false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys.AddMember(member);
+    }
+};
+
+template <class TMember, class TSample>
+void FillEndMoments(TMember& result, double length)
+{
+    auto* s0 = new TSample(0.0);
+    s0->SetM(10.0);
+    auto* s1 = new TSample(length);
+    s1->SetM(-10.0);
+    result.AddSample(s0);
+    result.AddSample(s1);
+    result.FindExtremes();
+}
+} // namespace
+
+TEST(DrawResults, EndValueTextsOfFirstAndSecondOrderAndTheLinearisedAxialForce)
+{
+    InclinedMember m;
+    const double length = m.member->GetLength();
+    CMemberR1 first;
+    FillEndMoments<CMemberR1, CSampleR1>(first, length);
+    CMemberR2 second;
+    FillEndMoments<CMemberR2, CSampleR2>(second, length);
+    second.SetAxialForce(-50.0);
+
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.options.bM1 = r.options.bEndValues1 = true;
+    r.options.bM2L = r.options.bEndValues2L = r.options.bNLin2L = r.options.bMinMax2L = true;
+    r.Store();
+    r.draw.DrawResultDiagram(&r.dc, m.member, &first);
+    const auto firstTexts = r.OfKind(SDrawRecord::Text);
+    ASSERT_EQ(firstTexts.size(), 2u);
+    // pi/2 + alpha = 135 degrees stands upside down: written at 315.
+    EXPECT_EQ(firstTexts[0].font.lf.lfEscapement, 3150);
+    EXPECT_EQ(firstTexts[0].text, "10.00");
+    EXPECT_EQ(firstTexts[1].text, "-10.00");
+
+    r.backend.Clear();
+    r.draw.DrawResultDiagramR2lin(&r.dc, m.member, &second);
+    const auto texts = r.OfKind(SDrawRecord::Text);
+    // pi/2 - alpha = 45 degrees in the second-order theories.
+    auto end = std::find_if(texts.begin(), texts.end(), [](const SDrawRecord& t) { return t.text == "10.00"; });
+    ASSERT_NE(end, texts.end());
+    EXPECT_EQ(end->font.lf.lfEscapement, 450);
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const SDrawRecord& t) { return t.text == "N': -50.00 kN"; }),
+              texts.end());
+    // N': from the start node to the ordinate at 0 and at the member's length,
+    // back to the end node, in its own colour.
+    std::vector<CPoint> nLin;
+    for (const SDrawRecord& l : r.OfKind(SDrawRecord::Polyline))
+        if (l.pen.color == RGB(32, 32, 32))
+            nLin.insert(nLin.end(), l.points.begin(), l.points.end());
+    ASSERT_EQ(nLin.size(), 6u);
+    EXPECT_EQ(nLin.front(), CPoint(1000, 1000));
+    EXPECT_EQ(nLin.back(), CPoint(1300, 700));
+    // The ordinate (0, -50) turned by minus the member angle: (-50 sin 45, -50 cos 45).
+    EXPECT_TRUE(HasPoint(nLin, 1000 - 35, 1000 - 35, 1));
 }
