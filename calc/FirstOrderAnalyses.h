@@ -20,6 +20,10 @@ public:
     void RunFirstOrder(IQLoadCase& loadCase, CLoadCaseR1& result, double factor) override;
     void RunLCGroup1(IQLCGroup& group, CSPGroupR1& result) override;
     void RunSPGroup1(IQSPGroup& group, CSPGroupR1& result) override;
+    // The second-order analyses (SecondOrderAnalyses.cpp).
+    bool RunSystem2(IQSystem& system, CSystemR2& state) override;
+    bool RunSecondOrder(IQLoadCase& loadCase, CLoadCaseR2& result, double factor) override;
+    bool RunLinearised(IQLoadCase& loadCase, CLoadCaseR2lin& result, double factor) override;
     void RunGeneralDesign1(IQLoadCase& loadCase, CGeneralDesignR1& result) override;
     void RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& result) override;
     void RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result) override;

@@ -23,6 +23,8 @@ class IQDin18800MProp;
 class CLoadCase;
 class IQLoadCaseR1;
 class IQGeneralDesignR1;
+class IQLoadCaseR2;
+class IQLoadCaseR2lin;
 
 class IQLoadCase
 {
@@ -72,6 +74,13 @@ public:
     // First-order results at the load factor, computed when the stored ones
     // are older than the load case or were computed at another factor.
     virtual IQLoadCaseR1* GetR1(double factor) = 0;
+    // Second-order results at the load factor by iteration on the axial
+    // forces, computed as GetR1 is.
+    virtual IQLoadCaseR2* GetR2(double /*factor*/) { return nullptr; }
+    // Second-order results linearised about the structure's second-order
+    // state, computed when older than the load case, computed at another
+    // factor, or computed with an earlier build of that state.
+    virtual IQLoadCaseR2lin* GetR2lin(double /*factor*/) { return nullptr; }
     // The general stress analysis of the first-order results, computed when
     // the stored one is older than the load case.
     virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;

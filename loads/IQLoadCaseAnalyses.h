@@ -18,6 +18,10 @@ class CSystemR1;
 class CLoadCaseR1;
 class CSPGroupR1;
 class CGeneralDesignR1;
+class CSystemR2;
+class CLoadCaseR2;
+class CLoadCaseR2lin;
+class CSPGroupR2;
 
 class IQLoadCaseAnalyses
 {
@@ -37,6 +41,22 @@ public:
     // through their getters, so one request brings them up to date first.
     virtual void RunLCGroup1(IQLCGroup& group, CSPGroupR1& result) = 0;
     virtual void RunSPGroup1(IQSPGroup& group, CSPGroupR1& result) = 0;
+    // The second-order system state: the stiffness for the fixed axial
+    // forces of the linearisation. False when this set of analyses has none.
+    virtual bool RunSystem2(IQSystem& /*system*/, CSystemR2& /*state*/) { return false; }
+    // The iterative second-order analysis of `loadCase` at `factor`.
+    virtual bool RunSecondOrder(IQLoadCase& /*loadCase*/, CLoadCaseR2& /*result*/, double /*factor*/)
+    {
+        return false;
+    }
+    // The second-order analysis linearised about the state's axial forces.
+    virtual bool RunLinearised(IQLoadCase& /*loadCase*/, CLoadCaseR2lin& /*result*/, double /*factor*/)
+    {
+        return false;
+    }
+    // The second-order envelope of a group, from the linearised results.
+    virtual bool RunLCGroup2(IQLCGroup& /*group*/, CSPGroupR2& /*result*/) { return false; }
+    virtual bool RunSPGroup2(IQSPGroup& /*group*/, CSPGroupR2& /*result*/) { return false; }
     // The general stress analysis of a load case or of a group's envelope.
     virtual void RunGeneralDesign1(IQLoadCase& loadCase, CGeneralDesignR1& result) = 0;
     virtual void RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& result) = 0;

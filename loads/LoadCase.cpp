@@ -419,6 +419,44 @@ IQLoadCaseR1* CLoadCase::GetR1(double factor)
     return &m_r1;
 }
 
+IQLoadCaseR2* CLoadCase::GetR2(double factor)
+{
+    const bool current = m_r2.GetTimeStamp().IsEqual(m_stamp) && m_r2.GetLoadFactor() == factor;
+    if (!current)
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (!analyses || !analyses->RunSecondOrder(*this, m_r2, factor))
+        {
+            m_r2.SetLoadFactor(factor);
+            m_r2.SetStatus(7);
+        }
+        m_r2.SetTimeStamp(m_stamp);
+    }
+    return &m_r2;
+}
+
+IQLoadCaseR2lin* CLoadCase::GetR2lin(double factor)
+{
+    // The state is brought up to date first: a new build (the load case or
+    // group that gives the axial forces changed) outdates this result too.
+    const IQSystemR2* state = m_system ? m_system->GetSystemR2() : nullptr;
+    const bool sameBuild = state != nullptr && m_r2lin.GetSystemBuild().IsEqual(*state->GetBuildStamp());
+    const bool current = sameBuild && m_r2lin.GetTimeStamp().IsEqual(m_stamp) && m_r2lin.GetLoadFactor() == factor;
+    if (!current)
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (!analyses || !analyses->RunLinearised(*this, m_r2lin, factor))
+        {
+            m_r2lin.SetLoadFactor(factor);
+            m_r2lin.SetStatus(7);
+        }
+        if (state != nullptr)
+            m_r2lin.SetSystemBuild(*state->GetBuildStamp());
+        m_r2lin.SetTimeStamp(m_stamp);
+    }
+    return &m_r2lin;
+}
+
 IQGeneralDesignR1* CLoadCase::GetGeneralDesignR1()
 {
     if (!m_generalDesign.GetTimeStampPtr()->IsEqual(m_stamp))

@@ -15,6 +15,8 @@
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
+#include "results/LoadCaseR2.h"
+#include "results/LoadCaseR2lin.h"
 
 class CSystem;
 class CLCGroup;
@@ -121,6 +123,8 @@ public:
     bool IsAlternating() const override { return m_alternating; }
     double GetFactor() const override { return m_factor; }
     IQLoadCaseR1* GetR1(double factor) override;
+    IQLoadCaseR2* GetR2(double factor) override;
+    IQLoadCaseR2lin* GetR2lin(double factor) override;
     IQGeneralDesignR1* GetGeneralDesignR1() override;
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
@@ -220,6 +224,8 @@ private:
     CMemberPropArray<CEC5MProp> m_ec5;
     CMemberPropArray<COENB4100MProp> m_oenb4100;
     CLoadCaseR1 m_r1;
+    CLoadCaseR2 m_r2;
+    CLoadCaseR2lin m_r2lin;
     CGeneralDesignR1 m_generalDesign;
 };
 

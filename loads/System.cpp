@@ -216,6 +216,38 @@ IQLoadCaseR1* CSystem::GetLoadCaseR1()
     return &m_loadCaseR1;
 }
 
+IQSystemR2* CSystem::GetSystemR2()
+{
+    // The axial forces come from a load case or group, whose changes leave
+    // the structure's stamp alone: the state follows both.
+    const DWORD source = GetLinearisedSourceNumber();
+    if (!m_systemR2.GetTimeStamp()->IsEqual(m_stamp) || m_systemR2.GetSourceNumber() != source)
+    {
+        if (!m_analyses || !m_analyses->RunSystem2(*this, m_systemR2))
+            m_systemR2.SetStatus(5);
+        m_systemR2.SetTimeStamp(m_stamp);
+        m_systemR2.SetSourceNumber(source);
+    }
+    return &m_systemR2;
+}
+
+DWORD CSystem::GetLinearisedSourceNumber() const
+{
+    const LINEARISED_N_SOURCE s = m_calcOptions.GetLinearisedNSource();
+    const bool lcGroup = s.lcGroupIndex >= 0 && s.lcGroupIndex < m_lcGroups.GetSize();
+    if (s.kind == 0 && lcGroup)
+        return m_lcGroups[s.lcGroupIndex]->GetTimeStamp().GetNumber();
+    if (s.kind == 1 && s.spGroupIndex >= 0 && s.spGroupIndex < m_spGroups.GetSize())
+        return m_spGroups[s.spGroupIndex]->GetTimeStamp().GetNumber();
+    if (s.kind == 2 && lcGroup)
+    {
+        const IQLCGroup* group = m_lcGroups[s.lcGroupIndex];
+        if (s.loadCaseIndex >= 0 && s.loadCaseIndex < group->GetLoadCaseCount())
+            return group->GetLoadCase(s.loadCaseIndex)->GetTimeStamp().GetNumber();
+    }
+    return 0;
+}
+
 CSysHelper* CSystem::GetSysHelper()
 {
     if (!m_sysHelper.GetStamp().IsEqual(m_stamp))

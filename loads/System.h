@@ -25,6 +25,7 @@
 #include "platform/core/String.h"
 #include "results/LoadCaseR1.h"
 #include "results/SystemR1.h"
+#include "results/SystemR2.h"
 
 class CNode;
 class CMember;
@@ -110,6 +111,9 @@ public:
     // The mechanism picture of a kinematic structure; status 2 for any
     // structure that is not kinematic.
     IQLoadCaseR1* GetLoadCaseR1() override;
+    // The second-order system state, rebuilt when older than the structure
+    // or than the load case or group that gives its axial forces.
+    IQSystemR2* GetSystemR2() override;
     int GetSLSFrequentSPG() const override { return Choice(m_slsFrequent); }
     int GetSLSCharacteristicSPG() const override { return Choice(m_slsCharacteristic); }
     int GetSLSCharacteristicNoPermSPG() const override { return Choice(m_slsCharacteristicNoPerm); }
@@ -257,6 +261,8 @@ private:
     // A user-defined section holding only A and Iy, appended.
     CCrossSection* AddInterpolatedSection(double a, double iy);
     int Choice(LONG stored) const;
+    // Stamp number of the source of the linearised axial forces; 0 for none.
+    DWORD GetLinearisedSourceNumber() const;
     void UpdateTypeFlagsBelow(int i, CArray<int>& done);
     void Renumber();
     template <class F>
@@ -290,6 +296,7 @@ private:
     LONG m_serviceClass = 1;
     CSystemR1 m_systemR1;
     CLoadCaseR1 m_loadCaseR1;
+    CSystemR2 m_systemR2;
     CSysHelper m_sysHelper;
     CVTimeStamp m_numberStamp;
     DWORD m_maxNodeNumber = 0;

@@ -1,0 +1,443 @@
+#pragma once
+// What the iterative and the linearised second-order analyses of a load
+// case share: the node, linkage and settlement loads, the partitioned solve,
+// and the results: nodes, supports and every member's samples stepped along
+// its axis with the second-order transfer relation (the cable relation for a
+// cable), T carried in the state and Q = T + N phi derived at each sample.
+// `Result` is CLoadCaseR2 or CLoadCaseR2lin.
+//
+// A member's end forces come from the same member stiffness that the
+// structure was assembled with: the timber-joint end springs included, and
+// for a cable the axial force alone.
+
+#include "calc/CalcSystem1.h"
+#include "loads/IQLoadCase.h"
+#include "loads/IQLoads.h"
+#include "model/CrossSection.h"
+#include "model/IQLinkage.h"
+#include "model/IQMember.h"
+#include "model/IQNode.h"
+#include "model/IQSupport.h"
+#include "model/IQSystem.h"
+#include "model/MemberSprings.h"
+#include "numerics/Compare.h"
+#include "numerics/SkylineMatrix.h"
+#include "results/LoadCaseR2Results.h"
+#include "results/SystemR1.h"
+
+#include <cmath>
+
+// The values a member's relations are formed with in a second-order run.
+struct TK_MEMBER_R2_VALUES
+{
+    double n = 0.0;        // axial force
+    double epsilon = 0.0;  // epsilon; for a cable its force of the first pass
+    double f4 = 4.0;
+    double f2 = 2.0;
+    double f6 = 6.0;
+    double f12 = 12.0;
+    bool cable = false;    // stepped with the cable relation
+};
+
+template <class Result>
+class CCalcLoadCase2Common
+{
+public:
+    static constexpr double kTiny = 1.1920928955078125e-07;
+    static constexpr double kNoBending = 2.220446049250313e-16;
+
+    CCalcLoadCase2Common(IQLoadCase* loadCase, Result* result)
+        : m_system(loadCase->GetSystem()), m_loadCase(loadCase), m_result(result)
+    {
+    }
+    virtual ~CCalcLoadCase2Common() = default;
+
+protected:
+    UINT NodeIndex(const IQNode* node) const { return static_cast<UINT>(node->GetIndex()); }
+    double StartAngle(const IQMember& m) const { return m_state1->GetNodeValue(NodeIndex(m.GetStartNode())); }
+    double EndAngle(const IQMember& m) const { return m_state1->GetNodeValue(NodeIndex(m.GetEndNode())); }
+
+    static const SupportRestraintKind& SupportKind(const IQSupport& s, int d)
+    {
+        return d == 0 ? s.GetRestraintX() : d == 1 ? s.GetRestraintZ() : s.GetRestraintPhiY();
+    }
+    static double SupportSpring(const IQSupport& s, int d)
+    {
+        return d == 0 ? s.GetSpringX() : d == 1 ? s.GetSpringZ() : s.GetSpringPhiY();
+    }
+
+    void ResetSettlementForces(UINT n)
+    {
+        m_settlementForces.Resize(n, 1);
+        m_settlementForces.Fill(0.0);
+    }
+
+    void AddNodeLoads()
+    {
+        const int count = m_loadCase->GetConNLCount();
+        for (int i = 0; i < count; ++i)
+        {
+            const IQConNL* load = m_loadCase->GetConNL(i);
+            const UINT node = NodeIndex(load->GetNode());
+            const double a = m_state1->GetNodeValue(node);
+            const double fx = load->GetFx(), fz = load->GetFz();
+            m_result->AddLoad(m_state1->GetNodeDof(node, 0), fx * std::cos(a) - fz * std::sin(a));
+            m_result->AddLoad(m_state1->GetNodeDof(node, 1), fx * std::sin(a) + fz * std::cos(a));
+            m_result->AddLoad(m_state1->GetNodeDof(node, 2), load->GetMy());
+        }
+    }
+
+    // As in the first order: +F on the second linked node, -F on the first.
+    void AddLinkageLoads()
+    {
+        const int count = m_loadCase->GetConLLCount();
+        for (int i = 0; i < count; ++i)
+        {
+            const IQConLL* load = m_loadCase->GetConLL(i);
+            const IQLinkage* link = load->GetLinkage();
+            const double fx = load->GetFx(), fz = load->GetFz();
+            const IQNode* nodes[2] = {link->GetNode0(), link->GetNode1()};
+            for (int k = 0; k < 2; ++k)
+            {
+                const double sign = k == 0 ? -1.0 : 1.0;
+                const UINT node = NodeIndex(nodes[k]);
+                const double a = m_state1->GetNodeValue(node);
+                m_result->AddLoad(m_state1->GetNodeDof(node, 0), sign * (fx * std::cos(a) - fz * std::sin(a)));
+                m_result->AddLoad(m_state1->GetNodeDof(node, 1), sign * (fx * std::sin(a) + fz * std::cos(a)));
+                m_result->AddLoad(m_state1->GetNodeDof(node, 2), sign * load->GetMy());
+            }
+        }
+    }
+
+    void AddSettlements()
+    {
+        const int count = m_loadCase->GetSuppSettlementSLCount();
+        for (int i = 0; i < count; ++i)
+        {
+            const IQSuppSettlementSL* load = m_loadCase->GetSuppSettlementSL(i);
+            const IQSupport* support = load->GetSupport();
+            if (support == nullptr || support->GetNode() == nullptr)
+                continue;
+            const UINT node = NodeIndex(support->GetNode());
+            const double a = m_state1->GetNodeValue(node);
+            const double values[3] = {load->GetDX() * std::cos(a) - load->GetDZ() * std::sin(a),
+                                       load->GetDX() * std::sin(a) + load->GetDZ() * std::cos(a), load->GetDPhi()};
+            for (int d = 0; d < 3; ++d)
+            {
+                const UINT dof = m_state1->GetNodeDof(node, static_cast<UINT>(d));
+                const SupportRestraintKind kind = SupportKind(*support, d);
+                if (kind == kRestraintFixed)
+                    m_result->AddDisplacement(dof, values[d]);
+                else if (kind == kRestraintElastic)
+                {
+                    const double force = SupportSpring(*support, d) * values[d];
+                    m_result->AddLoad(dof, force);
+                    m_settlementForces(dof, 0) += force;
+                }
+            }
+        }
+    }
+
+    void AddMemberLoads(const CMatrix<double>& values)
+    {
+        const int count = m_loadCase->GetMemberLoadCount();
+        for (int i = 0; i < count; ++i)
+        {
+            const IQMemberLoad* load = m_loadCase->GetMemberLoad(static_cast<unsigned>(i));
+            IQMember* member = load->GetMember();
+            if (!member->GetActive())
+                continue;
+            const UINT m = static_cast<UINT>(member->GetIndex());
+            const CMatrix<double> f = load->GetFixedEndForces(StartAngle(*member), EndAngle(*member), values(m, 0),
+                                                              values(m, 1), values(m, 2), values(m, 3));
+            for (UINT k = 0; k < 6; ++k)
+                m_result->AddLoad(m_state1->GetMemberDof(m, k), f(k, 0));
+        }
+    }
+
+    // u_F = K_ff^-1 (p_F - K_rf^T u_R); r = p_R - K_rf u_F - K_rr u_R
+    // replaces p_R.
+    void Solve(const CSkylineMatrix& kff, const CMatrix<double>& krf, const CMatrix<double>& krr)
+    {
+        const UINT F = m_state1->GetFreeDofCount();
+        const UINT R = m_state1->GetRestrainedDofCount();
+        const CMatrix<double>& p = m_result->GetLoadVectorRef();
+        const CMatrix<double>& u = m_result->GetDisplacementVectorRef();
+        CMatrix<double> uF(F, 1);
+        if (F > 0)
+        {
+            CMatrix<double> rhs(F, 1);
+            for (UINT f = 0; f < F; ++f)
+                rhs(f, 0) = p(f, 0);
+            for (UINT r = 0; r < R; ++r)
+            {
+                const double ur = u(F + r, 0);
+                if (ur != 0.0)
+                    for (UINT f = 0; f < F; ++f)
+                        rhs(f, 0) -= krf(r, f) * ur;
+            }
+            uF = kff.Solve(rhs);
+        }
+        CMatrix<double> reaction(R, 1);
+        for (UINT r = 0; r < R; ++r)
+        {
+            double v = p(F + r, 0);
+            for (UINT f = 0; f < F; ++f)
+                v -= krf(r, f) * uF(f, 0);
+            for (UINT s = 0; s < R; ++s)
+                v -= krr(r, s) * u(F + s, 0);
+            reaction(r, 0) = v;
+        }
+        if (F > 0)
+            m_result->SetDisplacementPart(0, uF);
+        if (R > 0)
+            m_result->SetLoadPart(F, reaction);
+    }
+
+    // Node and support results, the member loads, and for every member a new
+    // CMemberR2 with the values `valuesOf(m)` gives it, then its samples.
+    template <class ValuesOf>
+    void CreateResults(ValuesOf valuesOf)
+    {
+        m_result->ClearResults();
+        const CMatrix<double>& u = m_result->GetDisplacementVectorRef();
+        const CMatrix<double>& p = m_result->GetLoadVectorRef();
+
+        const UINT nodes = m_system->GetNodeCount();
+        m_result->SetNodeCount(static_cast<int>(nodes));
+        for (UINT i = 0; i < nodes; ++i)
+        {
+            auto* r = new CNodeR2;
+            m_result->SetNodeResult(static_cast<int>(i), r);
+            r->SetU(u(m_state1->GetNodeDof(i, 0), 0));
+            r->SetW(u(m_state1->GetNodeDof(i, 1), 0));
+            r->SetPhi(u(m_state1->GetNodeDof(i, 2), 0));
+        }
+
+        const UINT supports = m_system->GetSupportCount();
+        m_result->SetSupportCount(static_cast<int>(supports));
+        for (UINT s = 0; s < supports; ++s)
+        {
+            auto* r = new CSupportR2;
+            m_result->SetSupportResult(static_cast<int>(s), r);
+            const IQSupport* support = m_system->GetSupport(static_cast<int>(s));
+            if (support->GetNode() == nullptr)
+                continue;
+            const UINT node = NodeIndex(support->GetNode());
+            double values[3] = {0.0, 0.0, 0.0};
+            for (int d = 0; d < 3; ++d)
+            {
+                const UINT dof = m_state1->GetNodeDof(node, static_cast<UINT>(d));
+                const SupportRestraintKind kind = SupportKind(*support, d);
+                if (kind == kRestraintFixed)
+                    values[d] = p(dof, 0);
+                else if (kind == kRestraintElastic)
+                    values[d] = SupportSpring(*support, d) * u(dof, 0) - m_settlementForces(dof, 0);
+            }
+            r->SetN(values[0]);
+            r->SetQ(values[1]);
+            r->SetM(values[2]);
+        }
+
+        m_result->CollectMemberLoads(*m_loadCase);
+        const UINT members = m_system->GetMemberCount();
+        m_result->SetMemberCount(static_cast<int>(members));
+        for (UINT m = 0; m < members; ++m)
+        {
+            auto* result = new CMemberR2;
+            m_result->SetMemberResult(static_cast<int>(m), result);
+            const TK_MEMBER_R2_VALUES values = valuesOf(m);
+            result->SetStiffnessFactor4(values.cable ? 0.0 : values.f4);
+            result->SetStiffnessFactor2(values.cable ? 0.0 : values.f2);
+            result->SetStiffnessFactor6(values.cable ? 0.0 : values.f6);
+            result->SetStiffnessFactor12(values.cable ? 0.0 : values.f12);
+            result->SetEpsilon(values.epsilon);
+            result->SetAxialForce(values.n);
+            CalcMember(m, m_result->GetMemberLoadList(static_cast<int>(m)), values, *result);
+        }
+        m_result->FindExtremes();
+    }
+
+    void CalcMember(UINT index, const CMemberLoads* loads, const TK_MEMBER_R2_VALUES& values, CMemberR2& result)
+    {
+        IQMember* member = m_system->GetMember(static_cast<int>(index));
+        if (!member->GetActive())
+        {
+            result.FindExtremes();
+            return;
+        }
+        const double factor = m_result->GetLoadFactor();
+        const double L = member->GetLength();
+        const double N = values.n;
+        const int parts = member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
+
+        for (int i = 0; i < parts; ++i)
+            result.AddSample(new CSampleR2(i * L / parts));
+        result.AddSample(new CSampleR2(L));
+
+        for (POSITION pos = loads->GetHeadPosition(); pos;)
+        {
+            const IQMemberLoad* load = loads->GetNext(pos);
+            if (!load->MakesJump())
+                continue;
+            auto* jump = new CSampleR2(load->GetDist());
+            jump->SetStateVector(load->GetJumpValues(N), factor);
+            result.InsertSample(jump);
+        }
+        for (POSITION pos = loads->GetHeadPosition(); pos;)
+        {
+            const IQMemberLoad* load = loads->GetNext(pos);
+            const CMatrix<double> positions = load->GetSamplePositions();
+            for (UINT i = 0; i < positions.GetRows(); ++i)
+                result.InsertSampleAt(positions(i, 0));
+        }
+        for (POSITION pos = loads->GetHeadPosition(); pos;)
+        {
+            const IQMemberLoad* load = loads->GetNext(pos);
+            if (load->MakesJump())
+                continue;
+            POSITION sp = result.GetHeadPosition();
+            const CSampleR2* previous = result.GetNext(sp);
+            while (sp)
+            {
+                CSampleR2* sample = result.GetNext(sp);
+                const double x0 = previous->GetX(), x1 = sample->GetX();
+                if (std::fabs(x1 - x0) > kTiny)
+                {
+                    const CMatrix<double> terms = load->GetCantileverForces(x0, x1, values.epsilon, N);
+                    if (terms.GetRows() >= 6)
+                        sample->AddStateVector(terms, factor);
+                }
+                previous = sample;
+            }
+        }
+
+        // End displacements and forces in member axes.
+        const UINT startNode = NodeIndex(member->GetStartNode());
+        const UINT endNode = NodeIndex(member->GetEndNode());
+        CMatrix<double> t;
+        member->GetTrafoMatrix(t, m_state1->GetNodeValue(startNode), m_state1->GetNodeValue(endNode));
+        const CNodeR2* ns = m_result->GetNodeObject(static_cast<int>(startNode));
+        const CNodeR2* ne = m_result->GetNodeObject(static_cast<int>(endNode));
+        const double d[6] = {ns->GetU(), ns->GetW(), ns->GetPhi(), ne->GetU(), ne->GetW(), ne->GetPhi()};
+        double v[6];
+        for (UINT i = 0; i < 6; ++i)
+        {
+            v[i] = 0.0;
+            for (UINT k = 0; k < 6; ++k)
+                v[i] += t(k, i) * d[k];
+        }
+
+        MemberSprings springs;
+        const bool hasSprings = GetTimberJointSprings(*m_system, *member, springs);
+        double f[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        if (values.cable && !hasSprings)
+        {
+            f[0] = -N;
+            f[3] = N;
+        }
+        else
+        {
+            CMatrix<double> stiffness;
+            if (hasSprings)
+                member->GetLocalStiffnessWithSprings(stiffness, springs, values.f4, values.f2, values.f6,
+                                                     values.f12);
+            else
+                member->GetLocalStiffness(stiffness, values.f4, values.f2, values.f6, values.f12, N);
+            for (UINT i = 0; i < 6; ++i)
+                for (UINT k = 0; k < 6; ++k)
+                    f[i] += stiffness(i, k) * v[k];
+        }
+        const double springOf[6] = {springs.axialStart,     springs.transverseStart, springs.rotationalStart,
+                                    springs.axialEnd,       springs.transverseEnd,   springs.rotationalEnd};
+        for (int i = 0; i < 6; ++i)
+            if (springOf[i] > 0.0)
+                v[i] -= f[i] / springOf[i];
+
+        const double iy = values.cable ? 0.0 : member->GetStartCrossSection()->GetIy() * member->GetIyReduction();
+        if (std::fabs(iy) < kNoBending && std::fabs(L) >= kTiny)
+        {
+            if (values.cable)
+                v[2] = v[5] = 0.0;
+            else
+                v[2] = v[5] = (v[1] - v[4]) / L;
+        }
+
+        for (POSITION pos = loads->GetHeadPosition(); pos;)
+        {
+            const IQMemberLoad* load = loads->GetNext(pos);
+            const CMatrix<double> fixed = load->GetLocalFixedEndForces(N, values.epsilon, values.f4, values.f2);
+            for (UINT i = 0; i < 6; ++i)
+                f[i] -= factor * fixed(i, 0);
+        }
+
+        const bool bedded = member->IsOnElasticFoundation();
+        CMatrix<double> bedding;
+        if (bedded)
+        {
+            CMatrix<double> ea, ei, z1, bx, bz, z2, z3;
+            double v1 = 0.0, v2 = 0.0;
+            member->GetFoundationMatrices(ea, ei, z1, bx, bz, bedding, z2, z3, v1, v2);
+        }
+        auto rotationalBedding = [&](double x) {
+            double k = 0.0, power = 1.0;
+            for (UINT i = 0; i < bedding.GetRows(); ++i)
+            {
+                k += bedding(i, 0) * power;
+                power *= x;
+            }
+            return k;
+        };
+        auto deriveQ = [&](CSampleR2* sample) {
+            const double kphi = bedded ? rotationalBedding(sample->GetX()) : 0.0;
+            sample->SetQ(0.0);
+            sample->AddQ((sample->GetN() + kphi) * sample->GetPhi() + sample->GetT());
+        };
+
+        CMatrix<double> s(6, 1);
+        const double start[6] = {v[0], v[1], v[2], -f[0], -f[1], -f[2]};
+        for (UINT i = 0; i < 6; ++i)
+            s(i, 0) = start[i];
+        CMatrix<double> transfer(6, 6);
+        POSITION sp = result.GetHeadPosition();
+        CSampleR2* sample = result.GetNext(sp);
+        double xPrev = sample->GetX();
+        sample->SetStateVector(s, 1.0);
+        deriveQ(sample);
+        while (sp)
+        {
+            sample = result.GetNext(sp);
+            const double x = sample->GetX();
+            if (DblGreater(x - xPrev, 0.0))
+            {
+                if (values.cable)
+                {
+                    transfer.Resize(6, 6);
+                    transfer.Fill(0.0);
+                    transfer(0, 0) = v[0];
+                    transfer(1, 0) = v[1];
+                    transfer(3, 0) = v[3];
+                    transfer(4, 0) = v[4];
+                    member->CalcCableTransfer(transfer, xPrev, x, N);
+                    if (std::fabs(N) < kTiny)
+                        s(3, 0) = 1.0;
+                }
+                else
+                    member->GetTransferMatrix(transfer, xPrev, x, N);
+                s = transfer * s;
+            }
+            sample->AddStateVector(s, 1.0);
+            s = sample->GetStateVector();
+            deriveQ(sample);
+            xPrev = x;
+        }
+        result.FindExtremes();
+    }
+
+    IQSystem* m_system;
+    IQLoadCase* m_loadCase;
+    Result* m_result;
+    const IQSystemR1* m_state1 = nullptr;
+    // Spring forces that the settlements impose at elastic support DOFs.
+    CMatrix<double> m_settlementForces;
+};

@@ -1,0 +1,413 @@
+// Second-order analyses reached the way the program reaches them: a load
+// case of the structure container asks for its iterative or linearised
+// second-order results, the registered analyses compute them. Checked
+// against the closed forms of the beam-column.
+
+#include "calc/CalcSystem2.h"
+#include "calc/FirstOrderAnalyses.h"
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
+#include "loads/Loads.h"
+#include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/Linkage.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/Node.h"
+#include "model/Support.h"
+#include "platform/core/UiServices.h"
+#include "results/LoadCaseR1.h"
+#include "results/LoadCaseR2.h"
+#include "results/LoadCaseR2lin.h"
+#include "results/SystemR2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr double kRel = 1e-8;
+constexpr double E = 2.1e8, A = 5.38e-3, Iy = 8.356e-5, EI = E * Iy, EA = E * A;
+
+void ExpectRel(double actual, double expected, double rel = kRel)
+{
+    EXPECT_NEAR(actual, expected, rel * std::fabs(expected)) << "expected " << expected;
+}
+
+const IQSampleR2* SampleAt(const IQMemberR2* m, double x)
+{
+    for (POSITION pos = m->GetHeadPosition(); pos;)
+    {
+        const IQSampleR2* s = m->GetNextSample(pos);
+        if (std::fabs(s->GetX() - x) < 1e-9)
+            return s;
+    }
+    return nullptr;
+}
+
+// A plane frame in a structure container with one group and load cases.
+struct Frame
+{
+    CFirstOrderAnalyses analyses;
+    CSystem sys;
+    CCrossSection* cs = nullptr;
+    CMaterial* mat = nullptr;
+    CLCGroup* group = nullptr;
+
+    Frame()
+    {
+        sys.SetAnalyses(&analyses);
+        cs = new CCrossSection(&sys, 0, A, Iy, "IPE", "300", CS_KIND_I, 0.0);
+        sys.AddCrossSection(cs);
+        mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", E, 8.1e7, 1.2e-5, 78.5);
+        sys.AddMaterial(mat);
+        group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+    }
+    CNode* Node(double x, double z)
+    {
+        const int i = static_cast<int>(sys.GetNodeCount());
+        auto* n = new CNode(&sys, i, CString::Formatted("%d", i + 1), x, z);
+        sys.AddNode(n);
+        return n;
+    }
+    CMember* Member(CNode* a, CNode* b, int parts = 4, bool cable = false, double cableLength = 0.0)
+    {
+        const int i = static_cast<int>(sys.GetMemberCount());
+        auto* m = new CMember(&sys, i, CString::Formatted("%d", i + 1), a, b, cs, cs, mat, parts, 1.0, CdPoint(),
+                              CdPoint(), true, cable, cableLength, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys.AddMember(m);
+        return m;
+    }
+    void Support(CNode* n, SupportRestraintKind x, SupportRestraintKind z, SupportRestraintKind phi,
+                 double springZ = 0.0)
+    {
+        const int i = static_cast<int>(sys.GetSupportCount());
+        sys.AddSupport(new CSupport(&sys, i, CString::Formatted("S%d", i), n, x, z, phi, 0, springZ, 0, 0));
+    }
+    CLoadCase* LoadCase(const char* name)
+    {
+        auto* lc = new CLoadCase(&sys, group, name, 1.0, false, false);
+        group->AddLoadCase(lc);
+        return lc;
+    }
+    void LineariseOn(int loadCase, int choice = 0)
+    {
+        sys.GetCalcOptionsObj().SetLinearisedNSource(2, 0, 0, loadCase);
+        sys.GetCalcOptionsObj().SetLinearisedNChoice(choice);
+    }
+};
+
+// A cantilever along x, fixed at node 0; the tip carries an axial force
+// (positive: tension) and a lateral force H in z.
+struct Cantilever : Frame
+{
+    double L = 5.0;
+    CMember* member = nullptr;
+    CLoadCase* lc = nullptr;
+
+    Cantilever(double axial, double H, int parts = 4)
+    {
+        CNode* n0 = Node(0.0, 0.0);
+        CNode* n1 = Node(L, 0.0);
+        member = Member(n0, n1, parts);
+        Support(n0, 1, 1, 1);
+        lc = LoadCase("tip");
+        lc->AddConNL(new CConNL(lc, 0, "P", n1, axial, H, 0.0));
+    }
+};
+
+// Answers every message box with its default and counts them.
+struct CountingUi : IQUiServices
+{
+    int messages = 0;
+    int MessageBox(const CString&, const CString&, UINT type, UINT) override
+    {
+        ++messages;
+        return MessageBoxDefaultAnswer(type);
+    }
+    bool GetOpenFileName(const CFileRequest&, CString&) override { return false; }
+    bool GetSaveFileName(const CFileRequest&, CString&) override { return false; }
+    void BeginProgress(const CString&, int, int) override {}
+    void SetProgress(int) override {}
+    void EndProgress() override {}
+    bool PumpMessages() override { return true; }
+    bool IsCancelRequested() override { return false; }
+    void ResetCancelRequest() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    void SetStatusText(const CString&) override {}
+};
+}  // namespace
+
+TEST(SecondOrderFactors, SeriesAndClosedFormsAgreeAtTheLimitAndReduceToFirstOrder)
+{
+    const TK_STIFFNESS_FACTORS zero = CalcStiffnessFactors(0.0, EI, 5.0, 0.01);
+    EXPECT_EQ(zero.f4, 4.0);
+    EXPECT_EQ(zero.f2, 2.0);
+    EXPECT_EQ(zero.f6, 6.0);
+    EXPECT_EQ(zero.f12, 12.0);
+
+    // Just beyond the series limit the closed forms continue the series.
+    for (double sign : {-1.0, 1.0})
+    {
+        const double L = 5.0, eps = 0.2;
+        const double n = sign * eps * eps * EI / (L * L);
+        const TK_STIFFNESS_FACTORS closed = CalcStiffnessFactors(n, EI, L, 0.01);
+        const TK_STIFFNESS_FACTORS series = CalcStiffnessFactors(n, EI, L, 1.0);
+        EXPECT_NEAR(closed.epsilon, eps, 1e-12);
+        EXPECT_NEAR(closed.f4, series.f4, 1e-5);
+        EXPECT_NEAR(closed.f2, series.f2, 1e-5);
+        EXPECT_NEAR(closed.f6, series.f6, 1e-5);
+        EXPECT_NEAR(closed.f12, series.f12, 1e-4);
+    }
+    // Euler load of the pinned-pinned member: 4 - f2²/f4... the clamped-free
+    // column loses its sway stiffness at eps = pi/2, where f12 - f6²/f4 = 0
+    // for a member fixed at one end and free to sway at the other.
+    const double eps = std::acos(-1.0) / 2.0;
+    const TK_STIFFNESS_FACTORS c = CalcStiffnessFactors(-eps * eps * EI / 25.0, EI, 5.0, 0.01);
+    EXPECT_NEAR(c.f12 - c.f6 * c.f6 / c.f4, 0.0, 1e-9);
+}
+
+TEST(SecondOrder, CompressedCantileverFollowsTheClosedFormAmplification)
+{
+    const double L = 5.0, H = 10.0;
+    const double P = 1.2 * EI / (L * L);  // kL = sqrt(1.2)
+    Cantilever c(-P, H);
+    const IQLoadCaseR2* r = c.lc->GetR2(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+
+    const double k = std::sqrt(P / EI), u = k * L;
+    const double tip = H / (k * P) * (std::tan(u) - u);
+    ExpectRel(std::fabs(r->GetNodeR2(1)->GetW()), tip);
+    const IQMemberR2* m = r->GetMemberR2(0);
+    ExpectRel(m->GetAxialForce(), -P);
+    ExpectRel(std::fabs(SampleAt(m, 0.0)->GetM()), H * std::tan(u) / k);
+    EXPECT_NEAR(SampleAt(m, L)->GetM(), 0.0, 1e-8 * H * L);
+    // Along the member: M(x) = H sin(k(L - x)) / (k cos kL).
+    ExpectRel(std::fabs(SampleAt(m, L / 2)->GetM()), H * std::sin(k * L / 2) / (k * std::cos(u)));
+    // The transverse force stays H; Q = T + N phi turns with the axis.
+    ExpectRel(std::fabs(SampleAt(m, L / 2)->GetT()), H);
+    const IQSampleR2* mid = SampleAt(m, L / 2);
+    EXPECT_NEAR(mid->GetQ(), mid->GetT() + mid->GetN() * mid->GetPhi(), 1e-9 * H);
+    // Much more than the first order.
+    EXPECT_GT(std::fabs(r->GetNodeR2(1)->GetW()), 1.5 * H * L * L * L / (3 * EI));
+    ExpectRel(r->GetMaxEpsilon(), u);
+}
+
+TEST(SecondOrder, TensionStiffensTheCantilever)
+{
+    const double L = 5.0, H = 10.0;
+    const double P = 2.0 * EI / (L * L);
+    Cantilever c(P, H);
+    const IQLoadCaseR2* r = c.lc->GetR2(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+
+    const double k = std::sqrt(P / EI), u = k * L;
+    ExpectRel(std::fabs(r->GetNodeR2(1)->GetW()), H / (k * P) * (u - std::tanh(u)));
+    ExpectRel(std::fabs(SampleAt(r->GetMemberR2(0), 0.0)->GetM()), H * std::tanh(u) / k);
+    EXPECT_LT(std::fabs(r->GetNodeR2(1)->GetW()), H * L * L * L / (3 * EI));
+}
+
+TEST(SecondOrder, WithoutAxialForceItEqualsTheFirstOrder)
+{
+    Cantilever c(0.0, 10.0);
+    const IQLoadCaseR2* r = c.lc->GetR2(1.0);
+    const IQLoadCaseR1* r1 = c.lc->GetR1(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+    ExpectRel(r->GetNodeR2(1)->GetW(), r1->GetNodeR1(1)->GetW(), 1e-12);
+    ExpectRel(r->GetSupportR2(0)->GetM(), r1->GetSupportR1(0)->GetM(), 1e-12);
+    EXPECT_EQ(r->GetMemberR2(0)->GetStiffnessFactor4(), 4.0);
+}
+
+TEST(SecondOrder, BeyondTheBucklingLoadTheDecompositionSaysSo)
+{
+    const double L = 5.0;
+    const double Pcr = std::acos(-1.0) * std::acos(-1.0) * EI / (4 * L * L);
+    Cantilever c(-1.3 * Pcr, 1.0);
+    const IQLoadCaseR2* r = c.lc->GetR2(1.0);
+    EXPECT_EQ(r->GetStatus(), 1);
+    EXPECT_LT(r->GetDeterminant(), 0.0);
+}
+
+TEST(SecondOrder, AnIterationLimitOfOneTellsTheUserAndFails)
+{
+    CountingUi ui;
+    CUiServicesScope scope(ui);
+    Cantilever c(-100.0, 10.0);
+    c.sys.GetCalcOptionsObj().SetMaxIter2(1);
+    EXPECT_EQ(c.lc->GetR2(1.0)->GetStatus(), 3);
+    EXPECT_EQ(ui.messages, 1);
+}
+
+TEST(SecondOrder, LoadFactorScalesTheLoadsAndIsCachedPerFactor)
+{
+    const double L = 5.0, H = 10.0, P = 0.5 * EI / (L * L);
+    Cantilever c(-P, H);
+    const double w2 = c.lc->GetR2(2.0)->GetNodeR2(1)->GetW();
+    const double k = std::sqrt(2 * P / EI), u = k * L;
+    ExpectRel(std::fabs(w2), 2 * H / (k * 2 * P) * (std::tan(u) - u));
+    EXPECT_EQ(c.lc->GetR2(2.0)->GetNodeR2(1)->GetW(), w2);
+}
+
+TEST(SecondOrder, NoLoadsAndInvalidStructure)
+{
+    Cantilever c(-10.0, 1.0);
+    CLoadCase* empty = c.LoadCase("empty");
+    EXPECT_EQ(empty->GetR2(1.0)->GetStatus(), 4);
+    // Only a roller: kinematic in x, so the first-order state is not valid.
+    c.sys.RemoveSupport(0);
+    c.Support(c.sys.GetNodeAt(0), 0, 1, 1);
+    EXPECT_EQ(c.lc->GetR2(1.0)->GetStatus(), 2);
+}
+
+// A vertical cable hanging from a fixed point; its lower node is held
+// sideways and rests on a vertical spring. The cable is longer than its
+// chord, so it carries nothing until the node has moved down by the slack.
+struct HangingCable : Frame
+{
+    double L = 4.0, slack = 0.01, k = 2000.0;
+    CLoadCase* lc = nullptr;
+
+    explicit HangingCable(double F)
+    {
+        CNode* top = Node(0.0, 0.0);
+        CNode* bottom = Node(0.0, L);
+        Member(top, bottom, 2, true, L + slack);
+        Support(top, 1, 1, 1);
+        Support(bottom, 1, 2, 1, k);
+        lc = LoadCase("F");
+        lc->AddConNL(new CConNL(lc, 0, "F", bottom, 0.0, F, 0.0));
+    }
+};
+
+TEST(SecondOrderCable, ASlackCableCarriesNothing)
+{
+    const double F = 10.0;  // moves the node by 5 mm, less than the slack
+    HangingCable c(F);
+    const IQLoadCaseR2* r = c.lc->GetR2(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+    EXPECT_EQ(r->GetMemberR2(0)->GetAxialForce(), 0.0);
+    ExpectRel(r->GetNodeR2(1)->GetW(), F / c.k);
+}
+
+TEST(SecondOrderCable, AVerticalCableLongerThanItsChordTightensOnceStretched)
+{
+    const double F = 100.0;  // 50 mm on the spring alone: beyond the slack
+    HangingCable c(F);
+    const IQLoadCaseR2* r = c.lc->GetR2(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+    const double lc = c.L + c.slack, ka = EA / lc;
+    // k w + (w - slack) EA / Lc = F.
+    const double w = (F + c.slack * ka) / (c.k + ka);
+    ExpectRel(r->GetNodeR2(1)->GetW(), w, 1e-9);
+    ExpectRel(r->GetMemberR2(0)->GetAxialForce(), (w - c.slack) * ka, 1e-6);
+    ExpectRel(r->GetSupportR2(1)->GetQ() + r->GetMemberR2(0)->GetAxialForce(), F, 1e-6);
+}
+
+TEST(Linearised, DefaultOptionsSelectNoAxialForces)
+{
+    Cantilever c(-100.0, 10.0);
+    EXPECT_EQ(c.sys.GetSystemR2()->GetStatus(), 3);
+    EXPECT_EQ(c.lc->GetR2lin(1.0)->GetStatus(), 4);
+}
+
+TEST(Linearised, MatchesTheIterativeAnalysisWhereTheAxialForceIsFixed)
+{
+    const double L = 5.0, H = 10.0, P = 1.2 * EI / (L * L);
+    Cantilever c(-P, H);
+    c.LineariseOn(0);
+    const IQLoadCaseR2lin* lin = c.lc->GetR2lin(1.0);
+    ASSERT_EQ(lin->GetStatus(), 0);
+    const IQLoadCaseR2* it = c.lc->GetR2(1.0);
+    ExpectRel(lin->GetNodeR2(1)->GetW(), it->GetNodeR2(1)->GetW());
+    ExpectRel(SampleAt(lin->GetMemberR2(0), 0.0)->GetM(), SampleAt(it->GetMemberR2(0), 0.0)->GetM());
+    ExpectRel(lin->GetMemberR2(0)->GetAxialForce(), -P);
+    ExpectRel(c.sys.GetSystemR2()->GetMinAxialForce(), -P);
+    EXPECT_EQ(c.sys.GetSystemR2()->GetMaxAxialForce(), 0.0);
+}
+
+// A pinned-base portal frame, gravity on both columns and a small sway
+// force: the sway changes the column forces a little, which the iteration
+// follows and the linearisation about the first-order forces does not.
+TEST(Linearised, PortalFrameAgreesWithTheIterationForASmallSwayLoad)
+{
+    Frame f;
+    const double h = 4.0, b = 6.0, V = 400.0, H = 5.0;
+    CNode* n0 = f.Node(0.0, 0.0);
+    CNode* n1 = f.Node(0.0, -h);
+    CNode* n2 = f.Node(b, -h);
+    CNode* n3 = f.Node(b, 0.0);
+    f.Member(n0, n1);
+    f.Member(n1, n2);
+    f.Member(n2, n3);
+    f.Support(n0, 1, 1, 0);
+    f.Support(n3, 1, 1, 0);
+    CLoadCase* lc = f.LoadCase("V+H");
+    lc->AddConNL(new CConNL(lc, 0, "V1", n1, H, V, 0.0));
+    lc->AddConNL(new CConNL(lc, 1, "V2", n2, 0.0, V, 0.0));
+    f.LineariseOn(0, 2);
+
+    const IQLoadCaseR2* it = lc->GetR2(1.0);
+    const IQLoadCaseR2lin* lin = lc->GetR2lin(1.0);
+    ASSERT_EQ(it->GetStatus(), 0);
+    ASSERT_EQ(lin->GetStatus(), 0);
+    const double sway = it->GetNodeR2(1)->GetU();
+    ExpectRel(lin->GetNodeR2(1)->GetU(), sway, 1e-2);
+    // Both well above the first order.
+    EXPECT_GT(std::fabs(sway), 1.05 * std::fabs(lc->GetR1(1.0)->GetNodeR1(1)->GetU()));
+}
+
+TEST(Linearised, AnEditedSourceLoadCaseOutdatesTheStateAndEveryLinearisedResult)
+{
+    const double L = 5.0, H = 10.0, P = 0.8 * EI / (L * L);
+    Cantilever c(-P, 0.0);
+    CLoadCase* lateral = c.LoadCase("H");
+    lateral->AddConNL(new CConNL(lateral, 0, "H", c.sys.GetNodeAt(1), 0.0, H, 0.0));
+    c.LineariseOn(0);
+
+    const double before = lateral->GetR2lin(1.0)->GetNodeR2(1)->GetW();
+    const double k = std::sqrt(P / EI), u = k * L;
+    ExpectRel(std::fabs(before), H / (k * P) * (std::tan(u) - u));
+
+    // Doubling the axial load of the source load case leaves the structure's
+    // stamp alone; the lateral load case must still see the new force.
+    c.lc->RemoveConNL(0);
+    c.lc->AddConNL(new CConNL(c.lc, 0, "P", c.sys.GetNodeAt(1), -2 * P, 0.0, 0.0));
+    const IQLoadCaseR2lin* after = lateral->GetR2lin(1.0);
+    ASSERT_EQ(after->GetStatus(), 0);
+    ExpectRel(after->GetMemberR2(0)->GetAxialForce(), -2 * P);
+    const double k2 = std::sqrt(2 * P / EI), u2 = k2 * L;
+    ExpectRel(std::fabs(after->GetNodeR2(1)->GetW()), H / (k2 * 2 * P) * (std::tan(u2) - u2));
+}
+
+TEST(Linearised, RequiresAValidFirstOrderSystemState)
+{
+    Cantilever c(-100.0, 10.0);
+    c.LineariseOn(0);
+    c.sys.RemoveSupport(0);
+    c.Support(c.sys.GetNodeAt(0), 0, 1, 1);
+    ASSERT_EQ(c.sys.GetSystemR1()->GetStatus(), 1);
+    EXPECT_EQ(c.sys.GetSystemR2()->GetStatus(), 2);
+    EXPECT_EQ(c.lc->GetR2lin(1.0)->GetStatus(), 2);
+}
+
+TEST(Linearised, SpringLinkagesAndSupportSpringsEnterTheStiffness)
+{
+    // The cantilever's tip is tied to a ground node by a spring linkage in z
+    // and the root sits on a rotational spring; without axial force the
+    // linearised result must equal the first order, which has both.
+    Cantilever c(0.0, 10.0);
+    CNode* ground = c.Node(c.L, 1.0);
+    c.Support(ground, 1, 1, 1);
+    c.sys.AddLinkage(new CLinkage(&c.sys, 0, c.sys.GetNodeAt(1), ground, 0, 2, 0, 0, 500.0, 0, 0));
+    c.sys.RemoveSupport(0);
+    c.sys.AddSupport(new CSupport(&c.sys, 1, "R", c.sys.GetNodeAt(0), 1, 1, 2, 0, 0, 4000.0, 0));
+    c.LineariseOn(0);
+    const IQLoadCaseR2lin* lin = c.lc->GetR2lin(1.0);
+    ASSERT_EQ(lin->GetStatus(), 0);
+    const double w1 = c.lc->GetR1(1.0)->GetNodeR1(1)->GetW();
+    ExpectRel(lin->GetNodeR2(1)->GetW(), w1, 1e-10);
+    ExpectRel(c.lc->GetR2(1.0)->GetNodeR2(1)->GetW(), w1, 1e-10);
+}
