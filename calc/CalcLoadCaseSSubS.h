@@ -1,0 +1,91 @@
+#pragma once
+// The linear stability analysis of one load case: the critical load factors
+// λ of K·φ = λ·G·φ, with K the first-order structure stiffness and G the
+// geometric stiffness of the load case's first-order axial forces, found by
+// sub-space iteration (or a direct solution when the sub-space would span
+// every free degree of freedom) or by inverse iteration with shifts. Every
+// eigenvalue is confirmed by a Sturm sequence count. Members too slender for
+// the cubic member stiffness at the critical load are divided on a working
+// copy of the structure and the analysis is repeated once there; the results
+// are always mapped back to the load case's own structure.
+//
+// The constructor does the whole job into the load case's stability
+// results and leaves a status there (results/IQResultsRS.h): besides the
+// codes of the other runs, 7 when the user cancelled and 8 when eigenvalues
+// were stored that no converged attempt confirmed. The object keeps nothing.
+
+#include "calc/CalcStabilityProgress.h"
+#include "numerics/Matrix.h"
+#include "numerics/SkylineMatrix.h"
+#include "platform/core/Types.h"
+
+#include <memory>
+
+class IQLoadCase;
+class IQSystem;
+class IQSystemR1;
+class CSystem;
+class CLoadCaseRS;
+class CEigenValueRS;
+
+class CCalcLoadCaseSSubS
+{
+public:
+    CCalcLoadCaseSSubS(IQLoadCase* loadCase, CLoadCaseRS* result);
+    CCalcLoadCaseSSubS(const CCalcLoadCaseSSubS&) = delete;
+    CCalcLoadCaseSSubS& operator=(const CCalcLoadCaseSSubS&) = delete;
+    virtual ~CCalcLoadCaseSSubS();
+
+    // The first r selected eigenpairs into the results, mapped back to the
+    // load case's own structure, then the determinant samples (sub-space and
+    // direct solution only).
+    void StoreResults(int r);
+    // Node and member results of one eigenvalue on the load case's own
+    // structure.
+    void FillEigenValue(CEigenValueRS* ev);
+    void FillNodeResults(CEigenValueRS* ev);
+
+private:
+    unsigned Pass();
+    unsigned RunPass();
+    void CollectElongations();
+    void CalcAxialForces();
+    void AssembleStiffness();
+    void AssembleGeometricStiffness();
+    // Working matrix := K − shift·G, decomposed.
+    void DecomposeShifted(double shift);
+    unsigned SelectEigenValues(unsigned p);
+    bool IsConverged(const CMatrix<double>& previous, double tol, unsigned count);
+    bool CheckSturm(unsigned count);
+    unsigned SolveSubspace(unsigned q, unsigned p);
+    unsigned SolveDirect(unsigned p);
+    unsigned SolveInverseIteration(unsigned p);
+    bool NeedsSubdivision(unsigned r) const;
+    void Subdivide(unsigned r);
+    void DeterminantSamples();
+    void FillMember(CEigenValueRS* ev, UINT member, const CMatrix<double>& mode, const IQSystemR1& state);
+
+    IQLoadCase* m_loadCase;
+    CLoadCaseRS* m_result;
+    IQSystem* m_system;           // the structure being analysed
+    IQLoadCase* m_analysedCase;   // its load case
+    std::unique_ptr<CSystem> m_copy;
+    CCalcStabilityProgress m_progress;
+    int m_method = 0;
+
+    CMatrix<double> m_members;    // per member: N, ε at factor 1, -, e0, …
+    CMatrix<double> m_displacements;
+    CSkylineMatrix m_k;
+    CSkylineMatrix m_g;
+    CSkylineMatrix m_work;
+    CMatrix<double> m_lambda;
+    CMatrix<double> m_relChange;
+    CMatrix<double> m_vectors;
+    CMatrix<unsigned int> m_selection;
+    CMatrix<unsigned int> m_modeNumbers;
+    CMatrix<unsigned int> m_multiplicities;
+    CMatrix<unsigned int> m_parts;
+
+    bool m_cancelled = false;
+    bool m_unconfirmed = false;
+};
