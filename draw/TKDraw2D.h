@@ -52,6 +52,8 @@ class IQSupportR2;
 class IQSPGroupR1;
 class IQSPMemberR1;
 class IQSPSupportR1;
+class IQLoadCaseRS;
+class IQMemberRS;
 class IQDrawGrid;
 class IQRubberBandSource;
 
@@ -232,6 +234,11 @@ public:
     void DrawResultDiagramR2lin(CDC* dc, IQMember* member, IQMemberR2* result);
     void DrawSupportReactions(CDC* dc, const IQSupport* support, const IQSupportR1* result);
     void DrawSupportReactions(CDC* dc, const IQSupport* support, const IQSupportR2* result);
+    // The buckling mode of the eigenvalue the options choose; an index
+    // outside the results (a view may keep one from before a run with fewer
+    // eigenvalues) draws nothing.
+    void DrawBucklingModes(CDC* dc, IQSystem* system, IQLoadCaseRS* results);
+    void DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode);
     // The mechanism pattern of a kinematic structure: its own first-order
     // result drawn as deflection.
     void DrawKinematicChain(CDC* dc, IQSystem* system);

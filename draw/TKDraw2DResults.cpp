@@ -63,7 +63,6 @@ void CTKDraw2D::DrawFirstOrderResults(CDC* dc, IQLoadCase* loadCase)
 // no analysis yet; their layers keep their place in the drawing order.
 void CTKDraw2D::DrawSecondOrderResults(CDC*, IQLoadCase*) {}
 void CTKDraw2D::DrawLinearisedResults(CDC*, IQLoadCase*) {}
-void CTKDraw2D::DrawStabilityModes(CDC*, IQLoadCase*) {}
 void CTKDraw2D::DrawDynamicModes(CDC*, IQLoadCase*) {}
 void CTKDraw2D::DrawEarthquakeEnvelope(CDC*, IQLoadCase*) {}
 

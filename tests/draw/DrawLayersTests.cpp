@@ -9,6 +9,10 @@
 #include "results/IQResultsR1.h"
 #include "results/MemberR1.h"
 #include "results/MemberR2.h"
+#include "results/EigenValueRS.h"
+#include "results/LoadCaseRS.h"
+#include "results/MemberRS.h"
+#include "results/SampleRS.h"
 
 #include <algorithm>
 #include <cmath>
@@ -645,4 +649,51 @@ TEST(DrawResults, EndValueTextsOfFirstAndSecondOrderAndTheLinearisedAxialForce)
     EXPECT_EQ(nLin.back(), CPoint(1300, 700));
     // The ordinate (0, -50) turned by minus the member angle: (-50 sin 45, -50 cos 45).
     EXPECT_TRUE(HasPoint(nLin, 1000 - 35, 1000 - 35, 1));
+}
+
+TEST(DrawModes, BucklingModeOfTheChosenEigenvalueAndNothingForAStaleIndex)
+{
+    InclinedMember m;
+    CLoadCaseRS results;
+    results.SetStatus(0);
+    CEigenValueRS* mode = results.AddEigenValue(CMatrix<double>(1, 1), 2.5, 0.0, 1, 1);
+    mode->SetMemberCount(1);
+    auto* memberMode = new CMemberRS;
+    memberMode->SetBucklingLength(2.0 * m.member->GetLength());
+    memberMode->SetEpsilon(3.14159);
+    memberMode->SetBucklingLoad(1234.5);
+    for (double x : {0.0, m.member->GetLength() / 2, m.member->GetLength()})
+    {
+        auto* sample = new CSampleRS;
+        sample->SetX(x);
+        sample->SetW(x == 0.0 ? 0.0 : 0.01);
+        memberMode->AddSample(sample);
+    }
+    mode->SetMember(0, memberMode);
+
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.options.bShowStability = true;
+    r.options.bEffectiveLength = true;
+    r.Store();
+    r.draw.DrawBucklingModes(&r.dc, &m.sys, &results);
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].pen.color, RGB(0, 96, 0));
+    EXPECT_EQ(lines[0].pen.width, 10);
+    // Only the Lk line above and the Lk/L line below.
+    const auto texts = r.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], QString::asprintf("Lk = %.3f m", 2.0 * m.member->GetLength()));
+    EXPECT_EQ(texts[1], "Lk/L = 2.000");
+
+    // A view that kept index 1 from a run with more eigenvalues.
+    for (int stale : {1, -1})
+    {
+        r.backend.Clear();
+        r.options.nStabilityEigenvalue = stale;
+        r.Store();
+        r.draw.DrawBucklingModes(&r.dc, &m.sys, &results);
+        EXPECT_TRUE(r.Records().empty()) << stale;
+    }
 }

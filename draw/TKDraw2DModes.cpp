@@ -1,0 +1,93 @@
+// Buckling modes of the stability analysis with effective lengths, member
+// characteristics and buckling loads. The mode ordinates are drawn as a
+// deflected shape.
+
+#include "draw/TKDraw2D.h"
+
+#include "draw/GdiSelection.h"
+#include "model/IQMember.h"
+#include "model/IQNode.h"
+#include "model/IQSystem.h"
+#include "results/IQResultsRS.h"
+
+// The load case does not hand out its stability results yet; the layer keeps
+// its place in the drawing order and draws through DrawBucklingModes once it
+// does.
+void CTKDraw2D::DrawStabilityModes(CDC*, IQLoadCase*) {}
+
+void CTKDraw2D::DrawBucklingModes(CDC* dc, IQSystem* system, IQLoadCaseRS* results)
+{
+    if (!m_options.bShowStability || !system || !results || results->GetStatus() != 0)
+        return;
+    const int index = m_options.nStabilityEigenvalue;
+    if (index < 0 || index >= results->GetEigenValueCount())
+        return;
+    const IQEigenValueRS* mode = results->GetEigenValueRS(index);
+    if (!mode || results->GetStatus() != 0)
+        return;
+    const int count = static_cast<int>(system->GetMemberCount());
+    for (int i = 0; i < count && i < mode->GetMemberCount(); ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        IQMemberRS* result = mode->GetMemberRS(i);
+        if (result && (!m_options.bSelectedOnly || member->GetSelected()))
+            DrawBucklingMode(dc, member, result);
+    }
+}
+
+void CTKDraw2D::DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode)
+{
+    const double alpha = member->GetAlphaY();
+    const IQNode* a = member->GetStartNode();
+    const IQNode* e = member->GetEndNode();
+    const CdPoint worldA(a->GetX(), a->GetZ());
+    const CdPoint worldE(e->GetX(), e->GetZ());
+    {
+        CSelectPen pen(dc, PS_SOLID, PenWidth(m_consts.m_aDiagramScale.dDeflectionPenWidth),
+                       m_consts.m_aDiagramColours.crModeShape);
+        for (int i = 0; i < mode->GetSampleCount(); ++i)
+        {
+            const IQSampleRS* sample = mode->GetSample(i);
+            CdPoint world;
+            PointAtDistance(&world, worldA, worldE, sample->GetX());
+            CdPoint base;
+            WorldPointToDevice(&base, world);
+            CdPoint p(sample->GetU(), sample->GetW());
+            ScaleRotateTranslate(p, m_scale[scaleDeformation], -alpha, base);
+            if (i == 0)
+                dc->MoveTo(p.ToCPoint());
+            else
+                dc->LineTo(p.ToCPoint());
+        }
+    }
+    CString maxima, minima;
+    if (m_options.bEffectiveLength)
+    {
+        maxima.AppendFormat("Lk = %.3f m\n", mode->GetBucklingLength());
+        minima.AppendFormat("Lk/L = %.3f\n", mode->GetBucklingLength() / member->GetLength());
+    }
+    if (m_options.bBucklingLoad)
+    {
+        maxima.AppendFormat("Eps = %.3f\n", mode->GetEpsilon());
+        minima.AppendFormat("Nki = %.3f kN\n", mode->GetBucklingLoad());
+    }
+    if (m_options.bMinMaxStability)
+    {
+        maxima.AppendFormat("u: %.3f mm\n", mode->GetMaxU() * 1000.0);
+        maxima.AppendFormat("w: %.3f mm\n", mode->GetMaxW() * 1000.0);
+        maxima.AppendFormat("phiy: %.3f mrad\n", mode->GetMaxPhi() * 1000.0);
+        minima.AppendFormat("u: %.3f mm\n", mode->GetMinU() * 1000.0);
+        minima.AppendFormat("w: %.3f mm\n", mode->GetMinW() * 1000.0);
+        minima.AppendFormat("phiy: %.3f mrad\n", mode->GetMinPhi() * 1000.0);
+    }
+    if (m_options.bDesignValues)
+        minima = CString("\n") + minima;
+    if (m_options.bMinMaxStability || m_options.bEffectiveLength || m_options.bBucklingLoad)
+    {
+        const CdPoint dA = NodePoint(a);
+        const CdPoint dE = NodePoint(e);
+        DrawMemberLabel(dc, dA, dE, maxima, TA_CENTER, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
+        DrawMemberLabel(dc, dA, dE, minima, TA_CENTER | TA_BOTTOM, m_consts.m_fontDiagramValue,
+                        m_consts.m_clrDiagram);
+    }
+}
