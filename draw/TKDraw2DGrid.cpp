@@ -97,13 +97,13 @@ void CTKDraw2D::DrawGrid(CDC* dc, const IQDrawGrid* grid)
         {
             const CdPoint p = logicalOf(x, z);
             if (WithinLogicalRange(p))
-                dc->SetPixel(static_cast<int>(p.x), static_cast<int>(p.y), dot);
+                dc->SetPixel(p.ToCPoint(), dot);
         }
 
     const CdPoint origin = logicalOf(0, 0);
     if (!WithinLogicalRange(origin))
         return;
-    CPoint pixel(static_cast<int>(origin.x), static_cast<int>(origin.y));
+    CPoint pixel = origin.ToCPoint();
     dc->LPtoDP(&pixel, 1);
     CPoint ends[4] = {CPoint(pixel.x - 2, pixel.y), CPoint(pixel.x + 3, pixel.y), CPoint(pixel.x, pixel.y - 2),
                       CPoint(pixel.x, pixel.y + 3)};

@@ -697,3 +697,46 @@ TEST(DrawModes, BucklingModeOfTheChosenEigenvalueAndNothingForAStaleIndex)
         EXPECT_TRUE(r.Records().empty()) << stale;
     }
 }
+
+TEST(DrawStructure, LinkagesBetweenDistantNodesAndReleases)
+{
+    // Two members meeting at (2, 0) through a linkage that releases z and
+    // keeps x and the rotation (code 10), a single linkage at its point:
+    // the release symbol beside the node; a linkage between nodes at
+    // different places: a green square halfway.
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    CSystem sys;
+    auto* section = new CCrossSection(&sys, 0, 1e-3, 1e-5, "IPE", "200", CS_KIND_I, 0.0);
+    sys.AddCrossSection(section);
+    auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+    sys.AddMaterial(mat);
+    CNode* n[5] = {new CNode(&sys, 0, "1", 0, 0), new CNode(&sys, 1, "2", 2, 0), new CNode(&sys, 2, "3", 2, 0),
+                   new CNode(&sys, 3, "4", 4, 0), new CNode(&sys, 4, "5", 4, -2)};
+    for (CNode* node : n)
+        sys.AddNode(node);
+    auto member = [&](int i, CNode* s, CNode* e) {
+        sys.AddMember(new CMember(&sys, i, CString::Formatted("%d", i + 1), s, e, section, section, mat, 1, 1.0,
+                                  CdPoint(), CdPoint(), true, false, 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    };
+    member(0, n[0], n[1]);
+    member(1, n[2], n[3]);
+    sys.AddLinkage(new CLinkage(&sys, 0, n[1], n[2], 1, 0, 1, 0, 0, 0, 0));
+    sys.AddLinkage(new CLinkage(&sys, 1, n[3], n[4], 1, 1, 1, 0, 0, 0, 0));
+    EXPECT_EQ(CTKDraw2D::GetRestraintCode(sys.GetLinkage(0)), 10);
+    EXPECT_EQ(CTKDraw2D::GetRestraintCode(sys.GetLinkage(1)), 13);
+
+    r.draw.DrawLinkages(&r.dc, &sys);
+    const auto rects = r.OfKind(SDrawRecord::Rectangle);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].pen.color, RGB(0, 255, 0));
+    EXPECT_EQ(rects[0].rect.CenterPoint(), CPoint(1400, 900));
+    // The release: a white quadrilateral without outline, a dot and two
+    // parallel lines of the linkage pen.
+    const auto polygons = r.OfKind(SDrawRecord::Polygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].pen.style, PS_NULL);
+    EXPECT_EQ(polygons[0].brush.color, RGB(255, 255, 255));
+    EXPECT_EQ(r.OfKind(SDrawRecord::Ellipse).size(), 1u);
+    EXPECT_GE(CountPen(r.Records(), 20, RGB(0, 0, 0)), 2);
+}

@@ -62,7 +62,7 @@ struct Render
         dc.SetBkMode(TRANSPARENT);
         CTKDraw2D draw;
         // The frame spans x -3 .. 12 and z -7 .. 0: a square of 17 m around it.
-        draw.SetWorldAndDeviceRects(CdRect(-6.5, -12.0, 15.5, 10.0), CdRect(1000, 1000, 11000, 11000));
+        draw.SetWorldAndDeviceRects(CdRect(-4.0, -12.0, 13.0, 5.0), CdRect(1000, 1000, 11000, 11000));
         const BOOL unflipped = CTKDraw2D::IsMappingUnflipped(&dc);
         draw.DrawSystem(&dc, &s.sys, scale, &options, kZoom, unflipped);
         draw.DrawLoadCase(&dc, s.lc, scale, &options, kZoom, unflipped);
