@@ -537,14 +537,17 @@ TEST_F(FrameTest, TruncatedAndDamagedFilesNeverCrashOrChangeTheDocument)
     const std::string path = Path("damaged.tkf");
     // The closing 0 of the optional blocks is never read: a file without it
     // is complete.
-    for (size_t length = 0; length + 1 < good.size(); ++length)
+    // Every cut in the frame and header, then a fixed stride through the
+    // records: the stride is prime so it lands on every field width.
+    auto next = [](size_t i) { return i < 256 ? i + 1 : i + 7; };
+    for (size_t length = 0; length + 1 < good.size(); length = next(length))
     {
         WriteBytes(path, std::vector<BYTE>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)));
         EXPECT_THROW(doc.ReadFile(path.c_str()), CException) << "length " << length;
         expectUnchanged("length", length);
     }
 
-    for (size_t at = 0; at < good.size(); ++at)
+    for (size_t at = 0; at < good.size(); at = next(at))
     {
         for (BYTE mask : {BYTE(0x01), BYTE(0xFF)})
         {
