@@ -1,10 +1,15 @@
 #include "calc/FirstOrderAnalyses.h"
 
 #include "calc/CalcExc.h"
+#include "calc/CalcDynamicProgress.h"
 #include "calc/CalcGeneralDesign1.h"
+#include "calc/CalcLoadCaseDyn.h"
+#include "calc/CalcLoadCaseEQ.h"
 #include "calc/CalcLoadCase1.h"
 #include "calc/CalcSPGroup1.h"
 #include "calc/CalcSystem1.h"
+#include "loads/IQLoadCase.h"
+#include "model/IQSystem.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
 #include "results/SPGroupR1.h"
@@ -56,4 +61,24 @@ void CFirstOrderAnalyses::RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& 
 void CFirstOrderAnalyses::RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result)
 {
     CCalcGeneralDesign1 calc(&group, &result);
+}
+
+bool CFirstOrderAnalyses::RunDynamics(IQLoadCase& loadCase, CLoadCaseRDyn& result)
+{
+    // The observing dialog hears of the request before the run starts.
+    IQSystem* system = loadCase.GetSystem();
+    if (system && system->HasDynamicObserver())
+    {
+        CCalcDynamicProgress progress;
+        system->NotifyDynamicObserver(&progress);
+        result.Clear();
+    }
+    CCalcLoadCaseDyn calc(&loadCase, &result);
+    return true;
+}
+
+bool CFirstOrderAnalyses::RunEarthquake(CLoadCase& loadCase, CLoadCaseREQ& result)
+{
+    CCalcLoadCaseEQ calc(&loadCase, &result);
+    return true;
 }

@@ -27,4 +27,6 @@ public:
     void RunGeneralDesign1(IQLoadCase& loadCase, CGeneralDesignR1& result) override;
     void RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& result) override;
     void RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result) override;
+    bool RunDynamics(IQLoadCase& loadCase, CLoadCaseRDyn& result) override;
+    bool RunEarthquake(CLoadCase& loadCase, CLoadCaseREQ& result) override;
 };

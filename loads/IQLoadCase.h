@@ -23,6 +23,8 @@ class IQDin18800MProp;
 class CLoadCase;
 class IQLoadCaseR1;
 class IQGeneralDesignR1;
+class IQLoadCaseRDyn;
+class IQLoadCaseREQ;
 class IQLoadCaseR2;
 class IQLoadCaseR2lin;
 
@@ -84,6 +86,12 @@ public:
     // The general stress analysis of the first-order results, computed when
     // the stored one is older than the load case.
     virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
+    // The eigenfrequencies and mode shapes, computed when older than the
+    // load case or when a dynamics dialog observes the structure.
+    virtual IQLoadCaseRDyn* GetRDyn() { return nullptr; }
+    // The earthquake result as it stands; never computed here, since the
+    // calculation adds groups to the structure.
+    virtual IQLoadCaseREQ* GetREQ() { return nullptr; }
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
     // Copies the per-member design input into a load case whose entries are

@@ -18,6 +18,9 @@ class CSystemR1;
 class CLoadCaseR1;
 class CSPGroupR1;
 class CGeneralDesignR1;
+class CLoadCase;
+class CLoadCaseRDyn;
+class CLoadCaseREQ;
 class CSystemR2;
 class CLoadCaseR2;
 class CLoadCaseR2lin;
@@ -61,4 +64,12 @@ public:
     virtual void RunGeneralDesign1(IQLoadCase& loadCase, CGeneralDesignR1& result) = 0;
     virtual void RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& result) = 0;
     virtual void RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result) = 0;
+    // The eigenfrequencies and mode shapes of `loadCase`. False when this
+    // set of analyses has none; the container is then left as it is.
+    virtual bool RunDynamics(IQLoadCase& /*loadCase*/, CLoadCaseRDyn& /*result*/) { return false; }
+    // The earthquake calculation of `loadCase`: replaces the groups of its
+    // previous calculation in the structure by new ones holding the
+    // equivalent loads. It changes the model, so only an undoable command
+    // asks for it. False when this set of analyses has none.
+    virtual bool RunEarthquake(CLoadCase& /*loadCase*/, CLoadCaseREQ& /*result*/) { return false; }
 };

@@ -15,6 +15,8 @@
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
+#include "results/LoadCaseRDyn.h"
+#include "results/LoadCaseREQ.h"
 #include "results/LoadCaseR2.h"
 #include "results/LoadCaseR2lin.h"
 
@@ -126,6 +128,16 @@ public:
     IQLoadCaseR2* GetR2(double factor) override;
     IQLoadCaseR2lin* GetR2lin(double factor) override;
     IQGeneralDesignR1* GetGeneralDesignR1() override;
+    IQLoadCaseRDyn* GetRDyn() override;
+    IQLoadCaseREQ* GetREQ() override { return &m_rEQ; }
+    // True while the earthquake groups of the last calculation are current:
+    // the result is stamped with the load case, valid, and both groups still
+    // exist under their names.
+    bool IsREQValid() const;
+    // Runs the earthquake calculation when its result is not current and
+    // returns true when it did, i.e. when the structure changed: the caller
+    // records the change for undo.
+    bool UpdateREQ();
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
     bool HasEC3MProp(int i) const { return m_ec3.Has(i); }
@@ -227,6 +239,8 @@ private:
     CLoadCaseR2 m_r2;
     CLoadCaseR2lin m_r2lin;
     CGeneralDesignR1 m_generalDesign;
+    CLoadCaseRDyn m_rDyn;
+    CLoadCaseREQ m_rEQ;
 };
 
 #undef TRABECON_LOAD_KIND

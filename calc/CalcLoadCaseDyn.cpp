@@ -1,0 +1,574 @@
+#include "calc/CalcLoadCaseDyn.h"
+
+#include "calc/CalcExc.h"
+#include "calc/StiffnessAssembler.h"
+#include "loads/IQLoadCase.h"
+#include "model/IQCalcOptions.h"
+#include "model/IQMember.h"
+#include "model/IQNode.h"
+#include "model/IQSystem.h"
+#include "numerics/Compare.h"
+#include "numerics/IndexSort.h"
+#include "numerics/Jacobi.h"
+#include "platform/core/Random.h"
+#include "platform/core/UiServices.h"
+#include "results/SystemR1.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kZero = 1.1920928955078125e-07;     // 2^-23
+constexpr double kEpsilon = 2.220446049250313e-16;   // 2^-52
+constexpr double kWholeTolerance = 1e-06;
+constexpr double kRepeatRatio = 0.01;
+
+const char* MatExcText(int code)
+{
+    switch (code)
+    {
+    case CMatExc::NO_MEMORY:
+        return "Iteration abgebrochen: CMatExc::NO_MEMORY";
+    case CMatExc::INVALID_SIZE:
+        return "Iteration abgebrochen: CMatExc::INVALID_SIZE";
+    case CMatExc::INVALID_INDEX:
+        return "Iteration abgebrochen: CMatExc::INVALID_INDEX";
+    default:
+        return "Iteration abgebrochen: CMatExc::???";
+    }
+}
+
+CMatrix<double> Column(const CMatrix<double>& a, UINT j)
+{
+    return a.GetSubMatrix(0, j, a.GetRows(), 1);
+}
+}  // namespace
+
+CCalcLoadCaseDyn::CCalcLoadCaseDyn(IQLoadCase* loadCase, CLoadCaseRDyn* result)
+    : m_system(loadCase->GetSystem()), m_loadCase(loadCase), m_result(result)
+{
+    m_result->SetStatus(TK_DYN_UNKNOWN_ERROR);
+    m_state = m_system != nullptr ? m_system->GetSystemR1() : nullptr;
+    if (m_state == nullptr || m_state->GetStatus() != 0)
+    {
+        m_result->SetStatus(TK_DYN_INVALID_STRUCTURE);
+        return;
+    }
+
+    int status = TK_DYN_UNKNOWN_ERROR;
+    try
+    {
+        if (Solve())
+        {
+            BuildResults();
+            const bool found = m_result->GetEigenValueCount() > 0;
+            if (m_cancelled)
+                status = TK_DYN_CANCELLED;
+            else if (!found)
+                status = TK_DYN_NO_EIGENVALUE;
+            else
+                status = m_confirmed ? TK_DYN_VALID : TK_DYN_UNCONFIRMED;
+        }
+        else
+            status = m_result->GetStatus();
+    }
+    catch (const CTKInvalidExc& e)
+    {
+        status = TkInvalidExcStatus(TK_CALC_DYNAMIC, e.GetReason(), status);
+    }
+    catch (...)
+    {
+        status = TK_DYN_UNKNOWN_ERROR;
+    }
+    m_result->SetStatus(status);
+}
+
+void CCalcLoadCaseDyn::Notify()
+{
+    if (m_system->HasDynamicObserver())
+        m_system->NotifyDynamicObserver(&m_progress);
+}
+
+bool CCalcLoadCaseDyn::Solve()
+{
+    try
+    {
+        const IQCalcOptions* options = m_system->GetCalcOptions();
+        if (options == nullptr)
+            return false;
+        const int requested = options->GetDynNumEigenvalues();
+
+        if (m_system->HasDynamicObserver())
+        {
+            m_progress.SetLastValue(0.0);
+            Notify();
+        }
+        m_result->Clear();
+
+        const CSkylineMatrix& profile = *m_state->GetStiffnessMatrix();
+        m_stiffness.CopyStructure(profile);
+        m_factorised.CopyStructure(profile);
+        m_mass.CopyStructure(profile);
+
+        m_n = m_state->GetFreeDofCount();
+        if (m_n == 0)
+        {
+            AfxMessageBox("The structure has no free degree of freedom.");
+            m_result->SetStatus(TK_DYN_NO_EIGENVALUE);
+            return false;
+        }
+        // Nothing asked for: no eigenvalue, rather than a sub-space of no
+        // vectors.
+        if (requested <= 0)
+        {
+            m_result->SetStatus(TK_DYN_NO_EIGENVALUE);
+            return false;
+        }
+        m_p = static_cast<UINT>(requested);
+        m_q = std::min({m_n, 2 * m_p, m_p + 8});
+
+        m_masses = std::make_unique<CMassModel>(*m_system, *m_loadCase, options->GetDynSelfWeight());
+        if (!m_masses->HasMass())
+        {
+            m_result->SetStatus(TK_DYN_NO_MASS);
+            return false;
+        }
+
+        m_stiffness.SetZero();
+        m_mass.SetZero();
+        Assemble();
+
+        m_factorised.Copy(m_stiffness);
+        m_factorised.Decompose();
+
+        if (m_q == m_n)
+            SolveWhole();
+        else
+            IterateSubspace();
+        return true;
+    }
+    catch (const CTKInvalidExc&)
+    {
+        AfxMessageBox("Iteration abgebrochen: TKInvalid");
+        throw;
+    }
+    catch (const CMatExc& e)
+    {
+        AfxMessageBox(MatExcText(e.GetCode()));
+        throw CMatExc(e.GetCode());
+    }
+}
+
+void CCalcLoadCaseDyn::AddMatrix(CSkylineMatrix& target, UINT member, const CMatrix<double>& m)
+{
+    for (UINT i = 0; i < 6; ++i)
+        for (UINT j = 0; j <= i; ++j)
+        {
+            const UINT a = m_state->GetMemberDof(member, i);
+            const UINT b = m_state->GetMemberDof(member, j);
+            if (a >= m_n || b >= m_n)
+                continue;
+            // Both end DOFs on one global DOF (rigidly coupled ends): the
+            // pair stands for (i, j) and (j, i).
+            target(a, b) += a == b && i != j ? 2.0 * m(i, j) : m(i, j);
+        }
+}
+
+void CCalcLoadCaseDyn::Assemble()
+{
+    const UINT R = m_state->GetRestrainedDofCount();
+    CMatrix<double> krf(R, m_n), krr(R, R);
+    krf.Fill(0.0);
+    krr.Fill(0.0);
+    CStiffnessAssembler assembler(m_stiffness, krf, krr, m_n);
+    const TK_MEMBER_STIFFNESS_VALUES firstOrder;
+
+    CMatrix<double> k(6, 6), m(6, 6);
+    const UINT members = m_system->GetMemberCount();
+    for (UINT i = 0; i < members; ++i)
+    {
+        IQMember* member = m_system->GetMember(static_cast<int>(i));
+        if (!member->GetActive())
+            continue;
+        const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
+        const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
+        m_masses->GetMemberMassMatrix(static_cast<int>(i), as, ae, m);
+        AddMatrix(m_mass, i, m);
+        GetMemberStiffness(*m_system, *m_state, *member, firstOrder, k);
+        assembler.AddMember(*m_state, i, k);
+    }
+    assembler.AddSprings(*m_system, *m_state);
+
+    for (const CMassModel::NodeMass& nm : m_masses->GetNodeMasses())
+        for (UINT d : {1u, 0u})
+        {
+            const UINT dof = m_state->GetNodeDof(static_cast<UINT>(nm.node), d);
+            if (dof < m_n)
+                m_mass(dof, dof) += nm.mass;
+        }
+
+    CMatrix<double> t;
+    for (const CMassModel::PointMass& pm : m_masses->GetPointMasses())
+    {
+        const IQMember* member = m_system->GetMember(pm.member);
+        const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
+        const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
+        member->GetTrafoMatrix(t, as, ae);
+        AddMatrix(m_mass, static_cast<UINT>(pm.member), t * pm.localMatrix * t.Transpose());
+    }
+}
+
+void CCalcLoadCaseDyn::SolveWhole()
+{
+    m_eigenvalues.Resize(m_n, 1);
+    m_relativeChange.Resize(m_n, 1);
+    m_relativeChange.Fill(0.0);
+    m_selection.Resize(m_n, 1);
+    m_below.Resize(m_n, 1);
+    m_multiplicity.Resize(m_n, 1);
+    for (UINT i = 0; i < m_n; ++i)
+        m_selection(i, 0) = i;
+
+    CMatrix<double> identity(m_n, m_n);
+    identity.Fill(0.0);
+    for (UINT i = 0; i < m_n; ++i)
+        identity(i, i) = 1.0;
+    CMatrix<double> kr, mr;
+    m_stiffness.Multiply(kr, identity);
+    m_mass.Multiply(mr, identity);
+    SolveJacobiGeneralized(kr, mr, m_eigenvalues, m_vectors);
+
+    CheckConvergence(m_eigenvalues, kWholeTolerance);
+    m_confirmed = SturmCheck();
+    m_result->SetAccuracy(m_confirmed ? kWholeTolerance : 0.0);
+}
+
+void CCalcLoadCaseDyn::IterateSubspace()
+{
+    const IQCalcOptions* options = m_system->GetCalcOptions();
+    m_eigenvalues.Resize(m_q, 1);
+    m_relativeChange.Resize(m_q, 1);
+    m_relativeChange.Fill(0.0);
+    m_selection.Resize(m_p, 1);
+    m_selection.Fill(0);
+    m_below.Resize(m_p, 1);
+    m_below.Fill(0);
+    m_multiplicity.Resize(m_p, 1);
+    m_multiplicity.Fill(0);
+
+    CMatrix<double> diag(m_n, 1);
+    CMatrix<double> ratio(m_n, 1);
+    CMatrix<unsigned int> order(m_n, 1);
+    for (UINT i = 0; i < m_n; ++i)
+    {
+        const double mii = m_mass(i, i);
+        diag(i, 0) = mii;
+        ratio(i, 0) = std::fabs(mii) < kZero ? 1e300 : m_stiffness(i, i) / mii;
+        order(i, 0) = i;
+    }
+    diag.NormalizeMaxAbs();
+    QuickSortIndex(order, ratio, 0, static_cast<int>(m_n) - 1);
+
+    double tol = options->GetDynAccuracy();
+    const int maxIter = options->GetDynMaxIter();
+    CMatrix<double> y(m_n, m_q);
+    for (;;)
+    {
+        y.Fill(0.0);
+        for (UINT i = 0; i < m_n; ++i)
+        {
+            y(i, m_q - 1) = TkRand() / static_cast<double>(TK_RAND_MAX);
+            y(i, 0) = diag(i, 0);
+        }
+        for (UINT j = 1; j + 1 < m_q; ++j)
+            y(order(j - 1, 0), j) = 1.0;
+
+        m_eigenvalues.Fill(0.0);
+        bool converged = false;
+        bool nearZero = false;
+        int iterations = 0;
+        for (;;)
+        {
+            Notify();
+            if (m_system->IsDynamicCalcCancelled())
+            {
+                m_cancelled = true;
+                break;
+            }
+            const CMatrix<double> previous = m_eigenvalues;
+            const CMatrix<double> xb = m_factorised.Solve(y);
+            CMatrix<double> kx, mx;
+            m_stiffness.Multiply(kx, xb);
+            m_mass.Multiply(mx, xb);
+            const CMatrix<double> xbt = xb.Transpose();
+            CMatrix<double> kr = xbt * kx;
+            CMatrix<double> mr = xbt * mx;
+            const CMatrix<double> mrKeep = mr;
+            CMatrix<double> g;
+            SolveJacobiGeneralized(kr, mr, m_eigenvalues, g);
+            // Scale the Ritz vectors to unit modal mass, so that the iterates
+            // neither grow nor vanish from one iteration to the next; the
+            // sub-space and its eigenvalues stay the same.
+            for (UINT j = 0; j < m_q; ++j)
+            {
+                const CMatrix<double> gj = Column(g, j);
+                const double mj = (mrKeep * gj).Dot(gj);
+                if (mj > 0.0 && std::isfinite(mj))
+                {
+                    const double s = 1.0 / std::sqrt(mj);
+                    for (UINT i = 0; i < m_q; ++i)
+                        g(i, j) *= s;
+                }
+            }
+            m_vectors = xb * g;
+            m_mass.Multiply(y, m_vectors);
+
+            double lowest = 0.0;
+            for (UINT i = 0; i < m_q; ++i)
+            {
+                const double l = std::fabs(m_eigenvalues(i, 0));
+                if (l < kEpsilon)
+                    nearZero = true;
+                if (i == 0 || l < lowest)
+                    lowest = l;
+            }
+            m_progress.SetCurrentValue(lowest);
+            if (nearZero)
+                break;
+            converged = CheckConvergence(previous, tol);
+            ++iterations;
+            m_progress.SetEigenValueNumber(static_cast<int>(m_selected));
+            if (converged || iterations >= maxIter)
+                break;
+        }
+        if (m_cancelled)
+            return;
+
+        bool ok = false;
+        if (converged && !nearZero)
+        {
+            ok = SturmCheck();
+            m_result->SetAccuracy(ok ? tol : 0.0);
+        }
+        m_confirmed = ok;
+        tol *= 10.0;
+        if (ok || !(tol < 1.0))
+            return;
+    }
+}
+
+bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double tol)
+{
+    const UINT count = m_eigenvalues.GetRows();
+    if (count == 0)
+    {
+        m_selected = 0;
+        return false;
+    }
+    CMatrix<unsigned int> idx(count, 1);
+    for (UINT i = 0; i < count; ++i)
+        idx(i, 0) = i;
+    QuickSortIndexAbs(idx, m_eigenvalues, 0, static_cast<int>(count) - 1);
+
+    m_selection(0, 0) = idx(0, 0);
+    double last = m_eigenvalues(idx(0, 0), 0);
+    UINT j = 1;
+    for (UINT k = 1; k < count && j < m_p; ++k)
+    {
+        const double e = m_eigenvalues(idx(k, 0), 0);
+        // Eigenvalues within 1 % of the last accepted one are repeats.
+        if (DblGreater(std::fabs((last - e) / e), kRepeatRatio))
+        {
+            m_selection(j, 0) = idx(k, 0);
+            ++j;
+            last = e;
+        }
+    }
+    m_selected = j;
+    if (j < m_p)
+        return false;
+
+    bool settled = true;
+    for (UINT e = 0; e < j; ++e)
+    {
+        const UINT i = m_selection(e, 0);
+        const double change = std::fabs((m_eigenvalues(i, 0) - previous(i, 0)) / m_eigenvalues(i, 0));
+        m_relativeChange(i, 0) = change;
+        if (DblGreater(change, tol))
+            settled = false;
+    }
+    return settled;
+}
+
+bool CCalcLoadCaseDyn::SturmCheck()
+{
+    m_below.Fill(0);
+    m_multiplicity.Fill(0);
+    const double s = m_system->GetCalcOptions()->GetDynSturmRange();
+    for (UINT k = 0; k < m_selected; ++k)
+    {
+        const double lambda = m_eigenvalues(m_selection(k, 0), 0);
+        if (!DblNotEqual(lambda, 0.0))
+            continue;
+        m_factorised = m_stiffness - ((1.0 - s) * lambda) * m_mass;
+        m_factorised.Decompose();
+        const int below = m_factorised.CountNegativeDiagonal();
+        m_factorised = m_stiffness - ((1.0 + s) * lambda) * m_mass;
+        m_factorised.Decompose();
+        const int upper = m_factorised.CountNegativeDiagonal();
+        m_below(k, 0) = static_cast<unsigned int>(below);
+        m_multiplicity(k, 0) = static_cast<unsigned int>(std::abs(upper - below));
+        if (m_multiplicity(k, 0) == 0)
+            return false;
+    }
+    return true;
+}
+
+double CCalcLoadCaseDyn::Quadratic(const CSkylineMatrix& a, const CMatrix<double>& x,
+                                   const CMatrix<double>& y) const
+{
+    CMatrix<double> ay;
+    a.Multiply(ay, y);
+    return x.Dot(ay);
+}
+
+void CCalcLoadCaseDyn::BuildResults()
+{
+    m_result->Clear();
+
+    // Unit ground motion in global X and Z expressed in the nodes' own
+    // directions, so that inclined node systems take their share.
+    CMatrix<double> eu(m_n, 1), ew(m_n, 1);
+    eu.Fill(0.0);
+    ew.Fill(0.0);
+    const UINT nodes = m_system->GetNodeCount();
+    for (UINT node = 0; node < nodes; ++node)
+    {
+        const double a = m_state->GetNodeValue(node);
+        const double c = std::cos(a), s = std::sin(a);
+        const UINT dx = m_state->GetNodeDof(node, 0), dz = m_state->GetNodeDof(node, 1);
+        if (dx < m_n)
+        {
+            eu(dx, 0) = c;
+            ew(dx, 0) = -s;
+        }
+        if (dz < m_n)
+        {
+            eu(dz, 0) = s;
+            ew(dz, 0) = c;
+        }
+    }
+
+    const double totalMass = m_masses->GetTotalMass();
+    const double pi = std::acos(-1.0);
+    for (UINT k = 0; k < m_selected; ++k)
+    {
+        const UINT i = m_selection(k, 0);
+        const double lambda = m_eigenvalues(i, 0);
+        if (!(lambda > 0.0))
+            continue;
+        const double omega = std::sqrt(lambda);
+        if (omega < kZero)
+            continue;
+        CMatrix<double> phi = Column(m_vectors, i);
+        phi.NormalizeMaxAbs();
+        CEigenValueRDyn* result =
+            m_result->AddEigenValue(phi, omega * 0.5 / pi, m_relativeChange(i, 0),
+                                    static_cast<int>(m_below(k, 0)), static_cast<int>(m_multiplicity(k, 0)));
+        result->SetTotalMass(totalMass);
+        const double modalMass = Quadratic(m_mass, phi, phi);
+        result->SetModalMass(modalMass);
+        result->SetModalStiffness(Quadratic(m_stiffness, phi, phi));
+        if (modalMass != 0.0 && totalMass != 0.0)
+        {
+            const double lu = Quadratic(m_mass, phi, eu), lw = Quadratic(m_mass, phi, ew);
+            result->SetParticipationU(lu * lu / modalMass / totalMass);
+            result->SetParticipationW(lw * lw / modalMass / totalMass);
+        }
+        BuildNodeResults(*result, phi);
+        const UINT members = m_system->GetMemberCount();
+        result->SetMemberCount(static_cast<int>(members));
+        bool first = true;
+        for (UINT m = 0; m < members; ++m)
+            BuildMemberResult(*result, phi, m, first);
+    }
+}
+
+void CCalcLoadCaseDyn::BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi)
+{
+    const UINT nodes = m_system->GetNodeCount();
+    result.SetNodeCount(static_cast<int>(nodes));
+    for (UINT node = 0; node < nodes; ++node)
+    {
+        auto* r = new CNodeRDyn;
+        auto value = [&](UINT d) {
+            const UINT dof = m_state->GetNodeDof(node, d);
+            return dof < m_n ? phi(dof, 0) : 0.0;
+        };
+        r->SetU(value(0));
+        r->SetW(value(1));
+        r->SetPhi(value(2));
+        result.SetNode(static_cast<int>(node), r);
+    }
+}
+
+void CCalcLoadCaseDyn::BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT m,
+                                         bool& first)
+{
+    auto* r = new CMemberRDyn;
+    result.SetMember(static_cast<int>(m), r);
+    IQMember* member = m_system->GetMember(static_cast<int>(m));
+    if (!member->GetActive())
+        return;
+
+    const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
+    const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
+    const int parts = member->GetPartsNumber();
+    const double L = member->GetLength();
+
+    CMatrix<double> g(6, 1);
+    for (UINT k = 0; k < 6; ++k)
+    {
+        const UINT dof = m_state->GetMemberDof(m, k);
+        g(k, 0) = dof < m_n ? phi(dof, 0) : 0.0;
+    }
+    CMatrix<double> t;
+    member->GetTrafoMatrix(t, as, ae);
+    const CMatrix<double> v = t.Transpose() * g;
+    const double u1 = v(0, 0), w1 = v(1, 0), t1 = -v(2, 0);
+    const double u2 = v(3, 0), w2 = v(4, 0), t2 = -v(5, 0);
+
+    auto add = [&](double x, double u, double w, double slope) {
+        auto* s = new CSampleRDyn;
+        s->SetX(x);
+        s->SetU(u);
+        s->SetW(w);
+        s->SetPhi(slope);
+        r->AddSample(s);
+    };
+    add(0.0, u1, w1, t1);
+    r->InitExtremes(u1, w1, t1);
+
+    // The cubic with w(0) = w1, w'(0) = t1, w(L) = w2, w'(L) = t2.
+    const double a2 = 3.0 * (w2 - w1) / (L * L) - (2.0 * t1 + t2) / L;
+    const double a3 = (w2 - w1) / (L * L * L) - (t1 / (L * L) + a2 / L);
+    for (int j = 1; j < parts; ++j)
+    {
+        const double x = j * L / parts;
+        const double u = (u2 - u1) * j / parts + u1;
+        const double w = ((a3 * x + a2) * x + t1) * x + w1;
+        const double slope = (3.0 * a3 * x + 2.0 * a2) * x + t1;
+        add(x, u, w, slope);
+        r->UpdateExtremes(u, w, slope);
+    }
+    add(L, u2, w2, t2);
+    r->UpdateExtremes(u2, w2, t2);
+
+    if (first)
+        result.SetExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(), r->GetMinPhi());
+    else
+        result.MergeExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(),
+                             r->GetMinPhi());
+    first = false;
+}

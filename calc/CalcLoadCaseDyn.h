@@ -1,0 +1,80 @@
+#pragma once
+// The eigenfrequency analysis of one load case: the lowest natural
+// frequencies and mode shapes of the frame for the masses of the load case.
+// The constructor does the whole job and writes results and status into the
+// load case's container (results/LoadCaseRDyn.h); the object is discarded
+// right after.
+//
+// K is the structure stiffness as every analysis assembles it (members with
+// their timber-joint springs, support springs, spring linkages), M the
+// consistent mass matrix of the load case's mass model (calc/MassModel.h),
+// both on the free DOFs of the first-order system. K·phi = lambda·M·phi is
+// solved whole when the sub-space would span every DOF, otherwise by
+// sub-space iteration whose last start vector is random (the program's own
+// generator). Every converged set is confirmed with Sturm counts of the
+// shifted matrices K - (1 -/+ s)·lambda·M; an unconfirmed set is retried
+// with a ten times looser tolerance until the tolerance reaches 1.
+//
+// The status tells valid results (0), results that were never confirmed
+// (TK_DYN_UNCONFIRMED) and a cancelled run (TK_DYN_CANCELLED) apart; in the
+// latter two cases what was found is kept.
+
+#include "calc/CalcDynamicProgress.h"
+#include "calc/MassModel.h"
+#include "numerics/Matrix.h"
+#include "numerics/SkylineMatrix.h"
+#include "results/LoadCaseRDyn.h"
+
+#include <memory>
+
+class IQSystem;
+class IQSystemR1;
+class IQLoadCase;
+
+class CCalcLoadCaseDyn
+{
+public:
+    CCalcLoadCaseDyn(IQLoadCase* loadCase, CLoadCaseRDyn* result);
+    CCalcLoadCaseDyn(const CCalcLoadCaseDyn&) = delete;
+    CCalcLoadCaseDyn& operator=(const CCalcLoadCaseDyn&) = delete;
+    virtual ~CCalcLoadCaseDyn() = default;
+
+private:
+    // Returns false when the run ended before an eigenproblem was solved
+    // (no DOF, no mass, nothing requested); the status is then set.
+    bool Solve();
+    void Assemble();
+    void AddMatrix(CSkylineMatrix& target, UINT member, const CMatrix<double>& m);
+    void SolveWhole();
+    void IterateSubspace();
+    bool CheckConvergence(const CMatrix<double>& previous, double tol);
+    bool SturmCheck();
+    void BuildResults();
+    void BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi);
+    void BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT member, bool& first);
+    void Notify();
+    double Quadratic(const CSkylineMatrix& a, const CMatrix<double>& x, const CMatrix<double>& y) const;
+
+    IQSystem* m_system;
+    IQLoadCase* m_loadCase;
+    CLoadCaseRDyn* m_result;
+    IQSystemR1* m_state = nullptr;
+    std::unique_ptr<CMassModel> m_masses;
+    CCalcDynamicProgress m_progress;
+    CMatrix<double> m_eigenvalues;
+    CMatrix<double> m_relativeChange;
+    CMatrix<double> m_vectors;
+    CMatrix<unsigned int> m_selection;
+    CMatrix<unsigned int> m_below;
+    CMatrix<unsigned int> m_multiplicity;
+    CSkylineMatrix m_stiffness;
+    CSkylineMatrix m_factorised;
+    CSkylineMatrix m_mass;
+    UINT m_n = 0;
+    UINT m_p = 0;
+    UINT m_q = 0;
+    // Entries of the selection written by the last convergence check.
+    UINT m_selected = 0;
+    bool m_confirmed = false;
+    bool m_cancelled = false;
+};

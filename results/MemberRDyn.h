@@ -1,0 +1,41 @@
+#pragma once
+// The mode shape along one member: its samples in ascending x (owned) and
+// their extremes, which start from the first sample taken in.
+
+#include "platform/core/Collections.h"
+#include "results/IQResultsDyn.h"
+#include "results/SampleRDyn.h"
+
+class CMemberRDyn : public virtual IQMemberRDyn
+{
+public:
+    CMemberRDyn() = default;
+    CMemberRDyn(const CMemberRDyn&) = delete;
+    CMemberRDyn& operator=(const CMemberRDyn&) = delete;
+    virtual ~CMemberRDyn();
+
+    int GetSampleCount() const override { return m_samples.GetSize(); }
+    IQSampleRDyn* GetSample(int i) const override { return m_samples[i]; }
+    double GetMaxU() const override { return m_maxU; }
+    double GetMaxW() const override { return m_maxW; }
+    double GetMaxPhi() const override { return m_maxPhi; }
+    double GetMinU() const override { return m_minU; }
+    double GetMinW() const override { return m_minW; }
+    double GetMinPhi() const override { return m_minPhi; }
+
+    // Takes ownership; appended at the end.
+    void AddSample(CSampleRDyn* sample) { m_samples.Add(sample); }
+    // Every maximum and minimum of a quantity takes the given value.
+    void InitExtremes(double u, double w, double phi);
+    // Each maximum takes the larger, each minimum the smaller value.
+    void UpdateExtremes(double u, double w, double phi);
+
+private:
+    CArray<CSampleRDyn*> m_samples;
+    double m_maxU = 0.0;
+    double m_maxW = 0.0;
+    double m_maxPhi = 0.0;
+    double m_minU = 0.0;
+    double m_minW = 0.0;
+    double m_minPhi = 0.0;
+};
