@@ -24,6 +24,8 @@ public:
     bool RunSystem2(IQSystem& system, CSystemR2& state) override;
     bool RunSecondOrder(IQLoadCase& loadCase, CLoadCaseR2& result, double factor) override;
     bool RunLinearised(IQLoadCase& loadCase, CLoadCaseR2lin& result, double factor) override;
+    bool RunLCGroup2(IQLCGroup& group, CSPGroupR2& result) override;
+    bool RunSPGroup2(IQSPGroup& group, CSPGroupR2& result) override;
     void RunGeneralDesign1(IQLoadCase& loadCase, CGeneralDesignR1& result) override;
     void RunGeneralDesign1(IQLCGroup& group, CGeneralDesignR1& result) override;
     void RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result) override;

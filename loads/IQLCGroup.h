@@ -13,6 +13,7 @@ class IQSystem;
 class IQDin18800MProp;
 class CLCGroup;
 class IQSPGroupR1;
+class IQSPGroupR2;
 class IQGeneralDesignR1;
 class CLCGroupRef;
 
@@ -38,6 +39,10 @@ public:
     // The first-order envelope, evaluated when outdated; readers check its
     // status.
     virtual IQSPGroupR1* GetR1() = 0;
+    // The second-order envelope from the linearised results of the load
+    // cases, evaluated when older than the group or than the build of the
+    // structure's second-order state.
+    virtual IQSPGroupR2* GetR2() { return nullptr; }
     // The general stress analysis of the envelope, computed when outdated.
     virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
     // A reference to this group that lapses when the group is destroyed

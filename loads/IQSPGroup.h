@@ -12,6 +12,7 @@ class IQSystem;
 class IQDin18800MProp;
 class CSPGroup;
 class IQSPGroupR1;
+class IQSPGroupR2;
 class IQGeneralDesignR1;
 
 class IQSPGroup
@@ -33,6 +34,9 @@ public:
     // The first-order envelope, evaluated when outdated (the groups behind
     // the entries first); readers check its status.
     virtual IQSPGroupR1* GetR1() = 0;
+    // The second-order envelope, evaluated as GetR1 is and also when the
+    // structure's second-order state has been rebuilt since.
+    virtual IQSPGroupR2* GetR2() { return nullptr; }
     // The general stress analysis of the envelope, computed when outdated.
     virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
     virtual bool HasDin18800MProp(int i) const = 0;

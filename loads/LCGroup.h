@@ -14,6 +14,7 @@
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/SPGroupR1.h"
+#include "results/SPGroupR2.h"
 
 class CSystem;
 class CLoadCase;
@@ -41,6 +42,7 @@ public:
     double GetPsi2() const override { return m_psi2; }
     IQSystem* GetSystem() const override;
     IQSPGroupR1* GetR1() override;
+    IQSPGroupR2* GetR2() override;
     IQGeneralDesignR1* GetGeneralDesignR1() override;
     CLCGroupRef GetRef() const override { return m_anchor.GetRef(); }
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
@@ -104,6 +106,7 @@ private:
     CMemberPropArray<CEC5MProp> m_ec5;
     CMemberPropArray<COENB4100MProp> m_oenb4100;
     CSPGroupR1 m_r1;
+    CSPGroupR2 m_r2;
     CGeneralDesignR1 m_generalDesign;
     CLCGroupAnchor m_anchor{this};
 };

@@ -79,6 +79,24 @@ IQSPGroupR1* CSPGroup::GetR1()
     return &m_r1;
 }
 
+IQSPGroupR2* CSPGroup::GetR2()
+{
+    // The envelope superposes results linearised about the structure's
+    // second-order state: a rebuild of that state outdates it as well.
+    const IQSystemR2* state = m_system ? m_system->GetSystemR2() : nullptr;
+    const bool sameBuild = state != nullptr && m_r2.GetSystemBuild().IsEqual(*state->GetBuildStamp());
+    if (!sameBuild || !m_r2.GetTimeStamp()->IsEqual(m_stamp))
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (!analyses || !analyses->RunSPGroup2(*this, m_r2))
+            m_r2.SetStatus(2);
+        if (state != nullptr)
+            m_r2.SetSystemBuild(*state->GetBuildStamp());
+        m_r2.SetTimeStamp(&m_stamp);
+    }
+    return &m_r2;
+}
+
 IQGeneralDesignR1* CSPGroup::GetGeneralDesignR1()
 {
     if (!m_generalDesign.GetTimeStampPtr()->IsEqual(m_stamp))

@@ -14,6 +14,7 @@
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/SPGroupR1.h"
+#include "results/SPGroupR2.h"
 
 class CSystem;
 class CLCGroup;
@@ -39,6 +40,7 @@ public:
     bool GetTypeFlag(const int& code) const override;
     IQSystem* GetSystem() const override;
     IQSPGroupR1* GetR1() override;
+    IQSPGroupR2* GetR2() override;
     IQGeneralDesignR1* GetGeneralDesignR1() override;
     bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
     IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
@@ -114,6 +116,7 @@ private:
     CMemberPropArray<CEC5MProp> m_ec5;
     CMemberPropArray<COENB4100MProp> m_oenb4100;
     CSPGroupR1 m_r1;
+    CSPGroupR2 m_r2;
     CGeneralDesignR1 m_generalDesign;
     bool m_propagating = false;
 };

@@ -78,6 +78,7 @@ class CSPNodeR2 : public CSPValuesT<IQSPNodeR2>
 {
 public:
     TK_SP_DISPLACEMENT_GETTERS(TK_SP_IMPLEMENT, 0)
+    void CombineSRSS(const CMatrix<double>& v) { CombineSRSSValues(v); }
 };
 
 class CSPSupportR1 : public CSPValuesT<IQSPSupportR1>
@@ -91,6 +92,7 @@ class CSPSupportR2 : public CSPValuesT<IQSPSupportR2>
 {
 public:
     TK_SP_FORCE_GETTERS(TK_SP_IMPLEMENT, 0)
+    void CombineSRSS(const CMatrix<double>& v) { CombineSRSSValues(v); }
 };
 
 #undef TK_SP_IMPLEMENT

@@ -103,4 +103,11 @@ class CSPSampleR2 : public CSPSampleT<IQSPSampleR2>
 {
 public:
     void GetCoupledLoadCases(int member, int sample, int k, CList<SPCOUPLE>* out) const override;
+    // As CSPSampleR1::CombineSRSS: square-root groups superpose linearised
+    // second-order results the way they superpose first-order ones.
+    void CombineSRSS(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
+                     const double (&factors)[12])
+    {
+        CombineSRSSValues(v, group, loadCase, factors);
+    }
 };

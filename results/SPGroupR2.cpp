@@ -1,0 +1,76 @@
+#include "results/SPGroupR2.h"
+
+#include "model/IQMember.h"
+#include "model/IQSystem.h"
+#include "platform/core/Exception.h"
+#include "results/SystemR2.h"
+
+namespace
+{
+template <class T>
+T* Checked(const CArray<T*, T*>& array, int i)
+{
+    if (i < 0 || i >= array.GetSize())
+        AfxThrowInvalidArgException();
+    return array[i];
+}
+}  // namespace
+
+CSPMemberR2* CSPGroupR2::GetSPMemberObject(int i) const
+{
+    return Checked(m_members, i);
+}
+
+CSPNodeR2* CSPGroupR2::GetSPNodeObject(int i) const
+{
+    return Checked(m_nodes, i);
+}
+
+CSPSupportR2* CSPGroupR2::GetSPSupportObject(int i) const
+{
+    return Checked(m_supports, i);
+}
+
+void CSPGroupR2::DeleteResults()
+{
+    for (int i = 0; i < m_members.GetSize(); ++i)
+        delete m_members[i];
+    for (int i = 0; i < m_nodes.GetSize(); ++i)
+        delete m_nodes[i];
+    for (int i = 0; i < m_supports.GetSize(); ++i)
+        delete m_supports[i];
+    m_members.SetSize(0);
+    m_nodes.SetSize(0);
+    m_supports.SetSize(0);
+}
+
+void CSPGroupR2::CreateResults(IQSystem* system, const IQSystemR2& state)
+{
+    DeleteResults();
+    const int nodes = static_cast<int>(system->GetNodeCount());
+    for (int i = 0; i < nodes; ++i)
+        m_nodes.Add(new CSPNodeR2);
+    const int supports = static_cast<int>(system->GetSupportCount());
+    for (int i = 0; i < supports; ++i)
+        m_supports.Add(new CSPSupportR2);
+    const int members = static_cast<int>(system->GetMemberCount());
+    const bool valid = state.GetStatus() == 0;
+    for (int i = 0; i < members; ++i)
+    {
+        if (!valid)
+        {
+            m_members.Add(nullptr);
+            continue;
+        }
+        auto* envelope = new CSPMemberR2;
+        m_members.Add(envelope);
+        IQMember* member = system->GetMember(i);
+        if (member->GetActive())
+        {
+            const int parts = member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
+            for (int j = 0; j <= parts; ++j)
+                envelope->AddSample(new CSPSampleR2);
+        }
+        envelope->SetAxialForce(state.GetAxialForce(static_cast<UINT>(i)));
+    }
+}
