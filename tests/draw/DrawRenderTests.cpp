@@ -53,7 +53,8 @@ struct Render
         scale[4] = 0.1;
     }
 
-    QImage Draw(const SDisplayOptions& options, const char* file)
+    QImage Draw(const SDisplayOptions& options, const char* file,
+                const CdRect& world = CdRect(-4.0, -12.0, 13.0, 5.0))
     {
         CImageDC dc(kPixels, kPixels);
         dc.SetMapMode(MM_ANISOTROPIC);
@@ -61,8 +62,8 @@ struct Render
         dc.SetViewportExt(kPixels, kPixels);
         dc.SetBkMode(TRANSPARENT);
         CTKDraw2D draw;
-        // The frame spans x -3 .. 12 and z -7 .. 0: a square of 17 m around it.
-        draw.SetWorldAndDeviceRects(CdRect(-4.0, -12.0, 13.0, 5.0), CdRect(1000, 1000, 11000, 11000));
+        // By default a square of 17 m around the frame (x -3 .. 12, z -7 .. 0).
+        draw.SetWorldAndDeviceRects(world, CdRect(1000, 1000, 11000, 11000));
         const BOOL unflipped = CTKDraw2D::IsMappingUnflipped(&dc);
         draw.DrawSystem(&dc, &s.sys, scale, &options, kZoom, unflipped);
         draw.DrawLoadCase(&dc, s.lc, scale, &options, kZoom, unflipped);
@@ -140,4 +141,18 @@ TEST(DrawRender, SampleFrameWithDeflectionAxialAndShearForces)
     EXPECT_GT(CountColour(image, Rgb(c.m_aDiagramColours.crDeflection)), 500);
     EXPECT_GT(CountColour(image, Rgb(c.m_aDiagramColours.crShearForce)), 500);
     EXPECT_GT(CountColour(image, Rgb(c.m_aDiagramColours.crAxialForce)), 500);
+}
+
+TEST(DrawRender, SupportsAndSpringsCloseUp)
+{
+    // The symbols at three times the view's size, around the left part.
+    Render render;
+    render.scale[4] = 0.3;
+    SDisplayOptions o = StructureOptions();
+    o.bLoads = true;
+    const QImage left = render.Draw(o, "sample-supports-left.png", CdRect(-4.0, -7.0, 7.0, 4.0));
+    const QImage right = render.Draw(o, "sample-supports-right.png", CdRect(4.0, -8.0, 14.0, 2.0));
+    const CTKGrConsts c;
+    EXPECT_GT(CountColour(left, Rgb(c.m_clrSupport)), 2000);
+    EXPECT_GT(CountColour(right, Rgb(c.m_clrSupport)), 2000);
 }
