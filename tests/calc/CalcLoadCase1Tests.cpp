@@ -173,6 +173,37 @@ TEST(FirstOrder, MomentHingeFromALinkage)
     ExpectRel(std::fabs(r.GetSupportR1(0)->GetM()), P * a / 2);
 }
 
+TEST(FirstOrder, TwoBarTrussCarriesItsLoadAxially)
+{
+    // Two bars pinned at their bases and joined by a hinge at the apex
+    // (two nodes linked in X and Z): a pure truss. Under a vertical apex
+    // load P each bar carries N = -P / (2 sin a) and the apex sinks by
+    // P L / (2 EA sin^2 a); the bars carry no moment.
+    const double a = 3.0, h = 4.0, P = 50.0;
+    const double L = std::hypot(a, h), sinA = h / L;
+    CTestFrame f;
+    f.AddNode(0, 0), f.AddNode(a, -h), f.AddNode(a, -h), f.AddNode(2 * a, 0);
+    f.AddMember(0, 1), f.AddMember(3, 2);
+    f.AddLinkage(1, 2, X, X, O);
+    f.AddSupport(0, X, X, O);
+    f.AddSupport(3, X, X, O);
+    CTestLoadCase lc(&f);
+    lc.Add(std::make_unique<CTestConNL>(f.GetNode(1), 0.0, P, 0.0));
+    const CLoadCaseR1& r = lc.R1();
+
+    ASSERT_EQ(r.GetStatus(), 0);
+    ExpectRel(r.GetNodeR1(1)->GetW(), P * L / (2 * CTestFrame::EA * sinA * sinA));
+    EXPECT_NEAR(r.GetNodeR1(1)->GetU(), 0.0, 1e-12);
+    for (int m = 0; m < 2; ++m)
+        for (double x : {0.0, L / 2, L})
+        {
+            const IQSampleR1* s = SampleAt(r.GetMemberR1(m), x);
+            ASSERT_NE(s, nullptr);
+            ExpectRel(s->GetN(), -P / (2 * sinA));
+            EXPECT_NEAR(s->GetM(), 0.0, 1e-9 * P * L);
+        }
+}
+
 TEST(FirstOrder, InclinedRollerReportsAlongItsAxes)
 {
     const double L = 6.0, q = 10.0, alpha = std::acos(-1.0) / 6;  // 30 degrees

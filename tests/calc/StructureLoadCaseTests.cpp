@@ -90,6 +90,24 @@ TEST(StructureFirstOrder, UniformLocalLoadOnASimpleBeam)
     EXPECT_NEAR(SampleAt(r.GetMemberR1(0), L)->GetM(), 0.0, 1e-9 * q * L * L);
 }
 
+TEST(StructureFirstOrder, TriangularLoadOnASimpleBeam)
+{
+    // Load rising from 0 at the start to q at the end: reactions qL/6 and
+    // qL/3, midspan deflection 5qL^4/768EI, midspan moment qL^2/16.
+    const double L = 6.0, q = 12.0;
+    Beam b(L, 0, 0, 0);
+    b.lc->AddLTrapezML(new CLTrapezML(b.lc, 0, "q", b.member, 0.0, 0.0, L, 0.0, 0.0, q, 0, 0, kHalfPi, true));
+    const IQLoadCaseR1& r = b.R1();
+
+    ASSERT_EQ(r.GetStatus(), 0);
+    ExpectRel(std::fabs(r.GetSupportR1(0)->GetQ()), q * L / 6);
+    ExpectRel(std::fabs(r.GetSupportR1(1)->GetQ()), q * L / 3);
+    const IQSampleR1* mid = SampleAt(r.GetMemberR1(0), L / 2);
+    ASSERT_NE(mid, nullptr);
+    ExpectRel(std::fabs(mid->GetW()), 5 * q * L * L * L * L / (768 * EI));
+    ExpectRel(std::fabs(mid->GetM()), q * L * L / 16);
+}
+
 TEST(StructureFirstOrder, ConcentratedMemberLoadOnACantilever)
 {
     const double L = 4.0, P = 25.0, a = 1.5;
