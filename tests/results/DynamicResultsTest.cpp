@@ -1,0 +1,104 @@
+// The eigenfrequency result containers: fresh state, derived values, the
+// merging of extremes, ownership and guarded indices.
+
+#include "platform/core/Exception.h"
+#include "results/LoadCaseRDyn.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+CMatrix<double> Mode(double a, double b)
+{
+    CMatrix<double> m(2, 1);
+    m(0, 0) = a;
+    m(1, 0) = b;
+    return m;
+}
+}  // namespace
+
+TEST(DynamicResults, FreshContainerIsEmptyStaleAndUnknown)
+{
+    CLoadCaseRDyn r;
+    const CVTimeStamp owner;
+    EXPECT_EQ(r.GetEigenValueCount(), 0);
+    EXPECT_EQ(r.GetStatus(), TK_DYN_UNKNOWN_ERROR);
+    EXPECT_EQ(r.GetAccuracy(), 0.0);
+    EXPECT_FALSE(r.GetTimeStamp()->IsEqual(owner));
+}
+
+TEST(DynamicResults, ClearKeepsStatusAndAccuracyButMakesStale)
+{
+    CLoadCaseRDyn r;
+    r.AddEigenValue(Mode(1, 0.5), 2.0, 0.0, 0, 1);
+    r.SetStatus(TK_DYN_VALID);
+    r.SetAccuracy(1e-6);
+    CVTimeStamp owner;
+    r.SetTimeStamp(owner);
+    ASSERT_TRUE(r.GetTimeStamp()->IsEqual(owner));
+    r.Clear();
+    r.Clear();
+    EXPECT_EQ(r.GetEigenValueCount(), 0);
+    EXPECT_FALSE(r.GetTimeStamp()->IsEqual(owner));
+    EXPECT_EQ(r.GetStatus(), TK_DYN_VALID);
+    EXPECT_EQ(r.GetAccuracy(), 1e-6);
+}
+
+TEST(DynamicResults, PeriodAndAngularFrequency)
+{
+    CLoadCaseRDyn r;
+    struct Case
+    {
+        double frequency, period;
+    };
+    for (const Case& c : {Case{4.0, 0.25}, Case{0.0, 0.0}, Case{1e-8, 0.0}, Case{-3.0, 0.0}})
+    {
+        const IQEigenValueRDyn* ev = r.AddEigenValue(Mode(1, 0), c.frequency, 0.0, 0, 1);
+        EXPECT_EQ(ev->GetPeriod(), c.period) << c.frequency;
+        EXPECT_DOUBLE_EQ(ev->GetAngularFrequency(), 2.0 * std::acos(-1.0) * c.frequency);
+    }
+    EXPECT_EQ(r.GetEigenValueCount(), 4);
+    EXPECT_EQ(r.GetEigenValueRDyn(0)->GetModeVector()(1, 0), 0.0);
+}
+
+TEST(DynamicResults, ExtremesStartFromTheFirstSampleAndMergeWithoutTolerance)
+{
+    CMemberRDyn m;
+    m.InitExtremes(0.1, -0.5, 0.2);
+    m.UpdateExtremes(0.3, -0.2, -0.4);
+    EXPECT_EQ(m.GetMaxW(), -0.2);  // every w negative: a negative maximum
+    EXPECT_EQ(m.GetMinW(), -0.5);
+    EXPECT_EQ(m.GetMaxU(), 0.3);
+    EXPECT_EQ(m.GetMinPhi(), -0.4);
+
+    CEigenValueRDyn ev(Mode(1, 0), 1.0, 0.0, 0, 1);
+    ev.SetExtremes(1, 2, 3, -1, -2, -3);
+    ev.MergeExtremes(1, 5, 0, -1, 0, -4);
+    EXPECT_EQ(ev.GetMaxU(), 1.0);
+    EXPECT_EQ(ev.GetMaxW(), 5.0);
+    EXPECT_EQ(ev.GetMaxPhi(), 3.0);
+    EXPECT_EQ(ev.GetMinW(), -2.0);
+    EXPECT_EQ(ev.GetMinPhi(), -4.0);
+}
+
+TEST(DynamicResults, NodeAndMemberArraysAreGuarded)
+{
+    CEigenValueRDyn ev(Mode(1, 0), 1.0, 0.0, 0, 1);
+    ev.SetNodeCount(2);
+    ev.SetMemberCount(1);
+    EXPECT_EQ(ev.GetNodeRDyn(1), nullptr);
+    auto* node = new CNodeRDyn;
+    node->SetW(0.5);
+    ev.SetNode(1, node);
+    EXPECT_EQ(ev.GetNodeRDyn(1)->GetW(), 0.5);
+    auto* member = new CMemberRDyn;
+    ev.SetMember(0, member);
+    EXPECT_EQ(ev.GetMemberRDyn(0)->GetSampleCount(), 0);
+    EXPECT_EQ(ev.GetMemberRDyn(0)->GetMaxU(), 0.0);
+    EXPECT_THROW(ev.GetNodeRDyn(2), CInvalidArgException);
+    EXPECT_THROW(ev.GetNodeRDyn(-1), CInvalidArgException);
+    EXPECT_THROW(ev.GetMemberRDyn(1), CInvalidArgException);
+    EXPECT_THROW(ev.SetNode(5, new CNodeRDyn), CInvalidArgException);
+}
