@@ -87,7 +87,7 @@ CCalcLoadCaseSSubS::CCalcLoadCaseSSubS(IQLoadCase* loadCase, CLoadCaseRS* result
         m_result->SetStatus(kStabilityNoLoads);
         return;
     }
-    m_method = m_system->GetCalcOptions()->GetStabilityMethod();
+    m_method = Own()->GetCalcOptions()->GetStabilityMethod();
     try
     {
         const unsigned r = Pass();
@@ -113,6 +113,11 @@ CCalcLoadCaseSSubS::CCalcLoadCaseSSubS(IQLoadCase* loadCase, CLoadCaseRS* result
 }
 
 CCalcLoadCaseSSubS::~CCalcLoadCaseSSubS() = default;
+
+IQSystem* CCalcLoadCaseSSubS::Own() const
+{
+    return m_loadCase->GetSystem();
+}
 
 unsigned CCalcLoadCaseSSubS::Pass()
 {
@@ -142,10 +147,10 @@ unsigned CCalcLoadCaseSSubS::RunPass()
 {
     for (;;)
     {
-        if (m_system->HasStabilityObserver())
+        if (Own()->HasStabilityObserver())
         {
             m_progress.SetLastLoadFactor(0.0);
-            m_system->NotifyStabilityObserver(&m_progress);
+            Own()->NotifyStabilityObserver(&m_progress);
         }
         m_result->Clear();
         const IQSystemR1& r1 = *m_system->GetSystemR1();
@@ -183,7 +188,7 @@ unsigned CCalcLoadCaseSSubS::RunPass()
         m_work.Copy(m_k);
         m_work.Decompose();
 
-        IQCalcOptions* options = m_system->GetCalcOptions();
+        IQCalcOptions* options = Own()->GetCalcOptions();
         const unsigned p = static_cast<unsigned>(std::max(options->GetNumEigenvalues(), 0));
         const unsigned n = r1.GetFreeDofCount();
         unsigned r = 0;
@@ -322,7 +327,7 @@ unsigned CCalcLoadCaseSSubS::SelectEigenValues(unsigned p)
     for (UINT i = 0; i < m; ++i)
         index(i, 0) = i;
     QuickSortIndexAbs(index, m_lambda, 0, static_cast<int>(m) - 1);
-    const double s = m_system->GetCalcOptions()->GetSturmRange();
+    const double s = Own()->GetCalcOptions()->GetSturmRange();
     double previous = 0.0;
     unsigned count = 0;
     for (UINT k = 0; k < m && count < p; ++k)
@@ -357,7 +362,7 @@ bool CCalcLoadCaseSSubS::CheckSturm(unsigned count)
 {
     m_modeNumbers.Fill(0);
     m_multiplicities.Fill(0);
-    const double s = m_system->GetCalcOptions()->GetSturmRange();
+    const double s = Own()->GetCalcOptions()->GetSturmRange();
     for (unsigned j = 0; j < count; ++j)
     {
         const double lambda = m_lambda(m_selection(j, 0), 0);
@@ -375,7 +380,7 @@ bool CCalcLoadCaseSSubS::CheckSturm(unsigned count)
 
 unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
 {
-    IQCalcOptions* options = m_system->GetCalcOptions();
+    IQCalcOptions* options = Own()->GetCalcOptions();
     const UINT n = m_k.GetSize();
     m_vectors.Resize(n, q);
     m_vectors.Fill(0.0);
@@ -424,9 +429,9 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
         bool converged = false;
         for (;;)
         {
-            if (m_system->HasStabilityObserver())
-                m_system->NotifyStabilityObserver(&m_progress);
-            if (m_system->IsStabilityCalcCancelled())
+            if (Own()->HasStabilityObserver())
+                Own()->NotifyStabilityObserver(&m_progress);
+            if (Own()->IsStabilityCalcCancelled())
             {
                 m_cancelled = true;
                 break;
@@ -500,7 +505,7 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
     // The modes found are kept as columns of the iteration vectors, so that
     // they are stored (and mapped back from a divided copy) like those of
     // the sub-space iteration.
-    IQCalcOptions* options = m_system->GetCalcOptions();
+    IQCalcOptions* options = Own()->GetCalcOptions();
     const UINT n = m_k.GetSize();
     m_vectors.Resize(n, std::max(p, 1u));
     m_vectors.Fill(0.0);
@@ -515,6 +520,8 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
     m_multiplicities.Fill(0);
     for (UINT k = 0; k < m_selection.GetRows(); ++k)
         m_selection(k, 0) = k;
+    m_modeSign.Resize(std::max(p, 1u), 1);
+    m_modeSign.Fill(1.0);
 
     CMatrix<double> z(n, 1), v(n, 1), y(n, 1), x;
     for (UINT i = 0; i < n; ++i)
@@ -525,7 +532,11 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
     const unsigned maxIter = static_cast<unsigned>(std::max(options->GetSubspaceMaxIter(), 0));
     for (unsigned k = 0; k < p; ++k)
     {
-        const double sigma = lambda;
+        // The shift stays below the eigenvalue found last by the Sturm
+        // range: a shift on it would make the shifted matrix singular in
+        // that mode, and the rounding errors it then amplifies would swamp
+        // the next mode.
+        const double sigma = (1.0 - options->GetSturmRange()) * lambda;
         if (std::fabs(sigma) > kTiny)
             DecomposeShifted(sigma);
         else
@@ -540,7 +551,13 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
         bool converged = false;
         for (unsigned it = 0; it < maxIter && !converged; ++it)
         {
+            // The shift lies on the eigenvalue found last, whose mode the
+            // shifted matrix amplifies most: the right-hand side and the
+            // iterate are kept G-orthogonal to the modes found, so that the
+            // next eigenvalue is found and not the last one again.
+            Deflate(y, k, true);
             x = m_work.Solve(y);
+            Deflate(x, k, false);
             const double a = x.Dot(y);
             m_g.Multiply(y, x);
             b = x.Dot(y);
@@ -573,6 +590,7 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
             return k;
         for (UINT i = 0; i < n; ++i)
             m_vectors(i, k) = v(i, 0);
+        m_modeSign(k, 0) = b < 0.0 ? -1.0 : 1.0;
         m_g.Multiply(y, z);
         CMatrix<double> gv(n, 1);
         m_g.Multiply(gv, v);
@@ -580,6 +598,33 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
         beta = vgv != 0.0 ? v.Dot(y) / vgv : 0.0;
     }
     return p;
+}
+
+void CCalcLoadCaseSSubS::Deflate(CMatrix<double>& x, unsigned found, bool rightHandSide) const
+{
+    // An iterate x loses c·v of each mode v found, c = vᵀ·G·x / vᵀ·G·v; a
+    // right-hand side y = G·x loses c·G·v with c = vᵀ·y / vᵀ·G·v.
+    const UINT n = x.GetRows();
+    CMatrix<double> v(n, 1), gv(n, 1), gx(n, 1);
+    for (unsigned f = 0; f < found; ++f)
+    {
+        for (UINT i = 0; i < n; ++i)
+            v(i, 0) = m_vectors(i, f);
+        m_g.Multiply(gv, v);
+        if (rightHandSide)
+        {
+            const double c = v.Dot(x) * m_modeSign(f, 0);
+            for (UINT i = 0; i < n; ++i)
+                x(i, 0) -= c * gv(i, 0);
+        }
+        else
+        {
+            m_g.Multiply(gx, x);
+            const double c = v.Dot(gx) * m_modeSign(f, 0);
+            for (UINT i = 0; i < n; ++i)
+                x(i, 0) -= c * v(i, 0);
+        }
+    }
 }
 
 bool CCalcLoadCaseSSubS::NeedsSubdivision(unsigned r) const
@@ -670,7 +715,7 @@ void CCalcLoadCaseSSubS::StoreResults(int r)
 
 void CCalcLoadCaseSSubS::DeterminantSamples()
 {
-    const double step = m_system->GetCalcOptions()->GetMaxLoadFactorStep();
+    const double step = Own()->GetCalcOptions()->GetMaxLoadFactorStep();
     // A step of 0 asks for no samples; a negative one could never reach the
     // limit, and without an eigenvalue there is no limit to reach.
     if (!(step > 0.0) || m_result->GetEigenValueCount() == 0)
@@ -679,12 +724,12 @@ void CCalcLoadCaseSSubS::DeterminantSamples()
         m_result->GetEigenValueObject(m_result->GetEigenValueCount() - 1)->GetEigenValue() + step;
     for (double x = 0.0; limit > x; x += step)
     {
-        if (m_system->HasStabilityObserver())
+        if (Own()->HasStabilityObserver())
         {
             m_progress.SetLastLoadFactor(x);
-            m_system->NotifyStabilityObserver(&m_progress);
+            Own()->NotifyStabilityObserver(&m_progress);
         }
-        if (m_system->IsStabilityCalcCancelled())
+        if (Own()->IsStabilityCalcCancelled())
         {
             m_cancelled = true;
             break;

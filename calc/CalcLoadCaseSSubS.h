@@ -46,6 +46,9 @@ public:
     void FillNodeResults(CEigenValueRS* ev);
 
 private:
+    // The user's structure: its options and its observer rule the run, also
+    // on the divided copy.
+    IQSystem* Own() const;
     unsigned Pass();
     unsigned RunPass();
     void CollectElongations();
@@ -60,6 +63,9 @@ private:
     unsigned SolveSubspace(unsigned q, unsigned p);
     unsigned SolveDirect(unsigned p);
     unsigned SolveInverseIteration(unsigned p);
+    // Removes from x its part along the first `found` inverse-iteration modes
+    // (x an iterate, or a right-hand side G·x).
+    void Deflate(CMatrix<double>& x, unsigned found, bool rightHandSide) const;
     bool NeedsSubdivision(unsigned r) const;
     void Subdivide(unsigned r);
     void DeterminantSamples();
@@ -85,6 +91,7 @@ private:
     CMatrix<unsigned int> m_modeNumbers;
     CMatrix<unsigned int> m_multiplicities;
     CMatrix<unsigned int> m_parts;
+    CMatrix<double> m_modeSign;   // sign of vᵀ·G·v of each inverse-iteration mode
 
     bool m_cancelled = false;
     bool m_unconfirmed = false;

@@ -7,6 +7,7 @@
 #include "calc/CalcLoadCaseSSubS.h"
 #include "calc/CalcObserver.h"
 #include "results/LoadCaseRS.h"
+#include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -179,4 +180,190 @@ TEST(Stability, SupportSpringTakesPartInTheStiffness)
     EXPECT_NEAR(soft, kl * kl * EI / (L * L), kBuckling * kl * kl * EI / (L * L));
     EXPECT_LT(soft, stiff);
     EXPECT_LT(stiff, rigid);
+}
+
+namespace
+{
+// Cancels at its n-th progress report.
+struct CancellingObserver : CCalcObserver<CCalcStabilityProgress>
+{
+    int reports = 0;
+    int cancelAt;
+    explicit CancellingObserver(int at) : cancelAt(at) {}
+    void OnCalcProgress(CCalcStabilityProgress*) override
+    {
+        if (++reports >= cancelAt)
+            SetCancelled(true);
+    }
+};
+}  // namespace
+
+TEST(Stability, UnconfirmedEigenvaluesAreReportedAsSuch)
+{
+    // One iteration per attempt never converges: the estimates are stored,
+    // but with status 8 and accuracy 0, not as valid results.
+    Column col(5.0, 1, 1, 0, 0, 1, 0, 6);
+    col.Options().SetAutoSubdivision(false);
+    col.Options().SetSubspaceMaxIter(1);
+    CLoadCaseRS result;
+    RunStability(col, result);
+    EXPECT_EQ(result.GetStatus(), kStabilityUnconfirmed);
+    EXPECT_GT(result.GetEigenValueCount(), 0);
+    EXPECT_EQ(result.GetAccuracy(), 0.0);
+
+    col.Options().SetSubspaceMaxIter(100);
+    RunStability(col, result);
+    EXPECT_EQ(result.GetStatus(), kStabilityValid);
+    EXPECT_GT(result.GetAccuracy(), 0.0);
+}
+
+TEST(Stability, CancelledRunIsReportedAsCancelled)
+{
+    Column col(5.0, 1, 1, 0, 0, 1, 0, 6);
+    col.Options().SetAutoSubdivision(false);
+    CancellingObserver observer(3);
+    CLoadCaseRS result;
+    {
+        CCalcObserverRun run(col.sys, observer);
+        ASSERT_TRUE(run.IsAttached());
+        RunStability(col, result);
+    }
+    EXPECT_EQ(result.GetStatus(), kStabilityCancelled);
+    EXPECT_TRUE(observer.IsCalcCancelled());
+    EXPECT_FALSE(col.sys.HasStabilityObserver());
+}
+
+TEST(Stability, NoEigenvalueRequested)
+{
+    for (int method : {0, 2})
+    {
+        Column col(5.0, 1, 1, 0, 0, 1, 0);
+        col.Options().SetStabilityMethod(method);
+        col.Options().SetNumEigenvalues(0);
+        CLoadCaseRS result;
+        RunStability(col, result);
+        EXPECT_EQ(result.GetStatus(), kStabilityNoEigenvalues) << method;
+        EXPECT_EQ(result.GetEigenValueCount(), 0);
+    }
+}
+
+TEST(Stability, NoLoadsAndNoAxialForces)
+{
+    Frame f;
+    CNode* a = f.Node(0.0, 0.0);
+    CNode* b = f.Node(4.0, 0.0);
+    f.Member(a, b);
+    f.Support(a, 1, 1, 0);
+    f.Support(b, 0, 1, 0);
+    CLoadCaseRS result;
+    RunStability(f, result);
+    EXPECT_EQ(result.GetStatus(), kStabilityNoLoads);
+    f.lc->AddLConML(new CLConML(f.lc, 0, "F", f.sys.GetMemberAt(0), 2.0, 0.0, 10.0, 0.0));
+    RunStability(f, result);
+    EXPECT_EQ(result.GetStatus(), kStabilityNoAxialForces);
+    EXPECT_EQ(result.GetEigenValueCount(), 0);
+}
+
+TEST(Stability, DeterminantSamplesUpToTheLastEigenvalue)
+{
+    Column col(5.0, 1, 1, 0, 0, 1, 0);
+    col.Options().SetNumEigenvalues(1);
+    const double step = 500.0;
+    col.Options().SetMaxLoadFactorStep(step);
+    CLoadCaseRS result;
+    RunStability(col, result);
+    ASSERT_EQ(result.GetStatus(), kStabilityValid);
+    const double last = result.GetEigenValueRS(result.GetEigenValueCount() - 1)->GetEigenValue();
+    const CList<IQLoadCaseRS::sLoadStep>& steps = *result.GetLoadSteps();
+    // 0, step, … while below last + step, and one sample at 10.
+    const int expected = static_cast<int>(std::ceil((last + step) / step)) + 1;
+    ASSERT_EQ(steps.GetCount(), expected);
+    // The steps are sorted: 10 stands among them; below the first critical
+    // factor no pivot is negative, above it one is.
+    int belowNegative = 0, aboveNegative = 0;
+    for (POSITION pos = steps.GetHeadPosition(); pos;)
+    {
+        const IQLoadCaseRS::sLoadStep& s = steps.GetNext(pos);
+        (s.dLoadFactor < last ? belowNegative : aboveNegative) += s.dLoadFactor < last ? s.nNegativePivots : 0;
+        if (s.dLoadFactor > last)
+            aboveNegative += s.nNegativePivots >= 1 ? 1 : 0;
+    }
+    EXPECT_EQ(belowNegative, 0);
+    EXPECT_GE(aboveNegative, 1);
+
+    // A step of zero or below asks for no samples and ends.
+    for (double none : {0.0, -1.0})
+    {
+        col.Options().SetMaxLoadFactorStep(none);
+        RunStability(col, result);
+        EXPECT_EQ(result.GetStatus(), kStabilityValid);
+        EXPECT_EQ(result.GetLoadSteps()->GetCount(), 0);
+    }
+}
+
+TEST(Stability, MemberWithoutBendingStiffnessTakesTheCubicMode)
+{
+    // A pinned column continued by a strut of (nearly) no bending stiffness
+    // under the same compression: at the critical load the strut has an axial
+    // force but epsilon 0; its mode samples are finite.
+    Frame f;
+    CNode* a = f.Node(0.0, 0.0);
+    CNode* b = f.Node(5.0, 0.0);
+    CNode* c = f.Node(7.0, 0.0);
+    f.Member(a, b);
+    f.Member(b, c, f.Section(A, 1e-20));
+    f.Support(a, 1, 1, 0);
+    f.Support(b, 0, 1, 0);
+    f.Support(c, 0, 1, 1);
+    f.NodeLoad(c, -1.0, 0.0);
+    CLoadCaseRS result;
+    RunStability(f, result);
+    ASSERT_EQ(result.GetStatus(), kStabilityValid);
+    const IQMemberRS* strut = result.GetEigenValueRS(0)->GetMemberRS(1);
+    EXPECT_LT(strut->GetBucklingLoad(), 0.0);
+    EXPECT_EQ(strut->GetEpsilon(), 0.0);
+    EXPECT_EQ(strut->GetBucklingLength(), 0.0);
+    for (int i = 0; i < strut->GetSampleCount(); ++i)
+    {
+        EXPECT_TRUE(std::isfinite(strut->GetSample(i)->GetW()));
+        EXPECT_TRUE(std::isfinite(strut->GetSample(i)->GetPhi()));
+    }
+}
+
+TEST(Stability, InverseIterationFindsSeveralEigenvaluesOnTheDividedCopy)
+{
+    // Pinned column: λn = n²·π²·EI/L². The inverse iteration's modes are
+    // mapped back from the divided copy like those of the sub-space run.
+    const double L = 5.0;
+    Column col(L, 1, 1, 0, 0, 1, 0);
+    col.Options().SetStabilityMethod(2);
+    col.Options().SetNumEigenvalues(2);
+    CLoadCaseRS result;
+    RunStability(col, result);
+    ASSERT_EQ(result.GetStatus(), kStabilityValid);
+    ASSERT_EQ(result.GetEigenValueCount(), 2);
+    const double euler = kPi * kPi * EI / (L * L);
+    EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), euler, kBuckling * euler);
+    EXPECT_NEAR(result.GetEigenValueRS(1)->GetEigenValue(), 4.0 * euler, 5.0 * kBuckling * 4.0 * euler);
+    for (int k = 0; k < 2; ++k)
+    {
+        EXPECT_EQ(result.GetEigenValueRS(k)->GetModeVector()->GetRows(), col.sys.GetSystemR1()->GetDofCount());
+        EXPECT_EQ(result.GetEigenValueRS(k)->GetMemberCount(), 1);
+    }
+}
+
+TEST(Stability, StartVectorsComeFromTheProgramsGenerator)
+{
+    // The same seed gives the same iteration and the same estimates.
+    Column col(5.0, 1, 1, 0, 0, 1, 0, 6);
+    col.Options().SetAutoSubdivision(false);
+    col.Options().SetSubspaceMaxIter(3);
+    CLoadCaseRS first, second;
+    TkSrand(7);
+    RunStability(col, first);
+    TkSrand(7);
+    RunStability(col, second);
+    ASSERT_EQ(first.GetEigenValueCount(), second.GetEigenValueCount());
+    for (int k = 0; k < first.GetEigenValueCount(); ++k)
+        EXPECT_EQ(first.GetEigenValueRS(k)->GetEigenValue(), second.GetEigenValueRS(k)->GetEigenValue());
 }
