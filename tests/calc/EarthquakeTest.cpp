@@ -6,6 +6,7 @@
 
 #include "DynamicsFixture.h"
 
+#include "loads/ConMassML.h"
 #include "loads/ConNL.h"
 #include "loads/LCGEntry.h"
 #include "loads/SPGEntry.h"
@@ -223,4 +224,47 @@ TEST(Earthquake, WithoutValidModesTheGroupsStayEmptyAndSaySo)
     ASSERT_TRUE(f.lc->UpdateREQ());
     EXPECT_EQ(f.lc->GetREQ()->GetStatus(), TK_EQ_NO_MODES);
     EXPECT_EQ(f.lc->GetREQ()->GetEQGroupH()->GetLoadCaseCount(), 0);
+}
+
+TEST(Earthquake, ConcentratedMemberMassActsInGlobalDirections)
+{
+    // The same cantilever with a point mass at mid-length, once lying along
+    // X and once standing: the mass acts alike in both, so the frequency is
+    // the same; the standing one sends the whole mass sideways at its point.
+    const double L = 4.0, M = 2.0;
+    double frequency[2] = {0.0, 0.0};
+    for (int standing = 0; standing < 2; ++standing)
+    {
+        DynFrame f;
+        CNode* base = f.Node(0, 0);
+        CNode* tip = standing ? f.Node(0, -L) : f.Node(L, 0);
+        CMember* column = f.Member(base, tip);
+        f.Support(base, 1, 1, 1);
+        f.lc->AddConMassML(new CConMassML(f.lc, 0, "m", column, 0.5 * L, M));
+        f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(1);
+        f.sys.GetEQOptionsObj().SetCombineHV(false);
+        const IQLoadCaseRDyn& dyn = *f.lc->GetRDyn();
+        ASSERT_EQ(dyn.GetStatus(), TK_DYN_VALID);
+        frequency[standing] = dyn.GetEigenValueRDyn(0)->GetFrequency();
+        EXPECT_NEAR(dyn.GetEigenValueRDyn(0)->GetTotalMass(), M, 1e-12);
+        if (!standing)
+            continue;
+
+        ASSERT_TRUE(f.lc->UpdateREQ());
+        const IQLoadCaseREQ& r = *f.lc->GetREQ();
+        ASSERT_EQ(r.GetStatus(), TK_EQ_VALID);
+        EXPECT_NEAR(r.GetMassParticipation()(0, 0), 1.0, 1e-9);
+        const IQLoadCase* eq = r.GetEQGroupH()->GetLoadCase(0);
+        ASSERT_EQ(eq->GetGConMLCount(), 1);
+        const IQConML* load = eq->GetGConML(0);
+        EXPECT_NEAR(load->GetDist(), 0.5 * L, 1e-12);
+        const double sh = f.sys.GetEQOptionsObj().GetSpectrumValue(dyn.GetEigenValueRDyn(0)->GetPeriod(), false);
+        EXPECT_NEAR(std::fabs(load->GetFx()), M * sh, 1e-6 * M * sh);
+        EXPECT_NEAR(load->GetFz(), 0.0, 1e-6 * M * sh);
+        // No division points without distributed mass: the nodes and the
+        // point mass are the only mass points.
+        EXPECT_EQ(eq->GetConNLCount(), 2);
+        EXPECT_EQ(f.sys.GetSPGroupCount(), 0u);
+    }
+    EXPECT_NEAR(frequency[1], frequency[0], 1e-9 * frequency[0]);
 }
