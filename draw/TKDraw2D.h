@@ -52,6 +52,9 @@ class IQSupportR2;
 class IQSPGroupR1;
 class IQSPMemberR1;
 class IQSPSupportR1;
+class IQSPGroupR2;
+class IQSPMemberR2;
+class IQSPSupportR2;
 class IQLoadCaseRS;
 class IQMemberRS;
 class IQDrawGrid;
@@ -246,13 +249,14 @@ public:
     // --- envelopes of groups ------------------------------------------------------
     void DrawLoadCaseGroupEnvelope(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupEnvelope(CDC* dc, IQSPGroup* group);
-    // The linearised second-order envelopes come with that analysis; until
-    // then these draw nothing.
     void DrawLoadCaseGroupEnvelopeR2(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupEnvelopeR2(CDC* dc, IQSPGroup* group);
     void DrawEnvelopes(CDC* dc, IQSystem* system, IQSPGroupR1* results);
+    void DrawEnvelopesR2(CDC* dc, IQSystem* system, IQSPGroupR2* results);
     void DrawEnvelopeDiagram(CDC* dc, IQMember* member, IQSPMemberR1* result);
+    void DrawEnvelopeDiagramR2(CDC* dc, IQMember* member, IQSPMemberR2* result);
     void DrawSupportEnvelope(CDC* dc, const IQSupport* support, const IQSPSupportR1* result);
+    void DrawSupportEnvelopeR2(CDC* dc, const IQSupport* support, const IQSPSupportR2* result);
 
 private:
     // What distinguishes the member diagrams of the three theories.
@@ -260,6 +264,12 @@ private:
     template <class TMember>
     void DrawMemberDiagram(CDC* dc, IQMember* member, TMember* result, const SDiagramTheory& theory);
     void DrawReactions(CDC* dc, const IQSupport* support, double n, double q, double m);
+    template <class TGroup>
+    void DrawEnvelopeFamily(CDC* dc, IQSystem* system, TGroup* results);
+    template <class TMember>
+    void DrawEnvelopeCurves(CDC* dc, IQMember* member, TMember* result);
+    template <class TSupport>
+    void DrawSupportValues(CDC* dc, const IQSupport* support, const TSupport* result);
     bool StoreCallArguments(const double* scale, const SDisplayOptions* options, double zoom, BOOL unflipped);
     double SymbolScale() const { return m_scale[scaleSymbol]; }
     // RoundToInt(width * symbol factor).

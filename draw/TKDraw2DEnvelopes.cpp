@@ -15,10 +15,12 @@
 #include "model/IQSystem.h"
 #include "results/IQSPResults.h"
 #include "results/SPGroupR1.h"
+#include "results/SPGroupR2.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -131,11 +133,32 @@ void CTKDraw2D::DrawSuperpositionGroupEnvelope(CDC* dc, IQSPGroup* group)
         DrawEnvelopes(dc, group->GetSystem(), group->GetR1());
 }
 
-void CTKDraw2D::DrawLoadCaseGroupEnvelopeR2(CDC*, IQLCGroup*) {}
-void CTKDraw2D::DrawSuperpositionGroupEnvelopeR2(CDC*, IQSPGroup*) {}
+void CTKDraw2D::DrawLoadCaseGroupEnvelopeR2(CDC* dc, IQLCGroup* group)
+{
+    if (m_options.envelope2L.bShow)
+        DrawEnvelopesR2(dc, group->GetSystem(), group->GetR2());
+}
+
+void CTKDraw2D::DrawSuperpositionGroupEnvelopeR2(CDC* dc, IQSPGroup* group)
+{
+    if (m_options.envelope2L.bShow)
+        DrawEnvelopesR2(dc, group->GetSystem(), group->GetR2());
+}
 
 void CTKDraw2D::DrawEnvelopes(CDC* dc, IQSystem* system, IQSPGroupR1* results)
 {
+    DrawEnvelopeFamily(dc, system, results);
+}
+
+void CTKDraw2D::DrawEnvelopesR2(CDC* dc, IQSystem* system, IQSPGroupR2* results)
+{
+    DrawEnvelopeFamily(dc, system, results);
+}
+
+template <class TGroup>
+void CTKDraw2D::DrawEnvelopeFamily(CDC* dc, IQSystem* system, TGroup* results)
+{
+    constexpr bool second = std::is_same_v<TGroup, IQSPGroupR2>;
     if (!system || !results || results->GetStatus() != 0)
         return;
     const bool selectedOnly = m_options.bSelectedOnly;
@@ -143,27 +166,57 @@ void CTKDraw2D::DrawEnvelopes(CDC* dc, IQSystem* system, IQSPGroupR1* results)
     for (int i = 0; i < memberCount; ++i)
     {
         IQMember* member = system->GetMember(i);
-        IQSPMemberR1* result = results->GetSPMemberR1(i);
-        if (result && (!selectedOnly || member->GetSelected()))
-            DrawEnvelopeDiagram(dc, member, result);
+        if (selectedOnly && !member->GetSelected())
+            continue;
+        if constexpr (second)
+        {
+            if (IQSPMemberR2* result = results->GetSPMemberR2(i))
+                DrawEnvelopeDiagramR2(dc, member, result);
+        }
+        else
+        {
+            if (IQSPMemberR1* result = results->GetSPMemberR1(i))
+                DrawEnvelopeDiagram(dc, member, result);
+        }
     }
-    if (!m_options.envelope1.bReactions)
+    if (!(second ? m_options.envelope2L.bReactions : m_options.envelope1.bReactions))
         return;
     const int supportCount = static_cast<int>(system->GetSupportCount());
     for (int i = 0; i < supportCount; ++i)
     {
         const IQSupport* support = system->GetSupport(i);
-        const IQSPSupportR1* result = results->GetSPSupportR1(i);
-        if (!result || !support->GetNode())
+        if (!support->GetNode())
             continue;
-        if (!selectedOnly || IsNodeOfSelectedMember(support->GetNode()->GetIndex(), system))
-            DrawSupportEnvelope(dc, support, result);
+        if (selectedOnly && !IsNodeOfSelectedMember(support->GetNode()->GetIndex(), system))
+            continue;
+        if constexpr (second)
+        {
+            if (const IQSPSupportR2* result = results->GetSPSupportR2(i))
+                DrawSupportEnvelopeR2(dc, support, result);
+        }
+        else
+        {
+            if (const IQSPSupportR1* result = results->GetSPSupportR1(i))
+                DrawSupportEnvelope(dc, support, result);
+        }
     }
 }
 
 void CTKDraw2D::DrawEnvelopeDiagram(CDC* dc, IQMember* member, IQSPMemberR1* result)
 {
-    const SEnvelopeDisplay& o = m_options.envelope1;
+    DrawEnvelopeCurves(dc, member, result);
+}
+
+void CTKDraw2D::DrawEnvelopeDiagramR2(CDC* dc, IQMember* member, IQSPMemberR2* result)
+{
+    DrawEnvelopeCurves(dc, member, result);
+}
+
+template <class TMember>
+void CTKDraw2D::DrawEnvelopeCurves(CDC* dc, IQMember* member, TMember* result)
+{
+    constexpr bool second = std::is_same_v<TMember, IQSPMemberR2>;
+    const SEnvelopeDisplay& o = second ? m_options.envelope2L : m_options.envelope1;
     const CTKGrConsts::SEnvelopeColours& colours = m_consts.m_clrEnvelope;
     const CTKGrConsts::SDiagramPens& pens = m_consts.m_aDiagramScale;
     const double alpha = member->GetAlphaY();
@@ -181,15 +234,48 @@ void CTKDraw2D::DrawEnvelopeDiagram(CDC* dc, IQMember* member, IQSPMemberR1* res
         double factor;
     };
     const SStyle styles[4] = {
-        {pens.dDeflectionPenWidth, colours.crEnvelopeDeflection, m_scale[scaleDeformation]},
-        {pens.dAxialForcePenWidth, colours.crEnvelopeAxialForce, m_scale[scaleAxialForce]},
-        {pens.dShearForcePenWidth, colours.crEnvelopeShearForce, m_scale[scaleShearForce]},
-        {pens.dMomentPenWidth, colours.crEnvelopeMoment, m_scale[scaleMoment]},
+        {pens.dDeflectionPenWidth, second ? colours.crEnvelopeDeflection2 : colours.crEnvelopeDeflection,
+         m_scale[scaleDeformation]},
+        {pens.dAxialForcePenWidth, second ? colours.crEnvelopeAxialForce2 : colours.crEnvelopeAxialForce,
+         m_scale[scaleAxialForce]},
+        {pens.dShearForcePenWidth, second ? colours.crEnvelopeShearForce2 : colours.crEnvelopeShearForce,
+         m_scale[scaleShearForce]},
+        {pens.dMomentPenWidth, second ? colours.crEnvelopeMoment2 : colours.crEnvelopeMoment, m_scale[scaleMoment]},
     };
 
     CString maxima, minima;
     const int samples = result->GetSampleCount();
     for (int k : {3, 4, 0, 1, 9, 10, 11, 6, 7, 8})
+    {
+        if constexpr (second)
+        {
+            // The fixed axial force N' of the linearisation stands between
+            // the maximum-w and the minimum-N curves.
+            if (k == 9 && o.bNLin)
+            {
+                const double nLin = result->GetAxialForce();
+                const double factor = m_scale[scaleAxialForce];
+                auto at = [&](double x) {
+                    CdPoint world;
+                    PointAtDistance(&world, worldA, worldE, x);
+                    CdPoint base;
+                    WorldPointToDevice(&base, world);
+                    CdPoint p(0.0, nLin);
+                    ScaleRotateTranslate(p, factor, -alpha, base);
+                    return p;
+                };
+                {
+                    CSelectPen pen(dc, PS_SOLID, PenWidth(pens.dAxialForcePenWidth),
+                                   colours.crEnvelopeLinearisedAxialForce);
+                    dc->MoveTo(dA.ToCPoint());
+                    dc->LineTo(at(0.0).ToCPoint());
+                    dc->LineTo(at(member->GetLength()).ToCPoint());
+                    dc->LineTo(dE.ToCPoint());
+                }
+                if (o.bMinMax)
+                    maxima.AppendFormat("N': %.2f kN\n", nLin);
+            }
+        }
         for (int j = 0; j < 3; ++j)
         {
             if (!o.abMember[3 * k + j])
@@ -203,7 +289,7 @@ void CTKDraw2D::DrawEnvelopeDiagram(CDC* dc, IQMember* member, IQSPMemberR1* res
                 dc->MoveTo(dA.ToCPoint());
                 for (int i = 0; i < samples; ++i)
                 {
-                    const IQSPSampleR1* sample = result->GetSample(i);
+                    const auto* sample = result->GetSample(i);
                     CdPoint world;
                     PointAtDistance(&world, worldA, worldE, sample->GetX());
                     CdPoint base;
@@ -222,6 +308,7 @@ void CTKDraw2D::DrawEnvelopeDiagram(CDC* dc, IQMember* member, IQSPMemberR1* res
                 (IsMinimum(k) ? minima : maxima).AppendFormat(CurveFormat(k, j), value);
             }
         }
+    }
     if (m_options.bDesignValues)
         minima = CString("\n") + minima;
     if (o.bMinMax)
@@ -234,7 +321,19 @@ void CTKDraw2D::DrawEnvelopeDiagram(CDC* dc, IQMember* member, IQSPMemberR1* res
 
 void CTKDraw2D::DrawSupportEnvelope(CDC* dc, const IQSupport* support, const IQSPSupportR1* result)
 {
-    const SEnvelopeDisplay& o = m_options.envelope1;
+    DrawSupportValues(dc, support, result);
+}
+
+void CTKDraw2D::DrawSupportEnvelopeR2(CDC* dc, const IQSupport* support, const IQSPSupportR2* result)
+{
+    DrawSupportValues(dc, support, result);
+}
+
+template <class TSupport>
+void CTKDraw2D::DrawSupportValues(CDC* dc, const IQSupport* support, const TSupport* result)
+{
+    constexpr bool second = std::is_same_v<TSupport, IQSPSupportR2>;
+    const SEnvelopeDisplay& o = second ? m_options.envelope2L : m_options.envelope1;
     const CTKGrConsts::SReaction& c = m_consts.m_aDiagramValue;
     const COLORREF colour = m_consts.m_clrDiagramValue;
     const double eps = m_consts.m_aAutoScaleMin.dEpsAxialForce;
@@ -276,7 +375,12 @@ void CTKDraw2D::DrawSupportEnvelope(CDC* dc, const IQSupport* support, const IQS
                     dc->MoveTo(cN.ToCPoint());
                     dc->LineTo(eN.ToCPoint());
                 }
-                DrawArrowHead(dc, cN, beta, colour);
+                // The second-order family turns the N arrows of the values at
+                // the Q and M extremes round.
+                if (second && j == 1 && q > 0)
+                    DrawArrowHead(dc, eN, beta - kPi, colour);
+                else
+                    DrawArrowHead(dc, cN, beta, colour);
                 // Shifted along the support axis by the estimated width of the
                 // longer line.
                 const std::string all = text.GetString();

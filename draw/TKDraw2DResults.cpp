@@ -6,6 +6,7 @@
 
 #include "results/SystemR1.h"
 #include "draw/GdiSelection.h"
+#include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "model/Geometry.h"
 #include "model/IQMember.h"
@@ -14,6 +15,8 @@
 #include "model/IQSystem.h"
 #include "results/IQResultsR1.h"
 #include "results/IQResultsR2.h"
+#include "results/LoadCaseREQ.h"
+#include "results/SPGroupR1.h"
 
 #include <cmath>
 #include <type_traits>
@@ -59,12 +62,91 @@ void CTKDraw2D::DrawFirstOrderResults(CDC* dc, IQLoadCase* loadCase)
     }
 }
 
-// Second-order, linearised, stability, dynamics and earthquake results have
-// no analysis yet; their layers keep their place in the drawing order.
-void CTKDraw2D::DrawSecondOrderResults(CDC*, IQLoadCase*) {}
-void CTKDraw2D::DrawLinearisedResults(CDC*, IQLoadCase*) {}
+void CTKDraw2D::DrawSecondOrderResults(CDC* dc, IQLoadCase* loadCase)
+{
+    const SDisplayOptions& o = m_options;
+    if (!o.bShow2 || !(o.bN2 || o.bQ2 || o.bM2 || o.bDeflection2 || o.bReactions2))
+        return;
+    IQSystem* system = loadCase->GetSystem();
+    if (!system)
+        return;
+    IQLoadCaseR2* results = loadCase->GetR2(o.bFactored2 ? loadCase->GetFactor() : 1.0);
+    // Results of a load above the buckling load (status 1) are drawn too.
+    if (!results || (results->GetStatus() != 0 && results->GetStatus() != 1))
+        return;
+    const int memberCount = static_cast<int>(system->GetMemberCount());
+    for (int i = 0; i < memberCount; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        IQMemberR2* result = results->GetMemberR2(i);
+        if (result && (!o.bSelectedOnly || member->GetSelected()))
+            DrawResultDiagramR2(dc, member, result);
+    }
+    if (!o.bReactions2)
+        return;
+    const int supportCount = static_cast<int>(system->GetSupportCount());
+    for (int i = 0; i < supportCount; ++i)
+    {
+        const IQSupport* support = system->GetSupport(i);
+        const IQSupportR2* result = results->GetSupportR2(i);
+        if (result && support->GetNode() &&
+            (!o.bSelectedOnly || IsNodeOfSelectedMember(support->GetNode()->GetIndex(), system)))
+            DrawSupportReactions(dc, support, result);
+    }
+}
+
+void CTKDraw2D::DrawLinearisedResults(CDC* dc, IQLoadCase* loadCase)
+{
+    const SDisplayOptions& o = m_options;
+    if (!o.bShow2L || !(o.bN2L || o.bNLin2L || o.bQ2L || o.bM2L || o.bDeflection2L || o.bReactions2L))
+        return;
+    IQSystem* system = loadCase->GetSystem();
+    if (!system)
+        return;
+    IQLoadCaseR2lin* results = loadCase->GetR2lin(o.bFactored2L ? loadCase->GetFactor() : 1.0);
+    if (!results || (results->GetStatus() != 0 && results->GetStatus() != 1))
+        return;
+    const int memberCount = static_cast<int>(system->GetMemberCount());
+    for (int i = 0; i < memberCount; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        IQMemberR2* result = results->GetMemberR2(i);
+        if (result && (!o.bSelectedOnly || member->GetSelected()))
+            DrawResultDiagramR2lin(dc, member, result);
+    }
+    if (!o.bReactions2L)
+        return;
+    const int supportCount = static_cast<int>(system->GetSupportCount());
+    for (int i = 0; i < supportCount; ++i)
+    {
+        const IQSupport* support = system->GetSupport(i);
+        const IQSupportR2* result = results->GetSupportR2(i);
+        if (result && support->GetNode() &&
+            (!o.bSelectedOnly || IsNodeOfSelectedMember(support->GetNode()->GetIndex(), system)))
+            DrawSupportReactions(dc, support, result);
+    }
+}
+
+// The load case computes its dynamics results whenever they are asked for
+// and out of date; the drawing must not start that calculation, and the load
+// case offers no test of their currency yet. The layer keeps its place in the
+// drawing order.
 void CTKDraw2D::DrawDynamicModes(CDC*, IQLoadCase*) {}
-void CTKDraw2D::DrawEarthquakeEnvelope(CDC*, IQLoadCase*) {}
+
+void CTKDraw2D::DrawEarthquakeEnvelope(CDC* dc, IQLoadCase* loadCase)
+{
+    // The first-order envelope of the group the earthquake calculation made
+    // for the horizontal spectrum, with the group switches; the results are
+    // never computed here.
+    if (!m_options.bShowEarthquake)
+        return;
+    IQLoadCaseREQ* results = loadCase->GetREQ();
+    if (!results || results->GetStatus() != 0)
+        return;
+    IQLCGroup* group = results->GetEQGroupH();
+    if (group)
+        DrawEnvelopes(dc, loadCase->GetSystem(), group->GetR1());
+}
 
 struct CTKDraw2D::SDiagramTheory
 {

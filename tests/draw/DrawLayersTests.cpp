@@ -7,6 +7,7 @@
 #include "draw/IQDrawGrid.h"
 #include "draw/IQRubberBandSource.h"
 #include "results/IQResultsR1.h"
+#include "results/IQResultsR2.h"
 #include "results/MemberR1.h"
 #include "results/MemberR2.h"
 #include "results/EigenValueRS.h"
@@ -739,4 +740,26 @@ TEST(DrawStructure, LinkagesBetweenDistantNodesAndReleases)
     EXPECT_EQ(polygons[0].brush.color, RGB(255, 255, 255));
     EXPECT_EQ(r.OfKind(SDrawRecord::Ellipse).size(), 1u);
     EXPECT_GE(CountPen(r.Records(), 20, RGB(0, 0, 0)), 2);
+}
+
+TEST(DrawResults, SecondOrderMomentsInTheirOwnColour)
+{
+    GroupBeam beam;
+    IQLoadCase* lc = beam.group->GetLoadCase(0);
+    IQLoadCaseR2* second = lc->GetR2(1.0);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->GetStatus() == 0 || second->GetStatus() == 1) << second->GetStatus();
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.options.bShow2 = true;
+    r.options.bM2 = true;
+    r.options.bReactions2 = true;
+    r.draw.DrawLoadCase(&r.dc, lc, r.scale, &r.options, 1.0, TRUE);
+    const COLORREF moment2 = RGB(128, 0, 0);
+    EXPECT_GT(CountPen(r.Records(), 10, moment2), 3);
+    // Only second order: no first-order colour.
+    EXPECT_EQ(CountPen(r.Records(), 10, RGB(255, 0, 0)), 0);
+    // The two vertical reactions of the second-order results, in the
+    // reaction pen; no horizontal one.
+    EXPECT_EQ(CountPen(r.Records(), 15, RGB(255, 0, 0)), 2);
 }
