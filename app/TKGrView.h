@@ -1,0 +1,326 @@
+#pragma once
+// CTKGrView: the graphic view of a document, one pane of the child frame's
+// splitter. It shows the structure and, on top of it, one content chosen in
+// the tree (a load-case group, a superposition group, an entry of one, or a
+// load case), drawn through its own CTKDraw2D. It keeps what it shows
+// (content type and indexes), how (display options, eight diagram factors)
+// and where (the world window mapped onto the logical drawing area), and the
+// input state of the edit modes between mouse events.
+//
+// Painting never changes the model: work that a paint discovers (dividing
+// members the first-order state asks to divide, falling back to the
+// structure for a kinematic structure) is queued and run once after the
+// paint (RunDeferredWork). Content indexes that no longer exist in the
+// structure (after an undo, say) are checked on every update, paint and
+// rescale; the view then falls back to the structure instead of failing.
+//
+// Things of the program around the view (automatic calculation, language,
+// the status bar, the document) are reached through the environment the
+// application installs (SetEnvironment) and the document the frame gives each
+// view (SetDocument).
+
+#include "app/ZoomView.h"
+#include "draw/DisplayOptions.h"
+#include "draw/TKDraw2D.h"
+#include "model/dPoint.h"
+#include "model/dRect.h"
+#include "platform/core/Collections.h"
+#include "platform/core/String.h"
+
+#include <functional>
+
+class CSystem;
+class CTKDoc;
+class CViewManager;
+class IQSystem;
+class IQLCGroup;
+class IQSPGroup;
+class IQLoadCase;
+class IQDrawGrid;
+class IQSPMemberR1;
+class IQSPMemberR2;
+struct SEnvelopeDisplay;
+
+// Command ids of the graphic view's display and mode commands.
+namespace TKGrCmd
+{
+constexpr UINT NodeNames = 32826, MemberNames = 32857, MaterialSections = 32827, LengthAngle = 32947;
+constexpr UINT Loads = 32825, ReferenceLine = 32935, ReferenceLine2 = 32914, Origin = 32915, Grid = 32856;
+constexpr UINT MinMax = 32882, EndValues = 32948, AxialForces = 32805, ShearForces = 32806;
+constexpr UINT BendingMoment = 32807, Deflection = 32808, LinearisedAxial = 32958, Reactions = 32809;
+constexpr UINT EffectiveLength = 32965;
+constexpr UINT FirstOrder = 32798, SecondOrder = 32803, Linearised = 32957, Stability = 32886;
+constexpr UINT Dynamics = 32966, Earthquake = 32996;
+constexpr UINT FullHinges = 32865, HalfHinges = 32866, LackOfFit = 32875, CopyMembers = 33008;
+constexpr UINT GenerateStructure = 32910, ImportText = 33002;
+constexpr UINT DeleteAllLoads = 32916, DeleteKey = 32848, PrintSetting = 32933;
+constexpr UINT StressAnalysis = 32979, SelectedOnly = 32994, CopyProperties = 33007, CsvExport = 32993;
+constexpr UINT UltimateLoad = 32955, EigenvaluePlaceholder = 32931, JoinMembers = 32998;
+constexpr UINT EigenvalueSelector = 32930;
+constexpr UINT ZoomIn = 32779, ZoomOut = 32780, Pan = 32784, ZoomInCentred = 32782, LiveZoom = 32783;
+constexpr UINT ZoomAll = 32781;
+} // namespace TKGrCmd
+
+class CTKGrView : public CZoomView
+{
+public:
+    enum ContentType
+    {
+        contentSystem = 0,
+        contentLCGroup = 1,
+        contentSPGroup = 2,
+        contentSPGEntry = 3,
+        contentLCGEntry = 4,
+        contentLoadCase = 5
+    };
+    enum EditMode
+    {
+        modeSelect = 0,
+        modeDesign = 22
+    };
+
+    // What the view asks of the program around it. Unset functions mean:
+    // automatic calculation on, language "Deutsch", no status bar.
+    struct SEnvironment
+    {
+        std::function<bool()> isAutoCalc;
+        std::function<CString()> language;
+        std::function<void(const CString&)> setStatusText;   // pane 1 of the main frame's status bar
+    };
+    static void SetEnvironment(const SEnvironment& env);
+    static bool IsAutoCalc();
+
+    CTKGrView();
+    ~CTKGrView() override;
+
+    // --- set-up -------------------------------------------------------------
+    void SetViewManager(CViewManager* manager) { m_pViewManager = manager; }
+    CViewManager* GetViewManager() const { return m_pViewManager; }
+    void SetDocument(CTKDoc* doc) { m_pDocument = doc; }
+    CTKDoc* GetDocument() const { return m_pDocument; }
+    // The document's snap grid, drawn while the grid switch is on.
+    void SetGrid(const IQDrawGrid* grid) { m_pGrid = grid; }
+
+    // --- state ----------------------------------------------------------------
+    SDisplayOptions* GetDisplayOptions() { return &m_options; }
+    void SetDisplayOptions(const SDisplayOptions& options);
+    bool GetScales(double out[8]) const;
+    void SetScales(bool autoScale, const double scales[8]);
+    bool IsAutoScale() const { return m_bAutoScale; }
+    const double* GetScaleArray() const { return m_dScales; }
+    int* GetEditModePtr() { return &m_nEditMode; }
+    bool* GetVisiblePtr() { return &m_bVisible; }
+    bool* GetActiveMarkAllowedPtr() { return &m_bActiveMarkAllowed; }
+    int GetContent() const { return m_nContent; }
+    CSystem* GetSystem() const { return m_pSystem; }
+    int GetLCGroupIndex() const { return m_nLCGroup; }
+    int GetSPGroupIndex() const { return m_nSPGroup; }
+    int GetLoadCaseIndex() const { return m_nLoadCase; }
+    int GetLCGEntryIndex() const { return m_nLCGEntry; }
+    int GetSPGEntryIndex() const { return m_nSPGEntry; }
+    bool AreLoadsEditable() const { return m_bLoadsEditable; }
+    bool IsShowGrid() const { return m_bShowGrid; }
+    bool IsFitted() const { return m_bFitted; }
+    const CdRect& GetWorldRect() const { return m_worldRect; }
+    const CdRect& GetVisibleRect() const { return m_visibleRect; }
+    CTKDraw2D& GetDraw() { return m_draw; }
+    // Marks the view as shown or hidden (the window-show notification).
+    void OnShowWindow(BOOL show);
+
+    // --- active-view frame ------------------------------------------------------
+    bool IsActiveMarked() const { return m_bActiveMarked && m_bActiveMarkAllowed; }
+    void MarkActive();
+    void UnmarkActive();
+    void DrawActiveFrame();
+
+    // --- content and fitting -------------------------------------------------------
+    void ShowSystem(CSystem* system, bool editable);
+    void ShowLoadCaseGroup(CSystem* system, int lcGroup, bool editable);
+    void ShowSPGroup(CSystem* system, int spGroup, bool editable);
+    void ShowSPGEntry(CSystem* system, int spGroup, int entry, bool editable);
+    void ShowLCGEntry(CSystem* system, int spGroup, int entry, bool editable);
+    void ShowLoadCase(CSystem* system, int lcGroup, int loadCase, bool editable);
+    void InitialFit();
+    void FitDrawing();
+    // The world window every view of the frame shares (from the view manager).
+    void SetWorldRect(const CdRect& world);
+    // The square world window of the structure: the node extent widened to
+    // the default world rectangle's size, centred on the extent.
+    static CdRect ComputeWorldSquare(IQSystem* system, const CTKGrConsts& consts);
+    // Falls back to the structure when the content's indexes name nothing;
+    // true when the content was valid.
+    bool ValidateContent();
+
+    // --- framework virtuals ---------------------------------------------------------
+    void OnInitialUpdate();
+    void OnUpdate();
+    void OnDraw(CDC* dc) override;
+    void OnViewChanged() override;
+    void OnKillFocus(CWnd* newWnd) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+
+    // --- drawing ----------------------------------------------------------------------
+    void DrawContents(CDC* dc);
+    // Model work a paint found necessary; run once, outside the paint.
+    void RunDeferredWork();
+    bool HasDeferredWork() const { return m_bSplitPending || m_bFallbackPending; }
+    const CString& GetLastStatusText() const { return m_strLastStatus; }
+
+    static void CollectNodesInRect(CList<UINT>& out, IQSystem* system, const CdRect& world);
+    static void CollectSupportsInRect(CList<UINT>& out, IQSystem* system, const CdRect& world);
+
+    // --- automatic scaling ---------------------------------------------------------------
+    void AutoScaleResults();
+    void AutoScaleSystem(IQSystem* system);
+    void AutoScaleLCGroup(IQLCGroup* group);
+    void AutoScaleSPGroup(IQSPGroup* group);
+    void AutoScaleLoadCase(IQLoadCase* loadCase);
+
+    // --- commands ---------------------------------------------------------------------------
+    // Every display and mode command of the view is mapped to OnCommand(id, 0)
+    // and its update handler to OnUpdateCommandUI; the view manager routes to
+    // these.
+    void ToggleZoomMode(int mode);
+    void UpdateZoomMode(CCmdUI* cmdUI, int mode);
+    void OnDeleteAllLoads();
+    // Commands whose work belongs to the graphic editing, still to come: shown
+    // disabled.
+    static const UINT* GetPendingEditCommands(int* count);
+
+protected:
+    // Per-mode input state of the graphic editing (values kept between
+    // mouse events).
+    struct STimberJointInput
+    {
+        double d1 = 12.0;
+        int n1 = 0, n2 = 1, n3 = 2, n4 = 2, n5 = 8, n6 = 0;
+        double d2 = 20.0, d3 = 0.0;
+        int n7 = 1, n8 = 1;
+    };
+
+    bool m_bShowGrid = false;
+    bool m_bAutoScale = true;
+    bool m_bVisible = false;
+    int m_nSelectStep = 0;
+    int m_nNodeStep = 0;
+    int m_nNodeAux1 = 0, m_nNodeAux2 = 0;
+    int m_nMemberStep = 0;
+    int m_nMemberPick1 = 0;
+    bool m_bMemberPick1 = false;
+    int m_nMemberPick2 = 0;
+    bool m_bMemberPick2 = false;
+    int m_nNewMaterial = 0;
+    int m_nNewStartSection = 0;
+    int m_nNewEndSection = 0;
+    int m_nNewParts = 10;
+    bool m_bNewCable = false;
+    bool m_bNewBedded = false;
+    double m_dNewBedding[12] = {};
+    int m_nPolygonStep = 0;
+    CdPoint m_ptPolygon1{0, 0}, m_ptPolygon2{0, 0};
+    int m_nSupportStep = 0;
+    int m_nNewSupportX = 1, m_nNewSupportZ = 1, m_nNewSupportPhi = 0;
+    double m_dNewSupportSpringX = 0, m_dNewSupportSpringZ = 0, m_dNewSupportSpringPhi = 0, m_dNewSupportAngle = 0;
+    int m_nFullHingeStep = 0, m_nPinHingeStep = 0, m_nHalfHingeStep = 0;
+    int m_nNewLinkageX = 1, m_nNewLinkageZ = 1, m_nNewLinkagePhi = 0;
+    double m_dNewLinkageSpringX = 0, m_dNewLinkageSpringZ = 0, m_dNewLinkageSpringPhi = 0, m_dNewLinkageAngle = 0;
+    int m_nTimberJointStep = 0;
+    STimberJointInput m_timberJointInput;
+    int m_nSplitStep = 0;
+    int m_nSplitParts = 2;
+    int m_nRenameStep = 0;
+    CString m_strRename;
+    int m_nInteraction = 3;
+    bool m_bGeneratorActive = false;
+    bool m_bFeedbackShown = false;
+    CdPoint m_ptAnchor{0, 0};
+    bool m_bCopyState1 = false, m_bCopyState2 = false;
+    double m_dCopyValue = 0;
+    bool m_bCopyOption = false;
+    int m_nTempStep = 0;
+    double m_dTempT = 20.0, m_dTempDT = 0;
+    int m_nLackStep = 0;
+    double m_dLackDX = 0, m_dLackDZ = 0, m_dLackDPhi = 1.0;
+    int m_nSettleStep = 0;
+    double m_dSettleDX = 0, m_dSettleDZ = 0.05, m_dSettleDPhi = 0;
+    int m_nConMLStep = 0;
+    double m_dConMLFx = 0, m_dConMLFz = 10.0, m_dConMLMy = 0;
+    int m_nConMLKind = 0;
+    int m_nConNLStep = 0;
+    double m_dConNLFx = 0, m_dConNLFz = 10.0, m_dConNLMy = 0;
+    int m_nLTrapezStep = 0;
+    double m_lTrapez[8];
+    int m_nGTrapezStep = 0;
+    double m_gTrapez[8];
+    int m_nPTrapezStep = 0;
+    double m_pTrapez[8];
+    int m_nNodeMassStep = 0;
+    double m_dNodeMass = 1.0;
+    int m_nMemberMassStep = 0;
+    double m_dMemberMass = 1.0;
+    int m_nConMassStep = 0;
+    double m_dConMass = 1.0;
+    int m_nLoadTrainStep = 0;
+    int m_nDesignStep = 0;
+    SDisplayOptions m_savedOptions;
+    CRect m_rcRubberBox{0, 0, 0, 0};
+    CRect m_rcRubberLine{0, 0, 0, 0};
+    CPoint m_ptDown{0, 0};
+    CPoint m_ptUp{0, 0};
+    int m_bDragged = 0;
+    int m_nEditMode = modeSelect;
+    CSystem* m_pSystem = nullptr;
+    int m_nLCGroup = 0;
+    int m_nSPGroup = 0;
+    int m_nLoadCase = 0;
+    int m_nLCGEntry = 0;
+    int m_nSPGEntry = 0;
+    bool m_bLoadsEditable = true;
+    int m_nContent = contentSystem;
+    CViewManager* m_pViewManager = nullptr;
+    bool m_bFitted = false;
+    CdRect m_worldRect{0, 0, 0, 0};
+    double m_dScales[8];
+    SDisplayOptions m_options;
+    bool m_bActiveMarkAllowed = true;
+    CdRect m_visibleRect{0, 0, 0, 0};
+    bool m_bActiveMarked = false;
+    CTKDraw2D m_draw;
+
+private:
+    void MapCommands();
+    void Repaint(bool erase = true);
+    void ClearMinMaxSwitches();
+    void LeaveDesignMode();
+    void RestoreDesignOptions();
+    void OnTheory(UINT id);
+    void OnModeDisplay(bool stability);
+    void OnEarthquake();
+    void OnForceDiagram(UINT id);
+    void EnterEditMode(UINT id, int mode);
+    void StoreContent(CSystem* system, int content, bool editable);
+    void AfterShow();
+    CdRect DeviceRect() const;
+    // The objects of the current content, or null when an index is stale.
+    IQLCGroup* ContentLCGroup() const;
+    IQSPGroup* ContentSPGroup() const;
+    IQLoadCase* ContentLoadCase() const;
+    CString StatusLoadCase(IQLoadCase* loadCase);
+    CString StatusGroup(IQSPGroup* spGroup, IQLCGroup* lcGroup);
+    void SetStatus(const CString& text);
+
+    struct SMagnitudes;
+    static void AddEnvelopeMember(SMagnitudes& m, const SEnvelopeDisplay& env, IQSPMemberR1* r);
+    static void AddEnvelopeMember(SMagnitudes& m, const SEnvelopeDisplay& env, IQSPMemberR2* r);
+    void AddSettlements(SMagnitudes& m, IQLoadCase* loadCase);
+    template <class TGroup>
+    void AutoScaleGroup(TGroup* group);
+    void ApplyMagnitudes(const SMagnitudes& m);
+
+    CTKDoc* m_pDocument = nullptr;
+    const IQDrawGrid* m_pGrid = nullptr;
+    bool m_bSplitPending = false;
+    bool m_bFallbackPending = false;
+    bool m_bDeferredQueued = false;
+    CString m_strLastStatus;
+};
