@@ -23,6 +23,8 @@ constexpr double kZero = 1.1920928955078125e-07;     // 2^-23
 constexpr double kEpsilon = 2.220446049250313e-16;   // 2^-52
 constexpr double kWholeTolerance = 1e-06;
 constexpr double kRepeatRatio = 0.01;
+// Marks the eigenvalue of a direction without mass.
+constexpr double kInfinite = 1e300;
 
 const char* MatExcText(int code)
 {
@@ -238,6 +240,15 @@ void CCalcLoadCaseDyn::SolveWhole()
     m_stiffness.Multiply(kr, identity);
     m_mass.Multiply(mr, identity);
     SolveJacobiGeneralized(kr, mr, m_eigenvalues, m_vectors);
+    // A direction without mass (a rotation, when node masses have no
+    // rotational inertia) has an infinite eigenvalue, which the rotations
+    // report as 0: it must not take the place of a frequency.
+    double largest = 0.0;
+    for (UINT i = 0; i < m_n; ++i)
+        largest = std::max(largest, std::fabs(mr(i, i)));
+    for (UINT i = 0; i < m_n; ++i)
+        if (!(std::fabs(mr(i, i)) > 1e-12 * largest))
+            m_eigenvalues(i, 0) = kInfinite;
 
     CheckConvergence(m_eigenvalues, kWholeTolerance);
     m_confirmed = SturmCheck();
@@ -377,6 +388,8 @@ bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double 
     for (UINT k = 1; k < count && j < m_p; ++k)
     {
         const double e = m_eigenvalues(idx(k, 0), 0);
+        if (!(std::fabs(e) < kInfinite))
+            break;
         // Eigenvalues within 1 % of the last accepted one are repeats.
         if (DblGreater(std::fabs((last - e) / e), kRepeatRatio))
         {
@@ -466,7 +479,7 @@ void CCalcLoadCaseDyn::BuildResults()
     {
         const UINT i = m_selection(k, 0);
         const double lambda = m_eigenvalues(i, 0);
-        if (!(lambda > 0.0))
+        if (!(lambda > 0.0) || !(lambda < kInfinite))
             continue;
         const double omega = std::sqrt(lambda);
         if (omega < kZero)

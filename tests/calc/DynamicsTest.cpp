@@ -219,3 +219,22 @@ TEST(Dynamics, CancelledAndUnconfirmedRunsAreReportedAsSuch)
     f.sys.GetCalcOptionsObj().SetDynMaxIter(100);
     EXPECT_EQ(f.Dyn().GetStatus(), TK_DYN_VALID);
 }
+
+TEST(Dynamics, MasslessRotationsDoNotTakeTheFrequenciesPlaces)
+{
+    // One mass on a massless column, solved whole (three DOFs, two asked
+    // for): the sway and the axial frequency, not the massless rotation.
+    const double h = 3.0, M = 5.0;
+    DynFrame f;
+    CNode* base = f.Node(0, 0);
+    CNode* top = f.Node(0, -h);
+    f.Member(base, top);
+    f.Support(base, 1, 1, 1);
+    f.NodeMass(top, M);
+    f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(2);
+    ExpectFrequencies(f.Dyn(), {std::sqrt(3.0 * EI / (h * h * h) / M) / (2.0 * kPi),
+                                std::sqrt(E * A / h / M) / (2.0 * kPi)},
+                      1e-6);
+    EXPECT_EQ(f.Dyn().GetEigenValueCount(), 2);
+    EXPECT_EQ(f.Dyn().GetAccuracy(), 1e-6);
+}
