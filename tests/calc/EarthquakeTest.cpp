@@ -174,6 +174,17 @@ TEST(Earthquake, RecalculationReplacesItsOwnGroupsOnly)
     EXPECT_NEAR(std::fabs(TopLoad(f.sys.GetLCGroupAt(f.FindLC("LCGroupEQ Sh")))->GetFx()), 8.0 * sh, 1e-6 * 8.0 * sh);
     EXPECT_EQ(f.sys.GetSPGroupAt(f.sys.GetSPGroupCount() - 1)->GetSPGEntryCount(), 2);
 
+    // Groups the user deleted are simply gone; the next run makes new ones.
+    for (int i = static_cast<int>(f.sys.GetSPGroupCount()) - 1; i >= 0; --i)
+        if (*f.sys.GetSPGroupAt(i)->GetName() == "Max aus Überlagerung Ex&Ez")
+            f.sys.RemoveSPGroup(i);
+    f.sys.RemoveLCGroup(f.FindLC("LCGroupEQ Sv"));
+    f.mass->SetMass(5.0);
+    ASSERT_TRUE(f.lc->UpdateREQ());
+    EXPECT_EQ(f.sys.GetLCGroupCount(), lcGroups);
+    EXPECT_EQ(f.sys.GetSPGroupCount(), spGroups);
+    EXPECT_EQ(f.CountSP("Max aus Überlagerung Ex&Ez"), 1);
+
     // A group the user renamed is the user's: it stays, a new one is made.
     f.sys.GetLCGroupAt(f.FindLC("LCGroupEQ Sh"))->SetName("Kept");
     ASSERT_TRUE(f.lc->UpdateREQ());
