@@ -23,6 +23,38 @@ namespace
 constexpr double kTiny = 1.1920928955078125e-07;
 constexpr double kDenominatorGuard = 2.220446049250313e-16;
 
+// The power series of sin e - e cos e, e - sin e and 2 (1 - cos e) - e sin e
+// (compression), or of their hyperbolic counterparts (tension), for |e| < 1.
+void SeriesTerms(double e, bool tension, double& num4, double& num2, double& d)
+{
+    const double e2 = e * e;
+    const double sign = tension ? 1.0 : -1.0;
+    // term_k = e^(2k+1) / (2k+1)! and e^(2k) / (2k)!, built up step by step.
+    double odd = e;         // e^1 / 1!
+    double even = 1.0;      // e^0 / 0!
+    double alternate = 1.0; // (-1)^k in compression, 1 in tension
+    num4 = num2 = d = 0.0;
+    for (int k = 1; k <= 30; ++k)
+    {
+        even *= e2 / ((2.0 * k - 1.0) * (2.0 * k));
+        odd *= e2 / ((2.0 * k) * (2.0 * k + 1.0));
+        alternate *= sign;
+        // sin e - e cos e = sum (-1)^(k+1) 2k e^(2k+1)/(2k+1)!;
+        // sinh e - e cosh e = -sum 2k e^(2k+1)/(2k+1)!.
+        const double t4 = -alternate * 2.0 * k * odd;
+        // e - sin e = sum (-1)^(k+1) e^(2k+1)/(2k+1)!; e - sinh e = -sum.
+        const double t2 = -alternate * odd;
+        // 2 (1 - cos e) - e sin e = sum_(k>=2) (-1)^k (2k - 2) e^(2k)/(2k)!;
+        // 2 (cosh e - 1) - e sinh e = -sum_(k>=2) (2k - 2) e^(2k)/(2k)!.
+        const double td = tension ? -(2.0 * k - 2.0) * even : alternate * (2.0 * k - 2.0) * even;
+        num4 += t4;
+        num2 += t2;
+        d += td;
+        if (std::fabs(t4) <= 1e-18 * std::fabs(num4) && std::fabs(td) <= 1e-18 * std::fabs(d) && k > 2)
+            break;
+    }
+}
+
 // Thrown when the named source has no valid first-order results: an axial
 // force read from a failed or stale run would linearise about nonsense.
 struct SourceInvalid
@@ -45,28 +77,35 @@ TK_STIFFNESS_FACTORS CalcStiffnessFactors(double n, double ei, double length, do
         r.f12 = 12.0 + 1.2 * c;
         return r;
     }
-    if (n > 0.0)
+    // Below |epsilon| = 1 the closed forms lose most of their digits to
+    // cancellation (D vanishes like epsilon^4 / 12 while its two terms are of
+    // order epsilon^2), and the fixed-end forces of the loads, which depend
+    // on f4 - f2 - 2, amplify that noise by 1 / epsilon^2. There the same
+    // functions are summed as power series, which are free of cancellation.
+    const bool tension = n > 0.0;
+    double num4 = 0.0, num2 = 0.0, d = 0.0;
+    if (eps < 1.0)
+        SeriesTerms(eps, tension, num4, num2, d);
+    else if (tension)
     {
-        const double s = std::sinh(eps), h = std::cosh(eps);
-        double d = 2.0 * (h - 1.0) - eps * s;
-        if (std::fabs(d) < kDenominatorGuard)
-            d += kDenominatorGuard;
-        r.f4 = eps * (s - eps * h) / d;
-        r.f2 = eps * (eps - s) / d;
-        r.f6 = r.f4 + r.f2;
-        r.f12 = 2.0 * r.f6 + eps * eps;
+        const double sh = std::sinh(eps), ch = std::cosh(eps);
+        num4 = sh - eps * ch;
+        num2 = eps - sh;
+        d = 2.0 * (ch - 1.0) - eps * sh;
     }
     else
     {
-        const double s = std::sin(eps), c = std::cos(eps);
-        double d = 2.0 * (1.0 - c) - eps * s;
-        if (std::fabs(d) < kDenominatorGuard)
-            d += kDenominatorGuard;
-        r.f4 = eps * (s - eps * c) / d;
-        r.f2 = eps * (eps - s) / d;
-        r.f6 = r.f4 + r.f2;
-        r.f12 = 2.0 * r.f6 - eps * eps;
+        const double sn = std::sin(eps), cs = std::cos(eps);
+        num4 = sn - eps * cs;
+        num2 = eps - sn;
+        d = 2.0 * (1.0 - cs) - eps * sn;
     }
+    if (std::fabs(d) < kDenominatorGuard)
+        d += kDenominatorGuard;
+    r.f4 = eps * num4 / d;
+    r.f2 = eps * num2 / d;
+    r.f6 = r.f4 + r.f2;
+    r.f12 = tension ? 2.0 * r.f6 + eps * eps : 2.0 * r.f6 - eps * eps;
     return r;
 }
 

@@ -162,9 +162,30 @@ TEST(SecondOrderFactors, SeriesAndClosedFormsAgreeAtTheLimitAndReduceToFirstOrde
         EXPECT_NEAR(closed.f6, series.f6, 1e-5);
         EXPECT_NEAR(closed.f12, series.f12, 1e-4);
     }
-    // Euler load of the pinned-pinned member: 4 - f2²/f4... the clamped-free
-    // column loses its sway stiffness at eps = pi/2, where f12 - f6²/f4 = 0
-    // for a member fixed at one end and free to sway at the other.
+    // Above the series limit the factors are the closed forms, evaluated
+    // without cancellation: smooth in N (the fixed-end forces of the loads
+    // amplify any noise in f4 - f2 by 1 / eps²) and equal to the closed
+    // forms where those are accurate.
+    for (double sign : {-1.0, 1.0})
+    {
+        const double L = 6.0, ei = 48573.0;
+        const double n = sign * 0.2;  // eps = 0.012
+        const TK_STIFFNESS_FACTORS a = CalcStiffnessFactors(n, ei, L, 0.01);
+        const TK_STIFFNESS_FACTORS b = CalcStiffnessFactors(n * (1.0 + 1e-9), ei, L, 0.01);
+        EXPECT_NEAR(a.f4, b.f4, 1e-13);
+        EXPECT_NEAR(a.f2, b.f2, 1e-13);
+        const double e = 0.9;
+        const double nn = sign * e * e * ei / (L * L);
+        const TK_STIFFNESS_FACTORS c = CalcStiffnessFactors(nn, ei, L, 0.01);
+        const double s = sign > 0 ? std::sinh(e) : std::sin(e);
+        const double h = sign > 0 ? std::cosh(e) : std::cos(e);
+        const double d = sign > 0 ? 2.0 * (h - 1.0) - e * s : 2.0 * (1.0 - h) - e * s;
+        EXPECT_NEAR(c.f4, e * (s - e * h) / d, 1e-12);
+        EXPECT_NEAR(c.f2, e * (e - s) / d, 1e-12);
+        EXPECT_NEAR(c.f12, 2.0 * c.f6 + sign * e * e, 1e-12);
+    }
+    // A column clamped at its foot and free to sway at its head loses its
+    // sway stiffness f12 - f6²/f4 at eps = pi/2 (its Euler load).
     const double eps = std::acos(-1.0) / 2.0;
     const TK_STIFFNESS_FACTORS c = CalcStiffnessFactors(-eps * eps * EI / 25.0, EI, 5.0, 0.01);
     EXPECT_NEAR(c.f12 - c.f6 * c.f6 / c.f4, 0.0, 1e-9);
@@ -410,4 +431,41 @@ TEST(Linearised, SpringLinkagesAndSupportSpringsEnterTheStiffness)
     const double w1 = c.lc->GetR1(1.0)->GetNodeR1(1)->GetW();
     ExpectRel(lin->GetNodeR2(1)->GetW(), w1, 1e-10);
     ExpectRel(c.lc->GetR2(1.0)->GetNodeR2(1)->GetW(), w1, 1e-10);
+}
+
+// Beams of a multi-storey frame carry small axial forces, whose beam loads'
+// second-order fixed-end forces depend on f4 - f2 - 2 ~ eps²: the iteration
+// must still settle on them.
+TEST(SecondOrder, MultiStoreyFrameWithBeamLoadsConverges)
+{
+    Frame f;
+    const int bays = 2, storeys = 3;
+    const double b = 6.0, h = 3.5;
+    std::vector<CNode*> nodes;
+    for (int s = 0; s <= storeys; ++s)
+        for (int a = 0; a <= bays; ++a)
+            nodes.push_back(f.Node(a * b, -s * h));
+    for (int a = 0; a <= bays; ++a)
+        f.Support(nodes[static_cast<std::size_t>(a)], 1, 1, 1);
+    CLoadCase* lc = f.LoadCase("G+H");
+    int loads = 0;
+    const double halfPi = std::acos(0.0);
+    auto at = [&](int s, int a) { return nodes[static_cast<std::size_t>(s * (bays + 1) + a)]; };
+    for (int s = 1; s <= storeys; ++s)
+    {
+        for (int a = 0; a <= bays; ++a)
+            f.Member(at(s - 1, a), at(s, a), 1);
+        for (int a = 0; a < bays; ++a)
+        {
+            CMember* beam = f.Member(at(s, a), at(s, a + 1), 1);
+            lc->AddLTrapezML(new CLTrapezML(lc, loads++, "q", beam, 0.0, 0.0, b, 0.0, 5.0, 5.0, 0, 0, halfPi, true));
+        }
+        lc->AddConNL(new CConNL(lc, s - 1, "H", at(s, 0), 2.0, 0.0, 0.0));
+    }
+    const IQLoadCaseR2* r = lc->GetR2(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+    const double top = r->GetNodeR2(static_cast<int>(nodes.size()) - 1)->GetU();
+    const double first = lc->GetR1(1.0)->GetNodeR1(static_cast<int>(nodes.size()) - 1)->GetU();
+    EXPECT_GT(std::fabs(top), std::fabs(first));
+    EXPECT_LT(std::fabs(top), 1.1 * std::fabs(first));
 }
