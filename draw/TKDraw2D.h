@@ -57,6 +57,8 @@ class IQSPMemberR2;
 class IQSPSupportR2;
 class IQLoadCaseRS;
 class IQMemberRS;
+class IQLoadCaseRDyn;
+class IQMemberRDyn;
 class IQDrawGrid;
 class IQRubberBandSource;
 
@@ -242,6 +244,10 @@ public:
     // eigenvalues) draws nothing.
     void DrawBucklingModes(CDC* dc, IQSystem* system, IQLoadCaseRS* results);
     void DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode);
+    // The mode shape of the eigenfrequency the options choose, under the
+    // same rule for an index outside the results.
+    void DrawModeShapes(CDC* dc, IQSystem* system, IQLoadCaseRDyn* results);
+    void DrawModeShape(CDC* dc, IQMember* member, IQMemberRDyn* mode);
     // The mechanism pattern of a kinematic structure: its own first-order
     // result drawn as deflection.
     void DrawKinematicChain(CDC* dc, IQSystem* system);
@@ -270,6 +276,10 @@ private:
     void DrawEnvelopeCurves(CDC* dc, IQMember* member, TMember* result);
     template <class TSupport>
     void DrawSupportValues(CDC* dc, const IQSupport* support, const TSupport* result);
+    // The curve of a buckling mode or mode shape and its two text blocks.
+    template <class TMode>
+    void DrawModeCurve(CDC* dc, IQMember* member, TMode* mode, const CString& maxima, const CString& minima,
+                       bool texts);
     bool StoreCallArguments(const double* scale, const SDisplayOptions* options, double zoom, BOOL unflipped);
     double SymbolScale() const { return m_scale[scaleSymbol]; }
     // RoundToInt(width * symbol factor).

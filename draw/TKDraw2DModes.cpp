@@ -1,6 +1,6 @@
 // Buckling modes of the stability analysis with effective lengths, member
-// characteristics and buckling loads. The mode ordinates are drawn as a
-// deflected shape.
+// characteristics and buckling loads, and mode shapes of the dynamic
+// analysis. The mode ordinates are drawn as a deflected shape.
 
 #include "draw/TKDraw2D.h"
 
@@ -8,6 +8,7 @@
 #include "model/IQMember.h"
 #include "model/IQNode.h"
 #include "model/IQSystem.h"
+#include "results/IQResultsDyn.h"
 #include "results/IQResultsRS.h"
 
 // The load case does not hand out its stability results yet; the layer keeps
@@ -35,7 +36,29 @@ void CTKDraw2D::DrawBucklingModes(CDC* dc, IQSystem* system, IQLoadCaseRS* resul
     }
 }
 
-void CTKDraw2D::DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode)
+void CTKDraw2D::DrawModeShapes(CDC* dc, IQSystem* system, IQLoadCaseRDyn* results)
+{
+    if (!m_options.bShowDynamics || !system || !results || results->GetStatus() != 0)
+        return;
+    const int index = m_options.nDynamicsEigenvalue;
+    if (index < 0 || index >= results->GetEigenValueCount())
+        return;
+    const IQEigenValueRDyn* mode = results->GetEigenValueRDyn(index);
+    if (!mode || results->GetStatus() != 0)
+        return;
+    const int count = static_cast<int>(system->GetMemberCount());
+    for (int i = 0; i < count && i < mode->GetMemberCount(); ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        IQMemberRDyn* result = mode->GetMemberRDyn(i);
+        if (result && (!m_options.bSelectedOnly || member->GetSelected()))
+            DrawModeShape(dc, member, result);
+    }
+}
+
+template <class TMode>
+void CTKDraw2D::DrawModeCurve(CDC* dc, IQMember* member, TMode* mode, const CString& maxima, const CString& minima,
+                              bool texts)
 {
     const double alpha = member->GetAlphaY();
     const IQNode* a = member->GetStartNode();
@@ -47,7 +70,7 @@ void CTKDraw2D::DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode)
                        m_consts.m_aDiagramColours.crModeShape);
         for (int i = 0; i < mode->GetSampleCount(); ++i)
         {
-            const IQSampleRS* sample = mode->GetSample(i);
+            const auto* sample = mode->GetSample(i);
             CdPoint world;
             PointAtDistance(&world, worldA, worldE, sample->GetX());
             CdPoint base;
@@ -60,6 +83,33 @@ void CTKDraw2D::DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode)
                 dc->LineTo(p.ToCPoint());
         }
     }
+    if (!texts)
+        return;
+    const CString below = m_options.bDesignValues ? CString("\n") + minima : minima;
+    const CdPoint dA = NodePoint(a);
+    const CdPoint dE = NodePoint(e);
+    DrawMemberLabel(dc, dA, dE, maxima, TA_CENTER, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
+    DrawMemberLabel(dc, dA, dE, below, TA_CENTER | TA_BOTTOM, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
+}
+
+namespace
+{
+// The extreme ordinates of a mode, u and w in mm and phi in mrad (the
+// normalisation of the result is kept).
+template <class TMode>
+void AppendExtremes(const TMode& mode, CString& maxima, CString& minima)
+{
+    maxima.AppendFormat("u: %.3f mm\n", mode.GetMaxU() * 1000.0);
+    maxima.AppendFormat("w: %.3f mm\n", mode.GetMaxW() * 1000.0);
+    maxima.AppendFormat("phiy: %.3f mrad\n", mode.GetMaxPhi() * 1000.0);
+    minima.AppendFormat("u: %.3f mm\n", mode.GetMinU() * 1000.0);
+    minima.AppendFormat("w: %.3f mm\n", mode.GetMinW() * 1000.0);
+    minima.AppendFormat("phiy: %.3f mrad\n", mode.GetMinPhi() * 1000.0);
+}
+} // namespace
+
+void CTKDraw2D::DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode)
+{
     CString maxima, minima;
     if (m_options.bEffectiveLength)
     {
@@ -72,22 +122,15 @@ void CTKDraw2D::DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode)
         minima.AppendFormat("Nki = %.3f kN\n", mode->GetBucklingLoad());
     }
     if (m_options.bMinMaxStability)
-    {
-        maxima.AppendFormat("u: %.3f mm\n", mode->GetMaxU() * 1000.0);
-        maxima.AppendFormat("w: %.3f mm\n", mode->GetMaxW() * 1000.0);
-        maxima.AppendFormat("phiy: %.3f mrad\n", mode->GetMaxPhi() * 1000.0);
-        minima.AppendFormat("u: %.3f mm\n", mode->GetMinU() * 1000.0);
-        minima.AppendFormat("w: %.3f mm\n", mode->GetMinW() * 1000.0);
-        minima.AppendFormat("phiy: %.3f mrad\n", mode->GetMinPhi() * 1000.0);
-    }
-    if (m_options.bDesignValues)
-        minima = CString("\n") + minima;
-    if (m_options.bMinMaxStability || m_options.bEffectiveLength || m_options.bBucklingLoad)
-    {
-        const CdPoint dA = NodePoint(a);
-        const CdPoint dE = NodePoint(e);
-        DrawMemberLabel(dc, dA, dE, maxima, TA_CENTER, m_consts.m_fontDiagramValue, m_consts.m_clrDiagram);
-        DrawMemberLabel(dc, dA, dE, minima, TA_CENTER | TA_BOTTOM, m_consts.m_fontDiagramValue,
-                        m_consts.m_clrDiagram);
-    }
+        AppendExtremes(*mode, maxima, minima);
+    DrawModeCurve(dc, member, mode, maxima, minima,
+                  m_options.bMinMaxStability || m_options.bEffectiveLength || m_options.bBucklingLoad);
+}
+
+void CTKDraw2D::DrawModeShape(CDC* dc, IQMember* member, IQMemberRDyn* mode)
+{
+    CString maxima, minima;
+    if (m_options.bMinMaxDynamics)
+        AppendExtremes(*mode, maxima, minima);
+    DrawModeCurve(dc, member, mode, maxima, minima, m_options.bMinMaxDynamics);
 }

@@ -14,6 +14,10 @@
 #include "results/LoadCaseRS.h"
 #include "results/MemberRS.h"
 #include "results/SampleRS.h"
+#include "results/EigenValueRDyn.h"
+#include "results/LoadCaseRDyn.h"
+#include "results/MemberRDyn.h"
+#include "results/SampleRDyn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -762,4 +766,47 @@ TEST(DrawResults, SecondOrderMomentsInTheirOwnColour)
     // The two vertical reactions of the second-order results, in the
     // reaction pen; no horizontal one.
     EXPECT_EQ(CountPen(r.Records(), 15, RGB(255, 0, 0)), 2);
+}
+
+TEST(DrawModes, ModeShapeOfTheChosenFrequencyAndNothingForAStaleIndex)
+{
+    InclinedMember m;
+    CLoadCaseRDyn results;
+    results.SetStatus(0);
+    CEigenValueRDyn* mode = results.AddEigenValue(CMatrix<double>(1, 1), 4.0, 0.0, 1, 1);
+    mode->SetMemberCount(1);
+    auto* memberMode = new CMemberRDyn;
+    for (double x : {0.0, m.member->GetLength()})
+    {
+        auto* sample = new CSampleRDyn;
+        sample->SetX(x);
+        sample->SetW(x == 0.0 ? 0.0 : 0.5);
+        memberMode->AddSample(sample);
+    }
+    mode->SetMember(0, memberMode);
+
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.options.bShowDynamics = true;
+    r.options.bMinMaxDynamics = true;
+    r.scale[0] = 100.0;
+    r.Store();
+    r.draw.DrawModeShapes(&r.dc, &m.sys, &results);
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].pen.color, RGB(0, 96, 0));
+    // w = 0.5 at the end, 50 units at factor 100, turned by minus the member
+    // angle (45 degrees).
+    EXPECT_EQ(lines[0].points[0], CPoint(1000, 1000));
+    EXPECT_TRUE(HasPoint(lines[0].points, 1300 + 35, 700 + 35, 1));
+    EXPECT_EQ(r.Texts().size(), 6u);
+
+    for (int stale : {1, 7, -2})
+    {
+        r.backend.Clear();
+        r.options.nDynamicsEigenvalue = stale;
+        r.Store();
+        r.draw.DrawModeShapes(&r.dc, &m.sys, &results);
+        EXPECT_TRUE(r.Records().empty()) << stale;
+    }
 }
