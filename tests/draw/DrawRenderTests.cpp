@@ -156,3 +156,36 @@ TEST(DrawRender, SupportsAndSpringsCloseUp)
     EXPECT_GT(CountColour(left, Rgb(c.m_clrSupport)), 2000);
     EXPECT_GT(CountColour(right, Rgb(c.m_clrSupport)), 2000);
 }
+
+TEST(DrawRender, SampleFrameEnvelopeOfItsGroup)
+{
+    // A second load case in the group: a horizontal force at the top left.
+    Render render;
+    CLoadCase* wind = new CLoadCase(&render.s.sys, render.s.group, "W", 1.0, false, false);
+    render.s.group->AddLoadCase(wind);
+    wind->AddConNL(new CConNL(wind, 0, "H", render.s.nodes[1], 25.0, 0.0, 0.0));
+    ASSERT_EQ(render.s.group->GetR1()->GetStatus(), 0);
+
+    SDisplayOptions o = StructureOptions();
+    o.envelope1.bShow = true;
+    o.envelope1.abMember[3 * 8] = true;     // maximum M
+    o.envelope1.abMember[3 * 11] = true;    // minimum M
+    o.envelope1.bReactions = true;
+    o.envelope1.abSupport[3 * 1] = true;    // maximum and minimum Q
+    o.envelope1.abSupport[9 + 3 * 1] = true;
+    o.envelope1.abSupport[3 * 2] = true;    // maximum and minimum M
+    o.envelope1.abSupport[9 + 3 * 2] = true;
+
+    CImageDC dc(kPixels, kPixels);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(12000, 12000);
+    dc.SetViewportExt(kPixels, kPixels);
+    dc.SetBkMode(TRANSPARENT);
+    CTKDraw2D draw;
+    draw.SetWorldAndDeviceRects(CdRect(-4.0, -12.0, 13.0, 5.0), CdRect(1000, 1000, 11000, 11000));
+    draw.DrawSystem(&dc, &render.s.sys, render.scale, &o, kZoom, TRUE);
+    draw.DrawLoadCaseGroup(&dc, render.s.group, render.scale, &o, kZoom, TRUE);
+    EXPECT_TRUE(dc.SavePng("sample-envelope.png"));
+    const CTKGrConsts c;
+    EXPECT_GT(CountColour(dc.GetImage(), Rgb(c.m_clrEnvelope.crEnvelopeMoment)), 1000);
+}
