@@ -309,11 +309,11 @@ void CCalcLoadCaseDyn::IterateSubspace()
             }
             const CMatrix<double> previous = m_eigenvalues;
             const CMatrix<double> xb = m_factorised.Solve(y);
-            CMatrix<double> kx, mx;
-            m_stiffness.Multiply(kx, xb);
+            // K Xb is Y itself, since Xb solves K Xb = Y.
+            CMatrix<double> mx;
             m_mass.Multiply(mx, xb);
             const CMatrix<double> xbt = xb.Transpose();
-            CMatrix<double> kr = xbt * kx;
+            CMatrix<double> kr = xbt * y;
             CMatrix<double> mr = xbt * mx;
             const CMatrix<double> mrKeep = mr;
             CMatrix<double> g;
