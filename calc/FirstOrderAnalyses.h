@@ -31,4 +31,6 @@ public:
     void RunGeneralDesign1(IQSPGroup& group, CGeneralDesignR1& result) override;
     bool RunDynamics(IQLoadCase& loadCase, CLoadCaseRDyn& result) override;
     bool RunEarthquake(CLoadCase& loadCase, CLoadCaseREQ& result) override;
+    // The stability analyses (StabilityAnalyses.cpp).
+    bool RunStability(IQLoadCase& loadCase, CLoadCaseRS& result) override;
 };

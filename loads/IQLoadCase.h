@@ -25,6 +25,7 @@ class IQLoadCaseR1;
 class IQGeneralDesignR1;
 class IQLoadCaseRDyn;
 class IQLoadCaseREQ;
+class IQLoadCaseRS;
 class IQLoadCaseR2;
 class IQLoadCaseR2lin;
 
@@ -92,6 +93,13 @@ public:
     // The earthquake result as it stands; never computed here, since the
     // calculation adds groups to the structure.
     virtual IQLoadCaseREQ* GetREQ() { return nullptr; }
+    // The critical load factors and buckling modes, computed when older
+    // than the load case or computed with another stability method, and
+    // always while a stability dialog observes the structure.
+    virtual IQLoadCaseRS* GetRS() { return nullptr; }
+    // True while the stability results belong to this state of the load
+    // case and to the stability method of the options.
+    virtual bool IsRSValid() const { return false; }
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
     // Copies the per-member design input into a load case whose entries are

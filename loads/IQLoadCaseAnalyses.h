@@ -21,6 +21,7 @@ class CGeneralDesignR1;
 class CLoadCase;
 class CLoadCaseRDyn;
 class CLoadCaseREQ;
+class CLoadCaseRS;
 class CSystemR2;
 class CLoadCaseR2;
 class CLoadCaseR2lin;
@@ -72,4 +73,8 @@ public:
     // equivalent loads. It changes the model, so only an undoable command
     // asks for it. False when this set of analyses has none.
     virtual bool RunEarthquake(CLoadCase& /*loadCase*/, CLoadCaseREQ& /*result*/) { return false; }
+    // The stability analysis of `loadCase` by the method of the options
+    // (0 sub-space, 1 increasing load factor, 2 inverse iteration; another
+    // method computes nothing). False when this set of analyses has none.
+    virtual bool RunStability(IQLoadCase& /*loadCase*/, CLoadCaseRS& /*result*/) { return false; }
 };

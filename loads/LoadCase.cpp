@@ -511,3 +511,27 @@ IQGeneralDesignR1* CLoadCase::GetGeneralDesignR1()
     }
     return &m_generalDesign;
 }
+
+IQLoadCaseRS* CLoadCase::GetRS()
+{
+    // A stability dialog observing the structure always gets a fresh run.
+    if (m_system != nullptr && m_system->HasStabilityObserver())
+        m_rs.Clear();
+    if (!IsRSValid())
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (!analyses || !analyses->RunStability(*this, m_rs))
+            m_rs.SetStatus(kStabilityUnknownError);
+        int method = m_system ? m_system->GetCalcOptions()->GetStabilityMethod() : 0;
+        m_rs.SetStabilityMethod(method);
+        m_rs.SetTimeStamp(m_stamp);
+    }
+    return &m_rs;
+}
+
+bool CLoadCase::IsRSValid() const
+{
+    if (!m_rs.GetTimeStamp()->IsEqual(m_stamp))
+        return false;
+    return m_system == nullptr || m_rs.GetStabilityMethod() == m_system->GetCalcOptions()->GetStabilityMethod();
+}

@@ -17,6 +17,7 @@
 #include "results/LoadCaseR1.h"
 #include "results/LoadCaseRDyn.h"
 #include "results/LoadCaseREQ.h"
+#include "results/LoadCaseRS.h"
 #include "results/LoadCaseR2.h"
 #include "results/LoadCaseR2lin.h"
 
@@ -130,6 +131,8 @@ public:
     IQGeneralDesignR1* GetGeneralDesignR1() override;
     IQLoadCaseRDyn* GetRDyn() override;
     IQLoadCaseREQ* GetREQ() override { return &m_rEQ; }
+    IQLoadCaseRS* GetRS() override;
+    bool IsRSValid() const override;
     // True while the earthquake groups of the last calculation are current:
     // the result is stamped with the load case, valid, and both groups still
     // exist under their names.
@@ -241,6 +244,7 @@ private:
     CGeneralDesignR1 m_generalDesign;
     CLoadCaseRDyn m_rDyn;
     CLoadCaseREQ m_rEQ;
+    CLoadCaseRS m_rs;
 };
 
 #undef TRABECON_LOAD_KIND

@@ -367,3 +367,36 @@ TEST(Stability, StartVectorsComeFromTheProgramsGenerator)
     for (int k = 0; k < first.GetEigenValueCount(); ++k)
         EXPECT_EQ(first.GetEigenValueRS(k)->GetEigenValue(), second.GetEigenValueRS(k)->GetEigenValue());
 }
+
+TEST(Stability, LoadCaseGetterKeepsResultsUntilTheLoadCaseOrTheMethodChanges)
+{
+    Column col(5.0, 1, 1, 0, 0, 1, 0);
+    col.Options().SetNumEigenvalues(1);
+    const IQLoadCaseRS* rs = col.lc->GetRS();
+    ASSERT_EQ(rs->GetStatus(), kStabilityValid);
+    EXPECT_TRUE(col.lc->IsRSValid());
+    EXPECT_EQ(rs->GetStabilityMethod(), 0);
+    const IQEigenValueRS* first = rs->GetEigenValueRS(0);
+    EXPECT_EQ(col.lc->GetRS()->GetEigenValueRS(0), first);  // not recomputed
+
+    // Twice the load: half the factor.
+    const double before = first->GetEigenValue();
+    col.lc->GetConNLPtr(0)->SetFx(-2.0);
+    EXPECT_FALSE(col.lc->IsRSValid());
+    EXPECT_NEAR(col.lc->GetRS()->GetEigenValueRS(0)->GetEigenValue(), before / 2, 1e-6 * before);
+
+    col.Options().SetStabilityMethod(1);
+    EXPECT_FALSE(col.lc->IsRSValid());
+    rs = col.lc->GetRS();
+    EXPECT_EQ(rs->GetStabilityMethod(), 1);
+    EXPECT_NEAR(rs->GetEigenValueRS(0)->GetEigenValue(), before / 2, 2e-3 * before);
+
+    // An observing dialog always gets a fresh run.
+    CancellingObserver observer(1000);
+    CCalcObserverRun run(col.sys, observer);
+    col.lc->GetRS();
+    const int reports = observer.reports;
+    EXPECT_GT(reports, 0);
+    col.lc->GetRS();
+    EXPECT_GT(observer.reports, reports);
+}
