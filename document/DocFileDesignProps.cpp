@@ -6,7 +6,9 @@
 #include "model/OENB4100MProp.h"
 #include "model/OENB4200MProp.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -345,6 +347,30 @@ void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC3MProp& p)
         ReadEc3Coeffs(ar, p, kEc3CoeffCount - kEc3V600Tail);
     if (v == 600)
         p.SetMomentCoeffAuto(true);
+}
+
+bool HasDefaultMzDistribution(const IQEC3MProp& p)
+{
+    static const CEC3MProp defaults;
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    return same(p.GetPsiZ(), defaults.GetPsiZ()) && same(p.GetMsZ(), defaults.GetMsZ()) &&
+           p.IsMzDistributedLoad() == defaults.IsMzDistributedLoad() &&
+           p.IsMzConcentratedLoad() == defaults.IsMzConcentratedLoad();
+}
+
+void WriteEC3MzDistribution(CArchive& ar, const IQEC3MProp& p)
+{
+    ar << p.GetPsiZ() << p.GetMsZ() << p.IsMzDistributedLoad() << p.IsMzConcentratedLoad();
+}
+
+void ReadEC3MzDistribution(CArchive& ar, CEC3MProp& p)
+{
+    p.SetPsiZ(ReadDouble(ar));
+    p.SetMsZ(ReadDouble(ar));
+    p.SetMzDistributedLoad(ReadBool(ar));
+    p.SetMzConcentratedLoad(ReadBool(ar));
 }
 
 // ---- Eurocode 5 -------------------------------------------------------------

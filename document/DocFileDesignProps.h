@@ -36,6 +36,16 @@ void WriteDesignProp(CArchive& ar, CDocFileContext& ctx, const IQDin18800MProp& 
 void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC3MProp& prop);
 void WriteDesignProp(CArchive& ar, CDocFileContext& ctx, const IQEC3MProp& prop);
 
+// The Mz distribution of a Eurocode 3 input (end-moment ratio psiZ, span
+// moment msZ and its two load flags), for which the Eurocode 3 record has no
+// field: the document carries it in an optional block of the closing chain,
+// as double psiZ, double msZ, bool distributed load, bool concentrated load.
+// HasDefaultMzDistribution is true when all four hold the values of a new
+// input, bit for bit, so that such inputs need no block.
+bool HasDefaultMzDistribution(const IQEC3MProp& prop);
+void WriteEC3MzDistribution(CArchive& ar, const IQEC3MProp& prop);
+void ReadEC3MzDistribution(CArchive& ar, CEC3MProp& prop);
+
 // The record holds the distance of the lateral restraints, the input their
 // ratio to the member length L (m). A member of length 0 reads the distance
 // without changing the ratio, which the distance cannot give back.

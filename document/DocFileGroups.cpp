@@ -15,9 +15,12 @@
 #include "database/TkDatabase.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
 #include "loads/SPGEntry.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
+#include "model/EC3MProp.h"
+#include "model/Material.h"
 #include "model/Member.h"
 
 #include <memory>
@@ -312,11 +315,53 @@ void ReadEQOptions(CArchive& ar, CSystem& sys)
     LookUpSpectrumParameters(o);
 }
 
+// ---- Mz distributions of the Eurocode 3 inputs -----------------------------------
+//
+// Calls `visit` for every Eurocode 3 input that the design blocks carry (a
+// member of a Eurocode 3 material in an owner that holds input for it), in
+// the order of the blocks: each load-case group's load cases, then the group
+// itself, then the superposition groups. Reading walks the same inputs, as
+// the design blocks have just created them.
+template <class Visit>
+void ForEachStoredEC3Input(CSystem& sys, Visit visit)
+{
+    const int members = static_cast<int>(sys.GetMemberCount());
+    std::vector<bool> ec3(members);
+    for (int i = 0; i < members; ++i)
+        ec3[i] = docfile::HasStandard(sys.GetMemberAt(i)->GetMaterial(), "Eurocode", "EC3");
+    const auto visitOwner = [&](const auto& owner) {
+        for (int i = 0; i < members; ++i)
+            if (ec3[i] && owner.HasEC3MProp(i))
+                visit(*owner.GetEC3MPropObj(i));
+    };
+    for (int g = 0; g < static_cast<int>(sys.GetLCGroupCount()); ++g)
+    {
+        const CLCGroup& group = *sys.GetLCGroupAt(g);
+        for (int c = 0; c < group.GetLoadCaseCount(); ++c)
+            visitOwner(*group.GetLoadCasePtr(c));
+        visitOwner(group);
+    }
+    for (int g = 0; g < static_cast<int>(sys.GetSPGroupCount()); ++g)
+        visitOwner(*sys.GetSPGroupAt(g));
+}
+
+bool HasMzDistributions(CSystem& sys)
+{
+    bool any = false;
+    ForEachStoredEC3Input(sys, [&](const CEC3MProp& p) { any = any || !HasDefaultMzDistribution(p); });
+    return any;
+}
+
 // ---- closing chain, versions 600 to 603 ------------------------------------------
 //
-// Five blocks, each after a bool 1, then a bool 0. A sixth block, written only
-// when a timber joint has a splice plate, carries the plates, for which the
-// joint record has no field; a reader that knows five blocks stops before it.
+// Five blocks, each after a bool 1, then a bool 0. Values that no record has
+// a field for follow in further blocks, written only when some object holds
+// other values there than a new one, so that files without them keep the
+// original form and a reader that knows five blocks stops before them:
+//   6  the splice plates of the timber joints;
+//   7  the Mz distributions of the Eurocode 3 inputs (psiZ, msZ, load flags).
+// The blocks stand in this order; a file that needs block 7 but no plates
+// carries block 6 with the joints as they are.
 
 void WriteChain600(CArchive& ar, CDocFileContext& ctx)
 {
@@ -335,10 +380,16 @@ void WriteChain600(CArchive& ar, CDocFileContext& ctx)
     ar << true;
     for (int i = 0; i < members; ++i)
         ar << sys.GetMemberAt(i)->GetDesignMPropObj().GetOption2();
-    if (docfile::HasTimberJointPlates(ctx))
+    const bool mz = HasMzDistributions(sys);
+    if (mz || docfile::HasTimberJointPlates(ctx))
     {
         ar << true;
         docfile::WriteTimberJointPlates(ar, ctx);
+    }
+    if (mz)
+    {
+        ar << true;
+        ForEachStoredEC3Input(sys, [&](const CEC3MProp& p) { WriteEC3MzDistribution(ar, p); });
     }
     ar << false;
 }
@@ -349,6 +400,23 @@ bool NextBlock(CArchive& ar)
     bool more = false;
     ar >> more;
     return more;
+}
+
+// The bool before a block beyond the fifth. Files of other writers end after
+// the fifth block, some without the closing bool: the end of the data there
+// is the end of the chain.
+bool NextOptionalBlock(CArchive& ar)
+{
+    try
+    {
+        return NextBlock(ar);
+    }
+    catch (const CArchiveException& e)
+    {
+        if (e.m_cause != CArchiveException::endOfFile)
+            throw;
+    }
+    return false;
 }
 
 void ReadChain600(CArchive& ar, CDocFileContext& ctx)
@@ -394,20 +462,12 @@ void ReadChain600(CArchive& ar, CDocFileContext& ctx)
         ar >> option2;
         sys.GetMemberAt(i)->GetDesignMPropObj().SetOption2(option2);
     }
-    // Files of other writers end after the fifth block, some without the
-    // closing bool: the end of the data there is the end of the chain.
-    bool plates = false;
-    try
-    {
-        plates = NextBlock(ar);
-    }
-    catch (const CArchiveException& e)
-    {
-        if (e.m_cause != CArchiveException::endOfFile)
-            throw;
-    }
-    if (plates)
-        docfile::ReadTimberJointPlates(ar, ctx);
+    if (!NextOptionalBlock(ar))
+        return;
+    docfile::ReadTimberJointPlates(ar, ctx);
+    if (!NextOptionalBlock(ar))
+        return;
+    ForEachStoredEC3Input(sys, [&](CEC3MProp& p) { ReadEC3MzDistribution(ar, p); });
 }
 
 // ---- closing chain, version 500 --------------------------------------------------
