@@ -45,6 +45,9 @@ CString FormatFrequency(double f)
 CCalcLoadCaseEQ::CCalcLoadCaseEQ(CLoadCase* loadCase, CLoadCaseREQ* result)
     : m_system(*loadCase->GetSystemPtr()), m_loadCase(*loadCase), m_result(*result)
 {
+    // Until the run decides; an exception the status table leaves alone must
+    // not leave the previous run's success behind.
+    m_result.SetStatus(TK_EQ_UNKNOWN_ERROR);
     RemoveEQGroups(m_system, m_result);
     CreateEQGroups();
 
