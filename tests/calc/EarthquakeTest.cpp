@@ -11,6 +11,7 @@
 #include "loads/LCGEntry.h"
 #include "loads/SPGEntry.h"
 #include "loads/SPGroup.h"
+#include "model/Linkage.h"
 #include "results/LoadCaseREQ.h"
 
 #include <gtest/gtest.h>
@@ -278,4 +279,45 @@ TEST(Earthquake, ConcentratedMemberMassActsInGlobalDirections)
         EXPECT_EQ(f.sys.GetSPGroupCount(), 0u);
     }
     EXPECT_NEAR(frequency[1], frequency[0], 1e-9 * frequency[0]);
+}
+
+TEST(Earthquake, ModeAfterARepeatedEigenvalueIsKept)
+{
+    // Three masses on springs to a fixed node, two of them alike: the
+    // repeated eigenvalue is listed once (multiplicity 2) and the next one
+    // has mode number 2. Both modes give load cases.
+    const double k1 = 1000.0, k2 = 4000.0, M = 2.5;
+    DynFrame f;
+    CNode* fixed = f.Node(0, 0);
+    f.Support(fixed, 1, 1, 1);
+    const double springs[3] = {k1, k1, k2};
+    for (int i = 0; i < 3; ++i)
+    {
+        CNode* n = f.Node(1.0 + i, 0);
+        f.Support(n, 0, 1, 1);
+        f.sys.AddLinkage(new CLinkage(&f.sys, i, fixed, n, kRestraintElastic, kRestraintFree, kRestraintFree,
+                                      springs[i], 0, 0, 0));
+        f.NodeMass(n, M);
+    }
+    f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(2);
+    f.sys.GetEQOptionsObj().SetCombineHV(false);
+    const IQLoadCaseRDyn& dyn = *f.lc->GetRDyn();
+    ASSERT_EQ(dyn.GetStatus(), TK_DYN_VALID);
+    ASSERT_EQ(dyn.GetEigenValueCount(), 2);
+    EXPECT_EQ(dyn.GetEigenValueRDyn(0)->GetModeNumber(), 0);
+    EXPECT_EQ(dyn.GetEigenValueRDyn(0)->GetMultiplicity(), 2);
+    EXPECT_EQ(dyn.GetEigenValueRDyn(1)->GetModeNumber(), 2);
+    const double twoPi = 2.0 * kPi;
+    EXPECT_NEAR(dyn.GetEigenValueRDyn(1)->GetFrequency(), std::sqrt(k2 / M) / twoPi, 1e-9);
+
+    ASSERT_TRUE(f.lc->UpdateREQ());
+    ASSERT_EQ(f.lc->GetREQ()->GetStatus(), TK_EQ_VALID);
+    const IQLCGroup* gh = f.lc->GetREQ()->GetEQGroupH();
+    ASSERT_EQ(gh->GetLoadCaseCount(), 2);
+    // The stiff oscillator alone moves in the second mode and takes its
+    // whole mass times the spectral value.
+    const double sh = f.sys.GetEQOptionsObj().GetSpectrumValue(dyn.GetEigenValueRDyn(1)->GetPeriod(), false);
+    const IQLoadCase* second = gh->GetLoadCase(1);
+    ASSERT_EQ(second->GetConNLCount(), 4);
+    EXPECT_NEAR(std::fabs(second->GetConNL(3)->GetFx()), M * sh, 1e-6 * M * sh);
 }
