@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -202,7 +203,17 @@ double CCalcLoadCase2::UpdateMember(UINT j, bool later)
 
     if (!member->IsCable())
     {
-        const double nNew = (dl - m_imposedElongation(j, 0)) * EA / L;
+        // The end springs of timber joints take their share of the chord
+        // elongation: the member and its axial springs act in series.
+        double compliance = L / EA;
+        MemberSprings springs;
+        if (GetTimberJointSprings(*m_system, *member, springs))
+            for (double k : {springs.axialStart, springs.axialEnd})
+                if (k == 0.0)
+                    compliance = std::numeric_limits<double>::infinity();
+                else if (k > 0.0)
+                    compliance += 1.0 / k;
+        const double nNew = (dl - m_imposedElongation(j, 0)) / compliance;
         const double nPrev = m_memberState(j, 1);
         const double r = std::fabs(nNew) > kTiny ? std::fabs((nPrev - nNew) / nNew) : 0.0;
         const double n = later ? (nPrev + nNew) * 0.5 : nNew;
