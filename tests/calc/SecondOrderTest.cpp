@@ -469,3 +469,42 @@ TEST(SecondOrder, MultiStoreyFrameWithBeamLoadsConverges)
     EXPECT_GT(std::fabs(top), std::fabs(first));
     EXPECT_LT(std::fabs(top), 1.1 * std::fabs(first));
 }
+
+// Every DOF held: nothing to solve, the member values come from the fixed
+// end forces alone. An inactive member keeps its values from the state but
+// has no samples.
+TEST(Linearised, ClampedBeamWithEveryDofHeldAndAnInactiveMember)
+{
+    Frame f;
+    const double L = 6.0, q = 10.0;
+    CNode* n0 = f.Node(0.0, 0.0);
+    CNode* n1 = f.Node(L, 0.0);
+    CNode* n2 = f.Node(2 * L, 0.0);
+    CMember* beam = f.Member(n0, n1);
+    CMember* idle = f.Member(n1, n2);
+    f.Support(n0, 1, 1, 1);
+    f.Support(n1, 1, 1, 1);
+    f.Support(n2, 1, 1, 1);
+    CLoadCase* axial = f.LoadCase("N");
+    axial->AddTempML(new CTempML(axial, 0, "T", beam, 20.0, 0.0));
+    CLoadCase* lc = f.LoadCase("q");
+    lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", beam, 0.0, 0.0, L, 0.0, q, q, 0, 0, std::acos(0.0), true));
+    idle->Deactivate();
+    f.LineariseOn(0);
+    ASSERT_EQ(f.sys.GetSystemR1()->GetFreeDofCount(), 0u);
+
+    const IQLoadCaseR2lin* r = lc->GetR2lin(1.0);
+    ASSERT_EQ(r->GetStatus(), 0);
+    // Heating a clamped beam compresses it by EA alpha T.
+    const double n = -EA * 1.2e-5 * 20.0;
+    EXPECT_NEAR(r->GetMemberR2(0)->GetAxialForce(), n, 1e-9 * std::fabs(n));
+    const double eps = L * std::sqrt(-n / EI);
+    EXPECT_NEAR(r->GetMemberR2(0)->GetEpsilon(), eps, 1e-12);
+    // Clamped-end moment under compression: q L² / 12 · 3 (tan u - u) /
+    // (u² tan u), u = eps / 2.
+    const double u = eps / 2;
+    const double m = q * L * L / 12 * 3 * (std::tan(u) - u) / (u * u * std::tan(u));
+    EXPECT_NEAR(std::fabs(r->GetMemberR2(0)->GetSample(0)->GetM()), m, 1e-6 * m);
+    EXPECT_EQ(r->GetMemberR2(1)->GetSampleCount(), 0);
+    EXPECT_EQ(r->GetMemberR2(1)->GetStiffnessFactor4(), 4.0);
+}
