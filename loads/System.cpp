@@ -511,15 +511,16 @@ void CSystem::RemoveNormalForcePlasticHinge(int i)
 
 void CSystem::RemoveLCGroup(int i)
 {
+    // Entries go by the group they name, not by its name: groups may share a
+    // name (the earthquake groups of two load cases do), and an entry of the
+    // other group must survive.
     CLCGroup* group = m_lcGroups[i];
-    const CString name = *group->GetName();
     for (int s = 0; s < m_spGroups.GetSize(); ++s)
     {
         CSPGroup* sp = m_spGroups[s];
         for (int e = sp->GetLCGEntryCount() - 1; e >= 0; --e)
         {
-            const CLCGroup* referenced = sp->GetLCGEntryPtr(e)->GetLCGroupPtr();
-            if (referenced && *referenced->GetName() == name)
+            if (sp->GetLCGEntryPtr(e)->GetLCGroupPtr() == group)
                 sp->RemoveLCGEntry(e);
         }
     }
@@ -529,14 +530,12 @@ void CSystem::RemoveLCGroup(int i)
 void CSystem::RemoveSPGroup(int i)
 {
     CSPGroup* group = m_spGroups[i];
-    const CString name = *group->GetName();
     for (int s = 0; s < m_spGroups.GetSize(); ++s)
     {
         CSPGroup* sp = m_spGroups[s];
         for (int e = sp->GetSPGEntryCount() - 1; e >= 0; --e)
         {
-            const CSPGroup* referenced = sp->GetSPGEntryPtr(e)->GetSPGroupPtr();
-            if (referenced && *referenced->GetName() == name)
+            if (sp->GetSPGEntryPtr(e)->GetSPGroupPtr() == group)
                 sp->RemoveSPGEntry(e);
         }
     }

@@ -112,6 +112,28 @@ TEST_F(Portal, RemovingAGroupRemovesTheEntriesNamingIt)
     EXPECT_EQ(sys.GetLCGroupCount(), 0u);
 }
 
+TEST_F(Portal, RemovingAGroupKeepsEntriesOfAnotherGroupWithTheSameName)
+{
+    // Two load cases' earthquake groups share their names; removing one
+    // must not strip the entries that name the other.
+    CLCGroup* first = b.LCGroup("EQ");
+    CLCGroup* second = b.LCGroup("EQ");
+    CSPGroup* s1 = b.SPGroup("S1");
+    CSPGroup* s2 = b.SPGroup("S1");
+    CSPGroup* top = b.SPGroup("Top");
+    top->AddLCGroup(1.0, 1.0, first);
+    top->AddLCGroup(1.0, 1.0, second);
+    top->AddSPGroup(1.0, s1);
+    top->AddSPGroup(1.0, s2);
+
+    sys.RemoveLCGroup(0);
+    ASSERT_EQ(top->GetLCGEntryCount(), 1);
+    EXPECT_EQ(top->GetLCGEntryPtr(0)->GetLCGroupPtr(), second);
+    sys.RemoveSPGroup(0);
+    ASSERT_EQ(top->GetSPGEntryCount(), 1);
+    EXPECT_EQ(top->GetSPGEntryPtr(0)->GetSPGroupPtr(), s2);
+}
+
 TEST(SystemNumbers, OnlyAllDigitNamesCount)
 {
     CSystem sys;
