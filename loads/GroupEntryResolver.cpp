@@ -5,6 +5,7 @@
 #include "loads/IQSPGEntry.h"
 #include "loads/IQSPGroup.h"
 #include "results/SPGroupR1.h"
+#include "results/SPGroupR2.h"
 #include "results/SPSample.h"
 
 namespace
@@ -20,6 +21,43 @@ IQSPSampleR1* SampleOf(IQSPGroupR1* envelope, int member, int sample)
     if (m == nullptr || sample < 0 || sample >= m->GetSampleCount())
         return nullptr;
     return m->GetSample(sample);
+}
+
+IQSPSampleR2* SampleOf(IQSPGroupR2* envelope, int member, int sample)
+{
+    if (envelope == nullptr || member < 0 || member >= envelope->GetMemberCount())
+        return nullptr;
+    const IQSPMemberR2* m = envelope->GetSPMemberR2(member);
+    if (m == nullptr || sample < 0 || sample >= m->GetSampleCount())
+        return nullptr;
+    return m->GetSample(sample);
+}
+
+// The entry's own envelope of the order asked for.
+IQSPGroupR1* EnvelopeOf(IQLCGroup* g, const IQSPSampleR1*) { return g->GetR1(); }
+IQSPGroupR1* EnvelopeOf(IQSPGroup* g, const IQSPSampleR1*) { return g->GetR1(); }
+IQSPGroupR2* EnvelopeOf(IQLCGroup* g, const IQSPSampleR2*) { return g->GetR2(); }
+IQSPGroupR2* EnvelopeOf(IQSPGroup* g, const IQSPSampleR2*) { return g->GetR2(); }
+
+template <class Sample>
+Sample* EntrySample(IQSPGroup* group, int kind, int entry, int member, int sample)
+{
+    if (group == nullptr || entry < 0)
+        return nullptr;
+    const Sample* tag = nullptr;
+    if (kind == 1 && entry < group->GetLCGEntryCount())
+    {
+        const IQLCGEntry* e = group->GetLCGEntry(entry);
+        IQLCGroup* named = e ? e->GetLCGroup() : nullptr;
+        return named ? SampleOf(EnvelopeOf(named, tag), member, sample) : nullptr;
+    }
+    if (kind == 2 && entry < group->GetSPGEntryCount())
+    {
+        const IQSPGEntry* e = group->GetSPGEntry(entry);
+        IQSPGroup* named = e ? e->GetSPGroup() : nullptr;
+        return named ? SampleOf(EnvelopeOf(named, tag), member, sample) : nullptr;
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -37,24 +75,11 @@ void CGroupEntryResolver::Install()
 IQSPSampleR1* CGroupEntryResolver::GetEntrySampleR1(IQSPGroup* group, int kind, int entry, int member,
                                                     int sample) const
 {
-    if (group == nullptr || entry < 0)
-        return nullptr;
-    if (kind == 1 && entry < group->GetLCGEntryCount())
-    {
-        const IQLCGEntry* e = group->GetLCGEntry(entry);
-        IQLCGroup* named = e ? e->GetLCGroup() : nullptr;
-        return named ? SampleOf(named->GetR1(), member, sample) : nullptr;
-    }
-    if (kind == 2 && entry < group->GetSPGEntryCount())
-    {
-        const IQSPGEntry* e = group->GetSPGEntry(entry);
-        IQSPGroup* named = e ? e->GetSPGroup() : nullptr;
-        return named ? SampleOf(named->GetR1(), member, sample) : nullptr;
-    }
-    return nullptr;
+    return EntrySample<IQSPSampleR1>(group, kind, entry, member, sample);
 }
 
-IQSPSampleR2* CGroupEntryResolver::GetEntrySampleR2(IQSPGroup*, int, int, int, int) const
+IQSPSampleR2* CGroupEntryResolver::GetEntrySampleR2(IQSPGroup* group, int kind, int entry, int member,
+                                                    int sample) const
 {
-    return nullptr;
+    return EntrySample<IQSPSampleR2>(group, kind, entry, member, sample);
 }

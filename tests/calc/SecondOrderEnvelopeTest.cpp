@@ -13,6 +13,7 @@
 #include "model/Node.h"
 #include "model/Support.h"
 #include "results/LoadCaseR2lin.h"
+#include "results/IQResultsR1.h"
 #include "results/SPGroupR1.h"
 #include "results/SPGroupR2.h"
 #include "results/SystemR2.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -164,4 +166,41 @@ TEST_F(Envelope, GroupsWithoutLoadsAndEditsOfTheSource)
     axial->RemoveConNL(0);
     axial->AddConNL(new CConNL(axial, 0, "P", sys.GetNodeAt(1), -1.5 * P, 0.0, 0.0));
     EXPECT_NEAR(group->GetR2()->GetSPMemberR2(0)->GetAxialForce(), -1.5 * P, 1e-9 * P);
+}
+
+TEST_F(Envelope, CoupledLoadCasesOfANestedSecondOrderEnvelope)
+{
+    // A permanent group whose sideways load gives the base a negative
+    // moment: for max M the entry is favourable (f2 = 0.9), for min M
+    // unfavourable (f1 = 1.35); an outer group takes the inner one twice.
+    Build(0, 0, -10.0, -4.0);
+    group->RemoveLoadCase(2);
+    group->RemoveLoadCase(0);
+    auto* inner = new CSPGroup(&sys, "inner", 0);
+    sys.AddSPGroup(inner);
+    inner->AddLCGroup(1.35, 0.9, group);
+    auto* outer = new CSPGroup(&sys, "outer", 0);
+    sys.AddSPGroup(outer);
+    outer->AddSPGroup(2.0, inner);
+    Linearise(3);
+
+    const IQSPGroupR2* r = outer->GetR2();
+    ASSERT_EQ(r->GetStatus(), 0);
+    // The second-order history leads through both groups to the load case
+    // with the product of the factors, as the first-order one does.
+    // (The moments at the clamped base, the deflection at the tip.)
+    const int tip = r->GetSPMemberR2(0)->GetSampleCount() - 1;
+    for (auto [k, j] : {std::pair{int(TK_MAX_M), 0}, std::pair{int(TK_MIN_M), 0}, std::pair{int(TK_MAX_W), tip},
+                        std::pair{int(TK_MIN_W), tip}})
+    {
+        CList<SPCOUPLE> second, first;
+        r->GetSPMemberR2(0)->GetSample(j)->GetCoupledLoadCases(0, j, k, &second);
+        outer->GetR1()->GetSPMemberR1(0)->GetSample(j)->GetCoupledLoadCases(0, j, k, &first);
+        ASSERT_EQ(second.GetCount(), 1) << k;
+        ASSERT_EQ(first.GetCount(), 1) << k;
+        EXPECT_EQ(second.GetHead().group.Get(), static_cast<IQLCGroup*>(group));
+        EXPECT_EQ(second.GetHead().loadCase, first.GetHead().loadCase);
+        EXPECT_DOUBLE_EQ(second.GetHead().factor, first.GetHead().factor);
+        EXPECT_TRUE(std::fabs(second.GetHead().factor) == 2.0 * 1.35 || std::fabs(second.GetHead().factor) == 1.8);
+    }
 }
