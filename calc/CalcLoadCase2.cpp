@@ -208,11 +208,15 @@ double CCalcLoadCase2::UpdateMember(UINT j, bool later)
         double compliance = L / EA;
         MemberSprings springs;
         if (GetTimberJointSprings(*m_system, *member, springs))
+        {
             for (double k : {springs.axialStart, springs.axialEnd})
+            {
                 if (k == 0.0)
                     compliance = std::numeric_limits<double>::infinity();
                 else if (k > 0.0)
                     compliance += 1.0 / k;
+            }
+        }
         const double nNew = (dl - m_imposedElongation(j, 0)) / compliance;
         const double nPrev = m_memberState(j, 1);
         const double r = std::fabs(nNew) > kTiny ? std::fabs((nPrev - nNew) / nNew) : 0.0;
