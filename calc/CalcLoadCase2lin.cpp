@@ -77,10 +77,11 @@ void CCalcLoadCase2lin::Compute()
     CMatrix<double> parameters(M, 4);
     for (UINT j = 0; j < M; ++j)
     {
-        parameters(j, 0) = m_state2->GetAxialForce(j);
-        parameters(j, 1) = m_state2->GetEpsilon(j);
-        parameters(j, 2) = m_state2->GetStiffnessFactor4(j);
-        parameters(j, 3) = m_state2->GetStiffnessFactor2(j);
+        const TK_MEMBER_R2_VALUES v = ValuesOf(j);
+        parameters(j, 0) = v.n;
+        parameters(j, 1) = v.epsilon;
+        parameters(j, 2) = v.f4;
+        parameters(j, 3) = v.f2;
     }
     AddMemberLoads(parameters);
     const double factor = m_result->GetLoadFactor();
