@@ -114,6 +114,14 @@ void CTKGrConsts::SetDefaults()
     ComputeMomentHeadAngle();
 }
 
+void CTKGrConsts::SetPrintDefaultsForColours(int numColours)
+{
+    if (numColours >= 0 && numColours <= 2)
+        SetPrintMonochrome();
+    else
+        SetPrintColour();
+}
+
 void CTKGrConsts::SetPrintColour()
 {
     SetDefaults();

@@ -31,6 +31,10 @@ public:
     void SetDefaults();
     void SetPrintMonochrome();
     void SetPrintColour();
+    // The print set for a printer reporting `numColours` (the device's number
+    // of colours): monochrome for 0 to 2, colour otherwise. True-colour
+    // printers report -1 and so get the colour set.
+    void SetPrintDefaultsForColours(int numColours);
 
     // Drawing area of a graphic view: five pairs (x, y).
     struct SExtent

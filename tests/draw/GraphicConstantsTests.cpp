@@ -103,3 +103,25 @@ TEST(GraphicConstants, SettersLeaveExactlyOneSetAndCopiesKeepChanges)
     EXPECT_EQ(copy.m_aSupport.dHatchPitch, 12.5);
     EXPECT_EQ(assigned.m_aLoadArc.dMomentRadius, 99.0);
 }
+
+TEST(GraphicConstants, PrintSetFollowsThePrintersNumberOfColours)
+{
+    CTKGrConsts mono, colour;
+    mono.SetPrintMonochrome();
+    colour.SetPrintColour();
+    // 2 colours or fewer: monochrome; more, or -1 (true colour): colour.
+    const struct
+    {
+        int colours;
+        bool monochrome;
+    } cases[] = {{0, true}, {2, true}, {3, false}, {256, false}, {-1, false}};
+    for (const auto& c : cases)
+    {
+        CTKGrConsts consts;
+        consts.SetPrintDefaultsForColours(c.colours);
+        const CTKGrConsts& expected = c.monochrome ? mono : colour;
+        EXPECT_EQ(consts.m_clrSupport, expected.m_clrSupport) << c.colours;
+        EXPECT_EQ(consts.m_clrPlasticHinge, expected.m_clrPlasticHinge) << c.colours;
+        EXPECT_EQ(consts.m_aDiagramColours.crDeflection, expected.m_aDiagramColours.crDeflection) << c.colours;
+    }
+}
