@@ -5,16 +5,20 @@
 #include "draw/TKDraw2D.h"
 
 #include "draw/GdiSelection.h"
+#include "loads/IQLoadCase.h"
 #include "model/IQMember.h"
 #include "model/IQNode.h"
 #include "model/IQSystem.h"
 #include "results/IQResultsDyn.h"
 #include "results/IQResultsRS.h"
 
-// The load case does not hand out its stability results yet; the layer keeps
-// its place in the drawing order and draws through DrawBucklingModes once it
-// does.
-void CTKDraw2D::DrawStabilityModes(CDC*, IQLoadCase*) {}
+void CTKDraw2D::DrawStabilityModes(CDC* dc, IQLoadCase* loadCase)
+{
+    // Only results that are current: the drawing never starts the stability
+    // analysis.
+    if (m_options.bShowStability && loadCase->IsRSValid())
+        DrawBucklingModes(dc, loadCase->GetSystem(), loadCase->GetRS());
+}
 
 void CTKDraw2D::DrawBucklingModes(CDC* dc, IQSystem* system, IQLoadCaseRS* results)
 {

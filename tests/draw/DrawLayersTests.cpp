@@ -810,3 +810,30 @@ TEST(DrawModes, ModeShapeOfTheChosenFrequencyAndNothingForAStaleIndex)
         EXPECT_TRUE(r.Records().empty()) << stale;
     }
 }
+
+TEST(DrawModes, StabilityLayerDrawsOnlyCurrentResults)
+{
+    // A strut pinned at A, on a roller at B, pressed by a force at B.
+    GroupBeam beam;
+    CLoadCase* lc = beam.group->GetLoadCasePtr(0);
+    lc->AddConNL(new CConNL(lc, 0, "P", beam.sys.GetNodeAt(1), -100.0, 0.0, 0.0));
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.options.bShowStability = true;
+    r.options.bEffectiveLength = true;
+    r.Store();
+    // Not computed yet: nothing, and no calculation started.
+    r.draw.DrawLoadCase(&r.dc, lc, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_TRUE(r.Records().empty());
+    EXPECT_FALSE(lc->IsRSValid());
+
+    IQLoadCaseRS* rs = lc->GetRS();
+    ASSERT_NE(rs, nullptr);
+    ASSERT_EQ(rs->GetStatus(), 0);
+    ASSERT_TRUE(lc->IsRSValid());
+    r.draw.DrawLoadCase(&r.dc, lc, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_GT(CountPen(r.Records(), 10, RGB(0, 96, 0)), 0);
+    const auto texts = r.Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Lk = "); }),
+              texts.end());
+}
