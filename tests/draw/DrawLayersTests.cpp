@@ -6,6 +6,8 @@
 
 #include "draw/IQDrawGrid.h"
 #include "draw/IQRubberBandSource.h"
+#include "model/MomentPlasticHinge.h"
+#include "model/NormalForcePlasticHinge.h"
 #include "results/IQResultsR1.h"
 #include "results/IQResultsR2.h"
 #include "results/MemberR1.h"
@@ -836,4 +838,32 @@ TEST(DrawModes, StabilityLayerDrawsOnlyCurrentResults)
     const auto texts = r.Texts();
     EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Lk = "); }),
               texts.end());
+}
+
+TEST(DrawStructure, PlasticHingesAreNumberedPerKind)
+{
+    GroupBeam beam;
+    CNode* a = beam.sys.GetNodeAt(0);
+    CNode* b = beam.sys.GetNodeAt(1);
+    beam.sys.AddMomentPlasticHinge(
+        new CMomentPlasticHinge(&beam.sys, 0, "M1", b, b, false, 12.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    beam.sys.AddNormalForcePlasticHinge(new CNormalForcePlasticHinge(&beam.sys, 0, "N1", a, a, false, 7.0, 0, 0, 0, 0));
+    beam.sys.AddNormalForcePlasticHinge(new CNormalForcePlasticHinge(&beam.sys, 1, "N2", b, b, false, -3.0, 0, 0, 0, 0));
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    r.draw.DrawPlasticHinges(&r.dc, &beam.sys);
+    const auto texts = r.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("FG 1")), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("FG 2")), 1);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString("12.50 kNm")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString(" 7.00 kN")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString("-3.00 kN")), texts.end());
+    // The moment hinge: a white circle of radius 60 at B in the hinge colour.
+    bool circle = false;
+    for (const SDrawRecord& e : r.OfKind(SDrawRecord::Ellipse))
+        circle = circle || (e.rect.CenterPoint() == CPoint(1600, 1000) && e.pen.color == RGB(255, 0, 0) &&
+                            e.brush.color == RGB(255, 255, 255) && e.rect.Width() >= 119 && e.rect.Width() <= 121);
+    EXPECT_TRUE(circle);
+    // The normal-force hinges: their two long sides in the pen of width 20.
+    EXPECT_EQ(CountPen(r.Records(), 20, RGB(255, 0, 0)), 4);
 }
