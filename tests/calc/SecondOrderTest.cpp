@@ -508,3 +508,42 @@ TEST(Linearised, ClampedBeamWithEveryDofHeldAndAnInactiveMember)
     EXPECT_EQ(r->GetMemberR2(1)->GetSampleCount(), 0);
     EXPECT_EQ(r->GetMemberR2(1)->GetStiffnessFactor4(), 4.0);
 }
+
+// A free beam on elastic foundation (axial, transverse and rotational
+// bedding) under a point load carries no axial force: both second-order
+// analyses must reproduce the first order sample by sample, the shear force
+// with its share of the rotational bedding included.
+TEST(SecondOrder, BeamOnElasticFoundationWithoutAxialForceEqualsTheFirstOrder)
+{
+    Frame f;
+    const double L = 8.0, modulus = 2.0e4, width = 0.5;
+    CNode* n0 = f.Node(0.0, 0.0);
+    CNode* n1 = f.Node(L, 0.0);
+    auto* member = new CMember(&f.sys, 0, "1", n0, n1, f.cs, f.cs, f.mat, 4, 1.0, CdPoint(), CdPoint(), true, false,
+                               0.0, true, modulus, modulus, modulus, width, width, width, modulus, modulus, modulus,
+                               width, width, width);
+    f.sys.AddMember(member);
+    CLoadCase* lc = f.LoadCase("P");
+    lc->AddLConML(new CLConML(lc, 0, "P", member, 3.0, 0.0, 50.0, 0.0));
+    f.LineariseOn(0);
+
+    const IQLoadCaseR1* r1 = lc->GetR1(1.0);
+    const IQLoadCaseR2* r2 = lc->GetR2(1.0);
+    const IQLoadCaseR2lin* lin = lc->GetR2lin(1.0);
+    ASSERT_EQ(r1->GetStatus(), 0);
+    ASSERT_EQ(r2->GetStatus(), 0);
+    ASSERT_EQ(lin->GetStatus(), 0);
+    const IQMemberR1* m1 = r1->GetMemberR1(0);
+    for (const IQMemberR2* m : {r2->GetMemberR2(0), lin->GetMemberR2(0)})
+    {
+        ASSERT_EQ(m->GetSampleCount(), m1->GetSampleCount());
+        for (int i = 0; i < m1->GetSampleCount(); ++i)
+        {
+            const IQSampleR1* a = m1->GetSample(i);
+            const IQSampleR2* b = m->GetSample(i);
+            EXPECT_NEAR(b->GetW(), a->GetW(), 1e-9 * std::fabs(r1->GetMaxW()) + 1e-15) << i;
+            EXPECT_NEAR(b->GetM(), a->GetM(), 1e-7 * 50.0 * L) << i;
+            EXPECT_NEAR(b->GetQ(), a->GetQ(), 1e-7 * 50.0) << i;
+        }
+    }
+}
