@@ -15,9 +15,11 @@
 void CTKDraw2D::DrawStabilityModes(CDC* dc, IQLoadCase* loadCase)
 {
     // Only results that are current: the drawing never starts the stability
-    // analysis.
+    // or the eigenfrequency analysis.
     if (m_options.bShowStability && loadCase->IsRSValid())
         DrawBucklingModes(dc, loadCase->GetSystem(), loadCase->GetRS());
+    if (m_options.bShowDynamics && loadCase->IsRDynValid())
+        DrawModeShapes(dc, loadCase->GetSystem(), loadCase->GetRDyn());
 }
 
 void CTKDraw2D::DrawBucklingModes(CDC* dc, IQSystem* system, IQLoadCaseRS* results)

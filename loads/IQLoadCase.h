@@ -23,11 +23,11 @@ class IQDin18800MProp;
 class CLoadCase;
 class IQLoadCaseR1;
 class IQGeneralDesignR1;
+class IQLoadCaseR2;
+class IQLoadCaseR2lin;
 class IQLoadCaseRDyn;
 class IQLoadCaseREQ;
 class IQLoadCaseRS;
-class IQLoadCaseR2;
-class IQLoadCaseR2lin;
 
 class IQLoadCase
 {
@@ -90,6 +90,9 @@ public:
     // The eigenfrequencies and mode shapes, computed when older than the
     // load case or when a dynamics dialog observes the structure.
     virtual IQLoadCaseRDyn* GetRDyn() { return nullptr; }
+    // True while the stored eigenfrequencies belong to this state of the
+    // load case; lets a view draw mode shapes without starting a run.
+    virtual bool IsRDynValid() const { return false; }
     // The earthquake result as it stands; never computed here, since the
     // calculation adds groups to the structure.
     virtual IQLoadCaseREQ* GetREQ() { return nullptr; }

@@ -419,6 +419,49 @@ IQLoadCaseR1* CLoadCase::GetR1(double factor)
     return &m_r1;
 }
 
+IQLoadCaseRDyn* CLoadCase::GetRDyn()
+{
+    // A dynamics dialog observing the structure always gets a fresh run.
+    const bool observed = m_system && m_system->HasDynamicObserver();
+    if (observed || !m_rDyn.GetTimeStamp()->IsEqual(m_stamp))
+    {
+        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+        if (!analyses || !analyses->RunDynamics(*this, m_rDyn))
+        {
+            m_rDyn.Clear();
+            m_rDyn.SetStatus(TK_DYN_UNKNOWN_ERROR);
+        }
+        m_rDyn.SetTimeStamp(m_stamp);
+    }
+    return &m_rDyn;
+}
+
+bool CLoadCase::IsRDynValid() const
+{
+    return m_rDyn.GetTimeStamp()->IsEqual(m_stamp);
+}
+
+bool CLoadCase::IsREQValid() const
+{
+    if (!m_rEQ.GetTimeStamp()->IsEqual(m_stamp) || m_rEQ.GetStatus() != TK_EQ_VALID)
+        return false;
+    const IQLCGroup* h = m_rEQ.GetEQGroupH();
+    const IQLCGroup* v = m_rEQ.GetEQGroupV();
+    return h && v && *h->GetName() == CLoadCaseREQ::GroupNameH() && *v->GetName() == CLoadCaseREQ::GroupNameV();
+}
+
+bool CLoadCase::UpdateREQ()
+{
+    if (IsREQValid())
+        return false;
+    IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+    const bool ran = analyses && analyses->RunEarthquake(*this, m_rEQ);
+    if (!ran)
+        m_rEQ.SetStatus(TK_EQ_UNKNOWN_ERROR);
+    m_rEQ.SetTimeStamp(m_stamp);
+    return ran;
+}
+
 IQLoadCaseR2* CLoadCase::GetR2(double factor)
 {
     const bool current = m_r2.GetTimeStamp().IsEqual(m_stamp) && m_r2.GetLoadFactor() == factor;
@@ -455,44 +498,6 @@ IQLoadCaseR2lin* CLoadCase::GetR2lin(double factor)
         m_r2lin.SetTimeStamp(m_stamp);
     }
     return &m_r2lin;
-}
-
-IQLoadCaseRDyn* CLoadCase::GetRDyn()
-{
-    // A dynamics dialog observing the structure always gets a fresh run.
-    const bool observed = m_system && m_system->HasDynamicObserver();
-    if (observed || !m_rDyn.GetTimeStamp()->IsEqual(m_stamp))
-    {
-        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
-        if (!analyses || !analyses->RunDynamics(*this, m_rDyn))
-        {
-            m_rDyn.Clear();
-            m_rDyn.SetStatus(TK_DYN_UNKNOWN_ERROR);
-        }
-        m_rDyn.SetTimeStamp(m_stamp);
-    }
-    return &m_rDyn;
-}
-
-bool CLoadCase::IsREQValid() const
-{
-    if (!m_rEQ.GetTimeStamp()->IsEqual(m_stamp) || m_rEQ.GetStatus() != TK_EQ_VALID)
-        return false;
-    const IQLCGroup* h = m_rEQ.GetEQGroupH();
-    const IQLCGroup* v = m_rEQ.GetEQGroupV();
-    return h && v && *h->GetName() == CLoadCaseREQ::GroupNameH() && *v->GetName() == CLoadCaseREQ::GroupNameV();
-}
-
-bool CLoadCase::UpdateREQ()
-{
-    if (IsREQValid())
-        return false;
-    IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
-    const bool ran = analyses && analyses->RunEarthquake(*this, m_rEQ);
-    if (!ran)
-        m_rEQ.SetStatus(TK_EQ_UNKNOWN_ERROR);
-    m_rEQ.SetTimeStamp(m_stamp);
-    return ran;
 }
 
 IQGeneralDesignR1* CLoadCase::GetGeneralDesignR1()

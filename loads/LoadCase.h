@@ -15,11 +15,11 @@
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
+#include "results/LoadCaseR2.h"
+#include "results/LoadCaseR2lin.h"
 #include "results/LoadCaseRDyn.h"
 #include "results/LoadCaseREQ.h"
 #include "results/LoadCaseRS.h"
-#include "results/LoadCaseR2.h"
-#include "results/LoadCaseR2lin.h"
 
 class CSystem;
 class CLCGroup;
@@ -130,6 +130,7 @@ public:
     IQLoadCaseR2lin* GetR2lin(double factor) override;
     IQGeneralDesignR1* GetGeneralDesignR1() override;
     IQLoadCaseRDyn* GetRDyn() override;
+    bool IsRDynValid() const override;
     IQLoadCaseREQ* GetREQ() override { return &m_rEQ; }
     IQLoadCaseRS* GetRS() override;
     bool IsRSValid() const override;

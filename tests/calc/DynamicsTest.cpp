@@ -69,6 +69,20 @@ TEST(Dynamics, SimplySupportedBeamWithDistributedMass)
     EXPECT_NEAR(std::fabs(mid->GetSample(4)->GetW()), 1.0, 1e-9);
 }
 
+TEST(Dynamics, StoredResultsAreValidUntilTheLoadCaseChanges)
+{
+    DynFrame f(1.0);
+    f.Beam(6.0, 3);
+    f.Support(f.nodes.front(), 1, 1, 0);
+    f.Support(f.nodes.back(), 0, 1, 0);
+    f.MassOnAllMembers(0.5);
+    EXPECT_FALSE(f.lc->IsRDynValid());
+    f.Dyn();
+    EXPECT_TRUE(f.lc->IsRDynValid());
+    f.MassOnAllMembers(0.1);
+    EXPECT_FALSE(f.lc->IsRDynValid());
+}
+
 TEST(Dynamics, CantileverWithDistributedMass)
 {
     const double L = 4.0, m = 0.3;
