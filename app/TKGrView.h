@@ -89,6 +89,7 @@ public:
     };
     static void SetEnvironment(const SEnvironment& env);
     static bool IsAutoCalc();
+    static const SEnvironment& GetEnvironment();
 
     CTKGrView();
     ~CTKGrView() override;
@@ -170,6 +171,8 @@ public:
     static void CollectSupportsInRect(CList<UINT>& out, IQSystem* system, const CdRect& world);
 
     // --- automatic scaling ---------------------------------------------------------------
+    // Largest magnitudes gathered for the factors.
+    struct SMagnitudes;
     void AutoScaleResults();
     void AutoScaleSystem(IQSystem* system);
     void AutoScaleLCGroup(IQLCGroup* group);
@@ -183,6 +186,9 @@ public:
     void ToggleZoomMode(int mode);
     void UpdateZoomMode(CCmdUI* cmdUI, int mode);
     void OnDeleteAllLoads();
+    // Enters edit mode `mode` by command `id`, or leaves it when the view is
+    // already in it (a zoom mode active: ends it and always enters).
+    void EnterEditMode(UINT id, int mode);
     // Commands whose work belongs to the graphic editing, still to come: shown
     // disabled.
     static const UINT* GetPendingEditCommands(int* count);
@@ -297,7 +303,6 @@ private:
     void OnModeDisplay(bool stability);
     void OnEarthquake();
     void OnForceDiagram(UINT id);
-    void EnterEditMode(UINT id, int mode);
     void StoreContent(CSystem* system, int content, bool editable);
     void AfterShow();
     CdRect DeviceRect() const;
@@ -308,8 +313,8 @@ private:
     CString StatusLoadCase(IQLoadCase* loadCase);
     CString StatusGroup(IQSPGroup* spGroup, IQLCGroup* lcGroup);
     void SetStatus(const CString& text);
+    void QueueDeferredWork();
 
-    struct SMagnitudes;
     static void AddEnvelopeMember(SMagnitudes& m, const SEnvelopeDisplay& env, IQSPMemberR1* r);
     static void AddEnvelopeMember(SMagnitudes& m, const SEnvelopeDisplay& env, IQSPMemberR2* r);
     void AddSettlements(SMagnitudes& m, IQLoadCase* loadCase);
