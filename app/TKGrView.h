@@ -158,6 +158,13 @@ public:
     void OnDraw(CDC* dc) override;
     void OnViewChanged() override;
     void OnKillFocus(CWnd* newWnd) override;
+    // While a zoom mode is on the mouse belongs to the zoom view; a pan drag
+    // suspends the active-view frame. Edit-mode handling comes with the
+    // graphic editing.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
     void OnSetFocus(CWnd* oldWnd) override;
 
     // --- drawing ----------------------------------------------------------------------
@@ -166,6 +173,25 @@ public:
     void RunDeferredWork();
     bool HasDeferredWork() const { return m_bSplitPending || m_bFallbackPending; }
     const CString& GetLastStatusText() const { return m_strLastStatus; }
+
+    // Rubber band of the edit modes, in logical units, drawn in NOTXOR mode so
+    // that drawing a figure twice removes it. BeginRubberBand and the Track
+    // operations take client points; BeginRubberLine takes a logical point.
+    void BeginRubberBand(const CPoint& client);
+    void DrawRubberBox();
+    void BeginRubberLine(const CPoint& logical);
+    void DrawRubberLine();
+    void TrackRubberBox(const CPoint& client);
+    void TrackRubberLine(const CPoint& client);
+    const CRect& GetRubberBox() const { return m_rcRubberBox; }
+    const CRect& GetRubberLine() const { return m_rcRubberLine; }
+
+    // Connection point `point` of the document's structure: whether any of
+    // its nodes is selected, the support of the last of its nodes that has
+    // one (the support count when none has), and its node with the most
+    // linkages (the first of equals). A point without nodes throws
+    // CInvalidArgException.
+    void GetPointSummary(const int& point, bool& anySelected, UINT& support, UINT& node);
 
     static void CollectNodesInRect(CList<UINT>& out, IQSystem* system, const CdRect& world);
     static void CollectSupportsInRect(CList<UINT>& out, IQSystem* system, const CdRect& world);
@@ -189,6 +215,11 @@ public:
     // Enters edit mode `mode` by command `id`, or leaves it when the view is
     // already in it (a zoom mode active: ends it and always enters).
     void EnterEditMode(UINT id, int mode);
+    // Design-mode display: entering saves the options and shows the design
+    // switches; leaving by the design command keeps what was toggled inside
+    // the mode and brings the first order back; leaving by another edit mode
+    // restores the saved options.
+    void ToggleDesignMode();
     // Commands whose work belongs to the graphic editing, still to come: shown
     // disabled.
     static const UINT* GetPendingEditCommands(int* count);
