@@ -107,6 +107,10 @@ CTKTreeView::CTKTreeView()
         QIcon icon = LoadResourceIcon(kIconIds[i]);
         m_imageList.Add(icon.isNull() ? DrawnIcon(i) : icon);
     }
+    // Command 102 is sent by no menu or key; it restores the standard
+    // expansion.
+    MapCommand(102, 0, [this] { ApplyStandardExpansion(); });
+    MapCommand(32933, 0, [this] { OnPrintOptions(); });
 }
 
 CTKTreeView::~CTKTreeView() = default;
@@ -521,4 +525,29 @@ void CTKTreeView::OnPrintOptions()
     default:
         break;
     }
+}
+
+// --- printing -----------------------------------------------------------------------------
+
+BOOL CTKTreeView::OnPreparePrinting(CPrintInfo* info)
+{
+    return m_pViewManager ? m_pViewManager->OnPreparePrinting(info) : TRUE;
+}
+
+void CTKTreeView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    if (m_pViewManager)
+        m_pViewManager->OnBeginPrinting(dc, info);
+}
+
+void CTKTreeView::OnPrint(CDC* dc, CPrintInfo* info)
+{
+    if (m_pViewManager)
+        m_pViewManager->OnPrint(dc, info);
+}
+
+void CTKTreeView::OnEndPrinting(CDC* dc, CPrintInfo* info)
+{
+    if (m_pViewManager)
+        m_pViewManager->OnEndPrinting(dc, info);
 }

@@ -10,6 +10,7 @@
 // by comparing names), so two groups of equal name cannot be confused.
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Print.h"
 
 #include <QHash>
 
@@ -73,6 +74,12 @@ public:
     void EnsureLoadCaseSelected(CSystem* system);
     void SelectSystem(CSystem* system);
     void OnPrintOptions();
+    // Printing started while the tree is the active view prints what the
+    // first graphic view prints.
+    BOOL OnPreparePrinting(CPrintInfo* info);
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnPrint(CDC* dc, CPrintInfo* info);
+    void OnEndPrinting(CDC* dc, CPrintInfo* info);
 
     const STreeInfo& GetCurrent() const { return m_current; }
     STreeInfo& GetCurrentRef() { return m_current; }

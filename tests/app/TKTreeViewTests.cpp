@@ -215,3 +215,46 @@ TEST_F(TreeTest, EnsureLoadCaseSelectedSkipsSelfWeightCases)
     tree.SelectSystem(&d.sys);
     EXPECT_EQ(tree.GetCurrent().kind, CTKTreeView::kindSystem);
 }
+
+namespace
+{
+int g_printArgs[3] = {-2, -2, -2};
+void RecordPrintOptions(CTKDoc*, int loadCase, int lcGroup, int spGroup)
+{
+    g_printArgs[0] = loadCase;
+    g_printArgs[1] = lcGroup;
+    g_printArgs[2] = spGroup;
+}
+} // namespace
+
+TEST_F(TreeTest, PrintOptionsPreselectTheCurrentItem)
+{
+    auto* sp = new CSPGroup(&d.sys, "Komb", 0);
+    d.sys.AddSPGroup(sp);
+    const int lastGroup = d.sys.GetLCGroupCount() - 1;
+    sp->AddLCGroup(1.0, 1.0, d.Group(lastGroup));
+    tree.OnInitialUpdate();
+    CTKTreeView::SetPrintOptionsHandler(&RecordPrintOptions);
+
+    struct Case
+    {
+        std::function<bool(const CTKTreeView::STreeInfo&)> item;
+        int expected[3];
+    } cases[] = {
+        {[](const auto& r) { return r.kind == CTKTreeView::kindSystem; }, {-1, -1, -1}},
+        {[](const auto& r) { return r.kind == CTKTreeView::kindLCGroup && r.lcGroup == 0; }, {-1, 0, -1}},
+        {[](const auto& r) { return r.kind == CTKTreeView::kindLCGEntry && !r.nested; }, {-1, lastGroup, -1}},
+        {[](const auto& r) { return r.kind == CTKTreeView::kindLoadCase && !r.nested && r.lcGroup == 0; }, {0, 0, -1}},
+    };
+    for (const Case& c : cases)
+    {
+        HTREEITEM item = Find(c.item);
+        ASSERT_NE(item, nullptr);
+        tree.SelectItem(item);
+        ASSERT_TRUE(tree.OnCommand(32933, 0));
+        EXPECT_EQ(g_printArgs[0], c.expected[0]);
+        EXPECT_EQ(g_printArgs[1], c.expected[1]);
+        EXPECT_EQ(g_printArgs[2], c.expected[2]);
+    }
+    CTKTreeView::SetPrintOptionsHandler(nullptr);
+}
