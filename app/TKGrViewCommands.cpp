@@ -37,7 +37,7 @@ constexpr SModeCommand kModeCommands[] = {
 constexpr UINT kPendingCommands[] = {
     32884, 32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
     32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 32921, 33012, 32973, 32848,
-    32979, 33007, 32955, 32998, 33008, 32993, 32918,
+    33007, 32955, 32998, 33008, 32993, 32918,
 };
 } // namespace
 
@@ -405,6 +405,18 @@ void CTKGrView::MapCommands()
     MapCommand(PrintSetting, 0, [this] {
         if (m_pViewManager)
             m_pViewManager->OnPrintOptions();
+    });
+    // The stress-analysis display: a switch of its own that leaves the
+    // design mode.
+    MapCommand(StressAnalysis, 0, [this, &o] {
+        o.bStresses = !o.bStresses;
+        if (m_nEditMode == modeDesign)
+        {
+            m_nEditMode = modeSelect;
+            o.bDesign = o.bDesignValues = o.bCrossSections = false;
+        }
+        AutoScaleResults();
+        Repaint();
     });
     MapUpdateCommandUI(StressAnalysis, [this, &o](CCmdUI* ui) {
         ui->SetCheck(o.bStresses ? 1 : 0);

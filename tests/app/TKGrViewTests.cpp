@@ -444,3 +444,18 @@ TEST_F(GrViewTest, NodesAndSupportsInRectInAnyCornerOrder)
         EXPECT_EQ(supports.GetHead(), 0u);
     }
 }
+
+TEST_F(GrViewTest, StressDisplayTogglesAndLeavesTheDesignMode)
+{
+    view.ToggleDesignMode();
+    ASSERT_EQ(*view.GetEditModePtr(), CTKGrView::modeDesign);
+    Command(TKGrCmd::StressAnalysis);
+    EXPECT_TRUE(Options().bStresses);
+    EXPECT_EQ(*view.GetEditModePtr(), CTKGrView::modeSelect);
+    EXPECT_FALSE(Options().bDesign || Options().bDesignValues || Options().bCrossSections);
+    const CCmdUI ui = Update(TKGrCmd::StressAnalysis);
+    EXPECT_TRUE(ui.m_enabled);
+    EXPECT_EQ(ui.m_check, 1);
+    Command(TKGrCmd::StressAnalysis);
+    EXPECT_FALSE(Options().bStresses);
+}
