@@ -1,0 +1,226 @@
+#include "app/ChildFrame.h"
+
+#include "document/TKDoc.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QWidget>
+
+namespace
+{
+constexpr UINT kTreeId = 0xE900;    // the outer splitter's pane (0, 0)
+constexpr UINT ID_EDIT_UNDO = 57643;
+constexpr UINT ID_EDIT_REDO = 57644;
+
+bool Contains(QWidget* outer, QWidget* inner)
+{
+    return outer && inner && (outer == inner || outer->isAncestorOf(inner));
+}
+}  // namespace
+
+CChildFrame::CChildFrame(CTKDoc* doc) : m_pDoc(doc)
+{
+}
+
+CChildFrame::~CChildFrame()
+{
+    // The windows go first, while the objects they report to still exist.
+    if (m_widget)
+        delete m_widget.data();
+}
+
+BOOL CChildFrame::Create(QWidget* parent)
+{
+    m_widget = new QWidget(parent);
+    m_widget->resize(1000, 700);
+    if (!OnCreateClient())
+        return FALSE;
+    QObject::connect(qApp, &QApplication::focusChanged, m_widget, [this](QWidget*, QWidget* now) {
+        if (!now)
+            return;
+        if (Contains(m_pTree->GetWidget(), now))
+            m_pLastActive = m_pTree.get();
+        for (auto& v : m_views)
+            if (Contains(v->GetPaneWidget(), now))
+                m_pLastActive = v.get();
+    });
+    m_bZoomAllPending = true;
+    SetTimer(kZoomAllTimer, 100);
+    return TRUE;
+}
+
+void CChildFrame::ApplyStartOptions(int index, SDisplayOptions& o)
+{
+    o.bReferenceLine = true;
+    const bool first = index == 0;
+    o.bLoads = first;
+    o.bLoadValues = first;
+    o.bOrigin = first;
+    o.bMembersOnly = false;
+    // Envelope switches: maximum and minimum of w, M, N and Q.
+    int maxIndex = 0;
+    switch (index)
+    {
+    case 0:
+        o.bDeflection1 = o.bDeflection2 = o.bDeflection2L = true;
+        maxIndex = 3;
+        break;
+    case 1:
+        o.bM1 = o.bM2 = o.bM2L = true;
+        maxIndex = 24;
+        break;
+    case 2:
+        o.bN1 = o.bN2 = o.bN2L = true;
+        maxIndex = 18;
+        break;
+    default:
+        o.bQ1 = o.bQ2 = o.bQ2L = true;
+        maxIndex = 21;
+        break;
+    }
+    for (SEnvelopeDisplay* env : {&o.envelope1, &o.envelope2L})
+    {
+        env->abMember[maxIndex] = true;
+        env->abMember[maxIndex + 9] = true;
+    }
+}
+
+BOOL CChildFrame::OnCreateClient()
+{
+    auto* layout = new QHBoxLayout(m_widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_outer = new QSplitter(Qt::Horizontal, m_widget);
+    m_outer->setChildrenCollapsible(false);
+    layout->addWidget(m_outer);
+
+    m_pTree = std::make_unique<CTKTreeView>();
+    if (!m_pTree->Create(m_outer, kTreeId))
+        return FALSE;
+    m_pTree->SetDocument(m_pDoc);
+
+    if (!m_wndViewSplitter.Create(m_outer))
+        return FALSE;
+    m_wndViewSplitter.GetWidget()->setMinimumSize(100, 100);
+    m_outer->addWidget(m_pTree->GetWidget());
+    m_outer->addWidget(m_wndViewSplitter.GetWidget());
+    m_outer->setStretchFactor(0, 0);
+    m_outer->setStretchFactor(1, 1);
+    m_outer->setSizes({kTreeWidth, std::max(100, m_widget->width() - kTreeWidth)});
+
+    m_wndViewSplitter.SetShowNotifier([](CZoomView* view, bool shown) {
+        static_cast<CTKGrView*>(view)->OnShowWindow(shown ? TRUE : FALSE);
+    });
+    for (int i = 0; i < 4; ++i)
+    {
+        m_views[i] = std::make_unique<CTKGrView>();
+        CTKGrView& v = *m_views[i];
+        const int row = i / 2, col = i % 2;
+        if (!v.Create(m_wndViewSplitter.GetWidget(), CAutoSplitter::kFirstPaneId + 16 * row + col))
+            return FALSE;
+        v.SetDocument(m_pDoc);
+        m_wndViewSplitter.SetPane(row, col, &v);
+        v.OnShowWindow(TRUE);
+    }
+
+    m_viewManager.SetTreeView(m_pTree.get());
+    for (auto& v : m_views)
+        m_viewManager.AddView(v.get());
+    m_viewManager.SetFrame(this);
+
+    for (int i = 0; i < 4; ++i)
+    {
+        SDisplayOptions o = *m_views[i]->GetDisplayOptions();
+        ApplyStartOptions(i, o);
+        m_views[i]->SetDisplayOptions(o);
+    }
+    m_viewManager.On1View();
+    m_viewManager.OnGrid();
+    return TRUE;
+}
+
+void CChildFrame::InitialUpdateFrame()
+{
+    m_pTree->OnInitialUpdate();
+    for (auto& v : m_views)
+        v->OnInitialUpdate();
+}
+
+void CChildFrame::OnDocumentUpdate()
+{
+    m_pTree->OnUpdate();
+    for (auto& v : m_views)
+        v->OnUpdate();
+}
+
+CWnd* CChildFrame::GetActiveView() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus)
+    {
+        if (Contains(m_pTree->GetWidget(), const_cast<QWidget*>(focus)))
+            return m_pTree.get();
+        for (auto& v : m_views)
+            if (Contains(v->GetPaneWidget(), const_cast<QWidget*>(focus)))
+                return v.get();
+    }
+    return m_pLastActive ? m_pLastActive : m_views[0].get();
+}
+
+BOOL CChildFrame::OnCmdMsg(UINT id, int code)
+{
+    if (m_viewManager.OnCmdMsg(id, code))
+        return TRUE;
+    if (CWnd* view = GetActiveView(); view && view->OnCommand(id, code))
+        return TRUE;
+    if (code != 0)
+        return FALSE;
+    switch (id)
+    {
+    case ID_EDIT_UNDO:
+        if (m_pDoc->CanUndo())
+            m_pDoc->OnEditUndo();
+        return TRUE;
+    case ID_EDIT_REDO:
+        if (m_pDoc->CanRedo())
+            m_pDoc->OnEditRedo();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
+{
+    if (m_viewManager.OnUpdateCmdUI(cmdUI))
+        return TRUE;
+    if (CWnd* view = GetActiveView())
+    {
+        if (view->OnUpdateCommandUI(cmdUI))
+            return TRUE;
+        if (view->HasCommand(cmdUI->m_nID))
+            return TRUE;
+    }
+    switch (cmdUI->m_nID)
+    {
+    case ID_EDIT_UNDO:
+        cmdUI->Enable(m_pDoc->CanUndo());
+        return TRUE;
+    case ID_EDIT_REDO:
+        cmdUI->Enable(m_pDoc->CanRedo());
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CChildFrame::OnTimer(UINT_PTR id)
+{
+    (void)id;
+    if (m_bZoomAllPending)
+    {
+        m_bZoomAllPending = false;
+        m_viewManager.OnZoomAll();
+        KillTimer(kZoomAllTimer);
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// CChildFrame: the window of one open document. Its client area is always
+// the tree of the structure in a left pane, 250 pixels wide, and to its
+// right the 2 x 2 splitter of the four graphic views, of which one, two or
+// four show. The frame owns the view manager, registers the tree and the
+// views with it, gives each view its own starting display options, and lets
+// the manager see every command before its own routing. A one-shot timer
+// fits the drawing into the views once the window has its final size.
+
+#include "app/AutoSplitter.h"
+#include "app/TKGrView.h"
+#include "app/TKTreeView.h"
+#include "app/ViewManager.h"
+#include "platform/ui/Wnd.h"
+
+#include <array>
+#include <memory>
+
+class CTKDoc;
+class QSplitter;
+
+class CChildFrame : public CWnd
+{
+public:
+    // Timer id of the one-shot "Zoom all" (the command's id).
+    static constexpr UINT kZoomAllTimer = 32781;
+    static constexpr int kTreeWidth = 250;
+
+    explicit CChildFrame(CTKDoc* doc);
+    ~CChildFrame() override;
+
+    // Builds the window below `parent` (the MDI area's sub-window, or none in
+    // tests) with its panes, then starts the zoom-all timer.
+    BOOL Create(QWidget* parent);
+    // The views' and the tree's first update, after the frame is built.
+    void InitialUpdateFrame();
+
+    // Command routing: the view manager first, then the active view, then
+    // the frame's own commands.
+    BOOL OnCmdMsg(UINT id, int code);
+    BOOL OnCmdUpdate(CCmdUI* cmdUI);
+    BOOL OnCommand(UINT id, int code) override { return OnCmdMsg(id, code); }
+    BOOL OnUpdateCommandUI(CCmdUI* cmdUI) override { return OnCmdUpdate(cmdUI); }
+
+    void OnTimer(UINT_PTR id) override;
+    // The document must be shown again (after an undo checkpoint, undo, redo).
+    void OnDocumentUpdate();
+
+    CTKDoc* GetDocument() const { return m_pDoc; }
+    CViewManager& GetViewManager() { return m_viewManager; }
+    CAutoSplitter& GetViewSplitter() { return m_wndViewSplitter; }
+    CTKTreeView& GetTreeView() { return *m_pTree; }
+    CTKGrView& GetGrView(int index) { return *m_views[index]; }
+    QSplitter* GetOuterSplitter() const { return m_outer; }
+    bool IsZoomAllPending() const { return m_bZoomAllPending; }
+    // The graphic view or the tree that had the focus last; the first view
+    // until one had it.
+    CWnd* GetActiveView() const;
+
+    // Display options a view starts with (index 0 top-left … 3 bottom-right).
+    static void ApplyStartOptions(int index, SDisplayOptions& o);
+
+private:
+    BOOL OnCreateClient();
+
+    CTKDoc* m_pDoc;
+    CViewManager m_viewManager;
+    CAutoSplitter m_wndViewSplitter;
+    std::unique_ptr<CTKTreeView> m_pTree;
+    std::array<std::unique_ptr<CTKGrView>, 4> m_views;
+    QSplitter* m_outer = nullptr;
+    bool m_bZoomAllPending = false;
+    mutable CWnd* m_pLastActive = nullptr;
+};

@@ -1,0 +1,131 @@
+#pragma once
+// CMainFrame: the program's main window. It holds the area of the document
+// windows, six toolbars and a status bar, keeps the bars' arrangement
+// between runs (profile section "ToolBars"), offers the View menu's toggle
+// for each bar, and routes every command first to the active document
+// window (whose view manager sees it first), then handles the program's own
+// commands. Menus and toolbars are resources of the language set:
+// menus/<id>.rc in the resource-script form (POPUP, MENUITEM, SEPARATOR,
+// END) and toolbars/<id>.txt with the command ids of the buttons, 0 for a
+// separator. Tooltips and status prompts are the string-table texts of the
+// command ids ("prompt\ntooltip").
+
+#include "model/VTimeStamp.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Wnd.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CChildFrame;
+class QLabel;
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolBar;
+
+// The results toolbar: it hosts the eigenvalue combo in place of the hidden
+// placeholder button 32931; the graphic views fill the combo and react to it.
+class CEditBar
+{
+public:
+    static constexpr UINT ID_PLACEHOLDER = 32931;
+    static constexpr UINT ID_COMBO = 32930;
+
+    QToolBar* m_pBar = nullptr;
+    CComboBox m_wndEigenvalueCombo;
+    CVTimeStamp m_stampCombo;
+};
+
+class CMainFrame : public CWnd
+{
+public:
+    // Bar ids, toolbar resources and toggle commands, in creation order.
+    struct SBarInfo
+    {
+        UINT barId;
+        UINT resource;
+        UINT toggle;
+    };
+    static constexpr SBarInfo kBars[6] = {
+        {130, 128, 59392}, {131, 144, 32922}, {132, 156, 32926},
+        {133, 158, 32925}, {134, 173, 32924}, {135, 177, 32923},
+    };
+    static constexpr UINT ID_VIEW_STATUS_BAR = 59393;
+    static constexpr const char* kBarStateKey = "Software\\Kelvaro\\Trabecon\\ToolBars";
+    static constexpr const char* kRecentKey = "Software\\Kelvaro\\Trabecon\\Recent File List";
+    static constexpr int kRecentCount = 4;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Builds the window with its menus, bars and status bar; false when a
+    // bar or the status bar cannot be built.
+    BOOL LoadFrame(UINT resourceId);
+    QMainWindow* GetMainWindow() const;
+    QMdiArea* GetMdiArea() const { return m_mdi; }
+
+    // Document windows.
+    void AddChildFrame(CChildFrame* frame);
+    void RemoveChildFrame(CChildFrame* frame);
+    void ActivateChildFrame(CChildFrame* frame);
+    CChildFrame* GetActiveChildFrame() const;
+    void UpdateTitles();
+
+    // Routing: the active document window first, then the frame's own
+    // commands.
+    BOOL OnCommand(UINT id, int code) override;
+    BOOL OnUpdateCommandUI(CCmdUI* cmdUI) override;
+    BOOL HasCommand(UINT id) const override;
+    // The idle update of every menu item and button.
+    void UpdateCommands();
+
+    // Status bar: pane 0 prompts, 1 status of the results, 2 position.
+    void SetPaneText(int pane, const CString& text);
+    CString GetPaneText(int pane) const;
+
+    void SaveBarState();
+    void LoadBarState();
+    QToolBar* GetToolBar(UINT barId) const;
+    QAction* GetAction(UINT id) const;
+
+    void AddRecentFile(const QString& path);
+    QStringList GetRecentFiles() const;
+
+    // Opens the language's help file in the desktop's browser.
+    void OnHelp();
+    // Closing the main window: stores the bars, asks to save every modified
+    // document; false when the user cancelled.
+    bool OnClose();
+
+    CEditBar m_wndEditBar;
+
+private:
+    bool BuildMenus();
+    QMenu* LoadMenu(UINT id, QMenuBar* bar);
+    bool CreateToolBar(const SBarInfo& info);
+    void PlaceCombo();
+    QAction* MakeAction(UINT id, const QString& text);
+    void RebuildMenuBar();
+    void OnFileOpen();
+    void OnAbout();
+    void RefreshRecentMenu();
+
+    QMdiArea* m_mdi = nullptr;
+    std::map<UINT, QToolBar*> m_bars;
+    std::map<UINT, QAction*> m_actions;
+    std::vector<QLabel*> m_panes;
+    std::unique_ptr<CCommandBinder> m_binder;
+    QTimer* m_idle = nullptr;
+    std::map<CChildFrame*, QMdiSubWindow*> m_children;
+    QMenu* m_recentMenu = nullptr;
+    bool m_bHasDocMenu = false;
+};

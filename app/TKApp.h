@@ -1,0 +1,111 @@
+#pragma once
+// CTKApp: the one application object. Its start-up chooses the language and
+// its resource set, registers the analyses, builds the main window, opens
+// the documents named on the command line (or handed over by a second
+// start) and shows the about box as a splash for a few seconds. Besides, it
+// keeps the program-wide settings other parts read: the language, the pick
+// radius of the graphic views and the automatic-calculation switch, and it
+// owns the open documents with their windows.
+//
+// Profile: the user's settings live under "Software\Kelvaro\Trabecon"
+// (section "Settings": "Language", "ShowDesignSPG"); the machine's default
+// language under "Software\Kelvaro\Trabecon\6.0", value "DefaultLanguage".
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CChildFrame;
+class CMainFrame;
+class CTKDoc;
+class CAboutDlg;
+class QLocalServer;
+
+class CTKApp
+{
+public:
+    static constexpr const char* kSettingsKey = "Software\\Kelvaro\\Trabecon\\Settings";
+    static constexpr const char* kMachineKey = "Software\\Kelvaro\\Trabecon\\6.0";
+    // Message shown when the language's resource set cannot be loaded.
+    static constexpr const char* kResourceMissing = "Resource dll nicht geladen!";
+    // How long the splash stays, milliseconds (2 to 3 seconds).
+    static constexpr int kSplashMs = 2500;
+    static constexpr UINT IDR_MAINFRAME = 128;
+
+    // Start-up options that tests and the command line set.
+    struct SStartOptions
+    {
+        bool bSplash = true;
+        bool bShow = true;              // show the main window (maximised)
+        bool bSingleInstance = true;    // hand files to a running program
+        QStringList files;              // documents to open
+    };
+
+    CTKApp();
+    ~CTKApp();
+    CTKApp(const CTKApp&) = delete;
+    CTKApp& operator=(const CTKApp&) = delete;
+
+    // The application object, null before one is constructed.
+    static CTKApp* Get();
+
+    // The start-up; false ends the program at once.
+    bool InitInstance(const SStartOptions& options);
+    int ExitInstance();
+
+    // Chooses the language from the profile (or the machine's default
+    // language for a fresh profile), loads its resource set and sets the
+    // help file. A missing set is reported and the program keeps the
+    // resources it had.
+    void SelectLanguage();
+    int GetLanguageIndex() const { return m_nLanguage; }
+    const QString& GetHelpFilePath() const { return m_strHelpPath; }
+
+    static CString GetLanguage();
+    static bool GetShowDesignSPG();
+    static void SetShowDesignSPG(bool on);
+    int GetPickRadius() const { return m_nPickRadius; }
+    bool IsAutoCalc() const { return m_bAutoCalc; }
+    void SetAutoCalc(bool on);
+
+    // Documents.
+    CChildFrame* OpenDocumentFile(const QString& path);
+    CChildFrame* NewDocument();
+    // A second window of the document of `frame`.
+    CChildFrame* NewWindow(CChildFrame* frame);
+    // Closes the window; the document goes with its last window (after
+    // asking to save it when it is modified). False when the user cancelled.
+    bool CloseFrame(CChildFrame* frame);
+    bool SaveDocument(CTKDoc* doc, bool saveAs);
+    // Asks for every modified document; false when the user cancelled.
+    bool SaveAllModified();
+    int GetDocumentCount() const { return static_cast<int>(m_docs.size()); }
+    std::vector<CChildFrame*> GetFrames() const;
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CAboutDlg* GetSplash() const { return m_pSplash.get(); }
+    void CloseSplash();
+
+    // The file filter of the open and save dialogs.
+    static CString FileFilter();
+
+private:
+    struct SOpenDoc;
+    SOpenDoc* FindDoc(CTKDoc* doc) const;
+    CChildFrame* AddFrame(SOpenDoc& entry);
+    bool HandToRunningInstance(const QStringList& files);
+    void ListenForOtherStarts();
+
+    int m_nLanguage = 0;
+    int m_nPickRadius = 7;
+    bool m_bAutoCalc = true;
+    QString m_strHelpPath;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CAboutDlg> m_pSplash;
+    std::vector<std::unique_ptr<SOpenDoc>> m_docs;
+    QLocalServer* m_server = nullptr;
+};
