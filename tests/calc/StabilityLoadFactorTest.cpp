@@ -210,3 +210,71 @@ TEST(StabilityLoadFactor, MemberWithoutBendingStiffnessTakesTheCubicMode)
         EXPECT_TRUE(std::isfinite(strut->GetSample(i)->GetPhi()));
     }
 }
+
+namespace
+{
+template <class G>
+double Root(G g, double lo, double hi)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        const double mid = 0.5 * (lo + hi);
+        if ((g(lo) < 0) == (g(mid) < 0))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+}  // namespace
+
+TEST(StabilityLoadFactor, PortalFrameSwayAndSpringHinge)
+{
+    {
+        // Pinned-base portal, members that do not shorten: kh·tan(kh) = 6·h/b.
+        const double h = 4.0, b = 4.0;
+        Frame f;
+        f.cs = f.Section(1e4 * A, Iy);
+        CNode* n1 = f.Node(0.0, 0.0);
+        CNode* n2 = f.Node(0.0, -h);
+        CNode* n3 = f.Node(b, -h);
+        CNode* n4 = f.Node(b, 0.0);
+        f.Member(n1, n2);
+        f.Member(n2, n3);
+        f.Member(n3, n4);
+        f.Support(n1, 1, 1, 0);
+        f.Support(n4, 1, 1, 0);
+        f.NodeLoad(n2, 0.0, 1.0);
+        f.NodeLoad(n3, 0.0, 1.0);
+        f.Options().SetNumEigenvalues(1);
+        CLoadCaseRS result;
+        RunLoadFactor(f, result);
+        ASSERT_EQ(result.GetStatus(), kStabilityValid);
+        const double kh = Root([&](double x) { return x * std::tan(x) - 6.0 * h / b; }, 0.5, 1.5);
+        const double expected = kh * kh * EI / (h * h);
+        EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), expected, kBuckling * expected);
+    }
+    {
+        // Two halves of a pinned column joined by a rotational spring linkage:
+        // k·a·tan(k·a) = c·L/EI, a = L/2.
+        const double L = 6.0, c = 2.0 * EI / L;
+        Frame f;
+        CNode* a = f.Node(0.0, 0.0);
+        CNode* m1 = f.Node(L / 2, 0.0);
+        CNode* m2 = f.Node(L / 2, 0.0);
+        CNode* b = f.Node(L, 0.0);
+        f.Member(a, m1);
+        f.Member(m2, b);
+        f.sys.AddLinkage(new CLinkage(&f.sys, 0, m1, m2, 1, 1, 2, 0.0, 0.0, c, 0.0));
+        f.Support(a, 1, 1, 0);
+        f.Support(b, 0, 1, 0);
+        f.NodeLoad(b, -1.0, 0.0);
+        f.Options().SetNumEigenvalues(1);
+        CLoadCaseRS result;
+        RunLoadFactor(f, result);
+        ASSERT_EQ(result.GetStatus(), kStabilityValid);
+        const double ka = Root([&](double x) { return x * std::tan(x) - c * L / EI; }, 0.1, kPi / 2 - 1e-9);
+        const double expected = EI * std::pow(ka / (L / 2), 2);
+        EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), expected, kBuckling * expected);
+    }
+}
