@@ -459,3 +459,28 @@ TEST_F(GrViewTest, StressDisplayTogglesAndLeavesTheDesignMode)
     Command(TKGrCmd::StressAnalysis);
     EXPECT_FALSE(Options().bStresses);
 }
+
+TEST_F(GrViewTest, MembersToDivideAreDividedAfterThePaintAsOneUndoStep)
+{
+    // A long member on a stiff foundation: its transfer relation loses
+    // accuracy and the first-order state asks for it to be divided.
+    CNode* far = d.AddNode(CantileverDocument::kLength + 60, 0);
+    CCrossSection* section = d.sys.GetCrossSectionAt(d.sys.GetCrossSectionCount() - 1);
+    CMaterial* material = d.sys.GetMaterialAt(d.sys.GetMaterialCount() - 1);
+    auto* m = new CMember(&d.sys, 1, "2", d.tip, far, section, section, material, 4, 1.0, CdPoint(), CdPoint(), true,
+                          false, 0.0, true, 0, 1e6, 0, 0, 0.3, 0, 0, 1e6, 0, 0, 0.3, 0);
+    d.sys.AddMember(m);
+    ASSERT_EQ(d.sys.GetSystemR1()->GetStatus(), 4);
+    d.doc.ResetUndo();
+    const UINT members = d.sys.GetMemberCount();
+    view.ShowSystem(&d.sys, true);
+    CRecordingBackend backend(2000, 2000);
+    CDC dc(&backend);
+    view.DrawContents(&dc);
+    EXPECT_TRUE(backend.Records().empty());
+    EXPECT_EQ(d.sys.GetMemberCount(), members);   // the paint changed nothing
+    EXPECT_TRUE(view.HasDeferredWork());
+    view.RunDeferredWork();
+    EXPECT_GT(d.sys.GetMemberCount(), members);
+    EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 2);
+}
