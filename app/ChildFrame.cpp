@@ -1,11 +1,15 @@
 #include "app/ChildFrame.h"
 
 #include "document/TKDoc.h"
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QWidget>
+
+#include <vector>
 
 namespace
 {
@@ -212,6 +216,38 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     default:
         return FALSE;
     }
+}
+
+bool CChildFrame::ShowFirstLoadCaseMoments()
+{
+    CSystem& sys = m_pDoc->GetSystem();
+    // Depth-first through the tree, top-level items before nested ones.
+    std::vector<HTREEITEM> stack;
+    for (HTREEITEM item = m_pTree->GetRootItem(); item; item = m_pTree->GetNextSiblingItem(item))
+        stack.insert(stack.begin(), item);
+    while (!stack.empty())
+    {
+        HTREEITEM item = stack.back();
+        stack.pop_back();
+        const CTKTreeView::STreeInfo* info = m_pTree->GetItemInfo(item);
+        if (info && info->kind == CTKTreeView::kindLoadCase && !info->nested
+            && info->lcGroup < static_cast<int>(sys.GetLCGroupCount())
+            && info->loadCase < sys.GetLCGroupAt(info->lcGroup)->GetLoadCaseCount()
+            && !sys.GetLCGroupAt(info->lcGroup)->GetLoadCasePtr(info->loadCase)->IsSelfWeight())
+        {
+            m_pTree->SelectItem(item);
+            if (m_views[0]->GetContent() != CTKGrView::contentLoadCase)
+                m_viewManager.ShowLoadCase(&sys, info->lcGroup, info->loadCase, false);
+            if (!m_views[0]->GetDisplayOptions()->bM1)
+                m_viewManager.OnCmdMsg(32807, 0);
+            return true;
+        }
+        std::vector<HTREEITEM> children;
+        for (HTREEITEM child = m_pTree->GetChildItem(item); child; child = m_pTree->GetNextSiblingItem(child))
+            children.insert(children.begin(), child);
+        stack.insert(stack.end(), children.begin(), children.end());
+    }
+    return false;
 }
 
 void CChildFrame::OnTimer(UINT_PTR id)

@@ -57,6 +57,11 @@ public:
     // until one had it.
     CWnd* GetActiveView() const;
 
+    // Selects the first load case of the tree that is not a self weight
+    // and switches on the first-order bending moments of the first view
+    // (the run command's first picture). False when there is no such load case.
+    bool ShowFirstLoadCaseMoments();
+
     // Display options a view starts with (index 0 top-left … 3 bottom-right).
     static void ApplyStartOptions(int index, SDisplayOptions& o);
 

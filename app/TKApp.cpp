@@ -212,7 +212,11 @@ bool CTKApp::InitInstance(const SStartOptions& options)
 
     // A file that cannot be opened says why and leaves the program running.
     for (const QString& f : options.files)
-        OpenDocumentFile(f);
+    {
+        CChildFrame* frame = OpenDocumentFile(f);
+        if (frame && options.bShowMoments && f == options.files.front())
+            frame->ShowFirstLoadCaseMoments();
+    }
 
     if (options.bSplash)
     {

@@ -44,6 +44,7 @@ public:
         bool bShow = true;              // show the main window (maximised)
         bool bSingleInstance = true;    // hand files to a running program
         QStringList files;              // documents to open
+        bool bShowMoments = false;      // the first document opens on a load case's moments
     };
 
     CTKApp();

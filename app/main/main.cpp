@@ -3,18 +3,52 @@
 
 #include "app/ExampleDocument.h"
 #include "app/ExportPdf.h"
+#include "app/TKApp.h"
 #include "document/TKDoc.h"
 #include "platform/core/Exception.h"
-#include "app/TKApp.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace
+{
+// Writes the example document with the program's own writer; needs no window.
+int WriteExample(const char* path)
+{
+    std::string error;
+    LoadResourceSet(RESOURCE_SET_ENGLISH, &error);
+    CTKDoc doc;
+    BuildExampleDocument(doc);
+    try
+    {
+        doc.WriteFile(path);
+    }
+    catch (CException& e)
+    {
+        std::fprintf(stderr, "trabecon: %s\n", e.GetErrorMessage().c_str());
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--write-example") == 0)
+            return WriteExample(argv[i + 1]);
+        // Drawing to PDF needs no display.
+        if (std::strcmp(argv[i], "--pdf") == 0)
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trabecon"));
     QApplication::setOrganizationName(QStringLiteral("Kelvaro"));
@@ -29,22 +63,8 @@ int main(int argc, char** argv)
         const QString& a = args[i];
         if (a == QLatin1String("--no-splash"))
             options.bSplash = false;
-        else if (a == QLatin1String("--write-example") && i + 1 < args.size())
-        {
-            // Writes the example document with the program's own writer.
-            CTKDoc doc;
-            BuildExampleDocument(doc);
-            try
-            {
-                doc.WriteFile(args[++i].toUtf8().constData());
-            }
-            catch (CException& e)
-            {
-                std::fprintf(stderr, "trabecon: %s\n", e.GetErrorMessage().c_str());
-                return 1;
-            }
-            return 0;
-        }
+        else if (a == QLatin1String("--show-moments"))
+            options.bShowMoments = true;
         else if (a == QLatin1String("--pdf") && i + 1 < args.size())
             pdfPath = args[++i];
         else

@@ -301,3 +301,44 @@ TEST_F(AppFixture, ExampleDocumentRoundTripsAndDrawsToPdf)
     EXPECT_FALSE(ExportDocumentPdf("/no/such.tkf", QString::fromStdString(pdf.string()), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// The program as the run command starts it, with the example document; the
+// picture is kept beside the test binary for review.
+TEST_F(AppFixture, WindowWithTheExampleDocument)
+{
+    const fs::path file = Scratch("PortalFrame.tkf");
+    {
+        CTKDoc doc;
+        BuildExampleDocument(doc);
+        doc.WriteFile(file.c_str());
+    }
+    SetLanguage("English");
+    CTKApp app;
+    CTKApp::SStartOptions options;
+    options.bSplash = false;
+    options.bShow = false;
+    options.bSingleInstance = false;
+    options.files << QString::fromStdString(file.string());
+    ASSERT_TRUE(app.InitInstance(options));
+    QMainWindow* window = app.GetMainFrame()->GetMainWindow();
+    window->resize(1280, 860);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app.GetFrames().size(), 1u);
+    CChildFrame* frame = app.GetFrames()[0];
+    // The tree selects the roof load case; the first view shows its moments too.
+    ASSERT_TRUE(frame->ShowFirstLoadCaseMoments());
+    const CTKTreeView::STreeInfo& current = frame->GetTreeView().GetCurrent();
+    EXPECT_EQ(current.kind, CTKTreeView::kindLoadCase);
+    EXPECT_EQ(frame->GetGrView(0).GetContent(), CTKGrView::contentLoadCase);
+    EXPECT_EQ(frame->GetGrView(3).GetLCGroupIndex(), current.lcGroup);
+    frame->OnTimer(CChildFrame::kZoomAllTimer);
+    app.GetMainFrame()->UpdateCommands();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->GetGrView(0).GetDisplayOptions()->bM1);
+    // Undo is offered only after a change; the window title names the file.
+    EXPECT_TRUE(window->windowTitle().contains("PortalFrame.tkf"));
+    const QImage shot = window->grab().toImage();
+    EXPECT_EQ(shot.width(), 1280);
+    EXPECT_TRUE(shot.save(QStringLiteral("trabecon-window.png")));
+}
