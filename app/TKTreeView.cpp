@@ -261,11 +261,15 @@ void CTKTreeView::AddSPGroupEntries(HTREEITEM parent, CSystem* system, int spGro
         info.spgEntry = i;
         info.nested = nested;
         HTREEITEM item = InsertItemWithInfo(parent, text, image, info);
-        // An entry refers only to a group of lower index, so the descent ends;
-        // the guard keeps a damaged file from recursing for ever.
+        // Entries refer to groups of lower index, so the descent ends; a group
+        // already on the path (a damaged file) is not descended into again.
         const int index = target ? IndexOfSPGroup(system, target) : -1;
-        if (index >= 0 && index < spGroup)
+        if (index >= 0 && !m_descent.contains(index))
+        {
+            m_descent.insert(spGroup);
             AddSPGroupEntries(item, system, index, true);
+            m_descent.remove(spGroup);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Print.h"
 
 #include <QHash>
+#include <QSet>
 
 class CSystem;
 class CTKDoc;
@@ -103,5 +104,6 @@ private:
     CImageList m_imageList;
     STreeInfo m_current;
     STreeInfo m_clipboard;
-    bool m_bFilling = false;
+    // Superposition groups on the path of the entries being added.
+    QSet<int> m_descent;
 };

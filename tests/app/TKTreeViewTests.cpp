@@ -258,3 +258,35 @@ TEST_F(TreeTest, PrintOptionsPreselectTheCurrentItem)
     }
     CTKTreeView::SetPrintOptionsHandler(nullptr);
 }
+
+TEST_F(TreeTest, EntriesAreFollowedThroughEveryLevelOfNesting)
+{
+    while (d.sys.GetSPGroupCount() > 0)
+        d.sys.RemoveSPGroup(d.sys.GetSPGroupCount() - 1);
+    auto* a = new CSPGroup(&d.sys, "A", 1);
+    auto* b = new CSPGroup(&d.sys, "B", 0);
+    d.sys.AddSPGroup(a);
+    d.sys.AddSPGroup(b);
+    a->AddLCGroup(1.0, 1.0, d.Group(0));
+    b->AddSPGroup(0.0, a);
+    tree.OnInitialUpdate();
+
+    HTREEITEM bItem = Find([](const auto& r) { return r.kind == CTKTreeView::kindSPGroup && r.spGroup == 1; });
+    ASSERT_NE(bItem, nullptr);
+    const std::vector<HTREEITEM> bChildren = Children(bItem);
+    ASSERT_EQ(bChildren.size(), 1u);
+    // Factor 0, not nested, the referenced group excluding: image 15 + 1.
+    EXPECT_EQ(tree.GetItemText(bChildren[0]), " 0.00 * " + CTKTreeView::SPGroupText(&d.sys, 0));
+    EXPECT_EQ(tree.GetItemImage(bChildren[0]), 16);
+    const std::vector<HTREEITEM> nestedEntries = Children(bChildren[0]);
+    ASSERT_EQ(nestedEntries.size(), 1u);
+    EXPECT_TRUE(tree.GetItemInfo(nestedEntries[0])->nested);
+    EXPECT_EQ(tree.GetItemImage(nestedEntries[0]), 7 + (d.Group(0)->GetSuperpositionRule() == 1 ? 1 : 0));
+    const std::vector<HTREEITEM> nestedCases = Children(nestedEntries[0]);
+    ASSERT_EQ(static_cast<int>(nestedCases.size()), d.Group(0)->GetLoadCaseCount());
+    for (HTREEITEM c : nestedCases)
+    {
+        EXPECT_TRUE(tree.GetItemInfo(c)->nested);
+        EXPECT_GE(tree.GetItemImage(c), 11);
+    }
+}
