@@ -347,6 +347,9 @@ void CTKGrView::FitDrawing()
         return;
     CRect client;
     GetClientRect(&client);
+    // A window without area shows no region to keep in view.
+    if (!GetWidget() || client.Width() <= 0 || client.Height() <= 0)
+        return;
     CPoint corners[2] = {client.TopLeft(), client.BottomRight()};
     ClientToLogical(corners, 2);
     CdPoint w1, w2;
