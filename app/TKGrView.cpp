@@ -524,6 +524,17 @@ CString CTKGrView::StatusLoadCase(IQLoadCase* lc)
 
 void CTKGrView::DrawContents(CDC* dc)
 {
+    // Results asked for below may be computed now, and a long calculation
+    // keeps the window alive by processing events: a paint arriving then is
+    // not drawn into the unfinished one.
+    if (m_bPainting)
+        return;
+    m_bPainting = true;
+    struct SPaintGuard
+    {
+        bool& flag;
+        ~SPaintGuard() { flag = false; }
+    } guard{m_bPainting};
     if (GetWidget())
     {
         CRect client;

@@ -358,5 +358,6 @@ private:
     bool m_bSplitPending = false;
     bool m_bFallbackPending = false;
     bool m_bDeferredQueued = false;
+    bool m_bPainting = false;
     CString m_strLastStatus;
 };
