@@ -484,3 +484,25 @@ TEST_F(GrViewTest, MembersToDivideAreDividedAfterThePaintAsOneUndoStep)
     EXPECT_GT(d.sys.GetMemberCount(), members);
     EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 2);
 }
+
+TEST_F(GrViewTest, GroupStatusTextsFollowTheEnvelopeSwitches)
+{
+    d.AddTipLoad(lc, 10.0);
+    auto* sp = new CSPGroup(&d.sys, "Komb", 0);
+    d.sys.AddSPGroup(sp);
+    sp->AddLCGroup(1.35, 1.0, d.Group(group));
+    const int spIndex = d.sys.GetSPGroupCount() - 1;
+    CRecordingBackend backend(2000, 2000);
+    CDC dc(&backend);
+
+    view.ShowLoadCaseGroup(&d.sys, group, true);
+    view.DrawContents(&dc);
+    EXPECT_EQ(view.GetLastStatusText(), "I:Valid results ");
+    view.ShowLCGEntry(&d.sys, spIndex, 0, true);
+    view.DrawContents(&dc);
+    EXPECT_EQ(view.GetLastStatusText(), "I:Valid results ");
+    Options().envelope1.bShow = false;
+    view.ShowSPGroup(&d.sys, spIndex, true);
+    view.DrawContents(&dc);
+    EXPECT_EQ(view.GetLastStatusText(), " ");
+}
