@@ -2,10 +2,12 @@
 
 #include "platform/core/StringTable.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Resources.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 
 #include <cstring>
@@ -83,6 +85,12 @@ BOOL CAboutDlg::OnInitDialog()
 {
     m_strInfo = BuildInfoText(m_strLanguage, QCoreApplication::applicationFilePath().toUtf8().constData());
     UpdateData(FALSE);
+    if (CWnd* picture = GetDlgItem(IDB_PICTURE))
+        if (auto* label = qobject_cast<QLabel*>(picture->GetWidget()))
+        {
+            label->setScaledContents(true);
+            label->setPixmap(LoadResourceBitmap(IDB_PICTURE));
+        }
     if (CWnd* group = GetDlgItem(IDC_INFO_GROUP))
         group->Invalidate();
     return TRUE;

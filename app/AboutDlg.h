@@ -12,6 +12,7 @@ class CAboutDlg : public CDialog
 {
 public:
     static constexpr UINT IDD = 100;
+    static constexpr UINT IDB_PICTURE = 473;
     static constexpr UINT IDC_INFO = 1800;
     static constexpr UINT IDC_INFO_GROUP = 1805;
     static constexpr UINT IDS_INFO_FORMAT = 2890;

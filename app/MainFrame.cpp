@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -60,6 +63,19 @@ public:
     explicit CMainWindow(CMainFrame* frame) : m_frame(frame) {}
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* e) override
+    {
+        if (e->mimeData()->hasUrls())
+            e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        for (const QUrl& url : e->mimeData()->urls())
+            if (url.isLocalFile())
+                if (CTKApp* app = CTKApp::Get())
+                    app->OpenDocumentFile(url.toLocalFile());
+        e->acceptProposedAction();
+    }
     void closeEvent(QCloseEvent* e) override
     {
         if (m_frame->OnClose())
@@ -289,7 +305,6 @@ bool CMainFrame::CreateToolBar(const SBarInfo& info)
             a->setIcon(ButtonIcon(id, a->toolTip(), GetMainWindow()->style()));
         bar->addAction(a);
     }
-    GetMainWindow()->addToolBar(Qt::TopToolBarArea, bar);
     m_bars[info.barId] = bar;
     QAction* toggle = MakeAction(info.toggle, bar->windowTitle());
     toggle->setCheckable(true);
@@ -348,6 +363,16 @@ BOOL CMainFrame::LoadFrame(UINT resourceId)
             PlaceCombo();
         }
     }
+    // One row at the top: General, Results, Zoom, Display, Structure, Load.
+    for (UINT id : {130u, 132u, 131u, 133u, 134u, 135u})
+        window->addToolBar(Qt::TopToolBarArea, m_bars[id]);
+
+    // F1 opens the help; files dropped on the window are opened.
+    QAction* help = MakeAction(ID_HELP, QString());
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    window->addAction(help);
+    window->setAcceptDrops(true);
+
     QStatusBar* status = window->statusBar();
     for (int i = 0; i < 3; ++i)
     {

@@ -193,6 +193,19 @@ TEST_F(AppFixture, MainFrameBuildsSixBarsWithTheEigenvalueCombo)
         EXPECT_EQ(main->GetMainWindow()->toolBarArea(bar), Qt::TopToolBarArea);
     }
     EXPECT_EQ(main->GetToolBar(130)->windowTitle(), QString("General"));
+    // One row from the left: General, Results, Zoom, Display, Structure, Load.
+    main->GetMainWindow()->resize(2400, 800);
+    main->GetMainWindow()->show();
+    QCoreApplication::processEvents();
+    int lastX = -1;
+    for (UINT id : {130u, 132u, 131u, 133u, 134u, 135u})
+    {
+        QToolBar* bar = main->GetToolBar(id);
+        EXPECT_GT(bar->x(), lastX) << id;
+        EXPECT_EQ(bar->y(), main->GetToolBar(130)->y()) << id;
+        lastX = bar->x();
+    }
+    main->GetMainWindow()->hide();
     // The placeholder never shows; the combo stands in its place.
     EXPECT_FALSE(main->GetAction(CEditBar::ID_PLACEHOLDER)->isVisible());
     auto* combo = qobject_cast<QComboBox*>(main->m_wndEditBar.m_wndEigenvalueCombo.GetWidget());
@@ -341,4 +354,26 @@ TEST_F(AppFixture, WindowWithTheExampleDocument)
     const QImage shot = window->grab().toImage();
     EXPECT_EQ(shot.width(), 1280);
     EXPECT_TRUE(shot.save(QStringLiteral("trabecon-window.png")));
+}
+
+TEST_F(AppFixture, SplashShowsTheAboutBoxUntilItsTimerCloses)
+{
+    SetLanguage("Deutsch");
+    CTKApp app;
+    CTKApp::SStartOptions options;
+    options.bShow = false;
+    options.bSingleInstance = false;
+    ASSERT_TRUE(app.InitInstance(options));
+    ASSERT_NE(app.GetSplash(), nullptr);
+    QWidget* box = app.GetSplash()->GetWidget();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    // The German box: its own texts and the version block's German entry.
+    CString info;
+    app.GetSplash()->GetDlgItemText(CAboutDlg::IDC_INFO, info);
+    EXPECT_NE(std::string(info.GetString()).find("Statik ebener Stabtragwerke"), std::string::npos) << info.GetString();
+    EXPECT_NE(std::string(info.GetString()).find("Erstellt"), std::string::npos);
+    // The timer runs CloseSplash; the window stays responsive meanwhile.
+    app.CloseSplash();
+    EXPECT_EQ(app.GetSplash(), nullptr);
 }
