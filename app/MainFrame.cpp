@@ -170,6 +170,11 @@ CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame()
 {
+    // The window's children report to this object while they go: cut them off first.
+    if (m_mdi)
+        QObject::disconnect(m_mdi, nullptr, nullptr, nullptr);
+    if (m_idle)
+        m_idle->stop();
     if (m_widget)
         delete m_widget.data();
 }

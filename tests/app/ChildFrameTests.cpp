@@ -3,8 +3,11 @@
 
 #include "AppTestSupport.h"
 
+#include "app/AutoScaleDlg.h"
 #include "app/ChildFrame.h"
 #include "app/TKApp.h"
+#include "draw/GraphicConstants.h"
+#include "platform/ui/TestDriver.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -282,4 +285,53 @@ TEST(ViewManager, EmptyListRefusesTheFirstView)
     EXPECT_EQ(CViewManager::RuleOf(32856), CViewManager::Rule::firstView);
     EXPECT_EQ(CViewManager::RuleOf(32886), CViewManager::Rule::firstThenOne);
     EXPECT_EQ(CViewManager::RuleOf(32781), CViewManager::Rule::everyView);
+}
+
+TEST_F(ChildFrameFixture, ScaleDialogGivesEveryViewTheFirstViewsScales)
+{
+    double scales[8];
+    View(0).GetScales(scales);
+    const double original4 = scales[4];
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Click(CAutoScaleDlg::IDC_AUTOSCALE);   // off: the fields open
+        d.Type(CAutoScaleDlg::IDC_DEFORMED_SHAPE, "2");
+        d.Type(CAutoScaleDlg::IDC_BENDING_MOMENT, "0.5");
+        d.Type(CAutoScaleDlg::IDC_NORMAL_FORCE, "1");
+        d.Type(CAutoScaleDlg::IDC_SHEAR_FORCE, "4");
+        d.Click(IDOK);
+    });
+    ASSERT_TRUE(View(0).IsAutoScale());
+    Manager().OnCmdMsg(CViewManager::ID_AUTO_SCALE, 0);
+    EXPECT_TRUE(script.Problems().isEmpty());
+    const CTKGrConsts consts;
+    for (int i = 0; i < 4; ++i)
+    {
+        double s[8];
+        EXPECT_FALSE(View(i).GetScales(s)) << i;
+        EXPECT_DOUBLE_EQ(s[0], 2.0 * consts.m_aAutoScale.dDeflection) << i;
+        EXPECT_DOUBLE_EQ(s[1], 1.0 * consts.m_aAutoScale.dForce) << i;
+        EXPECT_DOUBLE_EQ(s[2], 4.0 * consts.m_aAutoScale.dForce) << i;
+        EXPECT_DOUBLE_EQ(s[3], 0.5 * consts.m_aAutoScale.dForce) << i;
+        EXPECT_DOUBLE_EQ(s[4], original4) << i;
+    }
+    EXPECT_EQ(Update(CViewManager::ID_AUTO_SCALE).m_check, 0);
+
+    // Cancel changes nothing.
+    CUiScript cancel;
+    cancel.OnDialog([](CDialogDriver& d) { d.Click(IDCANCEL); });
+    Manager().OnCmdMsg(CViewManager::ID_AUTO_SCALE, 0);
+    double s[8];
+    View(2).GetScales(s);
+    EXPECT_DOUBLE_EQ(s[2], 4.0 * consts.m_aAutoScale.dForce);
+}
+
+TEST_F(ChildFrameFixture, DesignGroupSwitchTogglesTheProfileValue)
+{
+    CTKApp::SetShowDesignSPG(false);
+    Manager().OnCmdMsg(CViewManager::ID_SHOW_DESIGN_SPG, 0);
+    EXPECT_TRUE(CTKApp::GetShowDesignSPG());
+    EXPECT_EQ(Update(CViewManager::ID_SHOW_DESIGN_SPG).m_check, 1);
+    Manager().OnCmdMsg(CViewManager::ID_SHOW_DESIGN_SPG, 0);
+    EXPECT_FALSE(CTKApp::GetShowDesignSPG());
 }

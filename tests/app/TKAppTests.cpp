@@ -377,3 +377,55 @@ TEST_F(AppFixture, SplashShowsTheAboutBoxUntilItsTimerCloses)
     app.CloseSplash();
     EXPECT_EQ(app.GetSplash(), nullptr);
 }
+
+TEST_F(AppFixture, SecondStartHandsItsFileToTheRunningProgram)
+{
+    const fs::path file = Scratch("handed.tkf");
+    {
+        CTKDoc doc;
+        BuildExampleDocument(doc);
+        doc.WriteFile(file.c_str());
+    }
+    SetLanguage("English");
+    CTKApp running;
+    CTKApp::SStartOptions options;
+    options.bSplash = false;
+    options.bShow = false;
+    ASSERT_TRUE(running.InitInstance(options));
+    ASSERT_EQ(running.GetDocumentCount(), 0);
+
+    CTKApp second;
+    options.files << QString::fromStdString(file.string());
+    EXPECT_FALSE(second.InitInstance(options));   // handed over: ends at once
+    for (int i = 0; i < 1000 && running.GetDocumentCount() == 0; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(running.GetDocumentCount(), 1);
+}
+
+TEST_F(AppFixture, ClosingAModifiedDocumentAsksAndCancelKeepsIt)
+{
+    const fs::path file = Scratch("modified.tkf");
+    {
+        CTKDoc doc;
+        BuildExampleDocument(doc);
+        doc.WriteFile(file.c_str());
+    }
+    SetLanguage("English");
+    CTKApp app;
+    CTKApp::SStartOptions options;
+    options.bSplash = false;
+    options.bShow = false;
+    options.bSingleInstance = false;
+    options.files << QString::fromStdString(file.string());
+    ASSERT_TRUE(app.InitInstance(options));
+    CChildFrame* frame = app.GetFrames().at(0);
+    frame->GetDocument()->SetModifiedFlag(true);
+    ui.AnswerMessageBox(IDCANCEL);
+    EXPECT_FALSE(app.CloseFrame(frame));
+    EXPECT_EQ(app.GetDocumentCount(), 1);
+    ASSERT_EQ(ui.GetMessages().size(), 1u);
+    EXPECT_NE(std::string(ui.GetMessages()[0].text.GetString()).find("modified.tkf"), std::string::npos);
+    ui.AnswerMessageBox(IDNO);
+    EXPECT_TRUE(app.CloseFrame(frame));
+    EXPECT_EQ(app.GetDocumentCount(), 0);
+}
