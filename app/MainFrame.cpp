@@ -31,7 +31,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <QWidgetAction>
+#include <QWhatsThis>
+#include <QAbstractItemView>
 
 namespace
 {
@@ -45,6 +46,7 @@ constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_HELP_FINDER = 57667;
 constexpr UINT ID_HELP = 57670;
+constexpr UINT ID_CONTEXT_HELP = 57669;
 constexpr UINT ID_WINDOW_NEW = 57648;
 constexpr UINT ID_WINDOW_ARRANGE = 57649;
 constexpr UINT ID_WINDOW_CASCADE = 57650;
@@ -329,6 +331,7 @@ void CMainFrame::PlaceCombo()
     combo->setFixedWidth(100);
     combo->setEditable(false);
     combo->setFont(GetMainWindow()->font());
+    combo->view()->setMinimumHeight(160);
     m_wndEditBar.m_wndEigenvalueCombo.Attach(combo);
     QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo,
                      [this](int) { OnCommand(CEditBar::ID_COMBO, CBN_SELCHANGE); });
@@ -376,6 +379,10 @@ BOOL CMainFrame::LoadFrame(UINT resourceId)
     QAction* help = MakeAction(ID_HELP, QString());
     help->setShortcut(QKeySequence(Qt::Key_F1));
     window->addAction(help);
+    // Shift+F1: the cursor becomes the help cursor; the next click explains.
+    QAction* context = MakeAction(ID_CONTEXT_HELP, QString());
+    context->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    window->addAction(context);
     window->setAcceptDrops(true);
 
     QStatusBar* status = window->statusBar();
@@ -565,6 +572,9 @@ BOOL CMainFrame::OnCommand(UINT id, int code)
     case ID_HELP_FINDER:
         OnHelp();
         return TRUE;
+    case ID_CONTEXT_HELP:
+        QWhatsThis::enterWhatsThisMode();
+        return TRUE;
     default:
         return FALSE;
     }
@@ -594,6 +604,7 @@ BOOL CMainFrame::OnUpdateCommandUI(CCmdUI* cmdUI)
     case ID_APP_EXIT:
     case ID_HELP:
     case ID_HELP_FINDER:
+    case ID_CONTEXT_HELP:
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE_HORZ:
     case ID_WINDOW_TILE_VERT:
