@@ -13,7 +13,7 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
-#include <QDir>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -33,9 +33,12 @@ CFirstOrderAnalyses& Analyses()
 // Framework prompt: "Save changes to %1?".
 constexpr UINT AFX_IDP_ASK_TO_SAVE = 61718;
 
+// One running program per user profile: the name follows the profile's file.
 QString ServerName()
 {
-    return QStringLiteral("Trabecon-%1").arg(QDir::homePath().toUtf8().toHex().right(16).constData());
+    const QByteArray profile = QByteArray::fromStdString(GetProfileFile(ProfileHive::User));
+    return QStringLiteral("Trabecon-%1")
+        .arg(QString::fromLatin1(QCryptographicHash::hash(profile, QCryptographicHash::Sha1).toHex().left(16)));
 }
 
 struct SLanguage

@@ -328,10 +328,26 @@ TEST_F(ChildFrameFixture, ScaleDialogGivesEveryViewTheFirstViewsScales)
 
 TEST_F(ChildFrameFixture, DesignGroupSwitchTogglesTheProfileValue)
 {
+    const std::string dir = std::string(TRABECON_TEST_CONFIG_DIR) + "/ChildFrame.DesignGroups";
+    setenv("TRABECON_CONFIG_DIR", dir.c_str(), 1);
     CTKApp::SetShowDesignSPG(false);
     Manager().OnCmdMsg(CViewManager::ID_SHOW_DESIGN_SPG, 0);
     EXPECT_TRUE(CTKApp::GetShowDesignSPG());
     EXPECT_EQ(Update(CViewManager::ID_SHOW_DESIGN_SPG).m_check, 1);
     Manager().OnCmdMsg(CViewManager::ID_SHOW_DESIGN_SPG, 0);
     EXPECT_FALSE(CTKApp::GetShowDesignSPG());
+}
+
+TEST_F(ChildFrameFixture, OneViewMovesTheFocusToAShownView)
+{
+    Manager().OnCmdMsg(CViewManager::ID_VIEW_4, 0);
+    frame->GetWidget()->activateWindow();
+    View(3).SetFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != View(3).GetWidget())
+        GTEST_SKIP() << "the platform gives no keyboard focus";
+    Manager().OnCmdMsg(CViewManager::ID_VIEW_1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), View(0).GetWidget());
+    EXPECT_EQ(frame->GetActiveView(), &View(0));
 }

@@ -29,6 +29,16 @@ namespace
 {
 namespace fs = std::filesystem;
 
+// Tests run in parallel processes: each test keeps its settings in a folder
+// of its own.
+void UseOwnProfile()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir = fs::path(TRABECON_TEST_CONFIG_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
+    fs::create_directories(dir);
+    setenv("TRABECON_CONFIG_DIR", dir.c_str(), 1);
+}
+
 // A fresh user and machine profile for every test.
 struct AppFixture : ::testing::Test
 {
@@ -38,6 +48,7 @@ struct AppFixture : ::testing::Test
     void SetUp() override
     {
         LoadProgramResources();
+        UseOwnProfile();
         for (ProfileHive hive : {ProfileHive::User, ProfileHive::Machine})
             std::remove(GetProfileFile(hive).c_str());
         scope = std::make_unique<CUiServicesScope>(ui);
@@ -362,6 +373,7 @@ TEST_F(AppFixture, SplashShowsTheAboutBoxUntilItsTimerCloses)
     CTKApp app;
     CTKApp::SStartOptions options;
     options.bShow = false;
+    options.bSingleInstance = false;
     options.bSingleInstance = false;
     ASSERT_TRUE(app.InitInstance(options));
     ASSERT_NE(app.GetSplash(), nullptr);
