@@ -365,6 +365,11 @@ TEST_F(AppFixture, WindowWithTheExampleDocument)
     const QImage shot = window->grab().toImage();
     EXPECT_EQ(shot.width(), 1280);
     EXPECT_TRUE(shot.save(QStringLiteral("trabecon-window.png")));
+    // The four views: loads and deflection, moments, axial and shear forces.
+    frame->GetViewManager().OnCmdMsg(CViewManager::ID_VIEW_4, 0);
+    frame->GetViewManager().OnZoomAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().toImage().save(QStringLiteral("trabecon-four-views.png")));
 }
 
 TEST_F(AppFixture, SplashShowsTheAboutBoxUntilItsTimerCloses)
