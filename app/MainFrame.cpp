@@ -32,6 +32,8 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
+
+#include <cstring>
 #include <QAbstractItemView>
 
 namespace
@@ -155,6 +157,68 @@ QIcon ButtonIcon(UINT id, const QString& tip, QStyle* style)
     QPixmap pm(32, 30);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    // Magnifier with a sign for the zoom commands.
+    auto magnifier = [&p](const char* sign) {
+        p.drawEllipse(QPointF(13, 12), 8, 8);
+        p.drawLine(QPointF(19, 18), QPointF(28, 27));
+        if (std::strchr(sign, '+'))
+        {
+            p.drawLine(QPointF(9, 12), QPointF(17, 12));
+            p.drawLine(QPointF(13, 8), QPointF(13, 16));
+        }
+        if (std::strchr(sign, '-'))
+            p.drawLine(QPointF(9, 12), QPointF(17, 12));
+    };
+    // Panes of the window layouts.
+    auto panes = [&p](int cols, int rows) {
+        const QRectF r(4, 4, 24, 22);
+        p.drawRect(r);
+        if (cols > 1)
+            p.drawLine(QPointF(16, 4), QPointF(16, 26));
+        if (rows > 1)
+            p.drawLine(QPointF(4, 15), QPointF(28, 15));
+    };
+    switch (id)
+    {
+    case 32779:
+    case 32782:
+        magnifier("+");
+        return QIcon(pm);
+    case 32780:
+        magnifier("-");
+        return QIcon(pm);
+    case 32783:
+        magnifier("+-");
+        return QIcon(pm);
+    case 32784:
+        p.drawLine(QPointF(16, 3), QPointF(16, 27));
+        p.drawLine(QPointF(3, 15), QPointF(29, 15));
+        p.drawPolyline(QPolygonF({QPointF(12, 7), QPointF(16, 3), QPointF(20, 7)}));
+        p.drawPolyline(QPolygonF({QPointF(12, 23), QPointF(16, 27), QPointF(20, 23)}));
+        p.drawPolyline(QPolygonF({QPointF(7, 11), QPointF(3, 15), QPointF(7, 19)}));
+        p.drawPolyline(QPolygonF({QPointF(25, 11), QPointF(29, 15), QPointF(25, 19)}));
+        return QIcon(pm);
+    case 32781:
+        p.drawRect(QRectF(5, 5, 22, 20));
+        p.drawRect(QRectF(10, 10, 12, 10));
+        return QIcon(pm);
+    case 32785:
+        panes(1, 1);
+        return QIcon(pm);
+    case 32786:
+        panes(2, 1);
+        return QIcon(pm);
+    case 32787:
+        panes(1, 2);
+        return QIcon(pm);
+    case 32788:
+        panes(2, 2);
+        return QIcon(pm);
+    default:
+        break;
+    }
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(13);
     f.setBold(true);
@@ -163,6 +227,7 @@ QIcon ButtonIcon(UINT id, const QString& tip, QStyle* style)
     for (const QString& w : tip.split(QRegularExpression(QStringLiteral("[\\s/&-]+")), Qt::SkipEmptyParts))
         if (letters.size() < 2 && w[0].isLetterOrNumber())
             letters += w[0];
+    p.setPen(Qt::black);
     p.drawText(pm.rect(), Qt::AlignCenter, letters.isEmpty() ? QString::number(id % 100) : letters);
     return QIcon(pm);
 }

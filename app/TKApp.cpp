@@ -233,6 +233,8 @@ bool CTKApp::InitInstance(const SStartOptions& options)
     {
         m_pMainFrame->GetWidget()->showMaximized();
         m_pMainFrame->GetWidget()->update();
+        if (m_pSplash && m_pSplash->GetWidget())
+            m_pSplash->GetWidget()->raise();
     }
     return true;
 }
