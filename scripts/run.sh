@@ -19,7 +19,8 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}
   pdf="$example_dir/PortalFrame.pdf"
   "$program" --pdf "$pdf" "$example" >/dev/null
   echo "Trabecon is a desktop program and needs a display (X11 or Wayland)."
-  echo "To start it under a virtual display:  xvfb-run -a $program $example"
+  echo "To start it under a virtual display (Debian package xvfb):"
+  echo "  xvfb-run -a $program --show-moments $example"
   echo "Without a display the example's structure, loads and first-order bending"
   echo "moments were drawn to: $(realpath "$pdf")"
   echo "(Printing proper, with its page layout, comes with the printing work.)"
