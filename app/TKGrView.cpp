@@ -17,6 +17,8 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 #include "platform/ui/WindowDC.h"
+#include "results/IQResultsDyn.h"
+#include "results/IQResultsRS.h"
 #include "results/SystemR1.h"
 
 #include <QTimer>
@@ -512,13 +514,25 @@ CString CTKGrView::StatusLoadCase(IQLoadCase* lc)
         if (IQLoadCaseR2lin* r = lc->GetR2lin(m_options.bFactored2L ? lc->GetFactor() : 1.0))
             if (const int s = r->GetStatus(); s >= 0 && s <= 7)
                 text += Res(2579 + s);
-    // The load case offers no way yet to ask whether its stability or
-    // dynamics results are current without computing them; they count as not
-    // current here, so a paint never starts an eigenvalue run.
+    // Stability and dynamics results are read only when current, so a paint
+    // never starts an eigenvalue run. Statuses without a text (stability 8,
+    // unconfirmed dynamics) leave the text as it is.
     if (m_options.bShowStability)
-        text = Res(2596);
+    {
+        if (!lc->IsRSValid())
+            text = Res(2596);
+        else if (const int s = lc->GetRS()->GetStatus(); s >= 0 && s <= 7)
+            text = Res(2587 + s);
+        else if (s == 9)
+            text = Res(2595);
+    }
     if (m_options.bShowDynamics)
-        text = Res(2604);
+    {
+        if (!lc->IsRDynValid())
+            text = Res(2604);
+        else if (const int s = lc->GetRDyn()->GetStatus(); s >= 0 && s <= 6)
+            text = Res(2597 + s);
+    }
     return text;
 }
 

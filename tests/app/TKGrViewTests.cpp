@@ -405,6 +405,31 @@ TEST_F(GrViewTest, PaintWithoutAutomaticCalculationShowsNoResultsAndKeepsOptions
     EXPECT_EQ(std::memcmp(&before, &Options(), sizeof before), 0);
 }
 
+TEST_F(GrViewTest, EigenvalueStatusTextsNeedCurrentResultsAndNeverStartARun)
+{
+    d.AddTipLoad(lc, 10.0);
+    view.OnShowWindow(TRUE);
+    view.ShowLoadCase(&d.sys, group, lcIndex, true);
+    CRecordingBackend backend(2000, 2000);
+    CDC dc(&backend);
+
+    Options().bShowStability = true;
+    view.DrawContents(&dc);
+    EXPECT_EQ(view.GetLastStatusText(), "St:Invalid results");
+    EXPECT_FALSE(lc->IsRSValid());  // the paint did not run the analysis
+
+    // A tip load across the cantilever gives no axial force to buckle under.
+    ASSERT_EQ(lc->GetRS()->GetStatus(), 4);
+    view.DrawContents(&dc);
+    EXPECT_EQ(view.GetLastStatusText(), "St:No axial forces existing");
+
+    Options().bShowStability = false;
+    Options().bShowDynamics = true;
+    view.DrawContents(&dc);
+    EXPECT_EQ(view.GetLastStatusText(), "Dyn:Invalid results");
+    EXPECT_FALSE(lc->IsRDynValid());
+}
+
 TEST_F(GrViewTest, StructureStatusAndKinematicFallBackAfterThePaint)
 {
     CRecordingBackend backend(2000, 2000);
