@@ -213,6 +213,56 @@ SProfile MakeI(const std::map<std::string, std::string>& row)
     return p;
 }
 
+// T section cut from an I or H section through the middle of its web: the
+// parent's upper half, cut face on y = 0, flange on top, root radii where web
+// and flange meet. The centroid "ys" is its height above mid-height (towards
+// the flange), in cm, as the T-beam dialog stores it; "ho", "bu" and "hu" hold
+// the flange thickness, the web thickness and the straight part of the web.
+SProfile MakeT(const std::map<std::string, std::string>& parent, const std::string& klasse)
+{
+    const double b = Num(parent, "b"), tw = Num(parent, "tw"), tf = Num(parent, "tf"), r = Num(parent, "r");
+    const double h = Num(parent, "h") / 2, x = tw / 2;
+    CSectionGeometry g;
+    g.MoveTo(-x, 0);
+    g.LineTo(x, 0);
+    g.ArcTo(x + r, h - tf - r, r, 180, 90);
+    g.LineTo(b / 2, h - tf);
+    g.LineTo(b / 2, h);
+    g.LineTo(-b / 2, h);
+    g.LineTo(-b / 2, h - tf);
+    g.ArcTo(-x - r, h - tf - r, r, 90, 0);
+    g.Close();
+    const SAreaValues v = Analyse(g);
+
+    SProfile p;
+    p.kind = "T";
+    p.klasse = p.klasseEng = klasse;
+    p.name = Pad(parent.at("size"), 4);
+    SetAreaValues(p, v);
+    // The web with half of the junction strip, as for the rolled I: exactly
+    // half of the parent's shear area.
+    p.Set("Avz", (v.A - b * tf + (tw + 2 * r) * tf / 2) / 1e2);
+    // Torsion: the flange as a strip with two free edges, the web as a strip
+    // with one free end (the cut), one web-flange junction of the I formula.
+    const double D = ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf);
+    const double IT = (b - 0.63 * tf) * tf * tf * tf / 3 + (h - tf) * tw * tw * tw / 3 - 0.105 * std::pow(tw, 4) +
+                      (tw / tf) * (0.145 + 0.1 * r / tf) * std::pow(D, 4);
+    p.Set("IT", IT / 1e4);
+    // The centre lines of flange and web meet in one point, so only the
+    // warping across the thickness of the plates remains.
+    const double hw = h - tf / 2;
+    const double Iw = std::pow(b * tf, 3) / 144 + std::pow(hw * tw, 3) / 36;
+    p.Set("Iwx10-3", Iw / 1e9);
+    p.Set("ys", (v.zs - h / 2) / 10);
+    p.Set("h", h);
+    p.Set("b", b);
+    p.Set("ho", tf);
+    p.Set("bu", tw);
+    p.Set("r", r);
+    p.Set("hu", h - tf - r);
+    return p;
+}
+
 SProfile MakeU(const std::map<std::string, std::string>& row)
 {
     const double h = Num(row, "h"), b = Num(row, "b"), tw = Num(row, "tw"), tf = Num(row, "tf"), r = Num(row, "r");
@@ -526,6 +576,20 @@ int main(int argc, char** argv)
             for (const auto& t : tables)
                 for (const auto& row : ReadCsv(src + "/profiles/" + t.file))
                     profiles.push_back(t.make(row));
+            // T sections: halves of every size of a parent series of I.csv.
+            const auto parents = ReadCsv(src + "/profiles/I.csv");
+            for (const auto& row : ReadCsv(src + "/profiles/T.csv"))
+            {
+                size_t halved = 0;
+                for (const auto& parent : parents)
+                    if (parent.at("class") == row.at("parent"))
+                    {
+                        profiles.push_back(MakeT(parent, row.at("class")));
+                        ++halved;
+                    }
+                if (halved == 0)
+                    throw std::runtime_error("T.csv: no parent series " + row.at("parent") + " in I.csv");
+            }
 
             sqlite3_stmt* insProfile = db.Prepare(
                 "INSERT INTO tblProfile (PF_ID, PF_Art, PF_Klasse, PF_Klasse_ENG, PF_Name, PF_Name_ENG, PF_Custom) "
