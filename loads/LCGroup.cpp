@@ -11,10 +11,7 @@ CLCGroup::CLCGroup(CSystem* system, const CString& name, const int& type, const 
     : m_name(name), m_system(system), m_type(type), m_rule(rule), m_kled(kled), m_psi0(psi0),
       m_psi1(psi1), m_psi2(psi2)
 {
-    m_din18800.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_ec3.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_ec5.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_oenb4100.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
+    m_designProps.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
 }
 
 CLCGroup::~CLCGroup()
@@ -22,10 +19,7 @@ CLCGroup::~CLCGroup()
     for (int i = 0; i < m_loadCases.GetSize(); ++i)
         delete m_loadCases[i];
     m_loadCases.RemoveAll();
-    m_din18800.RemoveAll();
-    m_ec3.RemoveAll();
-    m_ec5.RemoveAll();
-    m_oenb4100.RemoveAll();
+    m_designProps.RemoveAll();
 }
 
 IQLoadCase* CLCGroup::GetLoadCase(int i) const
@@ -94,10 +88,7 @@ IQGeneralDesignR1* CLCGroup::GetGeneralDesignR1()
 
 void CLCGroup::CopyDesignMProps(CLCGroup& target) const
 {
-    m_din18800.CopyTo(target.m_din18800);
-    m_ec3.CopyTo(target.m_ec3);
-    m_ec5.CopyTo(target.m_ec5);
-    m_oenb4100.CopyTo(target.m_oenb4100);
+    m_designProps.CopyTo(target.m_designProps);
 }
 
 void CLCGroup::AddLoadCase(CLoadCase* loadCase)
@@ -153,10 +144,7 @@ void CLCGroup::SetPsi2(double v)
 void CLCGroup::SetModified()
 {
     m_stamp.Touch();
-    m_din18800.SetModifiedAll();
-    m_ec3.SetModifiedAll();
-    m_ec5.SetModifiedAll();
-    m_oenb4100.SetModifiedAll();
+    m_designProps.SetModifiedAll();
     for (int i = 0; i < m_referencing.GetSize(); ++i)
         m_referencing[i]->SetModified();
 }
@@ -175,28 +163,15 @@ void CLCGroup::RemoveSPGroupRef(CSPGroup* group)
 
 void CLCGroup::NotifyMemberAdded(const IQMember* member)
 {
-    m_din18800.NotifyAdded(member->GetIndex());
-    m_ec3.NotifyAdded(member->GetIndex());
-    m_ec5.NotifyAdded(member->GetIndex());
-    m_oenb4100.NotifyAdded(member->GetIndex());
+    m_designProps.NotifyAdded(member->GetIndex());
 }
 
 void CLCGroup::NotifyMemberRemoved(const IQMember* member)
 {
-    m_din18800.NotifyRemoved(member->GetIndex());
-    m_ec3.NotifyRemoved(member->GetIndex());
-    m_ec5.NotifyRemoved(member->GetIndex());
-    m_oenb4100.NotifyRemoved(member->GetIndex());
+    m_designProps.NotifyRemoved(member->GetIndex());
 }
 
 void CLCGroup::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
 {
-    if (CDin18800MProp* din = m_din18800.Get(i))
-        din->SetFromMemberFlags(f1, f2, f3, f7);
-    if (CEC3MProp* ec3 = m_ec3.Get(i))
-        ec3->SetFromMemberFlags(f1, f2, f3, f7);
-    if (CEC5MProp* ec5 = m_ec5.Get(i))
-        ec5->SetFromMemberFlags(f4, f5, f6);
-    if (COENB4100MProp* oenb4100 = m_oenb4100.Get(i))
-        oenb4100->SetFromMemberFlags(f4, f5, f6);
+    m_designProps.SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
 }

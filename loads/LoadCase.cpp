@@ -120,10 +120,7 @@ CLoadCase::CLoadCase(CSystem* system, CLCGroup* group, const CString& name, doub
 {
     if (m_selfWeight)
         CreateSelfWeightLoads();
-    m_din18800.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_ec3.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_ec5.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_oenb4100.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
+    m_designProps.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
 }
 
 CLoadCase::~CLoadCase()
@@ -141,10 +138,7 @@ CLoadCase::~CLoadCase()
     m_massNL.RemoveAll();
     m_massML.RemoveAll();
     m_conMassML.RemoveAll();
-    m_din18800.RemoveAll();
-    m_ec3.RemoveAll();
-    m_ec5.RemoveAll();
-    m_oenb4100.RemoveAll();
+    m_designProps.RemoveAll();
 }
 
 IQSystem* CLoadCase::GetSystem() const
@@ -214,10 +208,7 @@ IQConMassML* CLoadCase::GetConMassML(int i) const { return m_conMassML.Get(i); }
 
 void CLoadCase::CopyDesignMProps(CLoadCase& target) const
 {
-    m_din18800.CopyTo(target.m_din18800);
-    m_ec3.CopyTo(target.m_ec3);
-    m_ec5.CopyTo(target.m_ec5);
-    m_oenb4100.CopyTo(target.m_oenb4100);
+    m_designProps.CopyTo(target.m_designProps);
 }
 
 void CLoadCase::SetFactor(double factor)
@@ -235,10 +226,7 @@ void CLoadCase::SetAlternating(bool alternating)
 void CLoadCase::SetModified()
 {
     m_stamp.Touch();
-    m_din18800.SetModifiedAll();
-    m_ec3.SetModifiedAll();
-    m_ec5.SetModifiedAll();
-    m_oenb4100.SetModifiedAll();
+    m_designProps.SetModifiedAll();
     if (m_group)
         m_group->SetModified();
 }
@@ -297,18 +285,12 @@ void CLoadCase::RemoveZeroLengthTrapezoidLoads()
 
 void CLoadCase::NotifyMemberAdded(const IQMember* member)
 {
-    m_din18800.NotifyAdded(member->GetIndex());
-    m_ec3.NotifyAdded(member->GetIndex());
-    m_ec5.NotifyAdded(member->GetIndex());
-    m_oenb4100.NotifyAdded(member->GetIndex());
+    m_designProps.NotifyAdded(member->GetIndex());
 }
 
 void CLoadCase::NotifyMemberRemoved(const IQMember* member)
 {
-    m_din18800.NotifyRemoved(member->GetIndex());
-    m_ec3.NotifyRemoved(member->GetIndex());
-    m_ec5.NotifyRemoved(member->GetIndex());
-    m_oenb4100.NotifyRemoved(member->GetIndex());
+    m_designProps.NotifyRemoved(member->GetIndex());
 }
 
 void CLoadCase::RemoveMemberLoads(const IQMember* member)
@@ -373,14 +355,7 @@ void CLoadCase::ScaleMemberLoads(const IQMember* member, double factor)
 
 void CLoadCase::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
 {
-    if (CDin18800MProp* din = m_din18800.Get(i))
-        din->SetFromMemberFlags(f1, f2, f3, f7);
-    if (CEC3MProp* ec3 = m_ec3.Get(i))
-        ec3->SetFromMemberFlags(f1, f2, f3, f7);
-    if (CEC5MProp* ec5 = m_ec5.Get(i))
-        ec5->SetFromMemberFlags(f4, f5, f6);
-    if (COENB4100MProp* oenb4100 = m_oenb4100.Get(i))
-        oenb4100->SetFromMemberFlags(f4, f5, f6);
+    m_designProps.SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
 }
 
 void CLoadCase::ClearWholeMemberFlags(int memberIndex)

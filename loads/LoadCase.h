@@ -7,11 +7,7 @@
 
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoadOwner.h"
-#include "loads/MemberPropArray.h"
-#include "model/Din18800MProp.h"
-#include "model/EC3MProp.h"
-#include "model/EC5MProp.h"
-#include "model/OENB4100MProp.h"
+#include "loads/MemberDesignProps.h"
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
@@ -142,14 +138,14 @@ public:
     // returns true when it did, i.e. when the structure changed: the caller
     // records the change for undo.
     bool UpdateREQ();
-    bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
-    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
-    bool HasEC3MProp(int i) const { return m_ec3.Has(i); }
-    CEC3MProp* GetEC3MPropAuto(int i) { return m_ec3.Ensure(i); }
-    bool HasEC5MProp(int i) const { return m_ec5.Has(i); }
-    CEC5MProp* GetEC5MPropAuto(int i) { return m_ec5.Ensure(i); }
-    bool HasOENB4100MProp(int i) const { return m_oenb4100.Has(i); }
-    COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_oenb4100.Ensure(i); }
+    bool HasDin18800MProp(int i) const override { return m_designProps.Din18800().Has(i); }
+    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_designProps.Din18800().Ensure(i); }
+    bool HasEC3MProp(int i) const { return m_designProps.EC3().Has(i); }
+    CEC3MProp* GetEC3MPropAuto(int i) { return m_designProps.EC3().Ensure(i); }
+    bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
+    CEC5MProp* GetEC5MPropAuto(int i) { return m_designProps.EC5().Ensure(i); }
+    bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
+    COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_designProps.OENB4100().Ensure(i); }
     void CopyDesignMProps(CLoadCase& target) const override;
 
     TRABECON_LOAD_KIND(ConNL)
@@ -204,14 +200,14 @@ public:
     // referring to the objects of this structure at the same indices.
     void CopyLoadsFrom(const IQLoadCase& other, bool withMasses = true);
 
-    CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
-    CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }
-    CEC3MProp* EnsureEC3MProp(int i) { return m_ec3.Ensure(i); }
-    CEC3MProp* GetEC3MPropObj(int i) const { return m_ec3.Get(i); }
-    CEC5MProp* EnsureEC5MProp(int i) { return m_ec5.Ensure(i); }
-    CEC5MProp* GetEC5MPropObj(int i) const { return m_ec5.Get(i); }
-    COENB4100MProp* EnsureOENB4100MProp(int i) { return m_oenb4100.Ensure(i); }
-    COENB4100MProp* GetOENB4100MPropObj(int i) const { return m_oenb4100.Get(i); }
+    CDin18800MProp* EnsureDin18800MProp(int i) { return m_designProps.Din18800().Ensure(i); }
+    CDin18800MProp* GetDin18800MPropObj(int i) const { return m_designProps.Din18800().Get(i); }
+    CEC3MProp* EnsureEC3MProp(int i) { return m_designProps.EC3().Ensure(i); }
+    CEC3MProp* GetEC3MPropObj(int i) const { return m_designProps.EC3().Get(i); }
+    CEC5MProp* EnsureEC5MProp(int i) { return m_designProps.EC5().Ensure(i); }
+    CEC5MProp* GetEC5MPropObj(int i) const { return m_designProps.EC5().Get(i); }
+    COENB4100MProp* EnsureOENB4100MProp(int i) { return m_designProps.OENB4100().Ensure(i); }
+    COENB4100MProp* GetOENB4100MPropObj(int i) const { return m_designProps.OENB4100().Get(i); }
 
 
 private:
@@ -235,10 +231,7 @@ private:
     CLoadList<CMassNL> m_massNL;
     CLoadList<CMassML> m_massML;
     CLoadList<CConMassML> m_conMassML;
-    CMemberPropArray<CDin18800MProp> m_din18800;
-    CMemberPropArray<CEC3MProp> m_ec3;
-    CMemberPropArray<CEC5MProp> m_ec5;
-    CMemberPropArray<COENB4100MProp> m_oenb4100;
+    CMemberDesignProps m_designProps;
     CLoadCaseR1 m_r1;
     CLoadCaseR2 m_r2;
     CLoadCaseR2lin m_r2lin;

@@ -15,10 +15,7 @@ CSPGroup::CSPGroup(CSystem* system, const CString& name, const int& rule)
     // The envelope samples of this group record its entries; they reach the
     // load cases behind them through the groups' resolver.
     CGroupEntryResolver::Install();
-    m_din18800.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_ec3.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_ec5.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
-    m_oenb4100.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
+    m_designProps.Init(system ? static_cast<int>(system->GetMemberCount()) : 0);
 }
 
 CSPGroup::~CSPGroup()
@@ -29,10 +26,7 @@ CSPGroup::~CSPGroup()
     for (int i = 0; i < m_spgEntries.GetSize(); ++i)
         delete m_spgEntries[i];
     m_spgEntries.RemoveAll();
-    m_din18800.RemoveAll();
-    m_ec3.RemoveAll();
-    m_ec5.RemoveAll();
-    m_oenb4100.RemoveAll();
+    m_designProps.RemoveAll();
 }
 
 IQLCGEntry* CSPGroup::GetLCGEntry(int i) const
@@ -116,10 +110,7 @@ IQGeneralDesignR1* CSPGroup::GetGeneralDesignR1()
 
 void CSPGroup::CopyDesignMProps(CSPGroup& target) const
 {
-    m_din18800.CopyTo(target.m_din18800);
-    m_ec3.CopyTo(target.m_ec3);
-    m_ec5.CopyTo(target.m_ec5);
-    m_oenb4100.CopyTo(target.m_oenb4100);
+    m_designProps.CopyTo(target.m_designProps);
 }
 
 void CSPGroup::AddLCGEntry(CLCGEntry* entry)
@@ -248,10 +239,7 @@ void CSPGroup::SetModified()
         return;
     m_propagating = true;
     m_stamp.Touch();
-    m_din18800.SetModifiedAll();
-    m_ec3.SetModifiedAll();
-    m_ec5.SetModifiedAll();
-    m_oenb4100.SetModifiedAll();
+    m_designProps.SetModifiedAll();
     for (int i = 0; i < m_referencing.GetSize(); ++i)
         m_referencing[i]->SetModified();
     m_propagating = false;
@@ -259,28 +247,15 @@ void CSPGroup::SetModified()
 
 void CSPGroup::NotifyMemberAdded(const IQMember* member)
 {
-    m_din18800.NotifyAdded(member->GetIndex());
-    m_ec3.NotifyAdded(member->GetIndex());
-    m_ec5.NotifyAdded(member->GetIndex());
-    m_oenb4100.NotifyAdded(member->GetIndex());
+    m_designProps.NotifyAdded(member->GetIndex());
 }
 
 void CSPGroup::NotifyMemberRemoved(const IQMember* member)
 {
-    m_din18800.NotifyRemoved(member->GetIndex());
-    m_ec3.NotifyRemoved(member->GetIndex());
-    m_ec5.NotifyRemoved(member->GetIndex());
-    m_oenb4100.NotifyRemoved(member->GetIndex());
+    m_designProps.NotifyRemoved(member->GetIndex());
 }
 
 void CSPGroup::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
 {
-    if (CDin18800MProp* din = m_din18800.Get(i))
-        din->SetFromMemberFlags(f1, f2, f3, f7);
-    if (CEC3MProp* ec3 = m_ec3.Get(i))
-        ec3->SetFromMemberFlags(f1, f2, f3, f7);
-    if (CEC5MProp* ec5 = m_ec5.Get(i))
-        ec5->SetFromMemberFlags(f4, f5, f6);
-    if (COENB4100MProp* oenb4100 = m_oenb4100.Get(i))
-        oenb4100->SetFromMemberFlags(f4, f5, f6);
+    m_designProps.SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
 }

@@ -6,11 +6,7 @@
 // nested entry refuses a group from which this group can be reached.
 
 #include "loads/IQSPGroup.h"
-#include "loads/MemberPropArray.h"
-#include "model/Din18800MProp.h"
-#include "model/EC3MProp.h"
-#include "model/EC5MProp.h"
-#include "model/OENB4100MProp.h"
+#include "loads/MemberDesignProps.h"
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/SPGroupR1.h"
@@ -42,14 +38,14 @@ public:
     IQSPGroupR1* GetR1() override;
     IQSPGroupR2* GetR2() override;
     IQGeneralDesignR1* GetGeneralDesignR1() override;
-    bool HasDin18800MProp(int i) const override { return m_din18800.Has(i); }
-    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_din18800.Ensure(i); }
-    bool HasEC3MProp(int i) const { return m_ec3.Has(i); }
-    CEC3MProp* GetEC3MPropAuto(int i) { return m_ec3.Ensure(i); }
-    bool HasEC5MProp(int i) const { return m_ec5.Has(i); }
-    CEC5MProp* GetEC5MPropAuto(int i) { return m_ec5.Ensure(i); }
-    bool HasOENB4100MProp(int i) const { return m_oenb4100.Has(i); }
-    COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_oenb4100.Ensure(i); }
+    bool HasDin18800MProp(int i) const override { return m_designProps.Din18800().Has(i); }
+    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_designProps.Din18800().Ensure(i); }
+    bool HasEC3MProp(int i) const { return m_designProps.EC3().Has(i); }
+    CEC3MProp* GetEC3MPropAuto(int i) { return m_designProps.EC3().Ensure(i); }
+    bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
+    CEC5MProp* GetEC5MPropAuto(int i) { return m_designProps.EC5().Ensure(i); }
+    bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
+    COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_designProps.OENB4100().Ensure(i); }
     void CopyDesignMProps(CSPGroup& target) const override;
 
     // The entry must have this group as owner; the group takes it over.
@@ -88,14 +84,14 @@ public:
     void NotifyMemberRemoved(const IQMember* member);
     void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
 
-    CDin18800MProp* EnsureDin18800MProp(int i) { return m_din18800.Ensure(i); }
-    CDin18800MProp* GetDin18800MPropObj(int i) const { return m_din18800.Get(i); }
-    CEC3MProp* EnsureEC3MProp(int i) { return m_ec3.Ensure(i); }
-    CEC3MProp* GetEC3MPropObj(int i) const { return m_ec3.Get(i); }
-    CEC5MProp* EnsureEC5MProp(int i) { return m_ec5.Ensure(i); }
-    CEC5MProp* GetEC5MPropObj(int i) const { return m_ec5.Get(i); }
-    COENB4100MProp* EnsureOENB4100MProp(int i) { return m_oenb4100.Ensure(i); }
-    COENB4100MProp* GetOENB4100MPropObj(int i) const { return m_oenb4100.Get(i); }
+    CDin18800MProp* EnsureDin18800MProp(int i) { return m_designProps.Din18800().Ensure(i); }
+    CDin18800MProp* GetDin18800MPropObj(int i) const { return m_designProps.Din18800().Get(i); }
+    CEC3MProp* EnsureEC3MProp(int i) { return m_designProps.EC3().Ensure(i); }
+    CEC3MProp* GetEC3MPropObj(int i) const { return m_designProps.EC3().Get(i); }
+    CEC5MProp* EnsureEC5MProp(int i) { return m_designProps.EC5().Ensure(i); }
+    CEC5MProp* GetEC5MPropObj(int i) const { return m_designProps.EC5().Get(i); }
+    COENB4100MProp* EnsureOENB4100MProp(int i) { return m_designProps.OENB4100().Ensure(i); }
+    COENB4100MProp* GetOENB4100MPropObj(int i) const { return m_designProps.OENB4100().Get(i); }
 
 private:
     bool Reaches(const CSPGroup* target) const;
@@ -111,10 +107,7 @@ private:
     CArray<CLCGEntry*> m_lcgEntries;
     CArray<CSPGEntry*> m_spgEntries;
     CArray<CSPGroup*> m_referencing;
-    CMemberPropArray<CDin18800MProp> m_din18800;
-    CMemberPropArray<CEC3MProp> m_ec3;
-    CMemberPropArray<CEC5MProp> m_ec5;
-    CMemberPropArray<COENB4100MProp> m_oenb4100;
+    CMemberDesignProps m_designProps;
     CSPGroupR1 m_r1;
     CSPGroupR2 m_r2;
     CGeneralDesignR1 m_generalDesign;
