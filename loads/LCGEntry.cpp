@@ -4,21 +4,16 @@
 #include "loads/SPGroup.h"
 
 CLCGEntry::CLCGEntry(CSPGroup* owner, double factor1, double factor2, CLCGroup* group)
-    : m_owner(owner), m_factor1(factor1), m_factor2(factor2), m_group(group)
+    : m_factor1(factor1), m_factor2(factor2), m_link(owner, group)
 {
-    if (m_group)
-        m_group->AddSPGroupRef(m_owner);
 }
 
-CLCGEntry::~CLCGEntry()
-{
-    if (m_group)
-        m_group->RemoveSPGroupRef(m_owner);
-}
+// The link deregisters the owner at the named group.
+CLCGEntry::~CLCGEntry() = default;
 
 IQLCGroup* CLCGEntry::GetLCGroup() const
 {
-    return m_group;
+    return m_link.GetGroup();
 }
 
 void CLCGEntry::SetFactor1(double v)
@@ -26,7 +21,7 @@ void CLCGEntry::SetFactor1(double v)
     if (v == m_factor1)
         return;
     m_factor1 = v;
-    m_owner->SetModified();
+    GetOwner()->SetModified();
 }
 
 void CLCGEntry::SetFactor2(double v)
@@ -34,17 +29,13 @@ void CLCGEntry::SetFactor2(double v)
     if (v == m_factor2)
         return;
     m_factor2 = v;
-    m_owner->SetModified();
+    GetOwner()->SetModified();
 }
 
 void CLCGEntry::SetLCGroup(CLCGroup* group)
 {
-    if (group == m_group)
+    if (group == m_link.GetGroup())
         return;
-    if (m_group)
-        m_group->RemoveSPGroupRef(m_owner);
-    m_group = group;
-    if (m_group)
-        m_group->AddSPGroupRef(m_owner);
-    m_owner->SetModified();
+    m_link.SetGroup(group);
+    GetOwner()->SetModified();
 }

@@ -2,6 +2,7 @@
 // Entry of a superposition group naming a load-case group. The entry
 // registers its owner at the group for as long as it lives.
 
+#include "loads/GroupEntryLink.h"
 #include "loads/IQLCGEntry.h"
 
 class CSPGroup;
@@ -22,12 +23,11 @@ public:
     void SetFactor1(double v);
     void SetFactor2(double v);
     void SetLCGroup(CLCGroup* group);
-    CLCGroup* GetLCGroupPtr() const { return m_group; }
-    CSPGroup* GetOwner() const { return m_owner; }
+    CLCGroup* GetLCGroupPtr() const { return m_link.GetGroup(); }
+    CSPGroup* GetOwner() const { return m_link.GetOwner(); }
 
 private:
-    CSPGroup* m_owner;
     double m_factor1;
     double m_factor2;
-    CLCGroup* m_group;
+    CGroupEntryLink<CLCGroup> m_link;
 };

@@ -4,21 +4,16 @@
 #include "platform/core/Exception.h"
 
 CSPGEntry::CSPGEntry(CSPGroup* owner, double factor, CSPGroup* group)
-    : m_owner(owner), m_factor(factor), m_group(group)
+    : m_factor(factor), m_link(owner, group)
 {
-    if (m_group)
-        m_group->AddSPGroupRef(m_owner);
 }
 
-CSPGEntry::~CSPGEntry()
-{
-    if (m_group)
-        m_group->RemoveSPGroupRef(m_owner);
-}
+// The link deregisters the owner at the named group.
+CSPGEntry::~CSPGEntry() = default;
 
 IQSPGroup* CSPGEntry::GetSPGroup() const
 {
-    return m_group;
+    return m_link.GetGroup();
 }
 
 void CSPGEntry::SetFactor(double v)
@@ -26,19 +21,15 @@ void CSPGEntry::SetFactor(double v)
     if (v == m_factor)
         return;
     m_factor = v;
-    m_owner->SetModified();
+    GetOwner()->SetModified();
 }
 
 void CSPGEntry::SetSPGroup(CSPGroup* group)
 {
-    if (group == m_group)
+    if (group == m_link.GetGroup())
         return;
-    if (group && m_owner->WouldCloseCycle(group))
+    if (group && GetOwner()->WouldCloseCycle(group))
         AfxThrowInvalidArgException();
-    if (m_group)
-        m_group->RemoveSPGroupRef(m_owner);
-    m_group = group;
-    if (m_group)
-        m_group->AddSPGroupRef(m_owner);
-    m_owner->SetModified();
+    m_link.SetGroup(group);
+    GetOwner()->SetModified();
 }

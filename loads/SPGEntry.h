@@ -2,6 +2,7 @@
 // Entry of a superposition group naming another superposition group. The
 // entry registers its owner at the referenced group for as long as it lives.
 
+#include "loads/GroupEntryLink.h"
 #include "loads/IQSPGEntry.h"
 
 class CSPGroup;
@@ -21,11 +22,10 @@ public:
     // Refuses (invalid-argument exception, nothing changed) a group from
     // which the owner can be reached: the nesting must stay free of cycles.
     void SetSPGroup(CSPGroup* group);
-    CSPGroup* GetSPGroupPtr() const { return m_group; }
-    CSPGroup* GetOwner() const { return m_owner; }
+    CSPGroup* GetSPGroupPtr() const { return m_link.GetGroup(); }
+    CSPGroup* GetOwner() const { return m_link.GetOwner(); }
 
 private:
-    CSPGroup* m_owner;
     double m_factor;
-    CSPGroup* m_group;
+    CGroupEntryLink<CSPGroup> m_link;
 };
