@@ -5,25 +5,14 @@
 #include "loads/LoadBase.h"
 #include "model/Linkage.h"
 
-class CConLL : public CLoadT<IQConLL, CLinkage>
+class CConLL : public CConLoadT<IQConLL, CLinkage>
 {
 public:
     CConLL(IQLoadOwner* loadCase, int number, const CString& name, CLinkage* linkage, double fx, double fz,
            double my)
-        : CLoadT(loadCase, number, name, linkage), m_fx(fx), m_fz(fz), m_my(my)
+        : CConLoadT(loadCase, number, name, linkage, fx, fz, my)
     {
     }
 
     IQLinkage* GetLinkage() const override { return m_object; }
-    double GetFx() const override { return m_fx; }
-    double GetFz() const override { return m_fz; }
-    double GetMy() const override { return m_my; }
-    void SetFx(double v) { SetValue(m_fx, v); }
-    void SetFz(double v) { SetValue(m_fz, v); }
-    void SetMy(double v) { SetValue(m_my, v); }
-
-private:
-    double m_fx;
-    double m_fz;
-    double m_my;
 };

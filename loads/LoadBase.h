@@ -72,3 +72,29 @@ public:
 protected:
     using CLoadT<Interface, CMember>::CLoadT;
 };
+
+// The concentrated loads on a node or a linkage: a force (Fx, Fz) and a
+// moment My in global directions.
+template <class Interface, class Object>
+class CConLoadT : public CLoadT<Interface, Object>
+{
+public:
+    double GetFx() const override { return m_fx; }
+    double GetFz() const override { return m_fz; }
+    double GetMy() const override { return m_my; }
+    void SetFx(double v) { this->SetValue(m_fx, v); }
+    void SetFz(double v) { this->SetValue(m_fz, v); }
+    void SetMy(double v) { this->SetValue(m_my, v); }
+
+protected:
+    CConLoadT(IQLoadOwner* owner, int number, const CString& name, Object* object, double fx, double fz,
+              double my)
+        : CLoadT<Interface, Object>(owner, number, name, object), m_fx(fx), m_fz(fz), m_my(my)
+    {
+    }
+
+private:
+    double m_fx;
+    double m_fz;
+    double m_my;
+};
