@@ -1,5 +1,6 @@
 #include "calc/CalcSPGroup1.h"
 
+#include "calc/EnvelopeMerge.h"
 #include "loads/IQLCGEntry.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
@@ -12,98 +13,7 @@
 
 #include <cmath>
 
-namespace
-{
-// Absolute tolerance of positions and of competing sample values.
-constexpr double kEps = 1.1920928955078125e-07;
-
-bool IsMaximumGroup(int k)
-{
-    return k < 3 || (k >= 6 && k < 9);
-}
-
-UINT Governing(int k)
-{
-    return static_cast<UINT>(3 * k + k % 3);
-}
-
-void CopyGroup(CMatrix<double>& w, int g, const double* v)
-{
-    for (UINT c = 0; c < 3; ++c)
-        w(3 * static_cast<UINT>(g) + c, 0) = v[c];
-}
-
-// Member point: force groups 0 … 5 compete with F, displacement groups
-// 6 … 11 with D; a candidate within kEps of the current value wins. taken[g]
-// tells which groups took the candidate.
-void MergeSampleValues(CMatrix<double>& w, const double* F, const double* D, bool* taken)
-{
-    for (int k = 0; k < 12; ++k)
-    {
-        const double* v = k < 6 ? F : D;
-        const int c = k % 3;
-        const double current = w(Governing(k), 0);
-        const bool wins = IsMaximumGroup(k) ? v[c] > current - kEps : current + kEps > v[c];
-        taken[k] = wins;
-        if (wins)
-            CopyGroup(w, k, v);
-    }
-}
-
-// Node or support: maxima take an equal candidate, minima do not (relative
-// tolerance).
-void MergeValues18(CMatrix<double>& w, const double* v)
-{
-    for (int c = 0; c < 3; ++c)
-    {
-        if (DblGreaterEqual(v[c], w(4 * static_cast<UINT>(c), 0)))
-            CopyGroup(w, c, v);
-        if (DblLess(v[c], w(9 + 4 * static_cast<UINT>(c), 0)))
-            CopyGroup(w, 3 + c, v);
-    }
-}
-
-// f1 where the entry's extreme is unfavourable, f2 where it is favourable;
-// `applied` (when given) receives the factor of each group.
-void ApplyEntryFactors(CMatrix<double>& v, int groups, double f1, double f2, double* applied = nullptr)
-{
-    for (int k = 0; k < groups; ++k)
-    {
-        const bool maximum = groups == 12 ? IsMaximumGroup(k) : k < 3;
-        const double g = v(Governing(k), 0);
-        const double factor = maximum ? (g < 0.0 ? f2 : f1) : (g > 0.0 ? f2 : f1);
-        for (UINT c = 0; c < 3; ++c)
-            v(3 * static_cast<UINT>(k) + c, 0) *= factor;
-        if (applied)
-            applied[k] = factor;
-    }
-}
-
-template <class Envelope>
-void Feed18(Envelope* env, const CMatrix<double>& w, int rule)
-{
-    if (rule == 0)
-        env->AddValues(w);
-    else if (rule == 1)
-        env->UpdateExtremes(w);
-    else if (rule == 2)
-        env->CombineSRSS(w);
-}
-
-template <class Envelope>
-void FeedEntry18(Envelope* env, const CMatrix<double>& w, int rule)
-{
-    if (rule == 0)
-        env->AddValues(w);
-    else if (rule == 1)
-        env->UpdateExtremes(w);
-}
-
-int Parts(const IQMember* member)
-{
-    return member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
-}
-}  // namespace
+using namespace envelope_merge;
 
 CCalcSPGroup1::CCalcSPGroup1(IQLCGroup* group, CSPGroupR1* result) : m_result(result)
 {
