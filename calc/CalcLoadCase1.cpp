@@ -2,6 +2,7 @@
 
 #include "calc/CalcExc.h"
 #include "calc/CalcSystem1.h"
+#include "calc/LoadCaseAssembly.h"
 #include "results/SystemR1.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoads.h"
@@ -17,27 +18,13 @@
 
 #include <cmath>
 
+using load_case_assembly::kTiny;
+using load_case_assembly::NodeIndex;
+
 namespace
 {
-// Lengths and segment widths below this count as zero.
-constexpr double kTiny = 1.1920928955078125e-07;
 // Below this |Iy| the member has no flexural stiffness.
 constexpr double kNoBending = 2.220446049250313e-16;
-
-const SupportRestraintKind& SupportKind(const IQSupport& s, int d)
-{
-    return d == 0 ? s.GetRestraintX() : d == 1 ? s.GetRestraintZ() : s.GetRestraintPhiY();
-}
-
-double SupportSpring(const IQSupport& s, int d)
-{
-    return d == 0 ? s.GetSpringX() : d == 1 ? s.GetSpringZ() : s.GetSpringPhiY();
-}
-
-UINT Index(const IQNode* node)
-{
-    return static_cast<UINT>(node->GetIndex());
-}
 
 // A failed run must not look valid: where the reason leaves a valid status
 // standing, the results written so far would pass for current ones.
@@ -144,76 +131,20 @@ void CCalcLoadCase1::Compute()
 
 void CCalcLoadCase1::AddNodeLoads()
 {
-    if (m_loadCase == nullptr)
-        return;
-    const int count = m_loadCase->GetConNLCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const IQConNL* load = m_loadCase->GetConNL(i);
-        const UINT node = Index(load->GetNode());
-        const double a = m_state->GetNodeValue(node);
-        const double fx = load->GetFx(), fz = load->GetFz();
-        m_result->AddLoad(m_state->GetNodeDof(node, 0), fx * std::cos(a) - fz * std::sin(a));
-        m_result->AddLoad(m_state->GetNodeDof(node, 1), fx * std::sin(a) + fz * std::cos(a));
-        m_result->AddLoad(m_state->GetNodeDof(node, 2), load->GetMy());
-    }
+    if (m_loadCase != nullptr)
+        load_case_assembly::AddNodeLoads(*m_loadCase, *m_state, *m_result);
 }
 
-// A linkage load acts between the two linked nodes: +F on the second node,
-// -F on the first, each turned into its node's directions. Across a rigid
-// coupling the pair cancels, as the coupling carries it.
 void CCalcLoadCase1::AddLinkageLoads()
 {
-    if (m_loadCase == nullptr)
-        return;
-    const int count = m_loadCase->GetConLLCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const IQConLL* load = m_loadCase->GetConLL(i);
-        const IQLinkage* link = load->GetLinkage();
-        const double fx = load->GetFx(), fz = load->GetFz();
-        const IQNode* nodes[2] = {link->GetNode0(), link->GetNode1()};
-        for (int k = 0; k < 2; ++k)
-        {
-            const double sign = k == 0 ? -1.0 : 1.0;
-            const UINT node = Index(nodes[k]);
-            const double a = m_state->GetNodeValue(node);
-            m_result->AddLoad(m_state->GetNodeDof(node, 0), sign * (fx * std::cos(a) - fz * std::sin(a)));
-            m_result->AddLoad(m_state->GetNodeDof(node, 1), sign * (fx * std::sin(a) + fz * std::cos(a)));
-            m_result->AddLoad(m_state->GetNodeDof(node, 2), sign * load->GetMy());
-        }
-    }
+    if (m_loadCase != nullptr)
+        load_case_assembly::AddLinkageLoads(*m_loadCase, *m_state, *m_result);
 }
 
 void CCalcLoadCase1::AddSettlements()
 {
-    if (m_loadCase == nullptr)
-        return;
-    const int count = m_loadCase->GetSuppSettlementSLCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const IQSuppSettlementSL* load = m_loadCase->GetSuppSettlementSL(i);
-        const IQSupport* support = load->GetSupport();
-        if (support == nullptr || support->GetNode() == nullptr)
-            continue;
-        const UINT node = Index(support->GetNode());
-        const double a = m_state->GetNodeValue(node);
-        const double values[3] = {load->GetDX() * std::cos(a) - load->GetDZ() * std::sin(a),
-                                   load->GetDX() * std::sin(a) + load->GetDZ() * std::cos(a), load->GetDPhi()};
-        for (int d = 0; d < 3; ++d)
-        {
-            const UINT dof = m_state->GetNodeDof(node, static_cast<UINT>(d));
-            const SupportRestraintKind kind = SupportKind(*support, d);
-            if (kind == kRestraintFixed)
-                m_result->AddDisplacement(dof, values[d]);
-            else if (kind == kRestraintElastic)
-            {
-                const double force = SupportSpring(*support, d) * values[d];
-                m_result->AddLoad(dof, force);
-                m_settlementForces(dof, 0) += force;
-            }
-        }
-    }
+    if (m_loadCase != nullptr)
+        load_case_assembly::AddSettlements(*m_loadCase, *m_state, *m_result, m_settlementForces);
 }
 
 void CCalcLoadCase1::AddMemberLoads()
@@ -228,51 +159,24 @@ void CCalcLoadCase1::AddMemberLoads()
         if (!member->GetActive())
             continue;
         const UINT m = static_cast<UINT>(member->GetIndex());
-        const double as = m_state->GetNodeValue(Index(member->GetStartNode()));
-        const double ae = m_state->GetNodeValue(Index(member->GetEndNode()));
+        const double as = m_state->GetNodeValue(NodeIndex(member->GetStartNode()));
+        const double ae = m_state->GetNodeValue(NodeIndex(member->GetEndNode()));
         const CMatrix<double> f = load->GetFixedEndForces(as, ae, 0.0, 0.0, 4.0, 2.0);
         for (UINT k = 0; k < 6; ++k)
             m_result->AddLoad(m_state->GetMemberDof(m, k), f(k, 0));
     }
 }
 
-// u_F = K_ff^-1 (p_F - K_rf^T u_R); r = p_R - K_rf u_F - K_rr u_R. r, the
-// force of the structure on its fixed supports, replaces p_R.
+// The reaction r, the force of the structure on its fixed supports,
+// replaces the loads at the restrained DOFs.
 void CCalcLoadCase1::Solve()
 {
     const UINT F = m_state->GetFreeDofCount();
     const UINT R = m_state->GetRestrainedDofCount();
-    const CMatrix<double>& krf = *m_state->GetCouplingStiffnessMatrix();
-    const CMatrix<double>& krr = *m_state->GetRestrainedStiffnessMatrix();
-    const CMatrix<double>& p = m_result->GetLoadVector();
-    const CMatrix<double>& u = m_result->GetDisplacementVector();
-
-    CMatrix<double> uF(F, 1);
-    if (F > 0)
-    {
-        CMatrix<double> rhs(F, 1);
-        for (UINT f = 0; f < F; ++f)
-            rhs(f, 0) = p(f, 0);
-        for (UINT r = 0; r < R; ++r)
-        {
-            const double ur = u(F + r, 0);
-            if (ur != 0.0)
-                for (UINT f = 0; f < F; ++f)
-                    rhs(f, 0) -= krf(r, f) * ur;
-        }
-        uF = m_state->GetStiffnessMatrix()->Solve(rhs);
-    }
-
-    CMatrix<double> reaction(R, 1);
-    for (UINT r = 0; r < R; ++r)
-    {
-        double v = p(F + r, 0);
-        for (UINT f = 0; f < F; ++f)
-            v -= krf(r, f) * uF(f, 0);
-        for (UINT s = 0; s < R; ++s)
-            v -= krr(r, s) * u(F + s, 0);
-        reaction(r, 0) = v;
-    }
+    CMatrix<double> uF, reaction;
+    load_case_assembly::SolvePartitioned(*m_state->GetStiffnessMatrix(), *m_state->GetCouplingStiffnessMatrix(),
+                                         *m_state->GetRestrainedStiffnessMatrix(), F, R, m_result->GetLoadVector(),
+                                         m_result->GetDisplacementVector(), uF, reaction);
     if (F > 0)
         m_result->SetDisplacementPart(0, uF);
     if (R > 0)
@@ -305,17 +209,8 @@ void CCalcLoadCase1::FillResults()
         const IQSupport* support = m_system->GetSupport(static_cast<int>(s));
         if (support->GetNode() == nullptr)
             continue;
-        const UINT node = Index(support->GetNode());
-        double values[3] = {0.0, 0.0, 0.0};
-        for (int d = 0; d < 3; ++d)
-        {
-            const UINT dof = m_state->GetNodeDof(node, static_cast<UINT>(d));
-            const SupportRestraintKind kind = SupportKind(*support, d);
-            if (kind == kRestraintFixed)
-                values[d] = p(dof, 0);
-            else if (kind == kRestraintElastic)
-                values[d] = SupportSpring(*support, d) * u(dof, 0) - m_settlementForces(dof, 0);
-        }
+        double values[3];
+        load_case_assembly::SupportReaction(*support, *m_state, u, p, m_settlementForces, values);
         r->SetN(values[0]);
         r->SetQ(values[1]);
         r->SetM(values[2]);
@@ -349,53 +244,12 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     // A member without parts is sampled at both ends.
     const int parts = member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
 
-    // Regular samples.
-    for (int i = 0; i < parts; ++i)
-        result->AddSample(new CSampleR1(i * L / parts));
-    result->AddSample(new CSampleR1(L));
-
-    // Load samples: jumps first, then the positions the loads ask for, then
-    // the load terms of the distributed loads on every segment.
-    for (POSITION pos = loads->GetHeadPosition(); pos;)
-    {
-        const IQMemberLoad* load = loads->GetNext(pos);
-        if (!load->MakesJump())
-            continue;
-        auto* jump = new CSampleR1(load->GetDist());
-        jump->SetStateVector(load->GetJumpValues(0.0), factor);
-        result->InsertSample(jump);
-    }
-    for (POSITION pos = loads->GetHeadPosition(); pos;)
-    {
-        const IQMemberLoad* load = loads->GetNext(pos);
-        const CMatrix<double> positions = load->GetSamplePositions();
-        for (UINT i = 0; i < positions.GetRows(); ++i)
-            result->InsertSampleAt(positions(i, 0));
-    }
-    for (POSITION pos = loads->GetHeadPosition(); pos;)
-    {
-        const IQMemberLoad* load = loads->GetNext(pos);
-        if (load->MakesJump())
-            continue;
-        POSITION sp = result->GetHeadPosition();
-        const CSampleR1* previous = result->GetNext(sp);
-        while (sp)
-        {
-            CSampleR1* sample = result->GetNext(sp);
-            const double x0 = previous->GetX(), x1 = sample->GetX();
-            if (std::fabs(x1 - x0) > kTiny)
-            {
-                const CMatrix<double> terms = load->GetCantileverForces(x0, x1, 0.0, 0.0);
-                if (terms.GetRows() >= 6)
-                    sample->AddStateVector(terms, factor);
-            }
-            previous = sample;
-        }
-    }
+    // First order: the load terms without axial force and epsilon.
+    load_case_assembly::PlaceSamples<CSampleR1>(*result, *loads, L, parts, factor, 0.0, 0.0);
 
     // End displacements and forces in member axes.
-    const UINT startNode = Index(member->GetStartNode());
-    const UINT endNode = Index(member->GetEndNode());
+    const UINT startNode = NodeIndex(member->GetStartNode());
+    const UINT endNode = NodeIndex(member->GetEndNode());
     CMatrix<double> t;
     member->GetTrafoMatrix(t, m_state->GetNodeValue(startNode), m_state->GetNodeValue(endNode));
     double d[6];
@@ -408,12 +262,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     d[4] = ne->GetW();
     d[5] = ne->GetPhi();
     double v[6];
-    for (UINT i = 0; i < 6; ++i)
-    {
-        v[i] = 0.0;
-        for (UINT k = 0; k < 6; ++k)
-            v[i] += t(k, i) * d[k];
-    }
+    load_case_assembly::ToMemberAxes(t, d, v);
 
     MemberSprings springs;
     CMatrix<double> stiffness;
@@ -429,46 +278,18 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
             f[i] += stiffness(i, k) * v[k];
     }
 
-    // A spring between node and member end takes its share of the
-    // displacement.
-    const double springOf[6] = {springs.axialStart,     springs.transverseStart, springs.rotationalStart,
-                                springs.axialEnd,       springs.transverseEnd,   springs.rotationalEnd};
-    for (int i = 0; i < 6; ++i)
-        if (springOf[i] > 0.0)
-            v[i] -= f[i] / springOf[i];
+    load_case_assembly::TakeSpringShare(springs, f, v);
 
     const CCrossSection* section = member->GetStartCrossSection();
     if (std::fabs(section->GetIy() * member->GetIyReduction()) < kNoBending && std::fabs(L) >= kTiny)
         v[2] = v[5] = (v[1] - v[4]) / L;
 
-    for (POSITION pos = loads->GetHeadPosition(); pos;)
-    {
-        const IQMemberLoad* load = loads->GetNext(pos);
-        const CMatrix<double> fixed = load->GetLocalFixedEndForces(0.0, 0.0, 4.0, 2.0);
-        for (UINT i = 0; i < 6; ++i)
-            f[i] -= factor * fixed(i, 0);
-    }
+    load_case_assembly::SubtractFixedEndForces(*loads, factor, 0.0, 0.0, 4.0, 2.0, f);
 
     // Step along the samples with the field transfer of each segment.
     double s[6] = {v[0], v[1], v[2], -f[0], -f[1], -f[2]};
     const bool bedded = member->IsOnElasticFoundation();
-    CMatrix<double> bedding;
-    if (bedded)
-    {
-        CMatrix<double> ea, ei, z1, bx, bz, z2, z3;
-        double v1 = 0.0, v2 = 0.0;
-        member->GetFoundationMatrices(ea, ei, z1, bx, bz, bedding, z2, z3, v1, v2);
-    }
-    auto rotationalBedding = [&](double x) {
-        double k = 0.0;
-        double power = 1.0;
-        for (UINT i = 0; i < bedding.GetRows(); ++i)
-        {
-            k += bedding(i, 0) * power;
-            power *= x;
-        }
-        return k;
-    };
+    const CMatrix<double> bedding = load_case_assembly::RotationalBeddingCoefficients(*member);
 
     CMatrix<double> transfer(6, 6);
     POSITION sp = result->GetHeadPosition();
@@ -482,7 +303,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
         target->SetQ(state[4]);
         target->SetM(state[5]);
         if (bedded)
-            target->AddQ(rotationalBedding(target->GetX()) * state[2]);
+            target->AddQ(load_case_assembly::Polynomial(bedding, target->GetX()) * state[2]);
     };
     store(sample, s);
     while (sp)

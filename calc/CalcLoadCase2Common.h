@@ -11,6 +11,7 @@
 // for a cable the axial force alone.
 
 #include "calc/CalcSystem1.h"
+#include "calc/LoadCaseAssembly.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoads.h"
 #include "model/CrossSection.h"
@@ -57,85 +58,17 @@ protected:
     double StartAngle(const IQMember& m) const { return m_state1->GetNodeValue(NodeIndex(m.GetStartNode())); }
     double EndAngle(const IQMember& m) const { return m_state1->GetNodeValue(NodeIndex(m.GetEndNode())); }
 
-    static const SupportRestraintKind& SupportKind(const IQSupport& s, int d)
-    {
-        return d == 0 ? s.GetRestraintX() : d == 1 ? s.GetRestraintZ() : s.GetRestraintPhiY();
-    }
-    static double SupportSpring(const IQSupport& s, int d)
-    {
-        return d == 0 ? s.GetSpringX() : d == 1 ? s.GetSpringZ() : s.GetSpringPhiY();
-    }
-
     void ResetSettlementForces(UINT n)
     {
         m_settlementForces.Resize(n, 1);
         m_settlementForces.Fill(0.0);
     }
 
-    void AddNodeLoads()
-    {
-        const int count = m_loadCase->GetConNLCount();
-        for (int i = 0; i < count; ++i)
-        {
-            const IQConNL* load = m_loadCase->GetConNL(i);
-            const UINT node = NodeIndex(load->GetNode());
-            const double a = m_state1->GetNodeValue(node);
-            const double fx = load->GetFx(), fz = load->GetFz();
-            m_result->AddLoad(m_state1->GetNodeDof(node, 0), fx * std::cos(a) - fz * std::sin(a));
-            m_result->AddLoad(m_state1->GetNodeDof(node, 1), fx * std::sin(a) + fz * std::cos(a));
-            m_result->AddLoad(m_state1->GetNodeDof(node, 2), load->GetMy());
-        }
-    }
-
-    // As in the first order: +F on the second linked node, -F on the first.
-    void AddLinkageLoads()
-    {
-        const int count = m_loadCase->GetConLLCount();
-        for (int i = 0; i < count; ++i)
-        {
-            const IQConLL* load = m_loadCase->GetConLL(i);
-            const IQLinkage* link = load->GetLinkage();
-            const double fx = load->GetFx(), fz = load->GetFz();
-            const IQNode* nodes[2] = {link->GetNode0(), link->GetNode1()};
-            for (int k = 0; k < 2; ++k)
-            {
-                const double sign = k == 0 ? -1.0 : 1.0;
-                const UINT node = NodeIndex(nodes[k]);
-                const double a = m_state1->GetNodeValue(node);
-                m_result->AddLoad(m_state1->GetNodeDof(node, 0), sign * (fx * std::cos(a) - fz * std::sin(a)));
-                m_result->AddLoad(m_state1->GetNodeDof(node, 1), sign * (fx * std::sin(a) + fz * std::cos(a)));
-                m_result->AddLoad(m_state1->GetNodeDof(node, 2), sign * load->GetMy());
-            }
-        }
-    }
-
+    void AddNodeLoads() { load_case_assembly::AddNodeLoads(*m_loadCase, *m_state1, *m_result); }
+    void AddLinkageLoads() { load_case_assembly::AddLinkageLoads(*m_loadCase, *m_state1, *m_result); }
     void AddSettlements()
     {
-        const int count = m_loadCase->GetSuppSettlementSLCount();
-        for (int i = 0; i < count; ++i)
-        {
-            const IQSuppSettlementSL* load = m_loadCase->GetSuppSettlementSL(i);
-            const IQSupport* support = load->GetSupport();
-            if (support == nullptr || support->GetNode() == nullptr)
-                continue;
-            const UINT node = NodeIndex(support->GetNode());
-            const double a = m_state1->GetNodeValue(node);
-            const double values[3] = {load->GetDX() * std::cos(a) - load->GetDZ() * std::sin(a),
-                                       load->GetDX() * std::sin(a) + load->GetDZ() * std::cos(a), load->GetDPhi()};
-            for (int d = 0; d < 3; ++d)
-            {
-                const UINT dof = m_state1->GetNodeDof(node, static_cast<UINT>(d));
-                const SupportRestraintKind kind = SupportKind(*support, d);
-                if (kind == kRestraintFixed)
-                    m_result->AddDisplacement(dof, values[d]);
-                else if (kind == kRestraintElastic)
-                {
-                    const double force = SupportSpring(*support, d) * values[d];
-                    m_result->AddLoad(dof, force);
-                    m_settlementForces(dof, 0) += force;
-                }
-            }
-        }
+        load_case_assembly::AddSettlements(*m_loadCase, *m_state1, *m_result, m_settlementForces);
     }
 
     void AddMemberLoads(const CMatrix<double>& values)
@@ -155,39 +88,14 @@ protected:
         }
     }
 
-    // u_F = K_ff^-1 (p_F - K_rf^T u_R); r = p_R - K_rf u_F - K_rr u_R
-    // replaces p_R.
+    // The reaction r replaces the loads at the restrained DOFs.
     void Solve(const CSkylineMatrix& kff, const CMatrix<double>& krf, const CMatrix<double>& krr)
     {
         const UINT F = m_state1->GetFreeDofCount();
         const UINT R = m_state1->GetRestrainedDofCount();
-        const CMatrix<double>& p = m_result->GetLoadVectorRef();
-        const CMatrix<double>& u = m_result->GetDisplacementVectorRef();
-        CMatrix<double> uF(F, 1);
-        if (F > 0)
-        {
-            CMatrix<double> rhs(F, 1);
-            for (UINT f = 0; f < F; ++f)
-                rhs(f, 0) = p(f, 0);
-            for (UINT r = 0; r < R; ++r)
-            {
-                const double ur = u(F + r, 0);
-                if (ur != 0.0)
-                    for (UINT f = 0; f < F; ++f)
-                        rhs(f, 0) -= krf(r, f) * ur;
-            }
-            uF = kff.Solve(rhs);
-        }
-        CMatrix<double> reaction(R, 1);
-        for (UINT r = 0; r < R; ++r)
-        {
-            double v = p(F + r, 0);
-            for (UINT f = 0; f < F; ++f)
-                v -= krf(r, f) * uF(f, 0);
-            for (UINT s = 0; s < R; ++s)
-                v -= krr(r, s) * u(F + s, 0);
-            reaction(r, 0) = v;
-        }
+        CMatrix<double> uF, reaction;
+        load_case_assembly::SolvePartitioned(kff, krf, krr, F, R, m_result->GetLoadVectorRef(),
+                                             m_result->GetDisplacementVectorRef(), uF, reaction);
         if (F > 0)
             m_result->SetDisplacementPart(0, uF);
         if (R > 0)
@@ -223,17 +131,8 @@ protected:
             const IQSupport* support = m_system->GetSupport(static_cast<int>(s));
             if (support->GetNode() == nullptr)
                 continue;
-            const UINT node = NodeIndex(support->GetNode());
-            double values[3] = {0.0, 0.0, 0.0};
-            for (int d = 0; d < 3; ++d)
-            {
-                const UINT dof = m_state1->GetNodeDof(node, static_cast<UINT>(d));
-                const SupportRestraintKind kind = SupportKind(*support, d);
-                if (kind == kRestraintFixed)
-                    values[d] = p(dof, 0);
-                else if (kind == kRestraintElastic)
-                    values[d] = SupportSpring(*support, d) * u(dof, 0) - m_settlementForces(dof, 0);
-            }
+            double values[3];
+            load_case_assembly::SupportReaction(*support, *m_state1, u, p, m_settlementForces, values);
             r->SetN(values[0]);
             r->SetQ(values[1]);
             r->SetM(values[2]);
@@ -271,46 +170,8 @@ protected:
         const double N = values.n;
         const int parts = member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
 
-        for (int i = 0; i < parts; ++i)
-            result.AddSample(new CSampleR2(i * L / parts));
-        result.AddSample(new CSampleR2(L));
-
-        for (POSITION pos = loads->GetHeadPosition(); pos;)
-        {
-            const IQMemberLoad* load = loads->GetNext(pos);
-            if (!load->MakesJump())
-                continue;
-            auto* jump = new CSampleR2(load->GetDist());
-            jump->SetStateVector(load->GetJumpValues(N), factor);
-            result.InsertSample(jump);
-        }
-        for (POSITION pos = loads->GetHeadPosition(); pos;)
-        {
-            const IQMemberLoad* load = loads->GetNext(pos);
-            const CMatrix<double> positions = load->GetSamplePositions();
-            for (UINT i = 0; i < positions.GetRows(); ++i)
-                result.InsertSampleAt(positions(i, 0));
-        }
-        for (POSITION pos = loads->GetHeadPosition(); pos;)
-        {
-            const IQMemberLoad* load = loads->GetNext(pos);
-            if (load->MakesJump())
-                continue;
-            POSITION sp = result.GetHeadPosition();
-            const CSampleR2* previous = result.GetNext(sp);
-            while (sp)
-            {
-                CSampleR2* sample = result.GetNext(sp);
-                const double x0 = previous->GetX(), x1 = sample->GetX();
-                if (std::fabs(x1 - x0) > kTiny)
-                {
-                    const CMatrix<double> terms = load->GetCantileverForces(x0, x1, values.epsilon, N);
-                    if (terms.GetRows() >= 6)
-                        sample->AddStateVector(terms, factor);
-                }
-                previous = sample;
-            }
-        }
+        // Second order: the load terms with the member's axial force and epsilon.
+        load_case_assembly::PlaceSamples<CSampleR2>(result, *loads, L, parts, factor, N, values.epsilon);
 
         // End displacements and forces in member axes.
         const UINT startNode = NodeIndex(member->GetStartNode());
@@ -321,12 +182,7 @@ protected:
         const CNodeR2* ne = m_result->GetNodeObject(static_cast<int>(endNode));
         const double d[6] = {ns->GetU(), ns->GetW(), ns->GetPhi(), ne->GetU(), ne->GetW(), ne->GetPhi()};
         double v[6];
-        for (UINT i = 0; i < 6; ++i)
-        {
-            v[i] = 0.0;
-            for (UINT k = 0; k < 6; ++k)
-                v[i] += t(k, i) * d[k];
-        }
+        load_case_assembly::ToMemberAxes(t, d, v);
 
         MemberSprings springs;
         const bool hasSprings = GetTimberJointSprings(*m_system, *member, springs);
@@ -348,11 +204,7 @@ protected:
                 for (UINT k = 0; k < 6; ++k)
                     f[i] += stiffness(i, k) * v[k];
         }
-        const double springOf[6] = {springs.axialStart,     springs.transverseStart, springs.rotationalStart,
-                                    springs.axialEnd,       springs.transverseEnd,   springs.rotationalEnd};
-        for (int i = 0; i < 6; ++i)
-            if (springOf[i] > 0.0)
-                v[i] -= f[i] / springOf[i];
+        load_case_assembly::TakeSpringShare(springs, f, v);
 
         const double iy = values.cable ? 0.0 : member->GetStartCrossSection()->GetIy() * member->GetIyReduction();
         if (std::fabs(iy) < kNoBending && std::fabs(L) >= kTiny)
@@ -363,33 +215,12 @@ protected:
                 v[2] = v[5] = (v[1] - v[4]) / L;
         }
 
-        for (POSITION pos = loads->GetHeadPosition(); pos;)
-        {
-            const IQMemberLoad* load = loads->GetNext(pos);
-            const CMatrix<double> fixed = load->GetLocalFixedEndForces(N, values.epsilon, values.f4, values.f2);
-            for (UINT i = 0; i < 6; ++i)
-                f[i] -= factor * fixed(i, 0);
-        }
+        load_case_assembly::SubtractFixedEndForces(*loads, factor, N, values.epsilon, values.f4, values.f2, f);
 
         const bool bedded = member->IsOnElasticFoundation();
-        CMatrix<double> bedding;
-        if (bedded)
-        {
-            CMatrix<double> ea, ei, z1, bx, bz, z2, z3;
-            double v1 = 0.0, v2 = 0.0;
-            member->GetFoundationMatrices(ea, ei, z1, bx, bz, bedding, z2, z3, v1, v2);
-        }
-        auto rotationalBedding = [&](double x) {
-            double k = 0.0, power = 1.0;
-            for (UINT i = 0; i < bedding.GetRows(); ++i)
-            {
-                k += bedding(i, 0) * power;
-                power *= x;
-            }
-            return k;
-        };
+        const CMatrix<double> bedding = load_case_assembly::RotationalBeddingCoefficients(*member);
         auto deriveQ = [&](CSampleR2* sample) {
-            const double kphi = bedded ? rotationalBedding(sample->GetX()) : 0.0;
+            const double kphi = bedded ? load_case_assembly::Polynomial(bedding, sample->GetX()) : 0.0;
             sample->SetQ(0.0);
             sample->AddQ((sample->GetN() + kphi) * sample->GetPhi() + sample->GetT());
         };
