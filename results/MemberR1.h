@@ -5,6 +5,7 @@
 // is the one at its index in the load-case result.
 
 #include "results/IQResultsR1.h"
+#include "results/MemberSamples.h"
 
 class CSampleR1 : public virtual IQSampleR1
 {
@@ -63,16 +64,16 @@ public:
     CMemberR1() = default;
     CMemberR1(const CMemberR1&) = delete;
     CMemberR1& operator=(const CMemberR1&) = delete;
-    virtual ~CMemberR1();
+    virtual ~CMemberR1() = default;
 
     int GetSampleCount() const override { return m_samples.GetCount(); }
     IQSampleR1* GetSample(int i) const override { return GetSampleObject(i); }
     POSITION GetHeadPosition() const override { return m_samples.GetHeadPosition(); }
     POSITION GetTailPosition() const override { return m_samples.GetTailPosition(); }
-    IQSampleR1* GetSampleAt(POSITION pos) const override;
-    IQSampleR1* GetNextSample(POSITION& pos) const override;
-    IQSampleR1* GetPrevSample(POSITION& pos) const override;
-    POSITION GetExtremePosition(int k) const override { return m_extremePositions.GetAt(k); }
+    IQSampleR1* GetSampleAt(POSITION pos) const override { return m_samples.SampleAt(pos); }
+    IQSampleR1* GetNextSample(POSITION& pos) const override { return m_samples.NextSample(pos); }
+    IQSampleR1* GetPrevSample(POSITION& pos) const override { return m_samples.PrevSample(pos); }
+    POSITION GetExtremePosition(int k) const override { return m_samples.GetExtremePosition(k); }
     double GetMaxN() const override { return ExtremeValue(TK_MAX_N); }
     double GetMaxQ() const override { return ExtremeValue(TK_MAX_Q); }
     double GetMaxM() const override { return ExtremeValue(TK_MAX_M); }
@@ -87,26 +88,25 @@ public:
     double GetMinPhi() const override { return ExtremeValue(TK_MIN_PHI); }
 
     // Appends at the tail and takes ownership.
-    void AddSample(CSampleR1* sample);
+    void AddSample(CSampleR1* sample) { m_samples.Add(sample); }
     // Adds a zero sample at x unless one lies there already (within the
     // relative tolerance); the list must hold a sample at or beyond x.
-    void InsertSampleAt(double x);
+    void InsertSampleAt(double x) { m_samples.InsertAt(x); }
     // Places the values just after a jump behind the sample holding those
     // before it (adding a zero sample at that x when there is none); takes
     // ownership.
-    void InsertSample(CSampleR1* sample);
+    void InsertSample(CSampleR1* sample) { m_samples.Insert(sample); }
     // Positions of the twelve extremes; ties keep the earlier sample.
     void FindExtremes();
     // Deletes every sample; the extreme positions are emptied with them.
-    void RemoveAllSamples();
+    void RemoveAllSamples() { m_samples.RemoveAll(); }
     CSampleR1* GetNext(POSITION& pos) const { return m_samples.GetNext(pos); }
     CSampleR1* GetPrev(POSITION& pos) const { return m_samples.GetPrev(pos); }
     // The i-th sample from the head; null outside the list.
-    CSampleR1* GetSampleObject(int i) const;
+    CSampleR1* GetSampleObject(int i) const { return m_samples.GetObject(i); }
 
 private:
-    double ExtremeValue(int k) const;
+    double ExtremeValue(int k) const { return m_samples.ExtremeValue(k); }
 
-    CList<CSampleR1*, CSampleR1*> m_samples{10};
-    CArray<POSITION, POSITION> m_extremePositions;
+    CMemberSamples<CSampleR1> m_samples;
 };

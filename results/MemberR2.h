@@ -5,6 +5,7 @@
 // member result owns its samples.
 
 #include "results/IQResultsR2.h"
+#include "results/MemberSamples.h"
 
 class CSampleR2 : public virtual IQSampleR2
 {
@@ -68,16 +69,16 @@ public:
     CMemberR2() = default;
     CMemberR2(const CMemberR2&) = delete;
     CMemberR2& operator=(const CMemberR2&) = delete;
-    virtual ~CMemberR2();
+    virtual ~CMemberR2() = default;
 
     int GetSampleCount() const override { return m_samples.GetCount(); }
     IQSampleR2* GetSample(int i) const override { return GetSampleObject(i); }
     POSITION GetHeadPosition() const override { return m_samples.GetHeadPosition(); }
     POSITION GetTailPosition() const override { return m_samples.GetTailPosition(); }
-    IQSampleR2* GetSampleAt(POSITION pos) const override;
-    IQSampleR2* GetNextSample(POSITION& pos) const override;
-    IQSampleR2* GetPrevSample(POSITION& pos) const override;
-    POSITION GetExtremePosition(int k) const override { return m_extremePositions.GetAt(k); }
+    IQSampleR2* GetSampleAt(POSITION pos) const override { return m_samples.SampleAt(pos); }
+    IQSampleR2* GetNextSample(POSITION& pos) const override { return m_samples.NextSample(pos); }
+    IQSampleR2* GetPrevSample(POSITION& pos) const override { return m_samples.PrevSample(pos); }
+    POSITION GetExtremePosition(int k) const override { return m_samples.GetExtremePosition(k); }
     double GetStiffnessFactor4() const override { return m_factor4; }
     double GetStiffnessFactor2() const override { return m_factor2; }
     double GetStiffnessFactor6() const override { return m_factor6; }
@@ -107,25 +108,24 @@ public:
     void SetAxialForce(double v) { m_axialForce = v; }
 
     // Appends at the tail and takes ownership.
-    void AddSample(CSampleR2* sample);
+    void AddSample(CSampleR2* sample) { m_samples.Add(sample); }
     // Adds a zero sample at x unless one lies there already (relative
     // tolerance).
-    void InsertSampleAt(double x);
+    void InsertSampleAt(double x) { m_samples.InsertAt(x); }
     // Places the values just after a jump behind the sample holding those
     // before it (adding a zero sample at that x when there is none); takes
     // ownership.
-    void InsertSample(CSampleR2* sample);
+    void InsertSample(CSampleR2* sample) { m_samples.Insert(sample); }
     // Positions of the fourteen extremes; ties keep the earlier sample.
     void FindExtremes();
     CSampleR2* GetNext(POSITION& pos) const { return m_samples.GetNext(pos); }
     CSampleR2* GetPrev(POSITION& pos) const { return m_samples.GetPrev(pos); }
-    CSampleR2* GetSampleObject(int i) const;
+    CSampleR2* GetSampleObject(int i) const { return m_samples.GetObject(i); }
 
 private:
-    double ExtremeValue(int k) const;
+    double ExtremeValue(int k) const { return m_samples.ExtremeValue(k); }
 
-    CList<CSampleR2*, CSampleR2*> m_samples{10};
-    CArray<POSITION, POSITION> m_extremePositions;
+    CMemberSamples<CSampleR2> m_samples;
     double m_factor4 = 0.0;
     double m_factor2 = 0.0;
     double m_factor6 = 0.0;
