@@ -189,32 +189,8 @@ void CCalcLoadCase1::FillResults()
     const CMatrix<double>& u = m_result->GetDisplacementVector();
     const CMatrix<double>& p = m_result->GetLoadVector();
 
-    const UINT nodes = m_system->GetNodeCount();
-    m_result->SetNodeCount(static_cast<int>(nodes));
-    for (UINT i = 0; i < nodes; ++i)
-    {
-        auto* r = new CNodeR1;
-        m_result->SetNodeResult(static_cast<int>(i), r);
-        r->SetU(u(m_state->GetNodeDof(i, 0), 0));
-        r->SetW(u(m_state->GetNodeDof(i, 1), 0));
-        r->SetPhi(u(m_state->GetNodeDof(i, 2), 0));
-    }
-
-    const UINT supports = m_system->GetSupportCount();
-    m_result->SetSupportCount(static_cast<int>(supports));
-    for (UINT s = 0; s < supports; ++s)
-    {
-        auto* r = new CSupportR1;
-        m_result->SetSupportResult(static_cast<int>(s), r);
-        const IQSupport* support = m_system->GetSupport(static_cast<int>(s));
-        if (support->GetNode() == nullptr)
-            continue;
-        double values[3];
-        load_case_assembly::SupportReaction(*support, *m_state, u, p, m_settlementForces, values);
-        r->SetN(values[0]);
-        r->SetQ(values[1]);
-        r->SetM(values[2]);
-    }
+    load_case_assembly::StoreNodeAndSupportResults<CNodeR1, CSupportR1>(*m_system, *m_state, u, p,
+                                                                       m_settlementForces, *m_result);
 
     const UINT members = m_system->GetMemberCount();
     if (m_loadCase != nullptr)

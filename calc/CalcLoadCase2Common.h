@@ -111,32 +111,8 @@ protected:
         const CMatrix<double>& u = m_result->GetDisplacementVectorRef();
         const CMatrix<double>& p = m_result->GetLoadVectorRef();
 
-        const UINT nodes = m_system->GetNodeCount();
-        m_result->SetNodeCount(static_cast<int>(nodes));
-        for (UINT i = 0; i < nodes; ++i)
-        {
-            auto* r = new CNodeR2;
-            m_result->SetNodeResult(static_cast<int>(i), r);
-            r->SetU(u(m_state1->GetNodeDof(i, 0), 0));
-            r->SetW(u(m_state1->GetNodeDof(i, 1), 0));
-            r->SetPhi(u(m_state1->GetNodeDof(i, 2), 0));
-        }
-
-        const UINT supports = m_system->GetSupportCount();
-        m_result->SetSupportCount(static_cast<int>(supports));
-        for (UINT s = 0; s < supports; ++s)
-        {
-            auto* r = new CSupportR2;
-            m_result->SetSupportResult(static_cast<int>(s), r);
-            const IQSupport* support = m_system->GetSupport(static_cast<int>(s));
-            if (support->GetNode() == nullptr)
-                continue;
-            double values[3];
-            load_case_assembly::SupportReaction(*support, *m_state1, u, p, m_settlementForces, values);
-            r->SetN(values[0]);
-            r->SetQ(values[1]);
-            r->SetM(values[2]);
-        }
+        load_case_assembly::StoreNodeAndSupportResults<CNodeR2, CSupportR2>(*m_system, *m_state1, u, p,
+                                                                           m_settlementForces, *m_result);
 
         m_result->CollectMemberLoads(*m_loadCase);
         const UINT members = m_system->GetMemberCount();

@@ -15,6 +15,7 @@
 #include "model/IQMember.h"
 #include "model/IQNode.h"
 #include "model/IQSupport.h"
+#include "model/IQSystem.h"
 #include "model/MemberSprings.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
@@ -120,6 +121,40 @@ void SolvePartitioned(const CSkylineMatrix& kff, const CMatrix<double>& krf, con
 // The reaction of `support` (which has a node) in its node's directions.
 void SupportReaction(const IQSupport& support, const IQSystemR1& state, const CMatrix<double>& u,
                      const CMatrix<double>& p, const CMatrix<double>& settlementForces, double values[3]);
+
+// A new node result (displacements) for every node and a new support result
+// (reactions) for every support; a support without a node keeps zeros.
+template <class NodeResult, class SupportResult, class Result>
+void StoreNodeAndSupportResults(const IQSystem& system, const IQSystemR1& state, const CMatrix<double>& u,
+                                const CMatrix<double>& p, const CMatrix<double>& settlementForces, Result& result)
+{
+    const UINT nodes = system.GetNodeCount();
+    result.SetNodeCount(static_cast<int>(nodes));
+    for (UINT i = 0; i < nodes; ++i)
+    {
+        auto* r = new NodeResult;
+        result.SetNodeResult(static_cast<int>(i), r);
+        r->SetU(u(state.GetNodeDof(i, 0), 0));
+        r->SetW(u(state.GetNodeDof(i, 1), 0));
+        r->SetPhi(u(state.GetNodeDof(i, 2), 0));
+    }
+
+    const UINT supports = system.GetSupportCount();
+    result.SetSupportCount(static_cast<int>(supports));
+    for (UINT s = 0; s < supports; ++s)
+    {
+        auto* r = new SupportResult;
+        result.SetSupportResult(static_cast<int>(s), r);
+        const IQSupport* support = system.GetSupport(static_cast<int>(s));
+        if (support->GetNode() == nullptr)
+            continue;
+        double values[3];
+        SupportReaction(*support, state, u, p, settlementForces, values);
+        r->SetN(values[0]);
+        r->SetQ(values[1]);
+        r->SetM(values[2]);
+    }
+}
 
 // A member's samples before the state is stepped along them: the regular
 // samples of its parts, the jumps, the positions the loads ask for, and on
