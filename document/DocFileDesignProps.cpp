@@ -30,6 +30,78 @@ double ReadDouble(CArchive& ar)
     return value;
 }
 
+// ---- the steel standards ------------------------------------------------------
+
+// DIN 18800 (from 402 on) and Eurocode 3 open their records with the same
+// fields: the edit flag, the buckling-curve source, then the buckling, the
+// serviceability and the partial-safety input, each after the flag saying
+// whether the member supplies it.
+template <class Prop>
+void WriteSteelHead(CArchive& ar, const Prop& p)
+{
+    ar << p.IsModified() << p.IsCurveByStandard();
+    ar << p.IsBucklingFromMember();
+    if (!p.IsBucklingFromMember())
+        ar << p.GetBucklingCoeffY() << p.GetBucklingCoeffZ() << p.GetBucklingCoeffLT();
+    ar << p.IsSlsFromMember();
+    if (!p.IsSlsFromMember())
+        ar << p.GetRefLengthRatio() << p.GetDeflectionLimit();
+    ar << p.IsGammaMFromMember();
+    if (!p.IsGammaMFromMember())
+    {
+        ar << p.IsGammaMFromStandard();
+        if (!p.IsGammaMFromStandard())
+            ar << p.GetGammaM();
+    }
+}
+
+template <class Prop>
+void ReadSteelHead(CArchive& ar, Prop& p)
+{
+    p.SetModified(ReadBool(ar));
+    p.SetCurveByStandard(ReadBool(ar));
+    p.SetBucklingFromMember(ReadBool(ar));
+    if (!p.IsBucklingFromMember())
+    {
+        p.SetBucklingCoeffY(ReadDouble(ar));
+        p.SetBucklingCoeffZ(ReadDouble(ar));
+        p.SetBucklingCoeffLT(ReadDouble(ar));
+    }
+    p.SetSlsFromMember(ReadBool(ar));
+    if (!p.IsSlsFromMember())
+    {
+        p.SetRefLengthRatio(ReadDouble(ar));
+        p.SetDeflectionLimit(ReadDouble(ar));
+    }
+    p.SetGammaMFromMember(ReadBool(ar));
+    if (!p.IsGammaMFromMember())
+    {
+        p.SetGammaMFromStandard(ReadBool(ar));
+        if (!p.IsGammaMFromStandard())
+            p.SetGammaM(ReadDouble(ar));
+    }
+}
+
+// The load point of both steel records: the flag, the own value when the
+// member does not supply it, and the value once more.
+template <class Prop>
+void WriteLoadPoint(CArchive& ar, const Prop& p)
+{
+    ar << p.IsLoadPointFromMember();
+    if (!p.IsLoadPointFromMember())
+        ar << p.GetLoadPoint();
+    ar << p.GetLoadPoint();
+}
+
+template <class Prop>
+void ReadLoadPoint(CArchive& ar, Prop& p)
+{
+    p.SetLoadPointFromMember(ReadBool(ar));
+    if (!p.IsLoadPointFromMember())
+        p.SetLoadPoint(ReadDouble(ar));
+    p.SetLoadPoint(ReadDouble(ar)); // the second copy is the one kept
+}
+
 // ---- DIN 18800 ------------------------------------------------------------
 
 // The moment cases of the record, in record order.
@@ -78,25 +150,9 @@ void ReadDinCoeffs(CArchive& ar, CDin18800MProp& p, const DinCoeff (&coeffs)[N])
 // automatic moment-coefficient flag.
 void WriteDinHead(CArchive& ar, const IQDin18800MProp& p)
 {
-    ar << p.IsModified() << p.IsCurveByStandard();
-    ar << p.IsBucklingFromMember();
-    if (!p.IsBucklingFromMember())
-        ar << p.GetBucklingCoeffY() << p.GetBucklingCoeffZ() << p.GetBucklingCoeffLT();
-    ar << p.IsSlsFromMember();
-    if (!p.IsSlsFromMember())
-        ar << p.GetRefLengthRatio() << p.GetDeflectionLimit();
-    ar << p.IsGammaMFromMember();
-    if (!p.IsGammaMFromMember())
-    {
-        ar << p.IsGammaMFromStandard();
-        if (!p.IsGammaMFromStandard())
-            ar << p.GetGammaM();
-    }
+    WriteSteelHead(ar, p);
     ar << p.GetCurveY() << p.GetCurveZ() << p.GetTransverseMoment() << p.GetLoadSafety();
-    ar << p.IsLoadPointFromMember();
-    if (!p.IsLoadPointFromMember())
-        ar << p.GetLoadPoint();
-    ar << p.GetLoadPoint();
+    WriteLoadPoint(ar, p);
     ar << p.GetValueP() << p.GetValueQ();
     ar << p.GetOption1() << p.IsHotRolled();
     ar << p.GetValueR();
@@ -106,36 +162,12 @@ void WriteDinHead(CArchive& ar, const IQDin18800MProp& p)
 // Returns the automatic moment-coefficient flag read last.
 bool ReadDinHead(CArchive& ar, CDin18800MProp& p)
 {
-    p.SetModified(ReadBool(ar));
-    p.SetCurveByStandard(ReadBool(ar));
-    p.SetBucklingFromMember(ReadBool(ar));
-    if (!p.IsBucklingFromMember())
-    {
-        p.SetBucklingCoeffY(ReadDouble(ar));
-        p.SetBucklingCoeffZ(ReadDouble(ar));
-        p.SetBucklingCoeffLT(ReadDouble(ar));
-    }
-    p.SetSlsFromMember(ReadBool(ar));
-    if (!p.IsSlsFromMember())
-    {
-        p.SetRefLengthRatio(ReadDouble(ar));
-        p.SetDeflectionLimit(ReadDouble(ar));
-    }
-    p.SetGammaMFromMember(ReadBool(ar));
-    if (!p.IsGammaMFromMember())
-    {
-        p.SetGammaMFromStandard(ReadBool(ar));
-        if (!p.IsGammaMFromStandard())
-            p.SetGammaM(ReadDouble(ar));
-    }
+    ReadSteelHead(ar, p);
     p.SetCurveY(ReadDouble(ar));
     p.SetCurveZ(ReadDouble(ar));
     p.SetTransverseMoment(ReadDouble(ar));
     p.SetLoadSafety(ReadDouble(ar));
-    p.SetLoadPointFromMember(ReadBool(ar));
-    if (!p.IsLoadPointFromMember())
-        p.SetLoadPoint(ReadDouble(ar));
-    p.SetLoadPoint(ReadDouble(ar)); // the second copy is the one kept
+    ReadLoadPoint(ar, p);
     p.SetValueP(ReadDouble(ar));
     p.SetValueQ(ReadDouble(ar));
     p.SetOption1(ReadBool(ar));
@@ -264,28 +296,12 @@ void WriteDesignProp(CArchive& ar, CDocFileContext& ctx, const IQEC3MProp& p)
     const WORD v = ctx.version;
     if (!IsCurrentLayout(v))
         return;
-    ar << p.IsModified() << p.IsCurveByStandard();
-    ar << p.IsBucklingFromMember();
-    if (!p.IsBucklingFromMember())
-        ar << p.GetBucklingCoeffY() << p.GetBucklingCoeffZ() << p.GetBucklingCoeffLT();
-    ar << p.IsSlsFromMember();
-    if (!p.IsSlsFromMember())
-        ar << p.GetRefLengthRatio() << p.GetDeflectionLimit();
-    ar << p.IsGammaMFromMember();
-    if (!p.IsGammaMFromMember())
-    {
-        ar << p.IsGammaMFromStandard();
-        if (!p.IsGammaMFromStandard())
-            ar << p.GetGammaM();
-    }
+    WriteSteelHead(ar, p);
     ar << p.GetAlphaY() << p.GetAlphaZ();
     if (v >= 601)
         ar << p.GetAlphaLT();
     ar << p.GetTransverseMoment() << p.GetCamber();
-    ar << p.IsLoadPointFromMember();
-    if (!p.IsLoadPointFromMember())
-        ar << p.GetLoadPoint();
-    ar << p.GetLoadPoint();
+    WriteLoadPoint(ar, p);
     ar << p.GetAuxFactorY() << p.GetAuxFactorZ();
     ar << p.IsRolled() << p.IsHotFinished();
     ar << p.GetAreaRatio();
@@ -301,28 +317,7 @@ void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC3MProp& p)
     const WORD v = ctx.version;
     if (!IsCurrentLayout(v))
         return;
-    p.SetModified(ReadBool(ar));
-    p.SetCurveByStandard(ReadBool(ar));
-    p.SetBucklingFromMember(ReadBool(ar));
-    if (!p.IsBucklingFromMember())
-    {
-        p.SetBucklingCoeffY(ReadDouble(ar));
-        p.SetBucklingCoeffZ(ReadDouble(ar));
-        p.SetBucklingCoeffLT(ReadDouble(ar));
-    }
-    p.SetSlsFromMember(ReadBool(ar));
-    if (!p.IsSlsFromMember())
-    {
-        p.SetRefLengthRatio(ReadDouble(ar));
-        p.SetDeflectionLimit(ReadDouble(ar));
-    }
-    p.SetGammaMFromMember(ReadBool(ar));
-    if (!p.IsGammaMFromMember())
-    {
-        p.SetGammaMFromStandard(ReadBool(ar));
-        if (!p.IsGammaMFromStandard())
-            p.SetGammaM(ReadDouble(ar));
-    }
+    ReadSteelHead(ar, p);
     p.SetAlphaY(ReadDouble(ar));
     p.SetAlphaZ(ReadDouble(ar));
     // Version 600 carries no lateral-torsional factor: it takes the one about z.
@@ -331,10 +326,7 @@ void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC3MProp& p)
     p.SetCamber(ReadDouble(ar));
     if (v <= 602)
         p.SetCamber(0.0); // a camber in files before 603 is not used: it reads as 0
-    p.SetLoadPointFromMember(ReadBool(ar));
-    if (!p.IsLoadPointFromMember())
-        p.SetLoadPoint(ReadDouble(ar));
-    p.SetLoadPoint(ReadDouble(ar));
+    ReadLoadPoint(ar, p);
     p.SetAuxFactorY(ReadDouble(ar));
     p.SetAuxFactorZ(ReadDouble(ar));
     p.SetRolled(ReadBool(ar));
