@@ -13,6 +13,7 @@
 #include "loads/MassML.h"
 #include "loads/MassNL.h"
 #include "loads/PTrapezML.h"
+#include "loads/ResultRefresh.h"
 #include "loads/SuppSettlementSL.h"
 #include "loads/System.h"
 #include "loads/TempML.h"
@@ -477,18 +478,7 @@ IQLoadCaseR2lin* CLoadCase::GetR2lin(double factor)
 
 IQGeneralDesignR1* CLoadCase::GetGeneralDesignR1()
 {
-    if (!m_generalDesign.GetTimeStampPtr()->IsEqual(m_stamp))
-    {
-        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
-        if (analyses)
-            analyses->RunGeneralDesign1(*this, m_generalDesign);
-        else
-        {
-            m_generalDesign.DeleteResults();
-            m_generalDesign.SetStatus(1);
-        }
-        m_generalDesign.SetTimeStamp(m_stamp);
-    }
+    RefreshGeneralDesign(*this, m_system ? m_system->GetAnalyses() : nullptr, m_stamp, m_generalDesign);
     return &m_generalDesign;
 }
 

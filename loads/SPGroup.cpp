@@ -4,6 +4,7 @@
 #include "loads/IQLoadCaseAnalyses.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
+#include "loads/ResultRefresh.h"
 #include "loads/SPGEntry.h"
 #include "loads/System.h"
 #include "model/IQMember.h"
@@ -55,56 +56,24 @@ IQSystem* CSPGroup::GetSystem() const
     return m_system;
 }
 
-// The envelope and the stress analysis are evaluated by the analyses
-// registered with the structure; without them the results say they are not
-// valid. Either way they are stamped, so they are not retried until the
-// group changes.
 IQSPGroupR1* CSPGroup::GetR1()
 {
-    if (!m_r1.GetTimeStamp()->IsEqual(m_stamp))
-    {
-        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
-        if (analyses)
-            analyses->RunSPGroup1(*this, m_r1);
-        else
-            m_r1.SetStatus(2);
-        m_r1.SetTimeStamp(&m_stamp);
-    }
+    RefreshGroupR1(m_r1, m_stamp, m_system ? m_system->GetAnalyses() : nullptr, 2,
+                   [this](IQLoadCaseAnalyses& analyses) { analyses.RunSPGroup1(*this, m_r1); });
     return &m_r1;
 }
 
 IQSPGroupR2* CSPGroup::GetR2()
 {
-    // The envelope superposes results linearised about the structure's
-    // second-order state: a rebuild of that state outdates it as well.
-    const IQSystemR2* state = m_system ? m_system->GetSystemR2() : nullptr;
-    const bool sameBuild = state != nullptr && m_r2.GetSystemBuild().IsEqual(*state->GetBuildStamp());
-    if (!sameBuild || !m_r2.GetTimeStamp()->IsEqual(m_stamp))
-    {
-        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
-        if (!analyses || !analyses->RunSPGroup2(*this, m_r2))
-            m_r2.SetStatus(2);
-        if (state != nullptr)
-            m_r2.SetSystemBuild(*state->GetBuildStamp());
-        m_r2.SetTimeStamp(&m_stamp);
-    }
+    RefreshGroupR2(m_r2, m_stamp, m_system ? m_system->GetSystemR2() : nullptr,
+                   m_system ? m_system->GetAnalyses() : nullptr, 2,
+                   [this](IQLoadCaseAnalyses& analyses) { return analyses.RunSPGroup2(*this, m_r2); });
     return &m_r2;
 }
 
 IQGeneralDesignR1* CSPGroup::GetGeneralDesignR1()
 {
-    if (!m_generalDesign.GetTimeStampPtr()->IsEqual(m_stamp))
-    {
-        IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
-        if (analyses)
-            analyses->RunGeneralDesign1(*this, m_generalDesign);
-        else
-        {
-            m_generalDesign.DeleteResults();
-            m_generalDesign.SetStatus(1);
-        }
-        m_generalDesign.SetTimeStamp(m_stamp);
-    }
+    RefreshGeneralDesign(*this, m_system ? m_system->GetAnalyses() : nullptr, m_stamp, m_generalDesign);
     return &m_generalDesign;
 }
 

@@ -264,8 +264,19 @@ TEST_F(Beams, WithoutRegisteredAnalysesTheResultReportsAnErrorOnce)
     EXPECT_EQ(sys.GetSystemR1()->GetStatus(), 5);
     EXPECT_EQ(sys.GetLoadCaseR1()->GetStatus(), 2);
     EXPECT_EQ(group->GetR1()->GetStatus(), 1);
+    EXPECT_EQ(group->GetR2()->GetStatus(), 1);
     EXPECT_EQ(group->GetGeneralDesignR1()->GetStatus(), 1);
     EXPECT_EQ(lc->GetGeneralDesignR1()->GetStatus(), 1);
+
+    // A superposition group has its own status for "not valid".
+    auto* sp = new CSPGroup(&sys, "S", 0);
+    sys.AddSPGroup(sp);
+    sp->AddLCGroup(1.35, 1.0, group);
+    EXPECT_EQ(sp->GetR1()->GetStatus(), 2);
+    EXPECT_TRUE(sp->GetR1()->GetTimeStamp()->IsEqual(sp->GetTimeStamp()));
+    EXPECT_EQ(sp->GetR2()->GetStatus(), 2);
+    EXPECT_TRUE(sp->GetR2()->GetTimeStamp()->IsEqual(sp->GetTimeStamp()));
+    EXPECT_EQ(sp->GetGeneralDesignR1()->GetStatus(), 1);
 }
 
 TEST_F(Beams, StructureAndGroupResultsAreEvaluatedOncePerState)
