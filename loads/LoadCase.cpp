@@ -126,19 +126,7 @@ CLoadCase::CLoadCase(CSystem* system, CLCGroup* group, const CString& name, doub
 
 CLoadCase::~CLoadCase()
 {
-    m_conNL.RemoveAll();
-    m_gConML.RemoveAll();
-    m_lConML.RemoveAll();
-    m_lTrapezML.RemoveAll();
-    m_gTrapezML.RemoveAll();
-    m_pTrapezML.RemoveAll();
-    m_tempML.RemoveAll();
-    m_fLackML.RemoveAll();
-    m_suppSettlementSL.RemoveAll();
-    m_conLL.RemoveAll();
-    m_massNL.RemoveAll();
-    m_massML.RemoveAll();
-    m_conMassML.RemoveAll();
+    DeleteLoads();
     m_designProps.RemoveAll();
 }
 
@@ -255,7 +243,7 @@ void CLoadCase::CreateSelfWeightLoads()
     SetModified();
 }
 
-void CLoadCase::RemoveAllLoads()
+void CLoadCase::DeleteLoads()
 {
     m_conNL.RemoveAll();
     m_gConML.RemoveAll();
@@ -270,6 +258,11 @@ void CLoadCase::RemoveAllLoads()
     m_massNL.RemoveAll();
     m_massML.RemoveAll();
     m_conMassML.RemoveAll();
+}
+
+void CLoadCase::RemoveAllLoads()
+{
+    DeleteLoads();
     // The results were computed from the loads just deleted.
     SetModified();
 }

@@ -211,6 +211,8 @@ public:
 
 
 private:
+    // Deletes the loads of every kind, telling no one.
+    void DeleteLoads();
     bool m_selfWeight;
     CVTimeStamp m_stamp;
     CSystem* m_system;
