@@ -31,8 +31,8 @@ void RefreshGeneralDesign(Owner& owner, IQLoadCaseAnalyses* analyses, const CVTi
 // The envelope of a group: `run` evaluates it with the analyses;
 // `invalidStatus` is the group kind's status for "not valid".
 template <class Run>
-void RefreshGroupR1(CSPGroupR1& result, const CVTimeStamp& stamp, IQLoadCaseAnalyses* analyses, int invalidStatus,
-                    Run run)
+void RefreshGroupR1(CSPGroupR1& result, const CVTimeStamp& stamp, IQLoadCaseAnalyses* analyses,
+                    int invalidStatus, Run run)
 {
     if (result.GetTimeStamp()->IsEqual(stamp))
         return;
