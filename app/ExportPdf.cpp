@@ -9,9 +9,12 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/PainterBackend.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QString* error)
 {
@@ -37,7 +40,15 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
             *error = QStringLiteral("the document window could not be built");
         return false;
     }
-    frame.GetWidget()->resize(1200, 900);
+    // The page is drawn at screen resolution, so that pens, fonts and the
+    // fitting come out as the user sees them in a view of the page's size.
+    QPdfWriter writer(pdfPath);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(96);
+    writer.setTitle(QFileInfo(documentPath).fileName());
+    frame.GetWidget()->resize(writer.width() + 250, writer.height());
+    frame.GetWidget()->show();
+    QCoreApplication::processEvents();
     frame.InitialUpdateFrame();
     CTKGrView& view = frame.GetGrView(0);
     CSystem* system = &doc.GetSystem();
@@ -63,10 +74,6 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     view.FitDrawing();
     view.AutoScaleResults();
 
-    QPdfWriter writer(pdfPath);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(300);
-    writer.setTitle(QFileInfo(documentPath).fileName());
     {
         CPainterDC dc(&writer);
         if (!dc.GetPainter() || !dc.GetPainter()->isActive())
@@ -75,8 +82,17 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
                 *error = QStringLiteral("%1 cannot be written").arg(pdfPath);
             return false;
         }
-        CPrintInfo info;
-        view.OnPrepareDC(&dc, &info);
+        // The screen mapping of a view as large as the page: the print
+        // mapping with its page layout comes with printing proper.
+        CRect client;
+        view.GetClientRect(&client);
+        if (client.Width() > 0 && client.Height() > 0)
+        {
+            const double scale = std::min(double(writer.width()) / client.Width(),
+                                          double(writer.height()) / client.Height());
+            dc.GetPainter()->scale(scale, scale);
+        }
+        view.OnPrepareDC(&dc, nullptr);
         view.OnDraw(&dc);
         dc.End();
     }
