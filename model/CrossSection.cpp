@@ -144,54 +144,50 @@ double CCrossSection::GetWz2Raw() const
     }
 }
 
-// Section moduli in member axes, chosen by the angle in the order pi/2,
-// 3 pi/2, 0, pi; any other angle reads like 0.
-double CCrossSection::GetWy1() const
+// Section moduli in member axes. In the order Wy1, Wz1, Wy2, Wz2 each quarter
+// turn of the section moves every modulus one place on: pi/2 is one turn,
+// pi two, 3 pi/2 three; any other angle reads like 0.
+double CCrossSection::GetRotatedModulus(int place) const
 {
     const double pi = Pi();
+    int turns = 0;
     if (AngleIs(m_angle, pi / 2.0))
+        turns = 1;
+    else if (AngleIs(m_angle, 3.0 * pi / 2.0))
+        turns = 3;
+    else if (AngleIs(m_angle, pi))
+        turns = 2;
+    switch ((place + turns) % 4)
+    {
+    case 0:
+        return GetWy1Raw();
+    case 1:
         return GetWz1Raw();
-    if (AngleIs(m_angle, 3.0 * pi / 2.0))
-        return GetWz2Raw();
-    if (AngleIs(m_angle, pi))
+    case 2:
         return GetWy2Raw();
-    return GetWy1Raw();
+    default:
+        return GetWz2Raw();
+    }
 }
 
-double CCrossSection::GetWy2() const
+double CCrossSection::GetWy1() const
 {
-    const double pi = Pi();
-    if (AngleIs(m_angle, pi / 2.0))
-        return GetWz2Raw();
-    if (AngleIs(m_angle, 3.0 * pi / 2.0))
-        return GetWz1Raw();
-    if (AngleIs(m_angle, pi))
-        return GetWy1Raw();
-    return GetWy2Raw();
+    return GetRotatedModulus(0);
 }
 
 double CCrossSection::GetWz1() const
 {
-    const double pi = Pi();
-    if (AngleIs(m_angle, pi / 2.0))
-        return GetWy2Raw();
-    if (AngleIs(m_angle, 3.0 * pi / 2.0))
-        return GetWy1Raw();
-    if (AngleIs(m_angle, pi))
-        return GetWz2Raw();
-    return GetWz1Raw();
+    return GetRotatedModulus(1);
+}
+
+double CCrossSection::GetWy2() const
+{
+    return GetRotatedModulus(2);
 }
 
 double CCrossSection::GetWz2() const
 {
-    const double pi = Pi();
-    if (AngleIs(m_angle, pi / 2.0))
-        return GetWy1Raw();
-    if (AngleIs(m_angle, 3.0 * pi / 2.0))
-        return GetWy2Raw();
-    if (AngleIs(m_angle, pi))
-        return GetWz1Raw();
-    return GetWz2Raw();
+    return GetRotatedModulus(3);
 }
 
 double CCrossSection::CalcBucklingAlphaY(bool coldFormed, bool welded) const

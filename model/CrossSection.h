@@ -136,6 +136,9 @@ public:
     double CalcBucklingAlphaZ(bool coldFormed, bool welded) const;
 
 private:
+    // One of Wy1, Wz1, Wy2, Wz2 (place 0 to 3) turned by the section angle.
+    double GetRotatedModulus(int place) const;
+
     double Given(Optional i) const { return m_has[i] ? m_values[i] : 0.0; }
     // Rotated by pi/2 or 3 pi/2.
     bool IsRotated() const;
