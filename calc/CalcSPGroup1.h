@@ -22,7 +22,6 @@
 
 class IQLCGroup;
 class IQSPGroup;
-class IQLoadCaseR1;
 
 class CCalcSPGroup1
 {
@@ -34,16 +33,5 @@ public:
     virtual ~CCalcSPGroup1() = default;
 
 private:
-    void EvaluateLCGroup(IQLCGroup* group);
-    void EvaluateSPGroup(IQSPGroup* group);
-    void FeedLoadCaseNodes(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt);
-    void FeedLoadCaseSupports(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt);
-    void FeedLoadCaseMembers(const IQLoadCaseR1* r, int kind, int rule, double f, bool alt, int index,
-                             IQLCGroup* group);
-    void FeedEntryNodes(const IQSPGroupR1* env, int rule, double f1, double f2);
-    void FeedEntrySupports(const IQSPGroupR1* env, int rule, double f1, double f2);
-    void FeedEntryMembers(const IQSPGroupR1* env, int rule, double f1, double f2, int kind, IQSPGroup* group,
-                          int index);
-
     CSPGroupR1* m_result;
 };

@@ -23,7 +23,6 @@ class IQSystem;
 class IQSystemR2;
 class IQLCGroup;
 class IQSPGroup;
-class IQLoadCaseR2lin;
 
 class CCalcSPGroup2
 {
@@ -35,17 +34,6 @@ public:
     virtual ~CCalcSPGroup2() = default;
 
 private:
-    void EvaluateLCGroup(IQLCGroup* group);
-    void EvaluateSPGroup(IQSPGroup* group);
-    void FeedLoadCaseNodes(const IQLoadCaseR2lin* r, int kind, int rule, double f, bool alt);
-    void FeedLoadCaseSupports(const IQLoadCaseR2lin* r, int kind, int rule, double f, bool alt);
-    void FeedLoadCaseMembers(const IQLoadCaseR2lin* r, int kind, int rule, double f, bool alt, int index,
-                             IQLCGroup* group);
-    void FeedEntryNodes(const IQSPGroupR2* env, int rule, double f1, double f2);
-    void FeedEntrySupports(const IQSPGroupR2* env, int rule, double f1, double f2);
-    void FeedEntryMembers(const IQSPGroupR2* env, int rule, double f1, double f2, int kind, IQSPGroup* group,
-                          int index);
-
     // Reads the structure's second-order state; false (status 3, containers
     // untouched) when it has no axial forces to linearise with.
     bool Precondition(IQSystem* system);
