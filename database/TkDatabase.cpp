@@ -277,6 +277,12 @@ void CTkDatabase::SeekById(CRecordset& rs, int id, int missCode)
     }
 }
 
+void CTkDatabase::SeekByIdOrStay(CRecordset& rs, int id)
+{
+    if (id != 0)
+        SeekById(rs, id, CTkDatabaseExc::NotFound);
+}
+
 bool CTkDatabase::SeekPair(CRecordset& rs, const char* index, const CDbValue& first, const CDbValue& second)
 {
     m_vKey[0] = first;
@@ -700,16 +706,14 @@ int CTkDatabase::GetMaterialStandard(int materialId, CString& normClass, CString
 CString CTkDatabase::GetMaterialQuality(int materialId)
 {
     CRecordset& material = Rs(m_pRsMaterial);
-    if (materialId != 0)
-        SeekById(material, materialId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(material, materialId);
     return ReadText(material, "MA_Quality");
 }
 
 int CTkDatabase::GetMaterialNorm(int materialId)
 {
     CRecordset& material = Rs(m_pRsMaterial);
-    if (materialId != 0)
-        SeekById(material, materialId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(material, materialId);
     return material.GetField("MA_Norm").AsInt32();
 }
 
@@ -846,24 +850,21 @@ int CTkDatabase::FindProfile(const char* profileClass, const char* profileName)
 CString CTkDatabase::GetProfileClass(int profileId)
 {
     CRecordset& profile = Rs(m_pRsProfile);
-    if (profileId != 0)
-        SeekById(profile, profileId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(profile, profileId);
     return ReadText(profile, "PF_Klasse");
 }
 
 CString CTkDatabase::GetProfileName(int profileId)
 {
     CRecordset& profile = Rs(m_pRsProfile);
-    if (profileId != 0)
-        SeekById(profile, profileId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(profile, profileId);
     return ReadText(profile, "PF_Name");
 }
 
 int CTkDatabase::GetProfileType(int profileId)
 {
     CRecordset& profile = Rs(m_pRsProfile);
-    if (profileId != 0)
-        SeekById(profile, profileId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(profile, profileId);
     const std::string code = profile.GetField("PF_Art").AsString();
     for (int kind = 0; kind < 9; ++kind)
         if (code == kKindCodes[kind])
@@ -1021,8 +1022,7 @@ int CTkDatabase::GetCountryId() { return Rs(m_pRsStaaten).GetField("Staaten_ID")
 CString CTkDatabase::GetCountryName(int countryId)
 {
     CRecordset& rs = Rs(m_pRsStaaten);
-    if (countryId != 0)
-        SeekById(rs, countryId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(rs, countryId);
     return CString(rs.GetField("Staat").AsString());
 }
 
@@ -1047,16 +1047,14 @@ int CTkDatabase::GetRegionId() { return Rs(m_pRsBundeslaender).GetField("Bld_ID"
 int CTkDatabase::GetRegionCountry(int regionId)
 {
     CRecordset& rs = Rs(m_pRsBundeslaender);
-    if (regionId != 0)
-        SeekById(rs, regionId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(rs, regionId);
     return rs.GetField("Staaten_ID").AsInt32();
 }
 
 CString CTkDatabase::GetRegionName(int regionId)
 {
     CRecordset& rs = Rs(m_pRsBundeslaender);
-    if (regionId != 0)
-        SeekById(rs, regionId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(rs, regionId);
     return CString(rs.GetField("Bundesland").AsString());
 }
 
@@ -1083,16 +1081,14 @@ int CTkDatabase::GetPlaceId() { return Rs(m_pRsBodenBesch).GetField("Orts_ID").A
 int CTkDatabase::GetPlaceRegion(int placeId)
 {
     CRecordset& rs = Rs(m_pRsBodenBesch);
-    if (placeId != 0)
-        SeekById(rs, placeId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(rs, placeId);
     return rs.GetField("BL_ID").AsInt32();
 }
 
 CString CTkDatabase::GetPlaceName(int placeId)
 {
     CRecordset& rs = Rs(m_pRsBodenBesch);
-    if (placeId != 0)
-        SeekById(rs, placeId, CTkDatabaseExc::NotFound);
+    SeekByIdOrStay(rs, placeId);
     return CString(rs.GetField("Ort").AsString());
 }
 

@@ -162,6 +162,9 @@ private:
     CString Message(UINT id) const;
     CString ReadText(CRecordset& rs, const char* column) const;
     void SeekById(CRecordset& rs, int id, int missCode);
+    // The getters take id 0 as "the current row": any other id is sought
+    // and must exist.
+    void SeekByIdOrStay(CRecordset& rs, int id);
     bool SeekPair(CRecordset& rs, const char* index, const CDbValue& first, const CDbValue& second);
     int ReadVersion();
     void WriteVersion(int version);
