@@ -424,8 +424,10 @@ SProfile MakeRH(const std::map<std::string, std::string>& row)
     const bool square = h == b;
     SProfile p;
     p.kind = "RH";
-    p.klasse = square ? "Quadratrohr" : "Rechteckrohr";
-    p.klasseEng = square ? "SHS" : "RHS";
+    // Hot-finished (EN 10210): the steel design knows such hollow sections
+    // by "warm" in the class, in either language.
+    p.klasse = square ? "Quadratrohr warmgefertigt" : "Rechteckrohr warmgefertigt";
+    p.klasseEng = square ? "SHS warm-finished" : "RHS warm-finished";
     p.name = Pad(Fmt(h), 3) + "x" + (square ? "" : Fmt(b) + "x") + Fmt(t);
     SetAreaValues(p, v);
     p.Set("Avz", v.A * h / (b + h) / 1e2);
@@ -451,8 +453,8 @@ SProfile MakeKH(const std::map<std::string, std::string>& row)
 
     SProfile p;
     p.kind = "KH";
-    p.klasse = "Rundrohr";
-    p.klasseEng = "CHS";
+    p.klasse = "Rundrohr warmgefertigt"; // hot-finished, as the rectangular ones
+    p.klasseEng = "CHS warm-finished";
     p.name = Pad(Fmt(D), 5) + "x" + Fmt(t);
     SetAreaValues(p, v);
     p.Set("Avz", 2 * v.A / kPi / 1e2);
@@ -483,9 +485,10 @@ SProfile MakeKV(const std::map<std::string, std::string>& row)
     return p;
 }
 
-SProfile MakeRV(const std::map<std::string, std::string>& row)
+// Solid rectangle h x b in mm (h along z): the values of every rectangular
+// section, steel flats and timber alike.
+SProfile MakeRectangle(double h, double b)
 {
-    const double h = Num(row, "h"), b = Num(row, "b");
     CSectionGeometry g;
     g.MoveTo(-b / 2, -h / 2);
     g.LineTo(b / 2, -h / 2);
@@ -496,14 +499,34 @@ SProfile MakeRV(const std::map<std::string, std::string>& row)
 
     SProfile p;
     p.kind = "RV";
-    p.klasse = "Flachstahl";
-    p.klasseEng = "Flat bar";
-    p.name = Pad(Fmt(h), 3) + "x" + Fmt(b);
     SetAreaValues(p, v);
+    // Saint-Venant constant of the rectangle, long side a, short side c.
     const double a = std::max(h, b), c = std::min(h, b), x = c / a;
     p.Set("IT", (1 - 0.63 * x + 0.052 * std::pow(x, 5)) / 3 * a * c * c * c / 1e4);
     p.Set("h", h);
     p.Set("b", b);
+    return p;
+}
+
+SProfile MakeRV(const std::map<std::string, std::string>& row)
+{
+    const double h = Num(row, "h"), b = Num(row, "b");
+    SProfile p = MakeRectangle(h, b);
+    p.klasse = "Flachstahl";
+    p.klasseEng = "Flat bar";
+    p.name = Pad(Fmt(h), 3) + "x" + Fmt(b);
+    return p;
+}
+
+// Sawn and glued laminated timber, dimensions in cm, named "b/h" as timber
+// is ordered.
+SProfile MakeTimber(const std::map<std::string, std::string>& row)
+{
+    const double b = Num(row, "b"), h = Num(row, "h");
+    SProfile p = MakeRectangle(10 * h, 10 * b);
+    p.klasse = row.at("class");
+    p.klasseEng = row.at("class_eng");
+    p.name = Pad(Fmt(b) + "/" + Fmt(h), 5);
     return p;
 }
 
@@ -572,7 +595,7 @@ int main(int argc, char** argv)
                 const char* file;
                 SProfile (*make)(const std::map<std::string, std::string>&);
             } tables[] = {{"I.csv", MakeI},   {"U.csv", MakeU}, {"UPN.csv", MakeUPN}, {"L.csv", MakeL},  {"RH.csv", MakeRH},
-                          {"KH.csv", MakeKH}, {"KV.csv", MakeKV}, {"RV.csv", MakeRV}};
+                          {"KH.csv", MakeKH}, {"KV.csv", MakeKV}, {"RV.csv", MakeRV}, {"Holz.csv", MakeTimber}};
             for (const auto& t : tables)
                 for (const auto& row : ReadCsv(src + "/profiles/" + t.file))
                     profiles.push_back(t.make(row));

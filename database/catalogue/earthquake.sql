@@ -13,6 +13,14 @@
 --     the Italian classification OPCM 3274/2003 (ag 0.35 g, 0.25 g, 0.15 g,
 --     0.05 g for zones 1 to 4, g = 9.81 m/s2). The list of places is partial:
 --     zones as places where the national maps assign a site to a zone.
+--   Austria: ONORM B 1998-1 gives every place its reference ground
+--     acceleration agR and zone. Only the site that new earthquake options
+--     name is held so far: Graz (Steiermark) with agR = 0.47 m/s2, the value
+--     from which those options' default design acceleration ag = 0.47 m/s2
+--     follows for importance category II (gamma = 1.0); zone 2. The zone
+--     only selects the row of the importance factors, which are the same in
+--     every zone. Further Austrian places are to be added from the list of
+--     places of ONORM B 1998-1.
 
 INSERT INTO tblSpektrenparameter (Sppa_ID, Sppa_Typ, Sppa_Boden, S, TB, TC, TD) VALUES
     (1, '1', 'A', 1.0, 0.15, 0.4, 2.0),
@@ -37,12 +45,14 @@ INSERT INTO tblBedeutungsbeiwerte (Bebe_ID, Bebe_Zone, Bebe_Klasse, Gamma) VALUE
 
 INSERT INTO tblStaaten (Staaten_ID, Staat) VALUES
     (1, 'Deutschland'),
-    (2, 'Italia');
+    (2, 'Italia'),
+    (3, 'Österreich');
 
 INSERT INTO tblBundeslaender (Bld_ID, Staaten_ID, Bundesland) VALUES
     (1, 1, 'Erdbebenzonen DIN EN 1998-1/NA'),
     (2, 1, 'Baden-Württemberg'),
-    (3, 2, 'Zone sismiche OPCM 3274');
+    (3, 2, 'Zone sismiche OPCM 3274'),
+    (4, 3, 'Steiermark');
 
 INSERT INTO tblBodenBesch (Orts_ID, BL_ID, Ort, Zone, agR) VALUES
     (1, 1, 'Zone 0', 0, 0.0),
@@ -53,4 +63,5 @@ INSERT INTO tblBodenBesch (Orts_ID, BL_ID, Ort, Zone, agR) VALUES
     (6, 3, 'Zona 1', 1, 3.4335),
     (7, 3, 'Zona 2', 2, 2.4525),
     (8, 3, 'Zona 3', 3, 1.4715),
-    (9, 3, 'Zona 4', 4, 0.4905);
+    (9, 3, 'Zona 4', 4, 0.4905),
+    (10, 4, 'Graz', 2, 0.47);

@@ -18,7 +18,23 @@
 --     G05 of solid timber = Gmean * E0,05 / E0,mean (EN 338 gives no G05).
 --     Weight 5 kN/m3 for all softwood, alpha = 5e-6 1/K (along the grain).
 --   Timber, ONORM B 4100-2 (permissible stresses, equal to DIN 1052-1:1988
---     Table 5 for softwood S7/S10/S13 and glulam BS 11 to BS 18).
+--     Table 5 for softwood S7/S10/S13 and glulam BS11 to BS18). Grading
+--     class S7 permits no tension (zul sigma Z|| = zul sigma Z-perp = 0; the
+--     rows are stored so that the value is defined, not missing). Hardwood of
+--     group A (oak, beech), medium quality: DIN 1052-1:1988 Table 5 and
+--     Table 1 (E 12500, E-perp 600, G 1000 N/mm2), weight 8 kN/m3.
+--
+-- Texts that the design modules compare, kept alike in the German and the
+-- English columns so that the design works in either language:
+--   standard classes and designations "DIN" "18800", "OeNORM" "B4300",
+--     "Eurocode" "EC3", "Eurocode" "EC5", "OeNORM" "B4100", "OeNORM" "B4700";
+--   timber material names "Holz: Nadel" (softwood), "Holz: Brettschicht"
+--     (glulam) and "Holz: Laub" (hardwood): the timber designs take a name
+--     that begins with "Holz" as timber and treat the exact names of
+--     softwood and glulam by their own rules; the dowel joints look for
+--     "Nadel", "Brettschicht" and "Laub" in the name;
+--   ONORM B 4100 qualities, searched for "S7", "S10", "S13", "BS11",
+--     "BS14", "BS16", "BS18" (without a blank) and "mittlere".
 --   Concrete, ONORM B 4700:2001 (ENV 1992-1-1 Table 3.1/3.2: fck, fctm,
 --     Ecm), G = E/2.4 (Poisson 0.2), weight 25 kN/m3, alpha = 10e-6 1/K;
 --     reinforcing steel Bst 420 and Bst 550 of ONORM B 4707 (E = 200000).
@@ -26,69 +42,71 @@
 --     corresponding B 4700 classes C16/20-C50/60).
 
 INSERT INTO tblNormen (NO_ID, NO_Gruppe, NO_Gruppe_ENG, NO_Bezeichnung, NO_Bezeichnung_ENG, NO_Material, NO_Material_ENG) VALUES
-    (1, 'DIN', NULL, '18800', NULL, 'Stahl', 'Steel'),
-    (2, 'OeNORM', NULL, 'B4300', NULL, 'Stahl', 'Steel'),
-    (3, 'Eurocode', NULL, 'EC3', NULL, 'Stahl', 'Steel'),
-    (4, 'Eurocode', NULL, 'EC5', NULL, 'Vollholz', 'Solid timber'),
-    (5, 'Eurocode', NULL, 'EC5', NULL, 'Brettschichtholz', 'Glued laminated timber'),
-    (6, 'OeNORM', NULL, 'B4100', NULL, 'Vollholz', 'Solid timber'),
-    (7, 'OeNORM', NULL, 'B4100', NULL, 'Brettschichtholz', 'Glued laminated timber'),
-    (8, 'OeNORM', NULL, 'B4700', NULL, 'Beton', 'Concrete'),
-    (9, 'OeNORM', NULL, 'B4700', NULL, 'Betonstahl', 'Reinforcing steel'),
-    (10, 'OeNORM', NULL, 'B4200', NULL, 'Beton', 'Concrete');
+    (1, 'DIN', 'DIN', '18800', '18800', 'Stahl', 'Steel'),
+    (2, 'OeNORM', 'OeNORM', 'B4300', 'B4300', 'Stahl', 'Steel'),
+    (3, 'Eurocode', 'Eurocode', 'EC3', 'EC3', 'Stahl', 'Steel'),
+    (4, 'Eurocode', 'Eurocode', 'EC5', 'EC5', 'Holz: Nadel', 'Holz: Nadel'),
+    (5, 'Eurocode', 'Eurocode', 'EC5', 'EC5', 'Holz: Brettschicht', 'Holz: Brettschicht'),
+    (6, 'OeNORM', 'OeNORM', 'B4100', 'B4100', 'Holz: Nadel', 'Holz: Nadel'),
+    (7, 'OeNORM', 'OeNORM', 'B4100', 'B4100', 'Holz: Brettschicht', 'Holz: Brettschicht'),
+    (8, 'OeNORM', 'OeNORM', 'B4700', 'B4700', 'Beton', 'Concrete'),
+    (9, 'OeNORM', 'OeNORM', 'B4700', 'B4700', 'Betonstahl', 'Reinforcing steel'),
+    (10, 'OeNORM', 'OeNORM', 'B4200', 'B4200', 'Beton', 'Concrete'),
+    (11, 'OeNORM', 'OeNORM', 'B4100', 'B4100', 'Holz: Laub', 'Holz: Laub');
 
 INSERT INTO tblMaterial (MA_ID, MA_Norm, MA_Quality, MA_Quality_ENG) VALUES
-    (1, 1, 'St 37', NULL),
-    (2, 1, 'St 52', NULL),
-    (3, 2, 'St 37', NULL),
-    (4, 2, 'St 52', NULL),
-    (5, 3, 'S235', NULL),
-    (6, 3, 'S275', NULL),
-    (7, 3, 'S355', NULL),
-    (8, 3, 'S460', NULL),
-    (9, 4, 'C14', NULL),
-    (10, 4, 'C16', NULL),
-    (11, 4, 'C18', NULL),
-    (12, 4, 'C20', NULL),
-    (13, 4, 'C22', NULL),
-    (14, 4, 'C24', NULL),
-    (15, 4, 'C27', NULL),
-    (16, 4, 'C30', NULL),
-    (17, 4, 'C35', NULL),
-    (18, 4, 'C40', NULL),
-    (19, 4, 'C45', NULL),
-    (20, 4, 'C50', NULL),
-    (21, 5, 'GL24h', NULL),
-    (22, 5, 'GL28h', NULL),
-    (23, 5, 'GL30h', NULL),
-    (24, 5, 'GL32h', NULL),
-    (25, 5, 'GL24c', NULL),
-    (26, 5, 'GL28c', NULL),
-    (27, 5, 'GL32c', NULL),
-    (28, 6, 'S7', NULL),
-    (29, 6, 'S10', NULL),
-    (30, 6, 'S13', NULL),
-    (31, 7, 'BS 11', NULL),
-    (32, 7, 'BS 14', NULL),
-    (33, 7, 'BS 16', NULL),
-    (34, 7, 'BS 18', NULL),
-    (35, 8, 'C12/15', NULL),
-    (36, 8, 'C16/20', NULL),
-    (37, 8, 'C20/25', NULL),
-    (38, 8, 'C25/30', NULL),
-    (39, 8, 'C30/37', NULL),
-    (40, 8, 'C35/45', NULL),
-    (41, 8, 'C40/50', NULL),
-    (42, 8, 'C45/55', NULL),
-    (43, 8, 'C50/60', NULL),
-    (44, 9, 'Bst 420', NULL),
-    (45, 9, 'Bst 550', NULL),
-    (46, 10, 'B20', NULL),
-    (47, 10, 'B25', NULL),
-    (48, 10, 'B30', NULL),
-    (49, 10, 'B40', NULL),
-    (50, 10, 'B50', NULL),
-    (51, 10, 'B60', NULL);
+    (1, 1, 'St 37', 'St 37'),
+    (2, 1, 'St 52', 'St 52'),
+    (3, 2, 'St 37', 'St 37'),
+    (4, 2, 'St 52', 'St 52'),
+    (5, 3, 'S235', 'S235'),
+    (6, 3, 'S275', 'S275'),
+    (7, 3, 'S355', 'S355'),
+    (8, 3, 'S460', 'S460'),
+    (9, 4, 'C14', 'C14'),
+    (10, 4, 'C16', 'C16'),
+    (11, 4, 'C18', 'C18'),
+    (12, 4, 'C20', 'C20'),
+    (13, 4, 'C22', 'C22'),
+    (14, 4, 'C24', 'C24'),
+    (15, 4, 'C27', 'C27'),
+    (16, 4, 'C30', 'C30'),
+    (17, 4, 'C35', 'C35'),
+    (18, 4, 'C40', 'C40'),
+    (19, 4, 'C45', 'C45'),
+    (20, 4, 'C50', 'C50'),
+    (21, 5, 'GL24h', 'GL24h'),
+    (22, 5, 'GL28h', 'GL28h'),
+    (23, 5, 'GL30h', 'GL30h'),
+    (24, 5, 'GL32h', 'GL32h'),
+    (25, 5, 'GL24c', 'GL24c'),
+    (26, 5, 'GL28c', 'GL28c'),
+    (27, 5, 'GL32c', 'GL32c'),
+    (28, 6, 'S7', 'S7'),
+    (29, 6, 'S10', 'S10'),
+    (30, 6, 'S13', 'S13'),
+    (31, 7, 'BS11', 'BS11'),
+    (32, 7, 'BS14', 'BS14'),
+    (33, 7, 'BS16', 'BS16'),
+    (34, 7, 'BS18', 'BS18'),
+    (35, 8, 'C12/15', 'C12/15'),
+    (36, 8, 'C16/20', 'C16/20'),
+    (37, 8, 'C20/25', 'C20/25'),
+    (38, 8, 'C25/30', 'C25/30'),
+    (39, 8, 'C30/37', 'C30/37'),
+    (40, 8, 'C35/45', 'C35/45'),
+    (41, 8, 'C40/50', 'C40/50'),
+    (42, 8, 'C45/55', 'C45/55'),
+    (43, 8, 'C50/60', 'C50/60'),
+    (44, 9, 'Bst 420', 'Bst 420'),
+    (45, 9, 'Bst 550', 'Bst 550'),
+    (46, 10, 'B20', 'B20'),
+    (47, 10, 'B25', 'B25'),
+    (48, 10, 'B30', 'B30'),
+    (49, 10, 'B40', 'B40'),
+    (50, 10, 'B50', 'B50'),
+    (51, 10, 'B60', 'B60'),
+    (52, 11, 'Eiche/Buche mittlere Güte', 'Eiche/Buche mittlere Güte');
 
 INSERT INTO tblMaterialValues (MAV_Material, MAV_Property, MAV_Value) VALUES
     (1, 'E-Modul', 210000000.0),
@@ -398,6 +416,8 @@ INSERT INTO tblMaterialValues (MAV_Material, MAV_Property, MAV_Value) VALUES
     (28, 'zulTauQ', 900.0),
     (28, 'zulTauA', 900.0),
     (28, 'zulTauT', 1000.0),
+    (28, 'zulSigZpar', 0.0),
+    (28, 'zulSigZnor', 0.0),
     (29, 'E-Modul', 10000000.0),
     (29, 'G-Modul', 500000.0),
     (29, 'Alpha-T', 5e-06),
@@ -581,4 +601,18 @@ INSERT INTO tblMaterialValues (MAV_Material, MAV_Property, MAV_Value) VALUES
     (51, 'Alpha-T', 1e-05),
     (51, 'Rho', 25.0),
     (51, 'Fck', 50000.0),
-    (51, 'Fctm', 4100.0);
+    (51, 'Fctm', 4100.0),
+    (52, 'E-Modul', 12500000.0),
+    (52, 'G-Modul', 1000000.0),
+    (52, 'Alpha-T', 5e-06),
+    (52, 'Rho', 8.0),
+    (52, 'E-Modul-nor', 600000.0),
+    (52, 'zulSigB', 11000.0),
+    (52, 'zulSigDpar', 10000.0),
+    (52, 'zulSigDnor', 3000.0),
+    (52, 'zulSigDnor_erh', 4000.0),
+    (52, 'zulTauQ', 1000.0),
+    (52, 'zulTauA', 1000.0),
+    (52, 'zulTauT', 1600.0),
+    (52, 'zulSigZpar', 10000.0),
+    (52, 'zulSigZnor', 50.0);
