@@ -276,6 +276,45 @@ TEST_P(CatalogueLanguageTest, SectionClassesTellTheManufacture)
     EXPECT_EQ(timber, 28 + 75);
 }
 
+// Each design reads a fixed set of values from its members' material; every
+// catalogue material of that standard has them (the reinforcing steel of
+// ONORM B 4700 is no member material and is left out).
+TEST_F(CatalogueTest, MaterialsHoldTheValuesTheirDesignReads)
+{
+    const struct
+    {
+        const char *normClass, *normName;
+        std::vector<const char*> values;
+    } designs[] = {
+        {"DIN", "18800", {"fy", "fu"}},
+        {"OeNORM", "B4300", {"fy", "fu"}},
+        {"Eurocode", "EC3", {"fy", "fu"}},
+        {"Eurocode", "EC5", {"zulSigB", "zulSigZpar", "zulSigDpar", "zulTauQ", "E-Modul-05", "G-Modul-05"}},
+        {"OeNORM", "B4100", {"zulSigB", "zulSigZpar", "zulSigDpar", "zulTauQ"}},
+        {"OeNORM", "B4700", {"Fck", "Fctm"}},
+    };
+    int checked = 0;
+    for (m_db.MoveFirstMaterial(); !m_db.IsMaterialEOF(); m_db.MoveNextMaterial())
+    {
+        const int id = m_db.GetMaterialId();
+        CString normClass, normName, material;
+        m_db.GetMaterialStandard(id, normClass, normName, material);
+        if (material == "Betonstahl")
+            continue;
+        for (const auto& d : designs)
+        {
+            if (normClass != d.normClass || normName != d.normName)
+                continue;
+            ++checked;
+            for (const char* value : {"E-Modul", "G-Modul", "Alpha-T", "Rho"})
+                EXPECT_GT(m_db.GetMaterialValue(id, value), 0.0) << m_db.GetMaterialQuality(0) << " " << value;
+            for (const char* value : d.values)
+                EXPECT_GE(m_db.GetMaterialValue(id, value), 0.0) << m_db.GetMaterialQuality(0) << " " << value;
+        }
+    }
+    EXPECT_EQ(checked, 4 + 4 + 19 + 8 + 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CatalogueLanguageTest, ::testing::Values("Deutsch", "English"));
 
 // Solid timber sections are rectangles b x h: their values against the
