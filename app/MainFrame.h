@@ -107,7 +107,7 @@ public:
     // still arranges them (see m_bUserArrangedBars).
     void ArrangeBarRows();
     void OnMainWindowResized();
-    bool IsBarArrangementUsers() const { return m_bUserArrangedBars; }
+    bool IsBarArrangementFixed() const { return m_bUserArrangedBars; }
     QToolBar* GetToolBar(UINT barId) const;
     QAction* GetAction(UINT id) const;
 

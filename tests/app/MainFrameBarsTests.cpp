@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QImage>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -274,14 +275,29 @@ TEST_F(BarsFixture, RowsFollowTheWidthUntilAnArrangementIsKept)
     QCoreApplication::processEvents();
     const size_t narrowRows = rowsOf();
     EXPECT_GE(narrowRows, 2u);
-    EXPECT_FALSE(main->IsBarArrangementUsers());
+    EXPECT_FALSE(main->IsBarArrangementFixed());
+    // A press that reaches a bar over one of its buttons (a disabled one
+    // passes it on) arranges nothing; a press on the bar's handle does.
+    QToolBar* load = main->GetToolBar(135);
+    auto press = [load](QPointF at) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, load->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(load, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, load->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(load, &up);
+    };
+    press(QPointF(load->widgetForAction(load->actions().first())->geometry().center()));
+    EXPECT_FALSE(main->IsBarArrangementFixed());
+    press(QPointF(2, load->height() / 2));
+    EXPECT_TRUE(main->IsBarArrangementFixed());
     main->SaveBarState();
     window->hide();
 
     // The next start restores the rows and no longer rearranges them.
     CTKApp again;
     ASSERT_TRUE(again.InitInstance(Options()));
-    EXPECT_TRUE(again.GetMainFrame()->IsBarArrangementUsers());
+    EXPECT_TRUE(again.GetMainFrame()->IsBarArrangementFixed());
     QMainWindow* second = again.GetMainFrame()->GetMainWindow();
     second->show();
     second->resize(2400, 700);
@@ -299,7 +315,7 @@ TEST_F(BarsFixture, RowsFollowTheWidthUntilAnArrangementIsKept)
     key.SetBinaryValue("State", std::vector<BYTE>(foreign.begin(), foreign.end()));
     CTKApp third;
     ASSERT_TRUE(third.InitInstance(Options()));
-    EXPECT_FALSE(third.GetMainFrame()->IsBarArrangementUsers());
+    EXPECT_FALSE(third.GetMainFrame()->IsBarArrangementFixed());
 }
 
 // The program's icon is every window's icon and the desktop entry's.
