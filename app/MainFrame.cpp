@@ -7,14 +7,18 @@
 #include "platform/core/Profile.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
+#include "platform/ui/Resources.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,17 +27,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
 
-#include <cstring>
 #include <QAbstractItemView>
 
 namespace
@@ -87,6 +88,11 @@ protected:
         else
             e->ignore();
     }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMainWindow::resizeEvent(e);
+        m_frame->OnMainWindowResized();
+    }
 
 private:
     CMainFrame* m_frame;
@@ -128,109 +134,27 @@ void SplitPrompt(UINT id, QString& prompt, QString& tip)
     tip = nl < 0 ? s : s.mid(nl + 1);
 }
 
-// A small picture for a button: the style's icon where one fits, otherwise
-// the first letters of the tooltip.
-QIcon ButtonIcon(UINT id, const QString& tip, QStyle* style)
+// Watches the bars: pressing on a bar's handle or free space (not on one of
+// its buttons) starts the user's own arrangement, which the program no
+// longer rearranges.
+class CBarWatcher : public QObject
 {
-    const QString file = ResourcePath(QStringLiteral("toolbars/%1.png").arg(id));
-    if (QFile::exists(file))
-        return QIcon(file);
-    switch (id)
+public:
+    explicit CBarWatcher(bool* userArranged, QObject* parent) : QObject(parent), m_userArranged(userArranged) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-    case ID_FILE_NEW:
-        return style->standardIcon(QStyle::SP_FileIcon);
-    case ID_FILE_OPEN:
-        return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case ID_FILE_SAVE:
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case ID_APP_ABOUT:
-        return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    case 57643:
-        return style->standardIcon(QStyle::SP_ArrowBack);
-    case 57644:
-        return style->standardIcon(QStyle::SP_ArrowForward);
-    case 32848:
-        return style->standardIcon(QStyle::SP_TrashIcon);
-    default:
-        break;
+        if (e->type() == QEvent::MouseButtonPress)
+            if (auto* bar = qobject_cast<QWidget*>(watched))
+                if (!bar->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+                    *m_userArranged = true;
+        return QObject::eventFilter(watched, e);
     }
-    QPixmap pm(32, 30);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    // Magnifier with a sign for the zoom commands.
-    auto magnifier = [&p](const char* sign) {
-        p.drawEllipse(QPointF(13, 12), 8, 8);
-        p.drawLine(QPointF(19, 18), QPointF(28, 27));
-        if (std::strchr(sign, '+'))
-        {
-            p.drawLine(QPointF(9, 12), QPointF(17, 12));
-            p.drawLine(QPointF(13, 8), QPointF(13, 16));
-        }
-        if (std::strchr(sign, '-'))
-            p.drawLine(QPointF(9, 12), QPointF(17, 12));
-    };
-    // Panes of the window layouts.
-    auto panes = [&p](int cols, int rows) {
-        const QRectF r(4, 4, 24, 22);
-        p.drawRect(r);
-        if (cols > 1)
-            p.drawLine(QPointF(16, 4), QPointF(16, 26));
-        if (rows > 1)
-            p.drawLine(QPointF(4, 15), QPointF(28, 15));
-    };
-    switch (id)
-    {
-    case 32779:
-    case 32782:
-        magnifier("+");
-        return QIcon(pm);
-    case 32780:
-        magnifier("-");
-        return QIcon(pm);
-    case 32783:
-        magnifier("+-");
-        return QIcon(pm);
-    case 32784:
-        p.drawLine(QPointF(16, 3), QPointF(16, 27));
-        p.drawLine(QPointF(3, 15), QPointF(29, 15));
-        p.drawPolyline(QPolygonF({QPointF(12, 7), QPointF(16, 3), QPointF(20, 7)}));
-        p.drawPolyline(QPolygonF({QPointF(12, 23), QPointF(16, 27), QPointF(20, 23)}));
-        p.drawPolyline(QPolygonF({QPointF(7, 11), QPointF(3, 15), QPointF(7, 19)}));
-        p.drawPolyline(QPolygonF({QPointF(25, 11), QPointF(29, 15), QPointF(25, 19)}));
-        return QIcon(pm);
-    case 32781:
-        p.drawRect(QRectF(5, 5, 22, 20));
-        p.drawRect(QRectF(10, 10, 12, 10));
-        return QIcon(pm);
-    case 32785:
-        panes(1, 1);
-        return QIcon(pm);
-    case 32786:
-        panes(2, 1);
-        return QIcon(pm);
-    case 32787:
-        panes(1, 2);
-        return QIcon(pm);
-    case 32788:
-        panes(2, 2);
-        return QIcon(pm);
-    default:
-        break;
-    }
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    p.setFont(f);
-    QString letters;
-    for (const QString& w : tip.split(QRegularExpression(QStringLiteral("[\\s/&-]+")), Qt::SkipEmptyParts))
-        if (letters.size() < 2 && w[0].isLetterOrNumber())
-            letters += w[0];
-    p.setPen(Qt::black);
-    p.drawText(pm.rect(), Qt::AlignCenter, letters.isEmpty() ? QString::number(id % 100) : letters);
-    return QIcon(pm);
-}
+
+private:
+    bool* m_userArranged;
+};
 }  // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -357,7 +281,7 @@ bool CMainFrame::CreateToolBar(const SBarInfo& info)
         return false;
     auto* bar = new QToolBar(GetMainWindow());
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(info.barId));
-    bar->setIconSize(QSize(16, 15));
+    bar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
     bar->setWindowTitle(QString::fromUtf8(LoadResString(info.barId).GetString()));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
     const QStringList words = QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\\s+")),
@@ -374,9 +298,10 @@ bool CMainFrame::CreateToolBar(const SBarInfo& info)
         }
         QAction* a = MakeAction(id, QString());
         if (a->icon().isNull())
-            a->setIcon(ButtonIcon(id, a->toolTip(), GetMainWindow()->style()));
+            a->setIcon(LoadResourceIcon(id));
         bar->addAction(a);
     }
+    bar->installEventFilter(m_barWatcher);
     m_bars[info.barId] = bar;
     QAction* toggle = MakeAction(info.toggle, bar->windowTitle());
     toggle->setCheckable(true);
@@ -415,7 +340,15 @@ BOOL CMainFrame::LoadFrame(UINT resourceId)
     m_widget = window;
     window->setObjectName(QStringLiteral("TrabeconMainFrame"));
     window->setWindowTitle(QStringLiteral("Trabecon"));
+    // The program's icon for this and every later window.
+    const QIcon programIcon = LoadProgramIcon();
+    if (!programIcon.isNull())
+    {
+        QApplication::setWindowIcon(programIcon);
+        window->setWindowIcon(programIcon);
+    }
     window->resize(1280, 900);
+    m_barWatcher = new CBarWatcher(&m_bUserArrangedBars, window);
     m_binder = std::make_unique<CCommandBinder>(this);
 
     m_mdi = new QMdiArea(window);
@@ -436,9 +369,11 @@ BOOL CMainFrame::LoadFrame(UINT resourceId)
             PlaceCombo();
         }
     }
-    // One row at the top: General, Results, Zoom, Display, Structure, Load.
-    for (UINT id : {130u, 132u, 131u, 133u, 134u, 135u})
+    // At the top in the docking order General, Results, Zoom, Display,
+    // Structure, Load, in as many rows as the window's width needs.
+    for (UINT id : kDockOrder)
         window->addToolBar(Qt::TopToolBarArea, m_bars[id]);
+    ArrangeBarRows();
 
     // F1 opens the help; files dropped on the window are opened.
     QAction* help = MakeAction(ID_HELP, QString());
@@ -579,6 +514,8 @@ BOOL CMainFrame::OnCommand(UINT id, int code)
             QToolBar* bar = m_bars[info.barId];
             // The bar's own visible flag, whether the main window shows or not.
             bar->setHidden(!bar->isHidden());
+            if (!m_bUserArrangedBars)
+                ArrangeBarRows();
             return TRUE;
         }
     if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + kRecentCount)
@@ -714,13 +651,49 @@ QToolBar* CMainFrame::GetToolBar(UINT barId) const
     return it == m_bars.end() ? nullptr : it->second;
 }
 
+// Until the user arranges the bars or a stored arrangement is restored, the
+// bars fill the rows from the left in the docking order, and a bar that
+// would not fit beside the ones before it opens a new row, so that no button
+// hides behind a bar's extension arrow.
+void CMainFrame::ArrangeBarRows()
+{
+    QMainWindow* window = GetMainWindow();
+    if (!window || m_bars.size() < std::size(kDockOrder))
+        return;
+    const int available = window->width();
+    int used = 0;
+    bool rowEmpty = true;
+    for (UINT id : kDockOrder)
+    {
+        QToolBar* bar = m_bars[id];
+        window->removeToolBarBreak(bar);
+        if (bar->isHidden() || window->toolBarArea(bar) != Qt::TopToolBarArea || bar->isFloating())
+            continue;
+        const int width = bar->sizeHint().width() + kToolBarSpacing;
+        if (!rowEmpty && used + width > available)
+        {
+            window->insertToolBarBreak(bar);
+            used = 0;
+        }
+        used += width;
+        rowEmpty = false;
+    }
+}
+
+void CMainFrame::OnMainWindowResized()
+{
+    if (!m_bUserArrangedBars)
+        ArrangeBarRows();
+}
+
 // The arrangement of the bars is kept as Qt's window state in one binary
-// value; a state that cannot be applied leaves the default arrangement.
+// value; a state that cannot be applied, or one stored for another layout of
+// the bars, leaves the default arrangement.
 void CMainFrame::SaveBarState()
 {
     if (!m_widget)
         return;
-    const QByteArray state = GetMainWindow()->saveState();
+    const QByteArray state = GetMainWindow()->saveState(kBarStateVersion);
     CProfileKey key;
     if (key.Create(ProfileHive::User, kBarStateKey) == ERROR_SUCCESS)
         key.SetBinaryValue("State", std::vector<BYTE>(state.begin(), state.end()));
@@ -733,8 +706,10 @@ void CMainFrame::LoadBarState()
     if (key.Open(ProfileHive::User, kBarStateKey) != ERROR_SUCCESS
         || key.QueryBinaryValue("State", value) != ERROR_SUCCESS)
         return;
-    GetMainWindow()->restoreState(QByteArray(reinterpret_cast<const char*>(value.data()),
-                                             static_cast<int>(value.size())));
+    if (GetMainWindow()->restoreState(QByteArray(reinterpret_cast<const char*>(value.data()),
+                                                 static_cast<int>(value.size())),
+                                      kBarStateVersion))
+        m_bUserArrangedBars = true;
 }
 
 QStringList CMainFrame::GetRecentFiles() const

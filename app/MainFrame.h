@@ -59,6 +59,15 @@ public:
         {130, 128, 59392}, {131, 144, 32922}, {132, 156, 32926},
         {133, 158, 32925}, {134, 173, 32924}, {135, 177, 32923},
     };
+    // The bars from the left: General, Results, Zoom, Display, Structure, Load.
+    static constexpr UINT kDockOrder[6] = {130, 132, 131, 133, 134, 135};
+    // Size of the button pictures in pixels and the room a bar takes beside
+    // its neighbour (handle and gap) besides its own width.
+    static constexpr int kToolBarIconSize = 20;
+    static constexpr int kToolBarSpacing = 8;
+    // Version of the stored bar arrangement; one stored under another
+    // version is not applied.
+    static constexpr int kBarStateVersion = 1;
     static constexpr UINT ID_VIEW_STATUS_BAR = 59393;
     static constexpr const char* kBarStateKey = "Software\\Kelvaro\\Trabecon\\ToolBars";
     static constexpr const char* kRecentKey = "Software\\Kelvaro\\Trabecon\\Recent File List";
@@ -94,6 +103,11 @@ public:
 
     void SaveBarState();
     void LoadBarState();
+    // Breaks the bars into rows for the window's width while the program
+    // still arranges them (see m_bUserArrangedBars).
+    void ArrangeBarRows();
+    void OnMainWindowResized();
+    bool IsBarArrangementFixed() const { return m_bUserArrangedBars; }
     QToolBar* GetToolBar(UINT barId) const;
     QAction* GetAction(UINT id) const;
 
@@ -128,4 +142,8 @@ private:
     std::map<CChildFrame*, QMdiSubWindow*> m_children;
     QMenu* m_recentMenu = nullptr;
     bool m_bHasDocMenu = false;
+    // True once the user has pressed on a bar or a stored arrangement was
+    // restored: from then on the bars stay where they are.
+    bool m_bUserArrangedBars = false;
+    QObject* m_barWatcher = nullptr;
 };

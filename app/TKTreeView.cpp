@@ -8,12 +8,10 @@
 #include "loads/LCGroup.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/ui/Resources.h"
 
-#include <QFont>
 #include <QHeaderView>
-#include <QPainter>
-#include <QPixmap>
 #include <QTreeWidget>
 
 namespace
@@ -24,36 +22,6 @@ CTKTreeView::PrintOptionsHandler g_printOptions = nullptr;
 // Icon resources of the 25 images, in image-list order.
 constexpr UINT kIconIds[25] = {160, 163, 142, 141, 164, 161, 162, 165, 169, 166, 170, 168, 167,
                                217, 223, 219, 225, 227, 221, 218, 224, 220, 226, 228, 222};
-
-// A drawn stand-in when the resource set has no picture for an icon: a
-// letter for what the item is, grey for a zero factor, a frame for an
-// excluding group or an alternating load case, italic when nested.
-QIcon DrawnIcon(int image)
-{
-    static const char letters[25] = {'S', 'G', 'G', 'U', 'U', 'L', 'L', 'G', 'G', 'U', 'U', 'L', 'L',
-                                     'G', 'G', 'U', 'U', 'L', 'L', 'G', 'G', 'U', 'U', 'L', 'L'};
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    const bool zero = image >= 13;
-    const bool flag = image > 0 && image % 2 == 0;
-    const bool nested = (image >= 7 && image <= 12) || image >= 19;
-    QColor colour = image == 0 ? QColor(0, 0, 160) : letters[image] == 'G' ? QColor(0, 128, 0)
-                                                   : letters[image] == 'U' ? QColor(160, 80, 0)
-                                                                           : QColor(160, 0, 0);
-    if (zero)
-        colour = QColor(150, 150, 150);
-    p.setPen(colour);
-    if (flag)
-        p.drawRect(0, 0, 15, 15);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    font.setItalic(nested);
-    p.setFont(font);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(QChar(letters[image])));
-    return QIcon(pm);
-}
 
 CString TypeLetter(int type)
 {
@@ -102,11 +70,8 @@ int IndexOfSPGroup(CSystem* system, IQSPGroup* group)
 CTKTreeView::CTKTreeView()
 {
     m_imageList.Create(16, 16, 0, 0, 10);
-    for (int i = 0; i < 25; ++i)
-    {
-        QIcon icon = LoadResourceIcon(kIconIds[i]);
-        m_imageList.Add(icon.isNull() ? DrawnIcon(i) : icon);
-    }
+    for (UINT icon : kIconIds)
+        m_imageList.Add(LoadResourceIcon(icon));
     // Command 102 is sent by no menu or key; it restores the standard
     // expansion.
     MapCommand(102, 0, [this] { ApplyStandardExpansion(); });
@@ -203,7 +168,7 @@ void CTKTreeView::AddLoadCases(HTREEITEM parent, CSystem* system, int lcGroup, b
         if (lc->IsAlternating())
             ++image;
         CString text;
-        text.Format("%5.2f * ", lc->GetFactor());
+        text.Format("%s * ", FormatFixedUnsignedZero(lc->GetFactor(), 2, 5).c_str());
         text += lc->GetName();
         STreeInfo info;
         info.kind = kindLoadCase;
@@ -228,7 +193,7 @@ void CTKTreeView::AddSPGroupEntries(HTREEITEM parent, CSystem* system, int spGro
         if (target && target->GetSuperpositionRule() == 1)
             ++image;
         CString text;
-        text.Format("%.2f/%.2f * ", entry->GetFactor1(), entry->GetFactor2());
+        text.Format("%s/%s * ", FormatFixedUnsignedZero(entry->GetFactor1(), 2).c_str(), FormatFixedUnsignedZero(entry->GetFactor2(), 2).c_str());
         if (target)
             text += "[" + TypeLetter(target->GetType()) + "] " + *target->GetName();
         STreeInfo info;
@@ -249,7 +214,7 @@ void CTKTreeView::AddSPGroupEntries(HTREEITEM parent, CSystem* system, int spGro
         if (target && target->GetSuperpositionRule() == 1)
             ++image;
         CString text;
-        text.Format("%5.2f * [", entry->GetFactor());
+        text.Format("%s * [", FormatFixedUnsignedZero(entry->GetFactor(), 2, 5).c_str());
         if (target)
             text += SPGroupLetters(target) + "] " + *target->GetName();
         else

@@ -94,6 +94,9 @@ public:
     static CString LCGroupText(CSystem* system, int group);
     static CString SPGroupText(CSystem* system, int group);
 
+    // The 25 item pictures in image order.
+    const CImageList& GetImageList() const { return m_imageList; }
+
 private:
     bool Matches(const STreeInfo& a, const STreeInfo& b) const;
 

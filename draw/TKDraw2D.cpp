@@ -9,6 +9,7 @@
 #include "model/IQNode.h"
 #include "model/IQMember.h"
 #include "model/IQSystem.h"
+#include "platform/core/NumberFormat.h"
 
 #include <cmath>
 #include <string>
@@ -289,14 +290,14 @@ void CTKDraw2D::DrawConcentratedLoad(CDC* dc, const IQConLoad* load, const CdPoi
         const double phi = std::atan2(0.0, -fx) + angle;
         DrawForceArrow(dc, point, phi, colour);
         if (m_options.bLoadValues)
-            DrawForceLabel(dc, point, phi, CString::Formatted("%.2f", fx), colour);
+            DrawForceLabel(dc, point, phi, CString(FormatFixedUnsignedZero(fx, 2).c_str()), colour);
     }
     if (fz != 0.0)
     {
         const double phi = std::atan2(fz, 0.0) + angle;
         DrawForceArrow(dc, point, phi, colour);
         if (m_options.bLoadValues)
-            DrawForceLabel(dc, point, phi, CString::Formatted("%.2f", fz), colour);
+            DrawForceLabel(dc, point, phi, CString(FormatFixedUnsignedZero(fz, 2).c_str()), colour);
     }
     if (my != 0.0)
     {
@@ -316,7 +317,7 @@ void CTKDraw2D::DrawPointMass(CDC* dc, double mass, const CdPoint& point, double
         return;
     DrawDot(dc, point, colour);
     if (m_options.bLoadValues)
-        DrawForceLabel(dc, point, std::atan2(mass, 0.0) + angle, CString::Formatted("%.2f", mass), colour);
+        DrawForceLabel(dc, point, std::atan2(mass, 0.0) + angle, CString(FormatFixedUnsignedZero(mass, 2).c_str()), colour);
 }
 
 // --- labels ------------------------------------------------------------------------------
@@ -374,6 +375,9 @@ void CTKDraw2D::DrawMemberLabel(CDC* dc, const CdPoint& p1, const CdPoint& p2, c
 void CTKDraw2D::DrawLeaderLabel(CDC* dc, const CdPoint& anchor, double angle, const CString& text, UINT align,
                                 COLORREF colour)
 {
+    // Without a text there is nothing to point at: no leader either.
+    if (text.IsEmpty())
+        return;
     const double length = m_consts.m_aLabelFrame.dLeaderLength;
     const double gap = m_consts.m_aLabelFrame.dLeaderGap;
     double delta = m_consts.m_aLabelFrame.dLeaderAngle;

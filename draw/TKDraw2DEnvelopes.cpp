@@ -13,6 +13,7 @@
 #include "model/IQNode.h"
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
+#include "platform/core/NumberFormat.h"
 #include "results/IQSPResults.h"
 #include "results/SPGroupR1.h"
 #include "results/SPGroupR2.h"
@@ -273,7 +274,7 @@ void CTKDraw2D::DrawEnvelopeCurves(CDC* dc, IQMember* member, TMember* result)
                     dc->LineTo(dE.ToCPoint());
                 }
                 if (o.bMinMax)
-                    maxima.AppendFormat("N': %.2f kN\n", nLin);
+                    maxima.AppendFormat("N': %s kN\n", FormatFixedUnsignedZero(nLin, 2).c_str());
             }
         }
         for (int j = 0; j < 3; ++j)
@@ -361,11 +362,11 @@ void CTKDraw2D::DrawSupportValues(CDC* dc, const IQSupport* support, const TSupp
                 continue;
             CString text;
             if (maxF && minF)
-                text.Format("%.2f\n%.2f", maxV, minV);
+                text.Format("%s\n%s", FormatFixedUnsignedZero(maxV, 2).c_str(), FormatFixedUnsignedZero(minV, 2).c_str());
             else if (maxF)
-                text.Format("%.2f", maxV);
+                text = FormatFixedUnsignedZero(maxV, 2).c_str();
             else
-                text.Format("%.2f", minV);
+                text = FormatFixedUnsignedZero(minV, 2).c_str();
             const LOGFONT& font = j == 0 ? m_consts.m_fontDiagramExtreme : m_consts.m_fontDiagramValue;
             const EQuantity shown = CurveQuantity(6 + q, j);
             if (shown == qAxial)

@@ -14,6 +14,7 @@
 #include "model/IQNode.h"
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
+#include "platform/core/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,7 +201,7 @@ void CTKDraw2D::DrawDistributedMass(CDC* dc, const IQMassML* load, COLORREF colo
     const CdPoint p2 = NodePoint(member->GetEndNode());
     DrawLoadLine(dc, p1, p2, colour);
     if (m_options.bLoadValues)
-        DrawLineLabel(dc, p1, p2, CString::Formatted("%.2f t/m", load->GetMass()), TA_CENTER | TA_BOTTOM, colour);
+        DrawLineLabel(dc, p1, p2, CString::Formatted("%s t/m", FormatFixedUnsignedZero(load->GetMass(), 2).c_str()), TA_CENTER | TA_BOTTOM, colour);
 }
 
 void CTKDraw2D::DrawLoadLine(CDC* dc, const CdPoint& p1, const CdPoint& p2, COLORREF colour)

@@ -9,6 +9,7 @@
 #include "model/IQMember.h"
 #include "model/IQNode.h"
 #include "model/IQSystem.h"
+#include "platform/core/NumberFormat.h"
 #include "results/IQResultsDyn.h"
 #include "results/IQResultsRS.h"
 
@@ -105,12 +106,12 @@ namespace
 template <class TMode>
 void AppendExtremes(const TMode& mode, CString& maxima, CString& minima)
 {
-    maxima.AppendFormat("u: %.3f mm\n", mode.GetMaxU() * 1000.0);
-    maxima.AppendFormat("w: %.3f mm\n", mode.GetMaxW() * 1000.0);
-    maxima.AppendFormat("phiy: %.3f mrad\n", mode.GetMaxPhi() * 1000.0);
-    minima.AppendFormat("u: %.3f mm\n", mode.GetMinU() * 1000.0);
-    minima.AppendFormat("w: %.3f mm\n", mode.GetMinW() * 1000.0);
-    minima.AppendFormat("phiy: %.3f mrad\n", mode.GetMinPhi() * 1000.0);
+    maxima.AppendFormat("u: %s mm\n", FormatFixedUnsignedZero(mode.GetMaxU() * 1000.0, 3).c_str());
+    maxima.AppendFormat("w: %s mm\n", FormatFixedUnsignedZero(mode.GetMaxW() * 1000.0, 3).c_str());
+    maxima.AppendFormat("phiy: %s mrad\n", FormatFixedUnsignedZero(mode.GetMaxPhi() * 1000.0, 3).c_str());
+    minima.AppendFormat("u: %s mm\n", FormatFixedUnsignedZero(mode.GetMinU() * 1000.0, 3).c_str());
+    minima.AppendFormat("w: %s mm\n", FormatFixedUnsignedZero(mode.GetMinW() * 1000.0, 3).c_str());
+    minima.AppendFormat("phiy: %s mrad\n", FormatFixedUnsignedZero(mode.GetMinPhi() * 1000.0, 3).c_str());
 }
 } // namespace
 
@@ -124,8 +125,8 @@ void CTKDraw2D::DrawBucklingMode(CDC* dc, IQMember* member, IQMemberRS* mode)
     }
     if (m_options.bBucklingLoad)
     {
-        maxima.AppendFormat("Eps = %.3f\n", mode->GetEpsilon());
-        minima.AppendFormat("Nki = %.3f kN\n", mode->GetBucklingLoad());
+        maxima.AppendFormat("Eps = %s\n", FormatFixedUnsignedZero(mode->GetEpsilon(), 3).c_str());
+        minima.AppendFormat("Nki = %s kN\n", FormatFixedUnsignedZero(mode->GetBucklingLoad(), 3).c_str());
     }
     if (m_options.bMinMaxStability)
         AppendExtremes(*mode, maxima, minima);

@@ -4,6 +4,7 @@
 
 #include "draw/TKDraw2D.h"
 
+#include "platform/core/NumberFormat.h"
 #include "results/SystemR1.h"
 #include "draw/GdiSelection.h"
 #include "loads/IQLCGroup.h"
@@ -259,12 +260,12 @@ void CTKDraw2D::DrawMemberDiagram(CDC* dc, IQMember* member, TMember* result, co
         }
         if (theory.extremes)
         {
-            maxima.AppendFormat("u: %.3f mm\n", result->GetMaxU() * 1000.0);
-            maxima.AppendFormat("w: %.3f mm\n", result->GetMaxW() * 1000.0);
-            maxima.AppendFormat("phiy: %.3f mrad\n", result->GetMaxPhi() * 1000.0);
-            minima.AppendFormat("u: %.3f mm\n", result->GetMinU() * 1000.0);
-            minima.AppendFormat("w: %.3f mm\n", result->GetMinW() * 1000.0);
-            minima.AppendFormat("phiy: %.3f mrad\n", result->GetMinPhi() * 1000.0);
+            maxima.AppendFormat("u: %s mm\n", FormatFixedUnsignedZero(result->GetMaxU() * 1000.0, 3).c_str());
+            maxima.AppendFormat("w: %s mm\n", FormatFixedUnsignedZero(result->GetMaxW() * 1000.0, 3).c_str());
+            maxima.AppendFormat("phiy: %s mrad\n", FormatFixedUnsignedZero(result->GetMaxPhi() * 1000.0, 3).c_str());
+            minima.AppendFormat("u: %s mm\n", FormatFixedUnsignedZero(result->GetMinU() * 1000.0, 3).c_str());
+            minima.AppendFormat("w: %s mm\n", FormatFixedUnsignedZero(result->GetMinW() * 1000.0, 3).c_str());
+            minima.AppendFormat("phiy: %s mrad\n", FormatFixedUnsignedZero(result->GetMinPhi() * 1000.0, 3).c_str());
         }
         if (theory.endValues && samples > 0)
             for (int end = 0; end < 2; ++end)
@@ -276,7 +277,7 @@ void CTKDraw2D::DrawMemberDiagram(CDC* dc, IQMember* member, TMember* result, co
                     continue;
                 CdPoint p(u, w);
                 ScaleRotateTranslate(p, m_scale[scaleDeformation], -alpha, end == 0 ? dA : dE);
-                endLabel(end == 0, p, w, CString::Formatted("%.3f, %.3f", u, w));
+                endLabel(end == 0, p, w, CString::Formatted("%s, %s", FormatFixedUnsignedZero(u, 3).c_str(), FormatFixedUnsignedZero(w, 3).c_str()));
             }
     }
 
@@ -336,7 +337,7 @@ void CTKDraw2D::DrawMemberDiagram(CDC* dc, IQMember* member, TMember* result, co
                 const double v = value(result->GetSample(end == 0 ? 0 : samples - 1));
                 if (std::fabs(v) <= kEndValueEps)
                     continue;
-                endLabel(end == 0, ordinate(v, factor, end == 0 ? dA : dE), v, CString::Formatted("%.2f", v));
+                endLabel(end == 0, ordinate(v, factor, end == 0 ? dA : dE), v, CString(FormatFixedUnsignedZero(v, 2).c_str()));
             }
     };
     if (theory.axial)
@@ -357,7 +358,7 @@ void CTKDraw2D::DrawMemberDiagram(CDC* dc, IQMember* member, TMember* result, co
                 dc->LineTo(dE.ToCPoint());
             }
             if (theory.extremes)
-                maxima.AppendFormat("N': %.2f kN\n", nLin);
+                maxima.AppendFormat("N': %s kN\n", FormatFixedUnsignedZero(nLin, 2).c_str());
         }
     }
     if (theory.moment)

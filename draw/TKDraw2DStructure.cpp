@@ -19,6 +19,7 @@
 #include "model/Material.h"
 #include "model/TimberJointData.h"
 #include "numerics/Compare.h"
+#include "platform/core/NumberFormat.h"
 
 #include <cmath>
 #include <vector>
@@ -39,7 +40,7 @@ CString NodeLabelText(const IQNode* node, const SDisplayOptions& options)
         text += "\n";
     }
     if (options.bNodeCoordinates)
-        text.AppendFormat("( %5.3f, %5.3f )", node->GetX(), node->GetZ());
+        text.AppendFormat("( %s, %s )", FormatFixedUnsignedZero(node->GetX(), 3, 5).c_str(), FormatFixedUnsignedZero(node->GetZ(), 3, 5).c_str());
     return text;
 }
 
@@ -53,7 +54,7 @@ CString SectionText(const CCrossSection* section)
     text += " ";
     text += section->GetProfileName();
     if (std::fabs(section->GetAngle()) > std::ldexp(1.0, -52))
-        text.AppendFormat(" %.1f°", section->GetAngle() * 180.0 / kPi);
+        text.AppendFormat(" %s°", FormatFixedUnsignedZero(section->GetAngle() * 180.0 / kPi, 1).c_str());
     return text;
 }
 
@@ -174,7 +175,7 @@ void CTKDraw2D::DrawMember(CDC* dc, IQMember* member)
         upper += "\n";
     }
     if (m_options.bMemberAngle)
-        upper.AppendFormat(" %.2f°\n", member->GetAlphaY() * 180.0 / kPi);
+        upper.AppendFormat(" %s°\n", FormatFixedUnsignedZero(member->GetAlphaY() * 180.0 / kPi, 2).c_str());
     if (m_options.bMaterial && material)
         upper += material->GetQuality();
     if (m_options.bDesignValues && !upper.IsEmpty())
@@ -485,7 +486,7 @@ void CTKDraw2D::DrawPlasticHinges(CDC* dc, IQSystem* system)
         const CdPoint p = NodePoint(a);
         DrawMomentHingeSymbol(dc, p, colour);
         CString text = CString::Formatted("FG %d\n", i + 1);
-        text.AppendFormat("%5.2f kNm\n", hinge->GetMoment());
+        text.AppendFormat("%s kNm\n", FormatFixedUnsignedZero(hinge->GetMoment(), 2, 5).c_str());
         DrawMomentHingeLabel(dc, p, d, text, TA_RIGHT | TA_BOTTOM, colour);
     }
     const int normalCount = static_cast<int>(system->GetNormalForcePlasticHingeCount());
@@ -503,7 +504,7 @@ void CTKDraw2D::DrawPlasticHinges(CDC* dc, IQSystem* system)
         const CdPoint p = NodePoint(a);
         DrawNormalForceHingeSymbol(dc, p, d, colour);
         CString text = CString::Formatted("FG %d\n", i + 1);
-        text.AppendFormat("%5.2f kN\n", hinge->GetNormalForce());
+        text.AppendFormat("%s kN\n", FormatFixedUnsignedZero(hinge->GetNormalForce(), 2, 5).c_str());
         DrawNormalForceHingeLabel(dc, p, d, text, TA_RIGHT | TA_BOTTOM, colour);
     }
 }

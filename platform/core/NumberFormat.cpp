@@ -100,6 +100,26 @@ std::string FormatCLocale(const char* format, ...)
     return s;
 }
 
+std::string FormatFixedUnsignedZero(double value, int decimals, int width)
+{
+    std::string text = FormatCLocale("%*.*f", width, decimals, value);
+    // Decide on the digits printf wrote, so the rounding is exactly the
+    // one that is shown.
+    const size_t minus = text.find('-');
+    if (minus == std::string::npos)
+        return text;
+    const size_t rest = text.find_first_not_of("0.", minus + 1);
+    if (rest != std::string::npos || minus + 1 == text.size())
+        return text;
+    // Keep the field width: the sign's place becomes a blank when the
+    // number filled its field, otherwise the sign goes.
+    if (static_cast<int>(text.size()) <= width)
+        text[minus] = ' ';
+    else
+        text.erase(minus, 1);
+    return text;
+}
+
 double StringToDouble(const char* text, const char** end)
 {
     if (end)

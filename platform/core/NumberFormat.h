@@ -28,6 +28,13 @@ private:
 std::string FormatCLocale(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatCLocaleV(const char* format, va_list args);
 
+// A value as "%*.*f" writes it (width, decimals; C locale), except that a
+// value which rounds to zero at that precision is shown without a sign:
+// -0.0001 at 3 decimals gives "0.000", -0.0 gives "0.00", -0.0006 at 3
+// decimals stays "-0.001". A width pads on the left with blanks as printf
+// does. Every number shown in a drawing or a status text goes through here.
+std::string FormatFixedUnsignedZero(double value, int decimals, int width = 0);
+
 // strtod/atof in the C locale. Reads optional leading white space, a sign,
 // digits with at most one '.', and an optional exponent, and stops at the
 // first character that does not belong to the number ("300 Träger" gives 300,

@@ -35,8 +35,32 @@ QPixmap LoadResourceBitmap(UINT id, QString* error)
 
 QIcon LoadResourceIcon(UINT id, QString* error)
 {
-    const QString path = ResourcePath("icons", id, error);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    QString missing;
+    const QString path = ResourcePath("icons", id, &missing);
+    if (!path.isEmpty())
+        return QIcon(path);
+    QIcon shared = LoadSharedIcon(QString::number(id));
+    if (shared.isNull() && error)
+        *error = missing;
+    return shared;
+}
+
+QIcon LoadSharedIcon(const QString& name, QString* error)
+{
+    const std::string base = GetResourceFolder();
+    const QString path = QString::fromStdString(base) + QStringLiteral("/icons/") + name + QStringLiteral(".svg");
+    if (base.empty() || !QFile::exists(path))
+    {
+        if (error)
+            *error = QStringLiteral("missing %1").arg(path);
+        return QIcon();
+    }
+    return QIcon(path);
+}
+
+QIcon LoadProgramIcon()
+{
+    return LoadSharedIcon(QStringLiteral("trabecon"));
 }
 
 QCursor LoadResourceCursor(UINT id, QString* error)

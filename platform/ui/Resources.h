@@ -1,6 +1,8 @@
 #pragma once
 // Bitmaps, icons and cursors of the current language resource set, by id:
 //   <set>/bitmaps/<id>.png, <set>/icons/<id>.png, <set>/cursors/<id>.png,
+// the pictures that every language shares as scalable drawings in
+// icons/<name>.svg beside the sets (an icon of the set overrides them),
 // and the cursors' hot spots in <set>/cursors/hotspots.txt, one
 // "id x y" line per cursor ('#' starts a comment; a cursor without a line has
 // its hot spot in the middle). A missing file gives a null pixmap or the
@@ -18,6 +20,11 @@
 
 QPixmap LoadResourceBitmap(UINT id, QString* error = nullptr);
 QIcon LoadResourceIcon(UINT id, QString* error = nullptr);
+// A shared scalable picture by name ("32807", "trabecon"), drawn at whatever
+// size it is asked for; a null icon when there is none.
+QIcon LoadSharedIcon(const QString& name, QString* error = nullptr);
+// The program's own icon, for every window and the desktop entry.
+QIcon LoadProgramIcon();
 QCursor LoadResourceCursor(UINT id, QString* error = nullptr);
 
 // The system cursors the program uses.

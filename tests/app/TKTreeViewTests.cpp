@@ -8,6 +8,8 @@
 #include "app/TKGrView.h"
 #include "app/ViewManager.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -84,6 +86,31 @@ TEST_F(TreeTest, RootAndGroupsWithTextsAndImages)
     EXPECT_EQ(tree.GetItemText(cases[first]), " 0.00 * Null");
     EXPECT_EQ(tree.GetItemImage(cases[first]), 17);
     EXPECT_EQ(tree.GetItemImage(cases[first + 1]), 18);
+}
+
+// The 25 item pictures are drawn ones, all different: each pair tells the
+// flag (excluding, alternating) apart, and a zero factor changes the picture.
+TEST_F(TreeTest, EveryItemImageIsAPictureOfItsOwn)
+{
+    const CImageList& images = tree.GetImageList();
+    ASSERT_EQ(images.GetImageCount(), 25);
+    std::vector<QImage> pictures;
+    for (int i = 0; i < 25; ++i)
+    {
+        SCOPED_TRACE(i);
+        const QIcon icon = images.GetIcon(i);
+        ASSERT_FALSE(icon.isNull());
+        const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(16, 16));
+        int ink = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ink += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GT(ink, 25);
+        for (size_t j = 0; j < pictures.size(); ++j)
+            EXPECT_NE(image, pictures[j]) << "same as image " << j;
+        pictures.push_back(image);
+    }
 }
 
 TEST_F(TreeTest, GroupTextCarriesTypeAndDurationClass)

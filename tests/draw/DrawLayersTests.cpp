@@ -116,6 +116,54 @@ TEST(DrawStructure, NodesAreDottedOnlyInsideAStraightRunAndLabelledAtEachMemberE
     EXPECT_EQ(CountPen(r.Records(), 10, RGB(0, 0, 0)), 6);
 }
 
+// Labels with nothing to say leave no leader tick behind; values that round
+// to zero are written without a sign.
+TEST(DrawStructure, LeadersOnlyForNodeLabelsWithTextAndNoNegativeZero)
+{
+    RecordingDraw r;
+    SetMetreMapping(r.draw);
+    CSystem sys;
+    auto* section = new CCrossSection(&sys, 0, 1e-3, 1e-5, "IPE", "200", CS_KIND_I, 0.0);
+    sys.AddCrossSection(section);
+    auto* mat = new CMaterial(&sys, 0, "S235", "S235", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+    sys.AddMaterial(mat);
+    // Two members that are horizontal to the shown digits, one rising and
+    // one falling by a hair; a free node that belongs to no member.
+    CNode* a = new CNode(&sys, 0, "A", -0.0001, 0);
+    CNode* b = new CNode(&sys, 1, "B", 3, 1e-7);
+    CNode* c = new CNode(&sys, 2, "C", 0, 3);
+    CNode* e = new CNode(&sys, 3, "E", 3, 3 - 1e-7);
+    CNode* d = new CNode(&sys, 4, "D", 0, -0.0004);
+    for (CNode* n : {a, b, c, e, d})
+        sys.AddNode(n);
+    sys.AddMember(new CMember(&sys, 0, "1", a, b, section, section, mat, 1, 1.0, CdPoint(), CdPoint(), true, false, 0,
+                              false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    sys.AddMember(new CMember(&sys, 1, "2", c, e, section, section, mat, 1, 1.0, CdPoint(), CdPoint(), true, false, 0,
+                              false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    const int leaderWidth = 10;
+    const COLORREF leaderColour = RGB(0, 0, 0);
+
+    // No node label switched on: no leader at any member end or node.
+    r.draw.DrawSystem(&r.dc, &sys, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_EQ(CountPen(r.Records(), leaderWidth, leaderColour), 0);
+    EXPECT_TRUE(r.Texts().empty());
+
+    // Coordinates and member angles: four member ends and the free node carry
+    // a text and a leader each.
+    r.options.bNodeCoordinates = true;
+    r.options.bMemberAngle = true;
+    r.Store();
+    r.draw.DrawSystem(&r.dc, &sys, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_EQ(CountPen(r.Records(), leaderWidth, leaderColour), 5);
+    const auto texts = r.Texts();
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains(QStringLiteral("-0.0"))) << t.toStdString();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("( 0.000, 0.000 )")), 2);   // A and D
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const QString& t) { return t.trimmed() == QStringLiteral("0.00°"); }),
+              2);
+}
+
 TEST(DrawStructure, HingeAndLinkageSymbolsOfTheSampleFrame)
 {
     RecordingDraw r;

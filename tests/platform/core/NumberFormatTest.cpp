@@ -101,3 +101,34 @@ TEST(NumberFormat, CLocaleWhateverTheProcessLocale)
     EXPECT_EQ(parsedComma, 2.0);
     EXPECT_EQ(formatted, "1.500");
 }
+
+TEST(FormatFixedUnsignedZero, ValuesThatRoundToZeroLoseTheirSign)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        int width;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-0.0001, 3, 0, "0.000"},
+        {-0.0, 2, 0, "0.00"},
+        {-0.0006, 3, 0, "-0.001"},   // rounds away from zero: the sign stays
+        {-0.004, 2, 0, "0.00"},
+        {-0.005001, 2, 0, "-0.01"},
+        {0.0001, 3, 0, "0.000"},
+        {-1e-12, 1, 0, "0.0"},
+        {-0.4, 0, 0, "0"},
+        {-0.6, 0, 0, "-1"},
+        {-12.345, 2, 0, "-12.35"},   // ordinary values as printf writes them
+        {-0.001, 2, 5, " 0.00"},     // the width is kept
+        {-0.001, 2, 4, "0.00"},
+        {-0.001, 2, 8, "    0.00"},
+        {-1.5, 2, 6, " -1.50"},
+        {1.5, 2, 6, "  1.50"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixedUnsignedZero(c.value, c.decimals, c.width), c.text)
+            << c.value << " at " << c.decimals << " decimals, width " << c.width;
+}

@@ -14,7 +14,9 @@
 inline void LoadTestResources()
 {
     EnsureApplication();
-    const std::string dir = (std::filesystem::path(__FILE__).parent_path() / "resources").string();
+    // From the source folder the build names (a compiler cache may make
+    // __FILE__ relative to the build folder).
+    const std::string dir = (std::filesystem::path(TRABECON_SOURCE_DIR) / "tests/platform/ui/resources").string();
     setenv("TRABECON_RESOURCE_DIR", dir.c_str(), 1);
     std::string error;
     ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH, &error)) << error;
