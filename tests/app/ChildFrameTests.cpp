@@ -89,11 +89,21 @@ TEST_F(ChildFrameFixture, OpensWithTheTreeAndOneViewShowingLoadsDeflectionAndGri
     // The grid command went to the first view only.
     EXPECT_TRUE(View(0).IsShowGrid());
     EXPECT_FALSE(View(1).IsShowGrid());
-    // The one-shot zoom-all timer fits the views once.
-    EXPECT_TRUE(frame->IsZoomAllPending());
+    // The one-shot zoom-all timer fits the views once; by now it may have
+    // fired, and firing it again changes nothing.
     frame->OnTimer(CChildFrame::kZoomAllTimer);
     EXPECT_FALSE(frame->IsZoomAllPending());
     EXPECT_TRUE(View(0).IsFitted());
+}
+
+TEST_F(ChildFrameFixture, ZoomAllWaitsForItsTimer)
+{
+    // No events are processed here, so the timer cannot have fired.
+    CChildFrame fresh(&doc->doc);
+    ASSERT_TRUE(fresh.Create(nullptr));
+    EXPECT_TRUE(fresh.IsZoomAllPending());
+    fresh.OnTimer(CChildFrame::kZoomAllTimer);
+    EXPECT_FALSE(fresh.IsZoomAllPending());
 }
 
 TEST_F(ChildFrameFixture, LayoutsShowEqualPanesAndRenumberHiddenOnes)
