@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/core/File.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -22,18 +25,15 @@ struct Value
     DWORD type = REG_NONE;
     std::string data; // text (UTF-8) or raw bytes; for REG_DWORD the 4 bytes little-endian
     std::string rawLine; // a line that could not be read, kept as it was
+    // A line as read, not yet parsed: most values of a large hive are never
+    // asked for and are written back as they were.
+    bool pending = false;
 };
 
 struct Section
 {
     std::string path;
     std::vector<Value> values;
-};
-
-struct Hive
-{
-    std::vector<std::string> header; // comment lines before the first key
-    std::vector<Section> sections;
 };
 
 bool EqualNoCase(const std::string& a, const std::string& b)
@@ -82,6 +82,56 @@ bool IsAtOrBelow(const std::string& path, const std::string& key)
         return false;
     return path.size() == key.size() || path[key.size()] == '\\';
 }
+
+// ASCII letters folded to lower case, other bytes kept: the form in which key
+// paths and value names are compared (EqualNoCase).
+std::string Fold(const std::string& s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The sections in file order, with an index from the folded key path to the
+// section, so that a large file is read and searched in linear time, not in
+// quadratic.
+struct Hive
+{
+    std::vector<std::string> header; // comment lines before the first key
+    std::vector<Section> sections;
+    std::unordered_map<std::string, size_t> index; // folded path → position in sections
+
+    Section* Find(const std::string& path)
+    {
+        const auto it = index.find(Fold(path));
+        return it == index.end() ? nullptr : &sections[it->second];
+    }
+    // Appends a section for `path`, which must not be there yet.
+    Section& Add(const std::string& path)
+    {
+        index.emplace(Fold(path), sections.size());
+        sections.push_back(Section{path, {}});
+        return sections.back();
+    }
+    // True when a section is `path` or lies below it: a look-up for a key
+    // that has a section of its own, one pass otherwise.
+    bool HasAtOrBelow(const std::string& path) const
+    {
+        if (index.count(Fold(path)) != 0)
+            return true;
+        return std::any_of(sections.begin(), sections.end(),
+                           [&](const Section& s) { return IsAtOrBelow(s.path, path); });
+    }
+    void Reindex()
+    {
+        index.clear();
+        for (size_t i = 0; i < sections.size(); ++i)
+            index.emplace(Fold(sections[i].path), i);
+    }
+};
+
 
 std::string Escape(const std::string& s, bool isName)
 {
@@ -243,6 +293,7 @@ Hive ReadHive(const std::string& file)
     std::ifstream in(file, std::ios::binary);
     std::string line;
     Section* current = nullptr;
+    size_t currentIndex = 0;
     while (std::getline(in, line))
     {
         if (!line.empty() && line.back() == '\r')
@@ -250,14 +301,13 @@ Hive ReadHive(const std::string& file)
         if (!line.empty() && line[0] == '[' && line.find(']') != std::string::npos)
         {
             const std::string path = NormalizePath(line.substr(1, line.rfind(']') - 1).c_str());
-            auto it = std::find_if(hive.sections.begin(), hive.sections.end(),
-                                   [&](const Section& s) { return EqualNoCase(s.path, path); });
-            if (it == hive.sections.end())
-            {
-                hive.sections.push_back(Section{path, {}});
-                it = hive.sections.end() - 1;
-            }
-            current = &*it;
+            // A key written twice (in any case) is one key: its values gather
+            // under the first spelling. Positions, not pointers, survive the
+            // vector's growth.
+            current = hive.Find(path);
+            if (current == nullptr)
+                current = &hive.Add(path);
+            currentIndex = static_cast<size_t>(current - hive.sections.data());
             continue;
         }
         if (current == nullptr)
@@ -268,24 +318,36 @@ Hive ReadHive(const std::string& file)
         if (line.empty())
             continue;
         Value value;
-        if (line[0] == '#' || !ParseValue(line, value))
-        {
-            value = Value();
-            value.rawLine = line;
-        }
-        current->values.push_back(value);
+        value.rawLine = std::move(line);
+        value.pending = true;
+        hive.sections[currentIndex].values.push_back(std::move(value));
+        line.clear();
     }
     return hive;
 }
 
-// True when `file` can be written: the file itself, or the nearest existing
-// folder above it, must be writable.
+// True when `file` can be written: the file itself (the file its links lead
+// to) when it exists, else the nearest existing folder above it. A file that
+// is read-only for everyone counts as unwritable for every user.
 bool Writable(const std::string& file)
 {
     std::error_code ec;
-    fs::path p(file);
+    fs::path p;
+    try
+    {
+        p = CSafeSave::ResolveLinks(file.c_str());
+    }
+    catch (const CFileException&)
+    {
+        return false;
+    }
     if (fs::exists(p, ec))
-        return fs::is_regular_file(p, ec) && access(p.c_str(), W_OK) == 0;
+    {
+        const fs::perms perms = fs::status(p, ec).permissions();
+        const bool anyWrite = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
+                              fs::perms::none;
+        return fs::is_regular_file(p, ec) && anyWrite && access(p.c_str(), W_OK) == 0;
+    }
     for (p = p.parent_path(); !p.empty(); p = p.parent_path())
     {
         if (fs::exists(p, ec))
@@ -301,37 +363,29 @@ bool WriteHive(const std::string& file, const Hive& hive)
     if (!Writable(file))
         return false;
     std::error_code ec;
-    const fs::path target(file);
-    fs::create_directories(target.parent_path(), ec);
+    fs::create_directories(fs::path(CSafeSave::ResolveLinks(file.c_str())).parent_path(), ec);
     if (ec)
         return false;
-    const std::string temp = file + ".tmp" + std::to_string(getpid());
+    std::string text;
+    for (const std::string& h : hive.header)
+        text += h + '\n';
+    for (const Section& s : hive.sections)
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        for (const std::string& h : hive.header)
-            out << h << '\n';
-        for (const Section& s : hive.sections)
-        {
-            out << '[' << s.path << "]\n";
-            for (const Value& v : s.values)
-                out << FormatValue(v) << '\n';
-            out << '\n';
-        }
-        out.flush();
-        if (!out)
-        {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
+        text += '[' + s.path + "]\n";
+        for (const Value& v : s.values)
+            text += FormatValue(v) + '\n';
+        text += '\n';
     }
-    fs::rename(temp, target, ec);
-    if (ec)
+    // Through a temporary file renamed over the hive: links and permissions
+    // are kept, a killed write leaves the old hive.
+    try
     {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        CSafeSave save(file.c_str());
+        save.GetFile().Write(text.data(), static_cast<UINT>(text.size()));
+        save.Commit();
+    }
+    catch (const CFileException&)
+    {
         return false;
     }
     return true;
@@ -339,17 +393,28 @@ bool WriteHive(const std::string& file, const Hive& hive)
 
 Section* FindSection(Hive& hive, const std::string& path)
 {
-    for (Section& s : hive.sections)
-        if (EqualNoCase(s.path, path))
-            return &s;
-    return nullptr;
+    return hive.Find(path);
 }
 
 bool KeyExists(const Hive& hive, const std::string& path)
 {
     if (path.empty())
         return true; // the hive's root always exists
-    return std::any_of(hive.sections.begin(), hive.sections.end(), [&](const Section& s) { return IsAtOrBelow(s.path, path); });
+    return hive.HasAtOrBelow(path);
+}
+
+// Parses a value line read from the file on first use; true when it is a
+// value (false for a comment or a line that cannot be read, kept as it is).
+bool Readable(Value& v)
+{
+    if (v.pending)
+    {
+        v.pending = false;
+        Value parsed;
+        if (!v.rawLine.empty() && v.rawLine[0] != '#' && ParseValue(v.rawLine, parsed))
+            v = std::move(parsed);
+    }
+    return v.rawLine.empty();
 }
 
 Value* FindValue(Section* section, const std::string& name)
@@ -357,7 +422,7 @@ Value* FindValue(Section* section, const std::string& name)
     if (!section)
         return nullptr;
     for (Value& v : section->values)
-        if (v.rawLine.empty() && EqualNoCase(v.name, name))
+        if (Readable(v) && EqualNoCase(v.name, name))
             return &v;
     return nullptr;
 }
@@ -412,7 +477,7 @@ LONG CProfileKey::Create(ProfileHive hive, const char* path)
     Hive data = ReadHive(file);
     if (!KeyExists(data, key))
     {
-        data.sections.push_back(Section{key, {}});
+        data.Add(key);
         if (!WriteHive(file, data))
             return ERROR_ACCESS_DENIED;
     }
@@ -487,10 +552,7 @@ LONG StoreValue(ProfileHive hiveId, const std::string& path, const char* name, D
     Hive hive = ReadHive(file);
     Section* section = FindSection(hive, path);
     if (!section)
-    {
-        hive.sections.push_back(Section{path, {}});
-        section = &hive.sections.back();
-    }
+        section = &hive.Add(path);
     Value* v = FindValue(section, name ? name : "");
     if (!v)
     {
@@ -552,9 +614,10 @@ LONG CProfileKey::RecurseDeleteKey(const char* subKey)
     if (!KeyExists(hive, target))
         return ERROR_FILE_NOT_FOUND;
     std::erase_if(hive.sections, [&](const Section& s) { return IsAtOrBelow(s.path, target); });
+    hive.Reindex();
     // The parent stays a key of its own even when the subkey was its only content.
     if (!m_path.empty() && !KeyExists(hive, m_path))
-        hive.sections.push_back(Section{m_path, {}});
+        hive.Add(m_path);
     return WriteHive(file, hive) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
@@ -565,8 +628,8 @@ std::vector<std::string> CProfileKey::GetValueNames() const
         return names;
     Hive hive = ReadHive(GetProfileFile(m_hive));
     if (Section* section = FindSection(hive, m_path))
-        for (const Value& v : section->values)
-            if (v.rawLine.empty())
+        for (Value& v : section->values)
+            if (Readable(v))
                 names.push_back(v.name);
     return names;
 }
@@ -577,13 +640,14 @@ std::vector<std::string> CProfileKey::GetSubKeyNames() const
     if (!m_open)
         return names;
     const Hive hive = ReadHive(GetProfileFile(m_hive));
+    std::set<std::string> seen;
     for (const Section& s : hive.sections)
     {
         if (!IsAtOrBelow(s.path, m_path) || s.path.size() == m_path.size())
             continue;
         const std::string rest = s.path.substr(m_path.empty() ? 0 : m_path.size() + 1);
         const std::string child = rest.substr(0, rest.find('\\'));
-        if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return EqualNoCase(n, child); }))
+        if (seen.insert(Fold(child)).second)
             names.push_back(child);
     }
     return names;
@@ -600,20 +664,22 @@ LONG WriteProfileStringValue(ProfileHive hive, const char* path, const char* nam
     return key.SetStringValue(name, value);
 }
 
+// The two readers load the hive once, where a key opened and then queried
+// would load it twice; what they return is the same.
 CString ReadProfileStringValue(ProfileHive hive, const char* path, const char* name, const char* fallback)
 {
-    CProfileKey key;
-    CString value;
-    if (key.Open(hive, path) != ERROR_SUCCESS || key.QueryStringValue(name, value) != ERROR_SUCCESS)
+    Hive data = ReadHive(GetProfileFile(hive));
+    const Value* v = FindValue(FindSection(data, NormalizePath(path)), name ? name : "");
+    if (!v || (v->type != REG_SZ && v->type != REG_EXPAND_SZ))
         return CString(fallback);
-    return value;
+    return CString(v->data);
 }
 
 DWORD ReadProfileDWORDValue(ProfileHive hive, const char* path, const char* name, DWORD fallback)
 {
-    CProfileKey key;
-    DWORD value = 0;
-    if (key.Open(hive, path) != ERROR_SUCCESS || key.QueryDWORDValue(name, value) != ERROR_SUCCESS)
+    Hive data = ReadHive(GetProfileFile(hive));
+    const Value* v = FindValue(FindSection(data, NormalizePath(path)), name ? name : "");
+    if (!v || v->type != REG_DWORD)
         return fallback;
-    return value;
+    return BytesDword(v->data);
 }

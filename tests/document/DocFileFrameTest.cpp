@@ -473,6 +473,58 @@ void BuildEverything(CTKDoc& doc)
 
 } // namespace
 
+TEST_F(FrameTest, SavingRespectsReadOnlyFilesLinksPermissionsAndLongNames)
+{
+    namespace fs = std::filesystem;
+    NoDatabase();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    doc.GetSystem().SetName("Gespeichert");
+    doc.CheckpointUndo(TRUE);
+
+    // A read-only document is refused with a message naming it; the old
+    // file stays as it was.
+    const std::string locked = Path("locked.tkf");
+    WriteBytes(locked, {1, 2, 3});
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(doc.OnSaveDocument(locked.c_str()));
+    ASSERT_FALSE(m_ui.GetMessages().empty());
+    EXPECT_NE(m_ui.GetMessages().back().text.Find("locked.tkf"), -1);
+    EXPECT_EQ(ReadBytes(locked), (std::vector<BYTE>{1, 2, 3}));
+    EXPECT_TRUE(doc.IsModified());
+
+    // Through a link: the link stays a link, its target gets the document.
+    fs::create_directory(Path("real"));
+    const std::string real = Path("real/frame.tkf");
+    WriteBytes(real, {1});
+    fs::create_symlink(real, Path("link.tkf"));
+    ASSERT_TRUE(doc.OnSaveDocument(Path("link.tkf").c_str()));
+    EXPECT_TRUE(fs::is_symlink(Path("link.tkf")));
+    CTKDoc viaLink;
+    viaLink.ReadFile(real.c_str());
+    EXPECT_EQ(viaLink.GetSystem().GetName(), CString("Gespeichert"));
+
+    // A private document stays private.
+    const std::string secret = Path("secret.tkf");
+    WriteBytes(secret, {1});
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(doc.OnSaveDocument(secret.c_str()));
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // The longest name the folder allows.
+    const std::string longName = Path(std::string(250, 'L') + ".tkf");
+    ASSERT_TRUE(doc.OnSaveDocument(longName.c_str()));
+    CTKDoc fromLong;
+    fromLong.ReadFile(longName.c_str());
+    EXPECT_EQ(fromLong.GetSystem().GetName(), CString("Gespeichert"));
+
+    // A temporary left behind by a save that was killed goes with the next save.
+    const std::string stale = Path(CFile::TemporaryPrefix(secret.c_str()) + "123abc.tmp");
+    WriteBytes(stale, {9, 9});
+    ASSERT_TRUE(doc.OnSaveDocument(secret.c_str()));
+    EXPECT_FALSE(fs::exists(stale));
+}
+
 TEST_F(FrameTest, StructureWithEveryKindOfObjectSurvivesSaveAndLoad)
 {
     NoDatabase();
