@@ -47,26 +47,49 @@ private:
     fs::path m_dir;
 };
 
-// One read of a value in the last section and one in the middle, as a
-// program reads a setting.
+// One read of a value in the last section, as the program reads a setting:
+// the hive is loaded and the key looked up (given in another case than the
+// file's, which the look-up ignores).
 void BM_ReadValueFromLargeHive(benchmark::State& state)
 {
     const int sections = static_cast<int>(state.range(0));
     ScratchHive hive(sections);
     const std::string last = "software\\kelvaro\\TRABECON6\\Key" + std::to_string(sections - 1);
-    const std::string middle = "Software\\Kelvaro\\Trabecon6\\Key" + std::to_string(sections / 2);
     for (auto _ : state)
     {
-        const DWORD a = ReadProfileDWORDValue(ProfileHive::User, last.c_str(), "count", 0);
-        const CString b = ReadProfileStringValue(ProfileHive::User, middle.c_str(), "Name");
-        benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(b);
-        if (a != static_cast<DWORD>(sections - 1))
+        const DWORD value = ReadProfileDWORDValue(ProfileHive::User, last.c_str(), "count", 0);
+        benchmark::DoNotOptimize(value);
+        if (value != static_cast<DWORD>(sections - 1))
             state.SkipWithError("the last key was not found");
     }
     state.SetComplexityN(sections);
 }
-BENCHMARK(BM_ReadValueFromLargeHive)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReadValueFromLargeHive)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// An opened key and a query: the hive is loaded twice, as every operation
+// reads it afresh.
+void BM_OpenKeyAndQueryInLargeHive(benchmark::State& state)
+{
+    const int sections = static_cast<int>(state.range(0));
+    ScratchHive hive(sections);
+    const std::string middle = "Software\\Kelvaro\\Trabecon6\\Key" + std::to_string(sections / 2);
+    for (auto _ : state)
+    {
+        CProfileKey key;
+        CString value;
+        if (key.Open(ProfileHive::User, middle.c_str()) != ERROR_SUCCESS ||
+            key.QueryStringValue("Name", value) != ERROR_SUCCESS)
+            state.SkipWithError("the middle key was not found");
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_OpenKeyAndQueryInLargeHive)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // Creating one more key: read, find, append and write back the whole hive.
 void BM_WriteValueToLargeHive(benchmark::State& state)

@@ -256,6 +256,17 @@ TEST_F(ProfileTest, SectionsKeepTheirOrderAndMatchWithoutRegardToCase)
     CProfileKey software;
     ASSERT_EQ(software.Open(ProfileHive::User, "Software"), ERROR_SUCCESS);
     EXPECT_EQ(software.GetSubKeyNames(), (std::vector<std::string>{"Zeta", "Alpha", "Mid", "Beta"}));
+
+    // Headers written by hand with slashes, doubled or trailing separators
+    // name the same keys.
+    std::ofstream(file, std::ios::app) << "[Software//Odd\\Deep\\]\nD=dword:7\n[\\Software\\Zeta/]\nX=dword:8\n";
+    EXPECT_EQ(ReadProfileDWORDValue(ProfileHive::User, "Software\\Odd\\Deep", "D"), 7u);
+    EXPECT_TRUE(ProfileKeyExists(ProfileHive::User, "software\\odd"));
+    EXPECT_EQ(ReadProfileDWORDValue(ProfileHive::User, "Software\\Zeta", "X"), 8u);
+    EXPECT_EQ(ReadProfileDWORDValue(ProfileHive::User, "Software\\Zeta", "Z"), 1u);
+    CProfileKey zeta;
+    ASSERT_EQ(zeta.Open(ProfileHive::User, "SOFTWARE\\ZETA"), ERROR_SUCCESS);
+    EXPECT_EQ(zeta.GetValueNames(), (std::vector<std::string>{"Z", "Y", "X"}));
     ASSERT_EQ(software.RecurseDeleteKey("ALPHA"), ERROR_SUCCESS);
     EXPECT_FALSE(ProfileKeyExists(ProfileHive::User, "Software\\Alpha\\Sub"));
     EXPECT_EQ(ReadProfileStringValue(ProfileHive::User, "Software\\Beta", "B"), "b");
