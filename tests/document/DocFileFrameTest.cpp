@@ -22,6 +22,7 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -567,6 +568,44 @@ TEST_F(FrameTest, StructureWithEveryKindOfObjectSurvivesSaveAndLoad)
     fromOld.ReadFile(Path("old.tkf").c_str());
     EXPECT_EQ(fromOld.GetSystem().GetMemberCount(), a.GetMemberCount());
     EXPECT_EQ(FileOf(fromOld, 500, "old-again.tkf"), old);
+}
+
+TEST_F(FrameTest, HugePartsNumberIsRefusedAndTheOpenDocumentStays)
+{
+    NoDatabase();
+    CTKDoc source;
+    source.OnNewDocument();
+    BuildEverything(source);
+    source.GetSystem().GetMemberAt(1)->SetPartsNumber(777);
+    source.CheckpointUndo(TRUE);
+    const std::vector<BYTE> good = FileOf(source, 603);
+    // Member 2's parts number (777) followed by its active flag.
+    const std::vector<BYTE> field = {0x09, 0x03, 0x00, 0x00, 0x01};
+    const auto at = std::search(good.begin(), good.end(), field.begin(), field.end());
+    ASSERT_NE(at, good.end());
+    ASSERT_EQ(std::search(at + 1, good.end(), field.begin(), field.end()), good.end());
+
+    for (const std::uint32_t parts : {1000001u, 2147483647u, 0u})
+    {
+        std::vector<BYTE> bad = good;
+        const auto offset = at - good.begin();
+        for (int i = 0; i < 4; ++i)
+            bad[static_cast<size_t>(offset + i)] = static_cast<BYTE>(parts >> (8 * i));
+        const std::string path = Path("huge.tkf");
+        WriteBytes(path, bad);
+
+        CTKDoc doc;
+        doc.GetSystem().SetName("Offen");
+        doc.CheckpointUndo(TRUE);
+        const size_t messages = m_ui.GetMessages().size();
+        EXPECT_FALSE(doc.OnOpenDocument(path.c_str())) << parts;
+        ASSERT_EQ(m_ui.GetMessages().size(), messages + 1) << parts;
+        const CString text = m_ui.GetMessages().back().text;
+        EXPECT_NE(text.Find("huge.tkf"), -1) << text.GetString();
+        EXPECT_NE(text.Find("Member 1"), -1) << text.GetString();
+        EXPECT_EQ(doc.GetSystem().GetName(), CString("Offen"));
+        EXPECT_EQ(doc.GetSystem().GetMemberCount(), 0u);
+    }
 }
 
 TEST_F(FrameTest, TruncatedAndDamagedFilesNeverCrashOrChangeTheDocument)
