@@ -302,3 +302,24 @@ TEST_F(DocTest, ReadingNeverAsksForAUsableDatabase)
         EXPECT_EQ(m_ui.GetFileRequests().size(), requests) << db << ": reading asked for a file";
     }
 }
+
+TEST_F(DocTest, NewDocumentWithAnUnusableDatabaseTakesTheBuiltInDefaultsUnasked)
+{
+    // A new document is made at every start: a database that cannot be used
+    // must not hold it up with questions.
+    std::ofstream(Path("garbage.db")) << "this is not a database file, just some text long enough for a header";
+    std::ofstream(Path("empty.db"));
+    for (const char* db : {"missing.db", "garbage.db", "empty.db"})
+    {
+        SetConfiguredPath(Path(db));
+        const size_t messages = m_ui.GetMessages().size();
+        const size_t requests = m_ui.GetFileRequests().size();
+        CTKDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument()) << db;
+        EXPECT_EQ(doc.GetSystem().GetMaterialAt(0)->GetQuality(), CString("ST360")) << db;
+        EXPECT_EQ(doc.GetSystem().GetCrossSectionAt(0)->GetProfileClass(), CString("HE-B")) << db;
+        EXPECT_EQ(m_ui.GetMessages().size(), messages) << db;
+        EXPECT_EQ(m_ui.GetFileRequests().size(), requests) << db;
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
