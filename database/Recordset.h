@@ -12,8 +12,8 @@
 //
 // A failure of the storage engine (missing table, file that is no database,
 // write to a read-only file, a NULL read as a number, a cursor at end of
-// file) raises CDbError, the counterpart of the COM error of the original
-// data access layer; the connection keeps it in its error list for reports.
+// file) raises CDbError, which carries an error code, its meaning, a source
+// and a description; the connection keeps it in its error list for reports.
 
 #include <cstdint>
 #include <memory>

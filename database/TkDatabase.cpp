@@ -225,6 +225,8 @@ CString CTkDatabase::Message(UINT id) const
 
 void CTkDatabase::ShowComError(const CDbError& error)
 {
+    if (m_bQuiet)
+        return;
     CString text;
     text.Format("Error\n\tCode = %08lx\n\tCode meaning = %s\n\tSource = %s\n\tDescription = %s\n",
                 static_cast<unsigned long>(static_cast<DWORD>(error.GetCode())), error.GetErrorMessage(),
@@ -234,6 +236,8 @@ void CTkDatabase::ShowComError(const CDbError& error)
 
 void CTkDatabase::ShowProviderErrors(const CDbConnection& connection)
 {
+    if (m_bQuiet)
+        return;
     for (const SDbProviderError& e : connection.GetErrors())
     {
         CString text;
@@ -451,6 +455,47 @@ void CTkDatabase::OpenDatabase(const char* path)
     }
 }
 
+bool CTkDatabase::OpenDatabaseQuietly()
+{
+    m_bQuiet = true;
+    const CString language = ReadProfileStringValue(ProfileHive::User, kSettingsKey, kLanguageValue);
+    m_bEnglish = (language == "English" || language == "Chinese") ? 1 : 0;
+
+    CString filePath;
+    {
+        CProfileKey key;
+        if (key.Open(ProfileHive::Machine, kDatabaseKey) != ERROR_SUCCESS ||
+            key.QueryStringValue(kPathValue, filePath, 1000) != ERROR_SUCCESS)
+            filePath = GetDefaultDatabasePath();
+    }
+    std::error_code ec;
+    if (filePath.IsEmpty() || !std::filesystem::is_regular_file(filePath.GetString(), ec))
+        return false;
+    try
+    {
+        CloseDatabase();
+        m_pConnection = std::make_unique<CDbConnection>();
+        m_pConnection->Open(filePath.ToStdString());
+        m_pRsInfo = MakeRecordset("tblInfo");
+        m_pRsInfo->Open();
+        const int version = GetDatabaseVersion();
+        if (version < 600 || (version < kNewestVersion && m_pConnection->IsReadOnly()))
+        {
+            CloseDatabase();
+            return false;
+        }
+        OpenTables();
+        UpgradeDatabase();
+        return true;
+    }
+    catch (...)
+    {
+        // A file that is no database, a missing table: not usable.
+        CloseDatabase();
+        return false;
+    }
+}
+
 void CTkDatabase::OpenTables()
 {
     std::pair<std::unique_ptr<CRecordset>*, const char*> tables[] = {
@@ -612,8 +657,11 @@ void CTkDatabase::UpgradeDatabase()
                 }
             if (m_pRsInfo->IsOpen())
                 m_pRsInfo->Requery();
-            AfxMessageBox(CString(error.GetErrorMessage()) + "\n" + CString(error.GetDescription()), MB_OK);
-            AfxMessageBox(Message(2897), MB_OK);
+            if (!m_bQuiet)
+            {
+                AfxMessageBox(CString(error.GetErrorMessage()) + "\n" + CString(error.GetDescription()), MB_OK);
+                AfxMessageBox(Message(2897), MB_OK);
+            }
             return;
         }
     }

@@ -44,6 +44,13 @@ public:
     // else the user is asked). Throws CTkDatabaseExc 0 or 1 after its
     // messages when no usable file is opened, 2 when the version cannot be read.
     void OpenDatabase(const char* path = nullptr);
+    // Opens the configured file (else the shipped catalogue) without a word
+    // to the user: no message box and no request for another file, also not
+    // for the storage errors of later look-ups, which still throw. False when
+    // no usable file is there (missing, no database, too old, or in need of
+    // an upgrade that cannot be written). For work that goes on without the
+    // database, such as reading a document.
+    bool OpenDatabaseQuietly();
     // Closes what is open; never throws. Called by the destructor.
     void CloseDatabase();
     // The version word of row "Version" of tblInfo; 500 when the row is
@@ -187,4 +194,5 @@ private:
     // The two values of a two-column key.
     std::vector<CDbValue> m_vKey;
     int m_bEnglish = 0;
+    bool m_bQuiet = false; // OpenDatabaseQuietly: no message boxes
 };

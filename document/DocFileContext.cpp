@@ -64,6 +64,16 @@ void CDocFileContext::CheckIndex(std::int64_t index, std::uint64_t count, const 
     Fail(CArchiveException::badIndex, detail);
 }
 
+void CDocFileContext::CheckRange(std::int64_t value, std::int64_t lo, std::int64_t hi, const char* what) const
+{
+    if (value >= lo && value <= hi)
+        return;
+    CString detail;
+    detail.Format("%s is %lld, outside the allowed range %lld to %lld.", what, static_cast<long long>(value),
+                  static_cast<long long>(lo), static_cast<long long>(hi));
+    Fail(CArchiveException::badIndex, detail);
+}
+
 void CDocFileContext::Fail(int cause, const CString& detail) const
 {
     const std::string name = fileName.ToStdString();

@@ -36,6 +36,10 @@ class CSPGroup;
 // index out of range, an unknown kind code, an absurd count. The detail says
 // what was wrong where; GetErrorMessage gives the archive's text and the
 // detail.
+// The largest number of parts of a member, as the subdivision dialog allows
+// (1 to 1000). The parts number sizes the samples of every member result.
+inline constexpr int kMaxMemberParts = 1000;
+
 class CDocFileException : public CArchiveException
 {
 public:
@@ -79,6 +83,9 @@ struct CDocFileContext
     // Raises the bad-index failure unless 0 <= index < count (for collections
     // without a look-up above).
     void CheckIndex(std::int64_t index, std::uint64_t count, const char* what) const;
+    // Raises the bad-index failure unless lo <= value <= hi: for numbers that
+    // the program's dialogs bound and that size allocations or loops.
+    void CheckRange(std::int64_t value, std::int64_t lo, std::int64_t hi, const char* what) const;
     // Raises a failure of the given archive cause (badClass for an unknown
     // kind code, badIndex, genericException) with the detail text.
     [[noreturn]] void Fail(int cause, const CString& detail) const;

@@ -267,14 +267,16 @@ void WriteEQOptions(CArchive& ar, CSystem& sys)
 
 // The response-spectrum parameters are not stored: they come from the
 // database for the spectrum and ground type read. A database that cannot be
-// opened or has no such parameters never fails the load; the options keep
-// the parameters they had.
+// opened or has no such parameters never fails or holds up the load: it is
+// opened without asking the user anything, and the options keep the
+// parameters they had.
 void LookUpSpectrumParameters(CEQOptions& o)
 {
     try
     {
         CTkDatabase db;
-        db.OpenDatabase();
+        if (!db.OpenDatabaseQuietly())
+            return;
         o.SetSpectrumParams(db.GetSpectrumParameters(o.GetSpectrumType(), o.GetGroundType()));
     }
     catch (...)
@@ -357,7 +359,7 @@ bool HasMzDistributions(CSystem& sys)
 // Five blocks, each after a bool 1, then a bool 0. Values that no record has
 // a field for follow in further blocks, written only when some object holds
 // other values there than a new one, so that files without them keep the
-// original form and a reader that knows five blocks stops before them:
+// five-block form and a reader that knows five blocks stops before them:
 //   6  the splice plates of the timber joints;
 //   7  the Mz distributions of the Eurocode 3 inputs (psiZ, msZ, load flags).
 // The blocks stand in this order; a file that needs block 7 but no plates

@@ -114,8 +114,11 @@ void CompleteVersion500Material(CMaterial& material)
             continue;
         try
         {
+            // Opened without asking the user anything: a document is read
+            // whether or not a usable database is there.
             CTkDatabase db;
-            db.OpenDatabase();
+            if (!db.OpenDatabaseQuietly())
+                continue;
             for (db.MoveFirstMaterial(); !db.IsMaterialEOF(); db.MoveNextMaterial())
             {
                 const int id = db.GetMaterialId();

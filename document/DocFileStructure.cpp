@@ -309,6 +309,7 @@ void ReadMembers(CArchive& ar, CDocFileContext& ctx)
         CCrossSection* endCs =
             ctx.CrossSectionAt(endSection, docfile::What("%s: end cross-section", what.GetString()));
         CMaterial* mat = ctx.MaterialAt(material, docfile::What("%s: material", what.GetString()));
+        ctx.CheckRange(parts, 1, kMaxMemberParts, docfile::What("%s: the number of parts", what.GetString()));
 
         auto owned = std::make_unique<CMember>(&sys, static_cast<int>(i), name, start, end, startCs, endCs, mat,
                                                static_cast<int>(parts), iyReduction, CdPoint(sx, sz),

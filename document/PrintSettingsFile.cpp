@@ -351,36 +351,14 @@ void WritePrintSettings(CArchive& ar, CDocFileContext& ctx, const CPrintOptions&
 void SavePrintSettingsFile(const char* path, const CPrintOptions& options)
 {
     CheckPath(path);
-    CFile file;
-    CFileException error;
-    if (!file.OpenTemporaryBeside(path, &error))
-        AfxThrowFileException(error.m_cause, error.m_lOsError, path);
-    const CString temporary = file.GetFilePath();
-    try
+    CSafeSave save(path);
     {
-        {
-            CArchive ar(&file, CArchive::store);
-            ar << static_cast<WORD>(500);
-            StorePrintOptions(ar, options, 500);
-            ar.Close();
-        }
-        file.Flush();
-        file.Close();
-        CFile::Rename(temporary, path);
+        CArchive ar(&save.GetFile(), CArchive::store);
+        ar << static_cast<WORD>(500);
+        StorePrintOptions(ar, options, 500);
+        ar.Close();
     }
-    catch (...)
-    {
-        file.Abort();
-        try
-        {
-            CFile::Remove(temporary);
-        }
-        catch (const CException&)
-        {
-            // The temporary file may already be gone; the first failure counts.
-        }
-        throw;
-    }
+    save.Commit();
 }
 
 bool LoadPrintSettingsFile(const char* path, CPrintOptions& options)

@@ -274,24 +274,13 @@ CTKDoc::~CTKDoc()
 
 BOOL CTKDoc::OnNewDocument()
 {
+    // The registered default material and cross-section and the spectrum
+    // parameters come from the database when it can be used; otherwise the
+    // built-in defaults stay. A new document is made at every start, so the
+    // database is opened without questions: the commands that need the
+    // catalogue ask for it themselves.
     CTkDatabase db;
-    bool available = false;
-    try
-    {
-        db.OpenDatabase();
-        available = true;
-    }
-    catch (const CTkDatabaseExc&)
-    {
-    }
-    catch (const std::exception&)
-    {
-        AfxMessageBox("caught unhandled exception while opening Database", MB_OK);
-    }
-    catch (const CException&)
-    {
-        AfxMessageBox("caught unhandled exception while opening Database", MB_OK);
-    }
+    const bool available = db.OpenDatabaseQuietly();
     if (available)
         ApplyDatabaseDefaults(db);
 

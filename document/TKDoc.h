@@ -57,8 +57,9 @@ public:
 
     // A new document: replaces the default material and cross-section by the
     // user's registered defaults from the database and takes the earthquake
-    // spectrum parameters from it, when the database can be opened; then
-    // the undo history holds the complete default model as its only
+    // spectrum parameters from it, when the database can be opened (quietly:
+    // nothing is asked, an unusable database leaves the built-in defaults);
+    // then the undo history holds the complete default model as its only
     // snapshot and the document is not modified.
     BOOL OnNewDocument();
 

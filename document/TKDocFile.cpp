@@ -6,7 +6,7 @@
 // touch until it has succeeded), and the print options are read into a new
 // object that replaces the document's only on success. A save writes a
 // temporary file beside the target and renames it over the target only when
-// everything has been written.
+// everything has been written (CSafeSave in platform/core/File.h).
 
 #include "database/TkDatabaseExc.h"
 #include "document/DocFile.h"
@@ -166,38 +166,19 @@ void CTKDoc::WriteFile(const char* path, WORD version)
 {
     if (version != 603 && version != 500)
         AfxThrowInvalidArgException();
-    CFile file;
-    CFileException error;
-    if (!file.OpenTemporaryBeside(path, &error))
-        throw error;
-    const CString temporary = file.GetFilePath();
-    try
+    // Written through a temporary file renamed over the target (CSafeSave):
+    // read-only files are refused, links and permissions kept.
+    CSafeSave save(path);
     {
-        {
-            CArchive ar(&file, CArchive::store);
-            ar << version;
-            if (version == 603)
-                StoreVersion600(ar, 603);
-            else
-                StoreVersion500(ar);
-            ar.Close();
-        }
-        file.Flush();
-        file.Close();
-        CFile::Rename(temporary.ToStdString().c_str(), path);
+        CArchive ar(&save.GetFile(), CArchive::store);
+        ar << version;
+        if (version == 603)
+            StoreVersion600(ar, 603);
+        else
+            StoreVersion500(ar);
+        ar.Close();
     }
-    catch (...)
-    {
-        file.Abort();
-        try
-        {
-            CFile::Remove(temporary.ToStdString().c_str());
-        }
-        catch (const CException&)
-        {
-        }
-        throw;
-    }
+    save.Commit();
     if (version == 603)
     {
         m_strPathName = path;

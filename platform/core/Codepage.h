@@ -1,7 +1,7 @@
 #pragma once
-// Conversions between the program's UTF-8 text and the byte forms of the files
-// the Windows program wrote: Windows-1252 (its ANSI code page) and UTF-16LE
-// (the wide form of archive strings). They are used only where such files are
+// Conversions between the program's UTF-8 text and the byte forms of its
+// files: document files, RTF protocols, export and print texts are
+// Windows-1252, and archive strings may also take a wide form, UTF-16LE. They are used only where such files are
 // read or written.
 //
 // Windows-1252 leaves five bytes undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).

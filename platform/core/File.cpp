@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,20 +196,39 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* pError)
     return TRUE;
 }
 
-BOOL CFile::OpenTemporaryBeside(const char* targetPath, CFileException* pError)
+std::string CFile::TemporaryPrefix(const char* targetPath)
+{
+    // FNV-1a of the file name: the same on every build, so that the next
+    // run still recognises the temporaries of a killed one.
+    const std::string name = std::filesystem::path(targetPath != nullptr ? targetPath : "").filename().string();
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name)
+    {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, ".~tk%08x.", static_cast<unsigned>(hash));
+    return prefix;
+}
+
+BOOL CFile::OpenTemporaryBeside(const char* targetPath, CFileException* pError, unsigned mode)
 {
     if (m_fd >= 0)
         Abort();
     const std::string target = FullPath(targetPath);
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    const std::string prefix = TemporaryPrefix(target.c_str());
     std::random_device device;
     std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFF);
     int error = ENOENT;
     for (int attempt = 0; attempt < 100 && !target.empty(); ++attempt)
     {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".~%06x.tmp", digits(device));
-        const std::string name = target + suffix;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        std::snprintf(suffix, sizeof suffix, "%06x.tmp", digits(device));
+        const std::string name = (folder / (prefix + suffix)).string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              static_cast<mode_t>(mode));
         if (fd >= 0)
         {
             m_fd = fd;
@@ -380,3 +400,137 @@ void CFile::Remove(const char* fileName)
         AfxThrowFileException(CFileException::OsErrorToException(error), error, FullPath(fileName).c_str());
     }
 }
+
+// ---- saving through a temporary file ----------------------------------------------
+
+std::string CSafeSave::ResolveLinks(const char* path)
+{
+    std::filesystem::path current(path != nullptr ? path : "");
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops)
+    {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), buffer, sizeof buffer - 1);
+        if (n < 0)
+            return current.string(); // no link (or nothing there): the path itself
+        buffer[n] = '\0';
+        const std::filesystem::path next(buffer);
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    AfxThrowFileException(CFileException::badPath, ELOOP, FullPath(path).c_str());
+}
+
+int CSafeSave::RemoveStaleTemporaries(const char* targetPath)
+{
+    const std::string target = FullPath(targetPath);
+    if (target.empty())
+        return 0;
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    const std::string prefix = CFile::TemporaryPrefix(target.c_str());
+    const size_t nameLength = prefix.size() + 6 + 4; // prefix, 6 hex digits, ".tmp"
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    int removed = 0;
+    for (; !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() != nameLength || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0 ||
+            name.find_first_not_of("0123456789abcdef", prefix.size()) != name.size() - 4)
+            continue;
+        const std::string full = it->path().string();
+        struct stat before;
+        if (::lstat(full.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A save under way holds its temporary locked; a killed one has
+        // released the lock with its process.
+        struct stat opened;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == before.st_dev &&
+            opened.st_ino == before.st_ino && ::unlink(full.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+CSafeSave::CSafeSave(const char* path)
+{
+    m_target = ResolveLinks(path);
+    struct stat st;
+    if (::stat(m_target.c_str(), &st) == 0)
+    {
+        if (S_ISDIR(st.st_mode))
+            AfxThrowFileException(CFileException::accessDenied, EISDIR, FullPath(m_target.c_str()).c_str());
+        // Read-only for everyone is refused for every user, the superuser too.
+        if ((st.st_mode & 0222) == 0 || ::access(m_target.c_str(), W_OK) != 0)
+            AfxThrowFileException(CFileException::accessDenied, EACCES, FullPath(m_target.c_str()).c_str());
+        m_existed = true;
+        m_mode = st.st_mode & 0777;
+        m_uid = st.st_uid;
+        m_gid = st.st_gid;
+    }
+    RemoveStaleTemporaries(m_target.c_str());
+    CFileException error;
+    // A new file is created with the usual mode (0666 less the umask); one
+    // that replaces a file starts private and gets that file's mode on Commit.
+    if (!m_file.OpenTemporaryBeside(m_target.c_str(), &error, m_existed ? 0600 : 0666))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, FullPath(m_target.c_str()).c_str());
+    m_temporary = m_file.GetFilePath().ToStdString();
+    // The lock lives on a descriptor of its own, so that it outlasts the
+    // closing of the file until the rename.
+    m_lockFd = ::fcntl(m_file.GetHandle(), F_DUPFD_CLOEXEC, 0);
+    if (m_lockFd < 0 || ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int e = errno;
+        Discard();
+        AfxThrowFileException(CFileException::OsErrorToException(e), e, FullPath(m_target.c_str()).c_str());
+    }
+}
+
+CSafeSave::~CSafeSave()
+{
+    Discard();
+}
+
+void CSafeSave::Discard()
+{
+    m_file.Abort();
+    if (!m_temporary.empty())
+    {
+        ::unlink(m_temporary.c_str());
+        m_temporary.clear();
+    }
+    if (m_lockFd >= 0)
+    {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+}
+
+void CSafeSave::Commit()
+{
+    if (m_temporary.empty())
+        AfxThrowFileException(CFileException::invalidFile, -1, FullPath(m_target.c_str()).c_str());
+    const int fd = m_file.GetHandle();
+    if (m_existed)
+    {
+        // Owner and group first: changing them may clear permission bits.
+        if (::fchown(fd, m_uid, m_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), m_gid);
+        if (::fchmod(fd, m_mode) != 0)
+        {
+            const int e = errno;
+            AfxThrowFileException(CFileException::OsErrorToException(e), e, FullPath(m_target.c_str()).c_str());
+        }
+    }
+    m_file.Flush();
+    m_file.Close();
+    CFile::Rename(m_temporary.c_str(), m_target.c_str());
+    m_temporary.clear();
+    ::close(m_lockFd);
+    m_lockFd = -1;
+}
+

@@ -6,16 +6,16 @@
 // Write go to the operating system at once, Flush forces the data to disk.
 // Paths are UTF-8, as all text inside the program.
 //
-// Saving without risk: OpenTemporaryBeside creates a new, uniquely named file
-// in the target's folder; write it, Flush and Close it, then Rename it over the
-// target. Rename replaces the target in one step, so a failed save leaves the
-// old file untouched; on failure, Abort and Remove the temporary file.
+// Saving without risk: CSafeSave (below) writes a temporary file in the
+// target's folder and renames it over the target only when everything has
+// been written, so a failed save leaves the old file untouched.
 
 #include "platform/core/Exception.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <string>
 
 class CFileException : public CException
 {
@@ -93,9 +93,16 @@ public:
     // fills it with the cause, the error number and the file name.
     virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* pError = nullptr);
 
-    // Creates a new file for writing, with a unique name in the folder of
-    // `targetPath` (see the class comment for saving through it).
-    BOOL OpenTemporaryBeside(const char* targetPath, CFileException* pError = nullptr);
+    // Creates a new file for writing, with a unique short name in the folder
+    // of `targetPath` (TemporaryPrefix, 6 random hexadecimal digits, ".tmp"),
+    // so that a target whose name is as long as the folder allows still gets
+    // its temporary. The file is created with `mode` less the umask.
+    BOOL OpenTemporaryBeside(const char* targetPath, CFileException* pError = nullptr, unsigned mode = 0600);
+    // The start of the names of the temporary files of `targetPath`:
+    // ".~tk", 8 hexadecimal digits of a hash of the target's file name, ".".
+    static std::string TemporaryPrefix(const char* targetPath);
+    // The operating system's descriptor of the open file, -1 when closed.
+    int GetHandle() const { return m_fd; }
 
     // Reads up to count bytes; fewer only at the end of the file.
     virtual UINT Read(void* buffer, UINT count);
@@ -135,3 +142,59 @@ private:
     int m_fd = -1;
     CString m_strFilePath;
 };
+
+// Writes a file through a temporary one:
+//   CSafeSave save(path);   // throws CFileException
+//   write to save.GetFile() ...
+//   save.Commit();          // throws CFileException; the target is replaced
+// Without Commit (an exception while writing) the destructor removes the
+// temporary file and the target stays as it was.
+//
+// - A target reached through symbolic links is saved at the file the links
+//   lead to; the links stay links.
+// - An existing target that is read-only (no write permission for anyone, or
+//   none for this user) is refused with accessDenied naming the file.
+// - The saved file keeps the permission bits (and, where the system allows,
+//   the owner and group) of the file it replaces; a new file gets the usual
+//   mode, 0666 less the umask.
+// - The temporary file has a short name (see OpenTemporaryBeside) and is
+//   locked while it is written. A save that was killed leaves its temporary
+//   behind; the next save of the same target removes every such file that
+//   is ours (a regular file of this user, with the target's prefix) and that
+//   no running save holds locked.
+class CSafeSave
+{
+public:
+    explicit CSafeSave(const char* path);
+    ~CSafeSave();
+    CSafeSave(const CSafeSave&) = delete;
+    CSafeSave& operator=(const CSafeSave&) = delete;
+
+    CFile& GetFile() { return m_file; }
+    // The file that is really written: the target of a symbolic link.
+    const std::string& GetTargetPath() const { return m_target; }
+    // Flushes and closes the temporary file, gives it the permissions of the
+    // file it replaces and renames it over the target.
+    void Commit();
+
+    // Resolves symbolic links in the last component of `path` (a link to a
+    // link is followed to its end); a path that is no link comes back as it
+    // is. Throws CFileException (badPath) for a loop of links.
+    static std::string ResolveLinks(const char* path);
+    // Removes the stale temporary files of `targetPath` (see above); returns
+    // how many were removed.
+    static int RemoveStaleTemporaries(const char* targetPath);
+
+private:
+    void Discard();
+
+    CFile m_file;
+    std::string m_target;
+    std::string m_temporary;
+    int m_lockFd = -1;
+    bool m_existed = false;
+    unsigned m_mode = 0;
+    unsigned m_uid = 0;
+    unsigned m_gid = 0;
+};
+

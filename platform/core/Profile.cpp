@@ -1,14 +1,18 @@
 #include "platform/core/Profile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/core/File.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -28,15 +32,13 @@ struct Section
 {
     std::string path;
     std::vector<Value> values;
+    // The value lines as read, each ending in '\n', until the section is
+    // first used (Expand): most sections of a large hive are never asked for
+    // and are written back as they were.
+    std::string pending;
 };
 
-struct Hive
-{
-    std::vector<std::string> header; // comment lines before the first key
-    std::vector<Section> sections;
-};
-
-bool EqualNoCase(const std::string& a, const std::string& b)
+bool EqualNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -51,30 +53,34 @@ bool EqualNoCase(const std::string& a, const std::string& b)
 }
 
 // "a\\b\" → "a\b": empty components dropped.
-std::string NormalizePath(const char* path)
+std::string NormalizePath(std::string_view in)
 {
-    std::string out, part;
-    const std::string in(path ? path : "");
-    for (size_t i = 0; i <= in.size(); ++i)
+    std::string out;
+    out.reserve(in.size());
+    size_t start = 0;
+    while (start <= in.size())
     {
-        if (i == in.size() || in[i] == '\\' || in[i] == '/')
+        size_t end = in.find_first_of("\\/", start);
+        if (end == std::string_view::npos)
+            end = in.size();
+        if (end > start)
         {
-            if (!part.empty())
-            {
-                if (!out.empty())
-                    out += '\\';
-                out += part;
-            }
-            part.clear();
+            if (!out.empty())
+                out += '\\';
+            out.append(in.substr(start, end - start));
         }
-        else
-            part += in[i];
+        start = end + 1;
     }
     return out;
 }
 
+std::string NormalizePath(const char* path)
+{
+    return NormalizePath(std::string_view(path ? path : ""));
+}
+
 // True when `path` is `key` or lies below it.
-bool IsAtOrBelow(const std::string& path, const std::string& key)
+bool IsAtOrBelow(std::string_view path, std::string_view key)
 {
     if (key.empty())
         return true;
@@ -82,6 +88,103 @@ bool IsAtOrBelow(const std::string& path, const std::string& key)
         return false;
     return path.size() == key.size() || path[key.size()] == '\\';
 }
+
+// ASCII letters folded to lower case, other bytes kept: the form in which key
+// paths and value names are compared (EqualNoCase).
+std::string Fold(const std::string& s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Hash of a key path as EqualNoCase compares it (ASCII letters folded).
+std::uint64_t FoldedHash(const std::string& s)
+{
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (char c : s)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The sections in file order, with an index from the key path to the
+// section (open addressing over positions, no allocation per key), so that
+// a large file is read and searched in linear time, not in quadratic.
+struct Hive
+{
+    std::vector<std::string> header; // comment lines before the first key
+    std::vector<Section> sections;
+    std::vector<std::uint32_t> slots; // position + 1 of a section, 0 empty; size a power of two
+
+    void Reserve(size_t count)
+    {
+        sections.reserve(count);
+        if (slots.size() < 2 * count)
+            Reindex(2 * count);
+    }
+    // Position of the section of `path`, -1 when there is none.
+    std::ptrdiff_t Position(const std::string& path) const
+    {
+        if (slots.empty())
+            return -1;
+        const size_t mask = slots.size() - 1;
+        for (size_t i = FoldedHash(path) & mask; slots[i] != 0; i = (i + 1) & mask)
+            if (EqualNoCase(sections[slots[i] - 1].path, path))
+                return static_cast<std::ptrdiff_t>(slots[i] - 1);
+        return -1;
+    }
+    Section* Find(const std::string& path)
+    {
+        const std::ptrdiff_t at = Position(path);
+        return at < 0 ? nullptr : &sections[static_cast<size_t>(at)];
+    }
+    // Appends a section for `path`, which must not be there yet.
+    Section& Add(const std::string& path)
+    {
+        sections.push_back(Section{path, {}, {}});
+        if (2 * sections.size() > slots.size())
+            Reindex(2 * sections.size());
+        else
+            Place(sections.size() - 1);
+        return sections.back();
+    }
+    // True when a section is `path` or lies below it: a look-up for a key
+    // that has a section of its own, one pass otherwise.
+    bool HasAtOrBelow(const std::string& path) const
+    {
+        if (Position(path) >= 0)
+            return true;
+        return std::any_of(sections.begin(), sections.end(),
+                           [&](const Section& s) { return IsAtOrBelow(s.path, path); });
+    }
+    void Reindex(size_t minimumSlots = 0)
+    {
+        size_t size = 16;
+        while (size < minimumSlots || size < 2 * sections.size())
+            size *= 2;
+        slots.assign(size, 0);
+        for (size_t i = 0; i < sections.size(); ++i)
+            Place(i);
+    }
+
+private:
+    void Place(size_t position)
+    {
+        const size_t mask = slots.size() - 1;
+        size_t i = FoldedHash(sections[position].path) & mask;
+        while (slots[i] != 0)
+            i = (i + 1) & mask;
+        slots[i] = static_cast<std::uint32_t>(position + 1);
+    }
+};
+
 
 std::string Escape(const std::string& s, bool isName)
 {
@@ -237,55 +340,151 @@ std::string FormatValue(const Value& v)
     }
 }
 
+std::string ReadContent(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::string();
+    std::string content;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        content.append(buffer, static_cast<size_t>(in.gcount()));
+    return content;
+}
+
+// Calls line(text) for every line of `content`, without its line end.
+template <class Line>
+void ForEachLine(const std::string& content, Line line)
+{
+    size_t start = 0;
+    while (start < content.size())
+    {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        std::string_view text(content.data() + start, end - start);
+        start = end + 1;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        line(text);
+    }
+}
+
+bool IsHeader(std::string_view line)
+{
+    return !line.empty() && line[0] == '[' && line.find(']') != std::string_view::npos;
+}
+
+std::string HeaderPath(std::string_view line)
+{
+    return NormalizePath(line.substr(1, line.rfind(']') - 1));
+}
+
+// What a read needs of one key: whether it exists (a section of its own or
+// one below it) and its values, gathered from every section of its path.
+// One pass over the file, no structure built for the other keys.
+struct KeyView
+{
+    bool exists = false;
+    Section section;
+};
+
+KeyView ReadKey(const std::string& file, const std::string& path)
+{
+    KeyView view;
+    view.exists = path.empty(); // the hive's root always exists
+    view.section.path = path;
+    const std::string content = ReadContent(file);
+    bool inKey = false;
+    ForEachLine(content, [&](std::string_view line) {
+        if (IsHeader(line))
+        {
+            // Most headers are written as the program writes them, already
+            // in normal form; only others need normalising.
+            const std::string_view inner = line.substr(1, line.rfind(']') - 1);
+            const bool normal = !inner.empty() && inner.find('/') == std::string_view::npos &&
+                                inner.front() != '\\' && inner.back() != '\\' &&
+                                inner.find("\\\\") == std::string_view::npos;
+            const std::string header = normal ? std::string() : HeaderPath(line);
+            const std::string_view compared = normal ? inner : std::string_view(header);
+            inKey = EqualNoCase(compared, path);
+            if (!view.exists && !inKey && compared.size() > path.size())
+                view.exists = IsAtOrBelow(compared, path);
+            else if (inKey)
+                view.exists = true;
+            return;
+        }
+        if (inKey && !line.empty())
+        {
+            view.section.pending += line;
+            view.section.pending += '\n';
+        }
+    });
+    return view;
+}
+
 Hive ReadHive(const std::string& file)
 {
     Hive hive;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
+    const std::string content = ReadContent(file);
+    // Room for every section at once: a large hive is not moved about while
+    // it is read.
+    size_t headers = content.compare(0, 1, "[") == 0 ? 1 : 0;
+    for (size_t at = content.find("\n["); at != std::string::npos; at = content.find("\n[", at + 1))
+        ++headers;
+    hive.Reserve(headers);
+
     Section* current = nullptr;
-    while (std::getline(in, line))
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line[0] == '[' && line.find(']') != std::string::npos)
+    size_t currentIndex = 0;
+    ForEachLine(content, [&](std::string_view line) {
+        if (IsHeader(line))
         {
-            const std::string path = NormalizePath(line.substr(1, line.rfind(']') - 1).c_str());
-            auto it = std::find_if(hive.sections.begin(), hive.sections.end(),
-                                   [&](const Section& s) { return EqualNoCase(s.path, path); });
-            if (it == hive.sections.end())
-            {
-                hive.sections.push_back(Section{path, {}});
-                it = hive.sections.end() - 1;
-            }
-            current = &*it;
-            continue;
+            const std::string path = HeaderPath(line);
+            // A key written twice (in any case) is one key: its values gather
+            // under the first spelling. Positions, not pointers, survive the
+            // vector's growth.
+            current = hive.Find(path);
+            if (current == nullptr)
+                current = &hive.Add(path);
+            currentIndex = static_cast<size_t>(current - hive.sections.data());
+            return;
         }
         if (current == nullptr)
         {
-            hive.header.push_back(line);
-            continue;
+            hive.header.emplace_back(line);
+            return;
         }
         if (line.empty())
-            continue;
-        Value value;
-        if (line[0] == '#' || !ParseValue(line, value))
-        {
-            value = Value();
-            value.rawLine = line;
-        }
-        current->values.push_back(value);
-    }
+            return;
+        std::string& pending = hive.sections[currentIndex].pending;
+        pending += line;
+        pending += '\n';
+    });
     return hive;
 }
 
-// True when `file` can be written: the file itself, or the nearest existing
-// folder above it, must be writable.
+// True when `file` can be written: the file itself (the file its links lead
+// to) when it exists, else the nearest existing folder above it. A file that
+// is read-only for everyone counts as unwritable for every user.
 bool Writable(const std::string& file)
 {
     std::error_code ec;
-    fs::path p(file);
+    fs::path p;
+    try
+    {
+        p = CSafeSave::ResolveLinks(file.c_str());
+    }
+    catch (const CFileException&)
+    {
+        return false;
+    }
     if (fs::exists(p, ec))
-        return fs::is_regular_file(p, ec) && access(p.c_str(), W_OK) == 0;
+    {
+        const fs::perms perms = fs::status(p, ec).permissions();
+        const bool anyWrite = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
+                              fs::perms::none;
+        return fs::is_regular_file(p, ec) && anyWrite && access(p.c_str(), W_OK) == 0;
+    }
     for (p = p.parent_path(); !p.empty(); p = p.parent_path())
     {
         if (fs::exists(p, ec))
@@ -301,37 +500,30 @@ bool WriteHive(const std::string& file, const Hive& hive)
     if (!Writable(file))
         return false;
     std::error_code ec;
-    const fs::path target(file);
-    fs::create_directories(target.parent_path(), ec);
+    fs::create_directories(fs::path(CSafeSave::ResolveLinks(file.c_str())).parent_path(), ec);
     if (ec)
         return false;
-    const std::string temp = file + ".tmp" + std::to_string(getpid());
+    std::string text;
+    for (const std::string& h : hive.header)
+        text += h + '\n';
+    for (const Section& s : hive.sections)
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        for (const std::string& h : hive.header)
-            out << h << '\n';
-        for (const Section& s : hive.sections)
-        {
-            out << '[' << s.path << "]\n";
-            for (const Value& v : s.values)
-                out << FormatValue(v) << '\n';
-            out << '\n';
-        }
-        out.flush();
-        if (!out)
-        {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
+        text += '[' + s.path + "]\n";
+        for (const Value& v : s.values)
+            text += FormatValue(v) + '\n';
+        text += s.pending; // lines of a section never expanded, as they were
+        text += '\n';
     }
-    fs::rename(temp, target, ec);
-    if (ec)
+    // Through a temporary file renamed over the hive: links and permissions
+    // are kept, a killed write leaves the old hive.
+    try
     {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        CSafeSave save(file.c_str());
+        save.GetFile().Write(text.data(), static_cast<UINT>(text.size()));
+        save.Commit();
+    }
+    catch (const CFileException&)
+    {
         return false;
     }
     return true;
@@ -339,24 +531,45 @@ bool WriteHive(const std::string& file, const Hive& hive)
 
 Section* FindSection(Hive& hive, const std::string& path)
 {
-    for (Section& s : hive.sections)
-        if (EqualNoCase(s.path, path))
-            return &s;
-    return nullptr;
+    return hive.Find(path);
 }
 
 bool KeyExists(const Hive& hive, const std::string& path)
 {
     if (path.empty())
         return true; // the hive's root always exists
-    return std::any_of(hive.sections.begin(), hive.sections.end(), [&](const Section& s) { return IsAtOrBelow(s.path, path); });
+    return hive.HasAtOrBelow(path);
+}
+
+// Parses the value lines of a section on its first use. A line that cannot
+// be read (or a comment) stays as it was.
+std::vector<Value>& Expand(Section& section)
+{
+    if (section.pending.empty())
+        return section.values;
+    size_t start = 0;
+    while (start < section.pending.size())
+    {
+        const size_t end = section.pending.find('\n', start);
+        const std::string line = section.pending.substr(start, end - start);
+        start = end + 1;
+        Value value;
+        if (line[0] == '#' || !ParseValue(line, value))
+        {
+            value = Value();
+            value.rawLine = line;
+        }
+        section.values.push_back(std::move(value));
+    }
+    section.pending.clear();
+    return section.values;
 }
 
 Value* FindValue(Section* section, const std::string& name)
 {
     if (!section)
         return nullptr;
-    for (Value& v : section->values)
+    for (Value& v : Expand(*section))
         if (v.rawLine.empty() && EqualNoCase(v.name, name))
             return &v;
     return nullptr;
@@ -386,7 +599,7 @@ std::string GetProfileFile(ProfileHive hive)
 
 bool ProfileKeyExists(ProfileHive hive, const char* path)
 {
-    return KeyExists(ReadHive(GetProfileFile(hive)), NormalizePath(path));
+    return ReadKey(GetProfileFile(hive), NormalizePath(path)).exists;
 }
 
 LONG CProfileKey::Open(ProfileHive hive, const char* path, bool forWriting)
@@ -394,7 +607,7 @@ LONG CProfileKey::Open(ProfileHive hive, const char* path, bool forWriting)
     Close();
     const std::string file = GetProfileFile(hive);
     const std::string key = NormalizePath(path);
-    if (!KeyExists(ReadHive(file), key))
+    if (!ReadKey(file, key).exists)
         return ERROR_FILE_NOT_FOUND;
     if (forWriting && !Writable(file))
         return ERROR_ACCESS_DENIED;
@@ -412,7 +625,7 @@ LONG CProfileKey::Create(ProfileHive hive, const char* path)
     Hive data = ReadHive(file);
     if (!KeyExists(data, key))
     {
-        data.sections.push_back(Section{key, {}});
+        data.Add(key);
         if (!WriteHive(file, data))
             return ERROR_ACCESS_DENIED;
     }
@@ -427,8 +640,8 @@ LONG CProfileKey::QueryValueType(const char* name, DWORD& type) const
     type = REG_NONE;
     if (!m_open)
         return ERROR_INVALID_DATA;
-    Hive hive = ReadHive(GetProfileFile(m_hive));
-    const Value* v = FindValue(FindSection(hive, m_path), name ? name : "");
+    KeyView key = ReadKey(GetProfileFile(m_hive), m_path);
+    const Value* v = FindValue(&key.section, name ? name : "");
     if (!v)
         return ERROR_FILE_NOT_FOUND;
     type = v->type;
@@ -439,8 +652,8 @@ LONG CProfileKey::QueryStringValue(const char* name, CString& value, int maxChar
 {
     if (!m_open)
         return ERROR_INVALID_DATA;
-    Hive hive = ReadHive(GetProfileFile(m_hive));
-    const Value* v = FindValue(FindSection(hive, m_path), name ? name : "");
+    KeyView key = ReadKey(GetProfileFile(m_hive), m_path);
+    const Value* v = FindValue(&key.section, name ? name : "");
     if (!v)
         return ERROR_FILE_NOT_FOUND;
     if (v->type != REG_SZ && v->type != REG_EXPAND_SZ)
@@ -455,8 +668,8 @@ LONG CProfileKey::QueryDWORDValue(const char* name, DWORD& value) const
 {
     if (!m_open)
         return ERROR_INVALID_DATA;
-    Hive hive = ReadHive(GetProfileFile(m_hive));
-    const Value* v = FindValue(FindSection(hive, m_path), name ? name : "");
+    KeyView key = ReadKey(GetProfileFile(m_hive), m_path);
+    const Value* v = FindValue(&key.section, name ? name : "");
     if (!v)
         return ERROR_FILE_NOT_FOUND;
     if (v->type != REG_DWORD)
@@ -469,8 +682,8 @@ LONG CProfileKey::QueryBinaryValue(const char* name, std::vector<BYTE>& value) c
 {
     if (!m_open)
         return ERROR_INVALID_DATA;
-    Hive hive = ReadHive(GetProfileFile(m_hive));
-    const Value* v = FindValue(FindSection(hive, m_path), name ? name : "");
+    KeyView key = ReadKey(GetProfileFile(m_hive), m_path);
+    const Value* v = FindValue(&key.section, name ? name : "");
     if (!v)
         return ERROR_FILE_NOT_FOUND;
     if (v->type != REG_BINARY)
@@ -487,10 +700,7 @@ LONG StoreValue(ProfileHive hiveId, const std::string& path, const char* name, D
     Hive hive = ReadHive(file);
     Section* section = FindSection(hive, path);
     if (!section)
-    {
-        hive.sections.push_back(Section{path, {}});
-        section = &hive.sections.back();
-    }
+        section = &hive.Add(path);
     Value* v = FindValue(section, name ? name : "");
     if (!v)
     {
@@ -552,9 +762,10 @@ LONG CProfileKey::RecurseDeleteKey(const char* subKey)
     if (!KeyExists(hive, target))
         return ERROR_FILE_NOT_FOUND;
     std::erase_if(hive.sections, [&](const Section& s) { return IsAtOrBelow(s.path, target); });
+    hive.Reindex();
     // The parent stays a key of its own even when the subkey was its only content.
     if (!m_path.empty() && !KeyExists(hive, m_path))
-        hive.sections.push_back(Section{m_path, {}});
+        hive.Add(m_path);
     return WriteHive(file, hive) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
@@ -563,11 +774,10 @@ std::vector<std::string> CProfileKey::GetValueNames() const
     std::vector<std::string> names;
     if (!m_open)
         return names;
-    Hive hive = ReadHive(GetProfileFile(m_hive));
-    if (Section* section = FindSection(hive, m_path))
-        for (const Value& v : section->values)
-            if (v.rawLine.empty())
-                names.push_back(v.name);
+    KeyView key = ReadKey(GetProfileFile(m_hive), m_path);
+    for (const Value& v : Expand(key.section))
+        if (v.rawLine.empty())
+            names.push_back(v.name);
     return names;
 }
 
@@ -577,13 +787,14 @@ std::vector<std::string> CProfileKey::GetSubKeyNames() const
     if (!m_open)
         return names;
     const Hive hive = ReadHive(GetProfileFile(m_hive));
+    std::set<std::string> seen;
     for (const Section& s : hive.sections)
     {
         if (!IsAtOrBelow(s.path, m_path) || s.path.size() == m_path.size())
             continue;
         const std::string rest = s.path.substr(m_path.empty() ? 0 : m_path.size() + 1);
         const std::string child = rest.substr(0, rest.find('\\'));
-        if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return EqualNoCase(n, child); }))
+        if (seen.insert(Fold(child)).second)
             names.push_back(child);
     }
     return names;
@@ -600,20 +811,22 @@ LONG WriteProfileStringValue(ProfileHive hive, const char* path, const char* nam
     return key.SetStringValue(name, value);
 }
 
+// The two readers read the file once, where a key opened and then queried
+// would read it twice; what they return is the same.
 CString ReadProfileStringValue(ProfileHive hive, const char* path, const char* name, const char* fallback)
 {
-    CProfileKey key;
-    CString value;
-    if (key.Open(hive, path) != ERROR_SUCCESS || key.QueryStringValue(name, value) != ERROR_SUCCESS)
+    KeyView key = ReadKey(GetProfileFile(hive), NormalizePath(path));
+    const Value* v = FindValue(&key.section, name ? name : "");
+    if (!v || (v->type != REG_SZ && v->type != REG_EXPAND_SZ))
         return CString(fallback);
-    return value;
+    return CString(v->data);
 }
 
 DWORD ReadProfileDWORDValue(ProfileHive hive, const char* path, const char* name, DWORD fallback)
 {
-    CProfileKey key;
-    DWORD value = 0;
-    if (key.Open(hive, path) != ERROR_SUCCESS || key.QueryDWORDValue(name, value) != ERROR_SUCCESS)
+    KeyView key = ReadKey(GetProfileFile(hive), NormalizePath(path));
+    const Value* v = FindValue(&key.section, name ? name : "");
+    if (!v || v->type != REG_DWORD)
         return fallback;
-    return value;
+    return BytesDword(v->data);
 }

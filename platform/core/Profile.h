@@ -15,9 +15,12 @@
 //   ShowDesignSPG=dword:1
 // (types sz, expand_sz, dword, hex; \\, \n, \r, \t escapes in text; the
 // unnamed default value is written '@'). Every operation reads the file
-// afresh and every change rewrites it through a temporary file renamed over
-// the old one. A write fails with ERROR_ACCESS_DENIED where the file cannot
-// be written, as a machine write by an ordinary user does.
+// afresh (indexed by key path, so a large file costs linear time) and every
+// change rewrites it through a temporary file renamed over the old one
+// (CSafeSave: a linked hive stays linked, its permissions are kept). A write
+// fails with ERROR_ACCESS_DENIED where the file cannot be written, as a
+// machine write by an ordinary user does; a hive that is read-only for
+// everyone is not written by anyone.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// The folder the running executable lives in, the place the original looked
-// for its print texts, machine settings and resources.
+// The folder the running executable lives in, where the program looks for
+// its print texts, machine settings and resources.
 
 #include <string>
 

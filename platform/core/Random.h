@@ -2,8 +2,8 @@
 // The program's own pseudo-random generator in place of the Windows
 // runtime's rand(): the same linear congruential step
 //     x = x * 214013 + 2531011 (mod 2^32), result (x >> 16) & 0x7FFF,
-// so results lie in 0 … TK_RAND_MAX (32767) and the sequence is that of the
-// original. The state starts at 1; each thread has its own state, as with
+// so results lie in 0 … TK_RAND_MAX (32767) and every run gives the same
+// sequence. The state starts at 1; each thread has its own state, as with
 // the Windows runtime.
 
 #include "platform/core/Types.h"

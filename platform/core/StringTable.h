@@ -3,9 +3,9 @@
 // the resource directory ("tkdeu" German, "tkeng" English, "Rezevudu"
 // Chinese) holding, among its dialogs, menus and bitmaps, a `strings.txt`
 // with one `id<TAB>text` line per string ('#' starts a comment line; in the
-// text \n, \r, \t and \\ are escapes). The program chooses one set at start,
-// as the original chose its resource library; every CString::LoadString and
-// AfxLoadString then reads that set. An id the set lacks loads as failure.
+// text \n, \r, \t and \\ are escapes). The program chooses one set at start
+// from the language setting; every CString::LoadString and AfxLoadString
+// then reads that set. An id the set lacks loads as failure.
 //
 // The resource directory is $TRABECON_RESOURCE_DIR when set, otherwise the
 // first folder named `resources` found in the executable's folder or one of

@@ -234,3 +234,56 @@ TEST_F(OpenDatabaseTest, SeveralObjectsOnOneFileAreIndependent)
     a.SetProfileValue(id, "A", 12.5);
     EXPECT_DOUBLE_EQ(b.GetProfileValue(b.FindProfile("* I", "mine"), "A"), 12.5);
 }
+
+TEST_F(OpenDatabaseTest, QuietOpeningNeverAddressesTheUser)
+{
+    const std::string good = Sample("good.db");
+    const std::string old = Path("old.db");
+    dbtest::MakeDatabase(old, 599);
+    const std::string noTable = Path("notable.db");
+    dbtest::Exec(noTable, "CREATE TABLE tblMaterial (MA_ID integer)");
+    const std::string text = Path("text.db");
+    std::ofstream(text) << "this is not a database file, just some text that is long enough to have a header";
+    std::ofstream(Path("empty.db"));
+    const std::string locked = Sample("locked.db", 603);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+
+    const struct
+    {
+        std::string configured; // empty: nothing configured
+        std::string shipped;    // the shipped catalogue, empty: none
+        bool opens;
+        std::string opened;
+    } cases[] = {
+        {good, "", true, good},
+        {"", good, true, good},
+        {"", "", false, ""},
+        {Path("missing.db"), good, false, ""},
+        {text, "", false, ""},
+        {Path("empty.db"), "", false, ""},
+        {noTable, "", false, ""},
+        {old, "", false, ""},
+        {locked, "", false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.configured.empty())
+        {
+            CProfileKey key;
+            if (key.Open(ProfileHive::Machine, CTkDatabase::kDatabaseKey, true) == ERROR_SUCCESS)
+                key.DeleteValue(CTkDatabase::kPathValue);
+        }
+        else
+            SetConfiguredPath(c.configured);
+        CTkDatabase::SetDefaultDatabasePath(c.shipped.c_str());
+        const std::string lockedBefore = dbtest::ReadAll(locked);
+        CTkDatabase db;
+        EXPECT_EQ(db.OpenDatabaseQuietly(), c.opens) << c.configured << " / " << c.shipped;
+        EXPECT_EQ(db.GetDatabasePath(), c.opened.c_str()) << c.configured;
+        if (c.opens)
+            EXPECT_EQ(db.GetMaterialQuality(1), "St 37");
+        EXPECT_EQ(dbtest::ReadAll(locked), lockedBefore);
+    }
+    EXPECT_TRUE(m_ui.GetMessages().empty());
+    EXPECT_TRUE(m_ui.GetFileRequests().empty());
+}

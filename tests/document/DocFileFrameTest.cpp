@@ -22,6 +22,7 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -473,6 +474,58 @@ void BuildEverything(CTKDoc& doc)
 
 } // namespace
 
+TEST_F(FrameTest, SavingRespectsReadOnlyFilesLinksPermissionsAndLongNames)
+{
+    namespace fs = std::filesystem;
+    NoDatabase();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    doc.GetSystem().SetName("Gespeichert");
+    doc.CheckpointUndo(TRUE);
+
+    // A read-only document is refused with a message naming it; the old
+    // file stays as it was.
+    const std::string locked = Path("locked.tkf");
+    WriteBytes(locked, {1, 2, 3});
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(doc.OnSaveDocument(locked.c_str()));
+    ASSERT_FALSE(m_ui.GetMessages().empty());
+    EXPECT_NE(m_ui.GetMessages().back().text.Find("locked.tkf"), -1);
+    EXPECT_EQ(ReadBytes(locked), (std::vector<BYTE>{1, 2, 3}));
+    EXPECT_TRUE(doc.IsModified());
+
+    // Through a link: the link stays a link, its target gets the document.
+    fs::create_directory(Path("real"));
+    const std::string real = Path("real/frame.tkf");
+    WriteBytes(real, {1});
+    fs::create_symlink(real, Path("link.tkf"));
+    ASSERT_TRUE(doc.OnSaveDocument(Path("link.tkf").c_str()));
+    EXPECT_TRUE(fs::is_symlink(Path("link.tkf")));
+    CTKDoc viaLink;
+    viaLink.ReadFile(real.c_str());
+    EXPECT_EQ(viaLink.GetSystem().GetName(), CString("Gespeichert"));
+
+    // A private document stays private.
+    const std::string secret = Path("secret.tkf");
+    WriteBytes(secret, {1});
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(doc.OnSaveDocument(secret.c_str()));
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // The longest name the folder allows.
+    const std::string longName = Path(std::string(250, 'L') + ".tkf");
+    ASSERT_TRUE(doc.OnSaveDocument(longName.c_str()));
+    CTKDoc fromLong;
+    fromLong.ReadFile(longName.c_str());
+    EXPECT_EQ(fromLong.GetSystem().GetName(), CString("Gespeichert"));
+
+    // A temporary left behind by a save that was killed goes with the next save.
+    const std::string stale = Path(CFile::TemporaryPrefix(secret.c_str()) + "123abc.tmp");
+    WriteBytes(stale, {9, 9});
+    ASSERT_TRUE(doc.OnSaveDocument(secret.c_str()));
+    EXPECT_FALSE(fs::exists(stale));
+}
+
 TEST_F(FrameTest, StructureWithEveryKindOfObjectSurvivesSaveAndLoad)
 {
     NoDatabase();
@@ -515,6 +568,44 @@ TEST_F(FrameTest, StructureWithEveryKindOfObjectSurvivesSaveAndLoad)
     fromOld.ReadFile(Path("old.tkf").c_str());
     EXPECT_EQ(fromOld.GetSystem().GetMemberCount(), a.GetMemberCount());
     EXPECT_EQ(FileOf(fromOld, 500, "old-again.tkf"), old);
+}
+
+TEST_F(FrameTest, HugePartsNumberIsRefusedAndTheOpenDocumentStays)
+{
+    NoDatabase();
+    CTKDoc source;
+    source.OnNewDocument();
+    BuildEverything(source);
+    source.GetSystem().GetMemberAt(1)->SetPartsNumber(777);
+    source.CheckpointUndo(TRUE);
+    const std::vector<BYTE> good = FileOf(source, 603);
+    // Member 2's parts number (777) followed by its active flag.
+    const std::vector<BYTE> field = {0x09, 0x03, 0x00, 0x00, 0x01};
+    const auto at = std::search(good.begin(), good.end(), field.begin(), field.end());
+    ASSERT_NE(at, good.end());
+    ASSERT_EQ(std::search(at + 1, good.end(), field.begin(), field.end()), good.end());
+
+    for (const std::uint32_t parts : {1000001u, 2147483647u, 0u})
+    {
+        std::vector<BYTE> bad = good;
+        const auto offset = at - good.begin();
+        for (int i = 0; i < 4; ++i)
+            bad[static_cast<size_t>(offset + i)] = static_cast<BYTE>(parts >> (8 * i));
+        const std::string path = Path("huge.tkf");
+        WriteBytes(path, bad);
+
+        CTKDoc doc;
+        doc.GetSystem().SetName("Offen");
+        doc.CheckpointUndo(TRUE);
+        const size_t messages = m_ui.GetMessages().size();
+        EXPECT_FALSE(doc.OnOpenDocument(path.c_str())) << parts;
+        ASSERT_EQ(m_ui.GetMessages().size(), messages + 1) << parts;
+        const CString text = m_ui.GetMessages().back().text;
+        EXPECT_NE(text.Find("huge.tkf"), -1) << text.GetString();
+        EXPECT_NE(text.Find("Member 1"), -1) << text.GetString();
+        EXPECT_EQ(doc.GetSystem().GetName(), CString("Offen"));
+        EXPECT_EQ(doc.GetSystem().GetMemberCount(), 0u);
+    }
 }
 
 TEST_F(FrameTest, TruncatedAndDamagedFilesNeverCrashOrChangeTheDocument)

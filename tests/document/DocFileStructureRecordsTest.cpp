@@ -26,7 +26,7 @@ const double kBedding[12] = {1000.0, 2000.0, 3000.0, 0.3, 0.4, 0.5, 1100.0, 2100
 
 // Four nodes, two supports, a linkage, one hinge of each kind, two members
 // and a timber joint between them, field by field as the tables give them.
-Bytes StructureFixture(WORD version)
+Bytes StructureFixture(WORD version, std::int32_t partsOfS1 = 4)
 {
     Bytes b;
     b.DWord(4);
@@ -52,7 +52,7 @@ Bytes StructureFixture(WORD version)
 
     b.DWord(2);
     // S1: steel, start and end section 0, active.
-    b.Str("S1").Int(0).Int(1).Int(0).Int(0).Int(0).Int(4).Bool(true);
+    b.Str("S1").Int(0).Int(1).Int(0).Int(0).Int(0).Int(partsOfS1).Bool(true);
     b.Doubles({0.1, 0.2, 0.3, 0.4, 0.9});
     if (version >= 600)
     {
@@ -232,6 +232,47 @@ TEST(StructureRecordsLayout, RecordSizesMatchTheTables)
     const std::string full = StructureFixture(603).Str();
     const std::string old = StructureFixture(500).Str();
     EXPECT_EQ(full.size() - old.size(), 2u * 106u);
+}
+
+TEST(StructureRecordsBounds, PartsNumberOutsideOneToThousandIsRefusedNamingTheMember)
+{
+    // The number of parts sizes the samples of every member result: a file
+    // may only hold what the subdivision dialog allows.
+    const struct
+    {
+        std::int32_t parts;
+        bool accepted;
+    } cases[] = {{1, true},      {1000, true},     {0, false},         {-1, false},
+                 {1001, false},  {1000000, false}, {2147483647, false}, {-2147483647 - 1, false}};
+    for (const auto& c : cases)
+    {
+        for (WORD version : {WORD(500), WORD(603)})
+        {
+            CSystem sys;
+            AddCatalogue(sys);
+            const std::string fixture = StructureFixture(version, c.parts).Str();
+            if (c.accepted)
+            {
+                Read(fixture, sys, version, kStructure);
+                EXPECT_EQ(sys.GetMemberAt(0)->GetPartsNumber(), c.parts);
+                continue;
+            }
+            try
+            {
+                Read(fixture, sys, version, kStructure, false);
+                ADD_FAILURE() << "parts " << c.parts << " accepted in version " << version;
+            }
+            catch (const CDocFileException& e)
+            {
+                const std::string message = e.GetErrorMessage();
+                EXPECT_NE(message.find("Member 0"), std::string::npos) << message;
+                EXPECT_NE(message.find(std::to_string(c.parts)), std::string::npos) << message;
+                EXPECT_NE(message.find("1 to 1000"), std::string::npos) << message;
+            }
+            // The member was refused before it joined the structure.
+            EXPECT_EQ(sys.GetMemberCount(), 0u) << c.parts;
+        }
+    }
 }
 
 TEST(StructureRecordsLayout, SpringOfARigidOrFreeRestraintIsWrittenAsZero)

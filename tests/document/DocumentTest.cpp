@@ -11,6 +11,9 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 
+#include <filesystem>
+#include <fstream>
+
 using doctest::DocTest;
 
 namespace
@@ -251,4 +254,72 @@ TEST_F(DocTest, MatchedSteelWithoutModulusKeepsTheBuiltInModulus)
     EXPECT_EQ(m.GetQuality(), CString("St 52"));
     EXPECT_EQ(m.GetFy(), 360000.0);
     EXPECT_EQ(m.GetE(), 210000000.0);
+}
+
+TEST_F(DocTest, ReadingNeverAsksForAUsableDatabase)
+{
+    // A document of each layout that would look the database up while it is
+    // read: version 500 completes its Eurocode steel from the catalogue, and
+    // every version looks up the response spectrum of its earthquake options.
+    NoDatabase();
+    CTKDoc source;
+    CSystem& s = source.GetSystem();
+    auto* steel = new CMaterial(&s, 1, "Stahl", "S235", "Eurocode", "EC3", 210e6, 81e6, 12e-6, 78.5);
+    steel->SetFy(235000.0);
+    s.AddMaterial(steel);
+    s.SetName("Ohne Katalog");
+    source.CheckpointUndo(TRUE);
+    source.WriteFile(Path("new.tkf").c_str(), 603);
+    source.WriteFile(Path("old.tkf").c_str(), 500);
+
+    // The database states that make opening fail: no file, a file that is no
+    // database, an empty file (no tables), and a folder.
+    const std::string garbage = Path("garbage.db");
+    {
+        std::ofstream out(garbage, std::ios::binary);
+        for (int i = 0; i < 4096; ++i)
+            out.put(static_cast<char>((i * 37) & 0xFF));
+    }
+    std::ofstream(Path("empty.db"));
+    std::filesystem::create_directory(Path("folder.db"));
+    for (const char* db : {"missing.db", "garbage.db", "empty.db", "folder.db"})
+    {
+        SetConfiguredPath(Path(db));
+        const size_t messages = m_ui.GetMessages().size();
+        const size_t requests = m_ui.GetFileRequests().size();
+        for (const char* file : {"new.tkf", "old.tkf"})
+        {
+            CTKDoc doc;
+            ASSERT_NO_THROW(doc.ReadFile(Path(file).c_str())) << db << " " << file;
+            EXPECT_EQ(doc.GetSystem().GetName(), CString("Ohne Katalog")) << db << " " << file;
+            ASSERT_EQ(doc.GetSystem().GetMaterialCount(), 2u);
+            EXPECT_EQ(doc.GetSystem().GetMaterialAt(1)->GetFy(), 235000.0) << db << " " << file;
+            // The spectrum keeps the parameters of a new document.
+            EXPECT_EQ(doc.GetSystem().GetEQOptionsObj().GetSpectrumParams()(0, 0),
+                      source.GetSystem().GetEQOptionsObj().GetSpectrumParams()(0, 0));
+        }
+        EXPECT_EQ(m_ui.GetMessages().size(), messages) << db << ": reading showed a message";
+        EXPECT_EQ(m_ui.GetFileRequests().size(), requests) << db << ": reading asked for a file";
+    }
+}
+
+TEST_F(DocTest, NewDocumentWithAnUnusableDatabaseTakesTheBuiltInDefaultsUnasked)
+{
+    // A new document is made at every start: a database that cannot be used
+    // must not hold it up with questions.
+    std::ofstream(Path("garbage.db")) << "this is not a database file, just some text long enough for a header";
+    std::ofstream(Path("empty.db"));
+    for (const char* db : {"missing.db", "garbage.db", "empty.db"})
+    {
+        SetConfiguredPath(Path(db));
+        const size_t messages = m_ui.GetMessages().size();
+        const size_t requests = m_ui.GetFileRequests().size();
+        CTKDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument()) << db;
+        EXPECT_EQ(doc.GetSystem().GetMaterialAt(0)->GetQuality(), CString("ST360")) << db;
+        EXPECT_EQ(doc.GetSystem().GetCrossSectionAt(0)->GetProfileClass(), CString("HE-B")) << db;
+        EXPECT_EQ(m_ui.GetMessages().size(), messages) << db;
+        EXPECT_EQ(m_ui.GetFileRequests().size(), requests) << db;
+        EXPECT_FALSE(doc.IsModified());
+    }
 }

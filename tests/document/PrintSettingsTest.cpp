@@ -541,6 +541,27 @@ TEST_F(PrintSettingsTest, SettingsFileIsTheWord500AndTheRecord)
     EXPECT_EQ(ReadBytes(path)[2 + 40], 9); // field 6, first page
 }
 
+TEST_F(PrintSettingsTest, SettingsFileKeepsLinksAndPermissionsAndRefusesReadOnlyFiles)
+{
+    const std::string real = FileOf("real.tkp");
+    SavePrintSettingsFile(real.c_str(), CPrintOptions());
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string link = FileOf("link.tkp");
+    fs::create_symlink(real, link);
+    CPrintOptions changed = Sample();
+    changed.m_nFirstPage = 7;
+    SavePrintSettingsFile(link.c_str(), changed);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(real)[2 + 40], 7);
+
+    fs::permissions(real, fs::perms::owner_read);
+    changed.m_nFirstPage = 8;
+    EXPECT_THROW(SavePrintSettingsFile(link.c_str(), changed), CFileException);
+    EXPECT_EQ(ReadBytes(real)[2 + 40], 7);
+    EXPECT_EQ(FileCount(), 2);
+}
+
 TEST_F(PrintSettingsTest, SettingsFileOfAnOlderVersionIsReadInItsLayout)
 {
     const std::string path = PathOf("old.tkp");

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -219,6 +223,202 @@ TEST_F(FileTest, TemporaryFileReplacesTargetOnlyWhenRenamed)
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
     EXPECT_THROW(CFile::Remove(PathOf("missing").c_str()), CFileException);
     EXPECT_THROW(CFile::Rename(PathOf("missing").c_str(), target.c_str()), CFileException);
+}
+
+
+// ---- saving through a temporary file ----------------------------------------------
+
+unsigned ModeOf(const std::string& path)
+{
+    struct stat st;
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+void SaveText(const std::string& path, const std::string& content)
+{
+    CSafeSave save(path.c_str());
+    save.GetFile().Write(content.data(), static_cast<UINT>(content.size()));
+    save.Commit();
+}
+
+size_t EntriesIn(const fs::path& dir)
+{
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+TEST_F(FileTest, SafeSaveReplacesTheTargetOnlyOnCommit)
+{
+    const std::string target = PathOf("frame.tkf");
+    WriteText(target, "old");
+    {
+        CSafeSave save(target.c_str());
+        save.GetFile().Write("new", 3);
+        EXPECT_EQ(EntriesIn(m_dir), 2u) << "the temporary lies beside the target";
+        // Left without Commit, as when writing fails.
+    }
+    EXPECT_EQ(ReadText(target), "old");
+    EXPECT_EQ(EntriesIn(m_dir), 1u) << "the temporary is gone";
+
+    SaveText(target, "new");
+    EXPECT_EQ(ReadText(target), "new");
+    EXPECT_EQ(EntriesIn(m_dir), 1u);
+}
+
+TEST_F(FileTest, SafeSaveRefusesAReadOnlyFileAndLeavesItAsItWas)
+{
+    for (const unsigned mode : {0444u, 0400u, 0440u})
+    {
+        const std::string target = PathOf("locked.tkf");
+        WriteText(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        try
+        {
+            SaveText(target, "new");
+            ADD_FAILURE() << "a file of mode " << std::oct << mode << " was overwritten";
+        }
+        catch (const CFileException& e)
+        {
+            EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+            EXPECT_EQ(e.m_strFileName, target);
+            EXPECT_NE(e.GetErrorMessage().find("locked.tkf"), std::string::npos) << e.GetErrorMessage();
+        }
+        EXPECT_EQ(ReadText(target), "old");
+        EXPECT_EQ(ModeOf(target), mode);
+        EXPECT_EQ(EntriesIn(m_dir), 1u);
+        fs::remove(target);
+    }
+}
+
+TEST_F(FileTest, SafeSaveWritesThroughSymbolicLinks)
+{
+    fs::create_directory(m_dir / "real");
+    const std::string real = PathOf("real/frame.tkf");
+    WriteText(real, "old");
+    // An absolute link, a relative one into another folder, and a link to a link.
+    fs::create_symlink(real, m_dir / "absolute.tkf");
+    fs::create_symlink("real/frame.tkf", m_dir / "relative.tkf");
+    fs::create_symlink("absolute.tkf", m_dir / "chained.tkf");
+    for (const char* link : {"absolute.tkf", "relative.tkf", "chained.tkf"})
+    {
+        const std::string content = std::string("via ") + link;
+        SaveText(PathOf(link), content);
+        EXPECT_TRUE(fs::is_symlink(m_dir / link)) << link;
+        EXPECT_EQ(ReadText(real), content) << link;
+        EXPECT_EQ(EntriesIn(m_dir / "real"), 1u) << link;
+    }
+    EXPECT_EQ(CSafeSave::ResolveLinks(PathOf("chained.tkf").c_str()), real);
+
+    // A link to a file that does not exist yet creates it where the link points.
+    fs::create_symlink("real/new.tkf", m_dir / "dangling.tkf");
+    SaveText(PathOf("dangling.tkf"), "created");
+    EXPECT_TRUE(fs::is_symlink(m_dir / "dangling.tkf"));
+    EXPECT_EQ(ReadText(PathOf("real/new.tkf")), "created");
+
+    // A loop of links is a bad path, not an endless walk.
+    fs::create_symlink("loop-b.tkf", m_dir / "loop-a.tkf");
+    fs::create_symlink("loop-a.tkf", m_dir / "loop-b.tkf");
+    try
+    {
+        SaveText(PathOf("loop-a.tkf"), "x");
+        ADD_FAILURE() << "a loop of links was saved";
+    }
+    catch (const CFileException& e)
+    {
+        EXPECT_EQ(e.m_cause, CFileException::badPath);
+    }
+}
+
+TEST_F(FileTest, SafeSaveKeepsThePermissionsOfTheReplacedFile)
+{
+    for (const unsigned mode : {0600u, 0640u, 0644u, 0660u, 0755u})
+    {
+        const std::string target = PathOf("kept.tkf");
+        WriteText(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        SaveText(target, "new");
+        EXPECT_EQ(ReadText(target), "new");
+        EXPECT_EQ(ModeOf(target), mode) << std::oct << mode;
+        fs::remove(target);
+    }
+
+    // A new file gets 0666 less the umask, as any newly created file.
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(002)})
+    {
+        const mode_t previous = ::umask(mask);
+        const std::string target = PathOf("fresh.tkf");
+        SaveText(target, "new");
+        ::umask(previous);
+        EXPECT_EQ(ModeOf(target), 0666u & ~static_cast<unsigned>(mask)) << std::oct << mask;
+        fs::remove(target);
+    }
+}
+
+TEST_F(FileTest, SafeSaveTakesTheLongestNameTheFolderAllows)
+{
+    for (const size_t length : {size_t(200), size_t(254), size_t(255)})
+    {
+        const std::string name = std::string(length - 4, 'n') + ".tkf";
+        const std::string target = PathOf(name.c_str());
+        WriteText(target, "old");
+        SaveText(target, "new");
+        EXPECT_EQ(ReadText(target), "new") << length;
+        EXPECT_EQ(EntriesIn(m_dir), 1u) << length;
+        fs::remove(target);
+    }
+}
+
+TEST_F(FileTest, StaleTemporariesOfAKilledSaveGoAtTheNextSave)
+{
+    const std::string target = PathOf("frame.tkf");
+    WriteText(target, "old");
+
+    // A save that dies while writing: the child process never commits and
+    // runs no destructor.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        CSafeSave* save = new CSafeSave(target.c_str());
+        save->GetFile().Write("half", 4);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(EntriesIn(m_dir), 2u) << "the killed save left its temporary";
+    EXPECT_EQ(ReadText(target), "old");
+
+    const std::string prefix = CFile::TemporaryPrefix(target.c_str());
+    EXPECT_LE(prefix.size() + 10, 24u) << "temporary names stay short";
+    // Files that are not certainly stale temporaries of this target stay: a
+    // temporary that a running save holds locked, one of another document,
+    // names of another shape, and a link that has the right name.
+    const std::string locked = PathOf((prefix + "0000aa.tmp").c_str());
+    WriteText(locked, "busy");
+    const int lockFd = ::open(locked.c_str(), O_RDONLY);
+    ASSERT_GE(lockFd, 0);
+    ASSERT_EQ(::flock(lockFd, LOCK_EX), 0);
+    const std::string otherDocument = PathOf((CFile::TemporaryPrefix("other.tkf") + "0000bb.tmp").c_str());
+    WriteText(otherDocument, "other");
+    const std::string otherShape = PathOf((prefix + "0000cc.tmp.keep").c_str());
+    WriteText(otherShape, "keep");
+    const std::string upperCase = PathOf((prefix + "0000DD.tmp").c_str());
+    WriteText(upperCase, "keep");
+    const std::string link = PathOf((prefix + "0000ee.tmp").c_str());
+    fs::create_symlink(target, link);
+
+    SaveText(target, "new");
+    EXPECT_EQ(ReadText(target), "new");
+    EXPECT_TRUE(fs::exists(locked));
+    EXPECT_TRUE(fs::exists(otherDocument));
+    EXPECT_TRUE(fs::exists(otherShape));
+    EXPECT_TRUE(fs::exists(upperCase));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(EntriesIn(m_dir), 6u) << "only the killed save's temporary went";
+
+    ::close(lockFd);
+    EXPECT_EQ(CSafeSave::RemoveStaleTemporaries(target.c_str()), 1) << "unlocked, it is stale";
+    EXPECT_FALSE(fs::exists(locked));
 }
 
 } // namespace

@@ -212,3 +212,62 @@ TEST_F(ProfileTest, WriteToAnUnwritableHiveFailsAndChangesNothing)
     // The user's hive is not affected.
     EXPECT_EQ(WriteProfileStringValue(ProfileHive::User, "Software\\Kelvaro", "Language", "English"), ERROR_SUCCESS);
 }
+
+TEST_F(ProfileTest, WritesKeepALinkedHiveItsPermissionsAndRefuseAReadOnlyOne)
+{
+    // A hive kept elsewhere and linked into place stays linked, and a
+    // private hive stays private.
+    const std::string file = GetProfileFile(ProfileHive::User);
+    fs::create_directories(fs::path(file).parent_path());
+    const fs::path real = m_dir / "dotfiles" / "Trabecon.conf";
+    fs::create_directories(real.parent_path());
+    std::ofstream(real) << "[Software\\A]\nOld=dword:1\n";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, file);
+    ASSERT_EQ(WriteProfileStringValue(ProfileHive::User, "Software\\A", "New", "n"), ERROR_SUCCESS);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_NE(ReadFile(real.string()).find("New=sz:n"), std::string::npos);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A hive that is read-only for everyone is not written, by anyone.
+    fs::permissions(real, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(WriteProfileStringValue(ProfileHive::User, "Software\\A", "Later", "x"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(ReadFile(real.string()).find("Later"), std::string::npos);
+    CProfileKey key;
+    EXPECT_EQ(key.Open(ProfileHive::User, "Software\\A", true), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file).parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileTest, SectionsKeepTheirOrderAndMatchWithoutRegardToCase)
+{
+    const std::string file = GetProfileFile(ProfileHive::User);
+    fs::create_directories(fs::path(file).parent_path());
+    // A key written twice in different case is one key: its values gather
+    // under the first spelling.
+    std::ofstream(file) << "[Software\\Zeta]\nZ=dword:1\n[Software\\Alpha\\Sub]\nS=dword:2\n"
+                           "[SOFTWARE\\zeta]\nY=dword:3\n[Software\\Mid]\n";
+    EXPECT_EQ(ReadProfileDWORDValue(ProfileHive::User, "software\\ZETA", "Y"), 3u);
+    EXPECT_TRUE(ProfileKeyExists(ProfileHive::User, "SOFTWARE\\ALPHA"));
+    EXPECT_FALSE(ProfileKeyExists(ProfileHive::User, "Software\\Alph"));
+    ASSERT_EQ(WriteProfileStringValue(ProfileHive::User, "Software\\Beta", "B", "b"), ERROR_SUCCESS);
+    ASSERT_EQ(WriteProfileStringValue(ProfileHive::User, "software\\mid", "M", "m"), ERROR_SUCCESS);
+    EXPECT_EQ(ReadFile(file), "[Software\\Zeta]\nZ=dword:1\nY=dword:3\n\n[Software\\Alpha\\Sub]\nS=dword:2\n\n"
+                              "[Software\\Mid]\nM=sz:m\n\n[Software\\Beta]\nB=sz:b\n\n");
+    CProfileKey software;
+    ASSERT_EQ(software.Open(ProfileHive::User, "Software"), ERROR_SUCCESS);
+    EXPECT_EQ(software.GetSubKeyNames(), (std::vector<std::string>{"Zeta", "Alpha", "Mid", "Beta"}));
+
+    // Headers written by hand with slashes, doubled or trailing separators
+    // name the same keys.
+    std::ofstream(file, std::ios::app) << "[Software//Odd\\Deep\\]\nD=dword:7\n[\\Software\\Zeta/]\nX=dword:8\n";
+    EXPECT_EQ(ReadProfileDWORDValue(ProfileHive::User, "Software\\Odd\\Deep", "D"), 7u);
+    EXPECT_TRUE(ProfileKeyExists(ProfileHive::User, "software\\odd"));
+    EXPECT_EQ(ReadProfileDWORDValue(ProfileHive::User, "Software\\Zeta", "X"), 8u);
+    EXPECT_EQ(ReadProfileDWORDValue(ProfileHive::User, "Software\\Zeta", "Z"), 1u);
+    CProfileKey zeta;
+    ASSERT_EQ(zeta.Open(ProfileHive::User, "SOFTWARE\\ZETA"), ERROR_SUCCESS);
+    EXPECT_EQ(zeta.GetValueNames(), (std::vector<std::string>{"Z", "Y", "X"}));
+    ASSERT_EQ(software.RecurseDeleteKey("ALPHA"), ERROR_SUCCESS);
+    EXPECT_FALSE(ProfileKeyExists(ProfileHive::User, "Software\\Alpha\\Sub"));
+    EXPECT_EQ(ReadProfileStringValue(ProfileHive::User, "Software\\Beta", "B"), "b");
+}
