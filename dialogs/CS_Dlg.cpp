@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QLineEdit>
 
 namespace
 {
@@ -109,6 +110,13 @@ void CCS_Dlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_CS_AXIS_Z, m_strAxisZ);
     DDX_Text(pDX, IDC_CS_P_WY, v.Wy);
     DDX_Text(pDX, IDC_CS_P_WZ, v.Wz);
+    // Long numbers show their leading digits, as a fresh edit control does.
+    for (int id : {IDC_CS_AREA, IDC_CS_IT, IDC_CS_IY, IDC_CS_IZ, IDC_CS_WEB, IDC_CS_WPLY, IDC_CS_WPLZ, IDC_CS_IW,
+                   IDC_CS_HEIGHT, IDC_CS_WIDTH, IDC_CS_REDUCED, IDC_CS_P_YS, IDC_CS_P_ZS, IDC_CS_P_R, IDC_CS_P_FLANGE,
+                   IDC_CS_IETA, IDC_CS_IZETA, IDC_CS_P_AVZ, IDC_CS_P_WY, IDC_CS_P_WZ})
+        if (CWnd* w = GetDlgItem(id))
+            if (auto* edit = qobject_cast<QLineEdit*>(w->GetWidget()))
+                edit->setCursorPosition(0);
 }
 
 void CCS_Dlg::UpdateKindControls()

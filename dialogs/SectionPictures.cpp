@@ -125,7 +125,7 @@ QPixmap DrawSectionDimensionPicture(int kind, QSize size)
     p.setFont(font);
 
     // The shape in a square with room for the dimensions around it.
-    const double side = std::min(size.width(), size.height()) - 60.0;
+    const double side = std::min(size.width() - 84.0, size.height() - 60.0);
     const QPointF o((size.width() - side) / 2.0, (size.height() - side) / 2.0);
     auto at = [&](double x, double y) { return QPointF(o.x() + x * side, o.y() + y * side); };
 
