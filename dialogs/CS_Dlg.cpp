@@ -2,6 +2,7 @@
 
 #include "dialogs/CS_ShapeDlg.h"
 #include "dialogs/CS_ShapeDlgs.h"
+#include "dialogs/DialogHelp.h"
 #include "dialogs/SectionPictures.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -38,6 +39,7 @@ CCS_Dlg::CCS_Dlg(CWnd* parent) : CDialog(IDD_CS_SELECTION, parent)
 
 BOOL CCS_Dlg::OnInitDialog()
 {
+    InstallDialogHelp(*this);
     for (const SKindButton& b : kKindButtons)
     {
         auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(b.id) ? GetDlgItem(b.id)->GetWidget() : nullptr);

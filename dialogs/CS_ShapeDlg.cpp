@@ -1,6 +1,7 @@
 #include "dialogs/CS_ShapeDlg.h"
 
 #include "database/TkDatabase.h"
+#include "dialogs/DialogHelp.h"
 #include "dialogs/SectionPictures.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
@@ -57,6 +58,7 @@ void CCS_ShapeDlg::ProposeUserCopy()
 
 BOOL CCS_ShapeDlg::OnInitDialog()
 {
+    InstallDialogHelp(*this);
     int id = 0;
     if (LookUp(id) && id != 0)
     {

@@ -1,5 +1,6 @@
 #include "dialogs/DesignSPG_Dlg.h"
 
+#include "dialogs/DialogHelp.h"
 #include "document/TKDoc.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
@@ -17,6 +18,7 @@ CDesignSPG_Dlg::CDesignSPG_Dlg(CWnd* parent) : CDialog(IDD_DESIGN_SPG, parent) {
 
 BOOL CDesignSPG_Dlg::OnInitDialog()
 {
+    InstallDialogHelp(*this);
     const int count = m_pSystem ? static_cast<int>(m_pSystem->GetSPGroupCount()) : 0;
     for (int id : kListIds)
     {
