@@ -18,9 +18,10 @@ struct SKindButton
     int kind;
 };
 // In the order of the kinds' values.
-constexpr SKindButton kKindButtons[] = {{IDC_CS_BTN_I, kKindI},   {IDC_CS_BTN_U, kKindU},   {IDC_CS_BTN_T, kKindT},
-                                        {IDC_CS_BTN_TW, kKindTW}, {IDC_CS_BTN_L, kKindL},   {IDC_CS_BTN_KH, kKindKH},
-                                        {IDC_CS_BTN_KV, kKindKV}, {IDC_CS_BTN_RH, kKindRH}, {IDC_CS_BTN_RV, kKindRV}};
+constexpr SKindButton kKindButtons[] = {
+    {IDC_CS_BTN_I, kKindI},   {IDC_CS_BTN_U, kKindU},   {IDC_CS_BTN_T, kKindT},
+    {IDC_CS_BTN_TW, kKindTW}, {IDC_CS_BTN_L, kKindL},   {IDC_CS_BTN_KH, kKindKH},
+    {IDC_CS_BTN_KV, kKindKV}, {IDC_CS_BTN_RH, kKindRH}, {IDC_CS_BTN_RV, kKindRV}};
 } // namespace
 
 CCS_Dlg::CCS_Dlg(CWnd* parent) : CDialog(IDD_CS_SELECTION, parent)
@@ -42,7 +43,8 @@ BOOL CCS_Dlg::OnInitDialog()
     InstallDialogHelp(*this);
     for (const SKindButton& b : kKindButtons)
     {
-        auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(b.id) ? GetDlgItem(b.id)->GetWidget() : nullptr);
+        auto* button =
+            qobject_cast<QAbstractButton*>(GetDlgItem(b.id) ? GetDlgItem(b.id)->GetWidget() : nullptr);
         if (!button)
             continue;
         QIcon icon;
@@ -113,9 +115,10 @@ void CCS_Dlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_CS_P_WY, v.Wy);
     DDX_Text(pDX, IDC_CS_P_WZ, v.Wz);
     // Long numbers show their leading digits, as a fresh edit control does.
-    for (int id : {IDC_CS_AREA, IDC_CS_IT, IDC_CS_IY, IDC_CS_IZ, IDC_CS_WEB, IDC_CS_WPLY, IDC_CS_WPLZ, IDC_CS_IW,
-                   IDC_CS_HEIGHT, IDC_CS_WIDTH, IDC_CS_REDUCED, IDC_CS_P_YS, IDC_CS_P_ZS, IDC_CS_P_R, IDC_CS_P_FLANGE,
-                   IDC_CS_IETA, IDC_CS_IZETA, IDC_CS_P_AVZ, IDC_CS_P_WY, IDC_CS_P_WZ})
+    for (int id :
+         {IDC_CS_AREA,     IDC_CS_IT,     IDC_CS_IY,    IDC_CS_IZ,      IDC_CS_WEB,  IDC_CS_WPLY, IDC_CS_WPLZ,
+          IDC_CS_IW,       IDC_CS_HEIGHT, IDC_CS_WIDTH, IDC_CS_REDUCED, IDC_CS_P_YS, IDC_CS_P_ZS, IDC_CS_P_R,
+          IDC_CS_P_FLANGE, IDC_CS_IETA,   IDC_CS_IZETA, IDC_CS_P_AVZ,   IDC_CS_P_WY, IDC_CS_P_WZ})
         if (CWnd* w = GetDlgItem(id))
             if (auto* edit = qobject_cast<QLineEdit*>(w->GetWidget()))
                 edit->setCursorPosition(0);
@@ -305,7 +308,10 @@ bool CCS_Dlg::CheckWritable()
     return false;
 }
 
-void CCS_Dlg::PrefillShapeDialog(CCS_ShapeDlg& dlg) const { dlg.Prefill(m_values); }
+void CCS_Dlg::PrefillShapeDialog(CCS_ShapeDlg& dlg) const
+{
+    dlg.Prefill(m_values);
+}
 
 void CCS_Dlg::TakeShapeResult(const CCS_ShapeDlg& dlg)
 {
@@ -344,9 +350,15 @@ void CCS_Dlg::RunShapeDialog(bool edit)
     FillClassList();
 }
 
-void CCS_Dlg::OnNew() { RunShapeDialog(false); }
+void CCS_Dlg::OnNew()
+{
+    RunShapeDialog(false);
+}
 
-void CCS_Dlg::OnEdit() { RunShapeDialog(true); }
+void CCS_Dlg::OnEdit()
+{
+    RunShapeDialog(true);
+}
 
 void CCS_Dlg::OnDelete()
 {

@@ -120,7 +120,10 @@ void CCS_ShapeDlg::OnCalculation()
         ShowResults();
 }
 
-void CCS_ShapeDlg::ShowEnterName() { AfxMessageBox(m_messages.enterName, MB_OK | MB_ICONERROR); }
+void CCS_ShapeDlg::ShowEnterName()
+{
+    AfxMessageBox(m_messages.enterName, MB_OK | MB_ICONERROR);
+}
 
 bool CCS_ShapeDlg::AskOverwrite()
 {
@@ -129,7 +132,10 @@ bool CCS_ShapeDlg::AskOverwrite()
     return AfxMessageBox(InsertStrings(format, {m_strClass, m_strName}).GetString(), MB_YESNO) == IDYES;
 }
 
-void CCS_ShapeDlg::ShowWriteError() { AfxMessageBox(m_messages.writeError, MB_OK | MB_ICONERROR); }
+void CCS_ShapeDlg::ShowWriteError()
+{
+    AfxMessageBox(m_messages.writeError, MB_OK | MB_ICONERROR);
+}
 
 void CCS_ShapeDlg::OnOK()
 {

@@ -5,12 +5,29 @@ namespace
 // Sets the flags of the values a shape delivers and clears all others.
 enum EFlag
 {
-    fIz, fIT, fWy, fWz, fWpl_y, fWpl_z, fIw, fD, fH, fB, fR, fTw, fTf, fYs, fZs, fAvz, fIur, fIvr
+    fIz,
+    fIT,
+    fWy,
+    fWz,
+    fWpl_y,
+    fWpl_z,
+    fIw,
+    fD,
+    fH,
+    fB,
+    fR,
+    fTw,
+    fTf,
+    fYs,
+    fZs,
+    fAvz,
+    fIur,
+    fIvr
 };
 
 void SetFlags(SSectionValues& v, std::initializer_list<EFlag> present)
 {
-    bool* flags[] = {&v.bIz, &v.bIT, &v.bWy, &v.bWz, &v.bWpl_y, &v.bWpl_z, &v.bIw, &v.bD, &v.bH,
+    bool* flags[] = {&v.bIz, &v.bIT, &v.bWy, &v.bWz, &v.bWpl_y, &v.bWpl_z, &v.bIw,  &v.bD,   &v.bH,
                      &v.bB,  &v.bR,  &v.bTw, &v.bTf, &v.bYs,    &v.bZs,    &v.bAvz, &v.bIur, &v.bIvr};
     for (bool* f : flags)
         *f = false;
@@ -49,8 +66,11 @@ std::vector<CCS_ShapeDlg::SField> CCS_BoxDlg::Inputs()
 
 std::vector<CCS_ShapeDlg::SField> CCS_BoxDlg::ShownDimensions()
 {
-    return {{IDC_CS_HEIGHT, &m_dHeight}, {IDC_CS_WIDTH, &m_dWidth}, {IDC_CS_WEB, &m_dWeb},
-            {IDC_CS_FLANGE, &m_dFlange}, {IDC_CS_REDUCED, &m_dReduced}};
+    return {{IDC_CS_HEIGHT, &m_dHeight},
+            {IDC_CS_WIDTH, &m_dWidth},
+            {IDC_CS_WEB, &m_dWeb},
+            {IDC_CS_FLANGE, &m_dFlange},
+            {IDC_CS_REDUCED, &m_dReduced}};
 }
 
 void CCS_BoxDlg::CopyShownToInputs()
@@ -127,9 +147,9 @@ bool CCS_U_Dlg::CheckDimensions()
 
 std::vector<std::pair<int, double>> CCS_U_Dlg::ShownValues() const
 {
-    return {{IDC_CS_AREA, m_result.A},     {IDC_CS_IY, m_result.Iy}, {IDC_CS_IZ, m_result.Iz},
-            {IDC_CS_YS, m_result.ys},      {IDC_CS_WPLY, m_result.Wpl_y}, {IDC_CS_WPLZ, m_result.Wpl_z},
-            {IDC_CS_IT, m_result.IT},      {IDC_CS_IW, m_result.Iw}};
+    return {{IDC_CS_AREA, m_result.A}, {IDC_CS_IY, m_result.Iy},      {IDC_CS_IZ, m_result.Iz},
+            {IDC_CS_YS, m_result.ys},  {IDC_CS_WPLY, m_result.Wpl_y}, {IDC_CS_WPLZ, m_result.Wpl_z},
+            {IDC_CS_IT, m_result.IT},  {IDC_CS_IW, m_result.Iw}};
 }
 
 void CCS_U_Dlg::TakeResult(SSectionValues& v) const
@@ -201,7 +221,10 @@ std::vector<CCS_ShapeDlg::SField> CCS_L_Dlg::Inputs()
 
 std::vector<CCS_ShapeDlg::SField> CCS_L_Dlg::ShownDimensions()
 {
-    return {{IDC_CS_WIDTH, &m_dWidth}, {IDC_CS_HEIGHT, &m_dHeight}, {IDC_CS_WEB, &m_dWeb}, {IDC_CS_FLANGE_L, &m_dFlange}};
+    return {{IDC_CS_WIDTH, &m_dWidth},
+            {IDC_CS_HEIGHT, &m_dHeight},
+            {IDC_CS_WEB, &m_dWeb},
+            {IDC_CS_FLANGE_L, &m_dFlange}};
 }
 
 void CCS_L_Dlg::CopyShownToInputs()
@@ -232,8 +255,8 @@ bool CCS_L_Dlg::CheckDimensions()
 
 std::vector<std::pair<int, double>> CCS_L_Dlg::ShownValues() const
 {
-    return {{IDC_CS_AREA, m_result.A}, {IDC_CS_IY, m_result.Iy},     {IDC_CS_IZ, m_result.Iz},
-            {IDC_CS_YS, m_result.ys},  {IDC_CS_ZS, m_result.zs},     {IDC_CS_IT, m_result.IT},
+    return {{IDC_CS_AREA, m_result.A},    {IDC_CS_IY, m_result.Iy},      {IDC_CS_IZ, m_result.Iz},
+            {IDC_CS_YS, m_result.ys},     {IDC_CS_ZS, m_result.zs},      {IDC_CS_IT, m_result.IT},
             {IDC_CS_IETA, m_result.iEta}, {IDC_CS_IZETA, m_result.iZeta}};
 }
 
@@ -316,9 +339,9 @@ bool CCS_TBeamDlg::CheckDimensions()
 
 std::vector<std::pair<int, double>> CCS_TBeamDlg::ShownValues() const
 {
-    return {{IDC_CS_AREA, m_result.A},     {IDC_CS_IY, m_result.Iy},      {IDC_CS_IZ, m_result.Iz},
-            {IDC_CS_YS, m_result.ys},      {IDC_CS_WPLY, m_result.Wpl_y}, {IDC_CS_WPLZ, m_result.Wpl_z},
-            {IDC_CS_IT, m_result.IT},      {IDC_CS_IW, m_result.Iw}};
+    return {{IDC_CS_AREA, m_result.A}, {IDC_CS_IY, m_result.Iy},      {IDC_CS_IZ, m_result.Iz},
+            {IDC_CS_YS, m_result.ys},  {IDC_CS_WPLY, m_result.Wpl_y}, {IDC_CS_WPLZ, m_result.Wpl_z},
+            {IDC_CS_IT, m_result.IT},  {IDC_CS_IW, m_result.Iw}};
 }
 
 void CCS_TBeamDlg::TakeResult(SSectionValues& v) const
@@ -345,7 +368,10 @@ void CCS_KH_Dlg::Prefill(const SSectionValues& v)
     m_dThickness = v.tf;
 }
 
-std::vector<CCS_ShapeDlg::SField> CCS_KH_Dlg::Inputs() { return {{IDC_CS_IN_D, &m_D}, {IDC_CS_IN_TF, &m_t}}; }
+std::vector<CCS_ShapeDlg::SField> CCS_KH_Dlg::Inputs()
+{
+    return {{IDC_CS_IN_D, &m_D}, {IDC_CS_IN_TF, &m_t}};
+}
 
 std::vector<CCS_ShapeDlg::SField> CCS_KH_Dlg::ShownDimensions()
 {
@@ -394,14 +420,20 @@ void CCS_KV_Dlg::Prefill(const SSectionValues& v)
     m_dWidth = v.h;
 }
 
-std::vector<CCS_ShapeDlg::SField> CCS_KV_Dlg::Inputs() { return {{IDC_CS_IN_D, &m_D}}; }
+std::vector<CCS_ShapeDlg::SField> CCS_KV_Dlg::Inputs()
+{
+    return {{IDC_CS_IN_D, &m_D}};
+}
 
 std::vector<CCS_ShapeDlg::SField> CCS_KV_Dlg::ShownDimensions()
 {
     return {{IDC_CS_HEIGHT, &m_dHeight}, {IDC_CS_WIDTH, &m_dWidth}};
 }
 
-void CCS_KV_Dlg::CopyShownToInputs() { m_D = m_dHeight; }
+void CCS_KV_Dlg::CopyShownToInputs()
+{
+    m_D = m_dHeight;
+}
 
 void CCS_KV_Dlg::Calculate()
 {
@@ -433,7 +465,10 @@ void CCS_RV_Dlg::Prefill(const SSectionValues& v)
     m_dWidth = v.b;
 }
 
-std::vector<CCS_ShapeDlg::SField> CCS_RV_Dlg::Inputs() { return {{IDC_CS_IN_B, &m_b}, {IDC_CS_IN_H, &m_h}}; }
+std::vector<CCS_ShapeDlg::SField> CCS_RV_Dlg::Inputs()
+{
+    return {{IDC_CS_IN_B, &m_b}, {IDC_CS_IN_H, &m_h}};
+}
 
 std::vector<CCS_ShapeDlg::SField> CCS_RV_Dlg::ShownDimensions()
 {
@@ -467,30 +502,46 @@ void CCS_RV_Dlg::TakeResult(SSectionValues& v) const
     SetFlags(v, {fIz, fIT, fWy, fWz, fWpl_y, fWpl_z, fH, fB});
 }
 
-void CCS_RV_Dlg::ShowEnterName() { AfxMessageBox("Bitte Profil-Typ eingeben", MB_OK | MB_ICONERROR); }
+void CCS_RV_Dlg::ShowEnterName()
+{
+    AfxMessageBox("Bitte Profil-Typ eingeben", MB_OK | MB_ICONERROR);
+}
 
 bool CCS_RV_Dlg::AskOverwrite()
 {
-    const CString text =
-        "Der Profilname " + m_strClass + " " + m_strName + " existiert bereits.\n Soll das Profil überschrieben werden ?";
+    const CString text = "Der Profilname " + m_strClass + " " + m_strName +
+                         " existiert bereits.\n Soll das Profil überschrieben werden ?";
     return AfxMessageBox(text.GetString(), MB_YESNO) == IDYES;
 }
 
-void CCS_RV_Dlg::ShowWriteError() { AfxMessageBox("Fehler beim Schreiben in die Datenbank", MB_OK | MB_ICONERROR); }
+void CCS_RV_Dlg::ShowWriteError()
+{
+    AfxMessageBox("Fehler beim Schreiben in die Datenbank", MB_OK | MB_ICONERROR);
+}
 
 std::unique_ptr<CCS_ShapeDlg> MakeShapeDialog(int kind, CWnd* parent)
 {
     switch (kind)
     {
-    case kKindI: return std::make_unique<CCS_I_Dlg>(parent);
-    case kKindU: return std::make_unique<CCS_U_Dlg>(parent);
-    case kKindT: return std::make_unique<CCS_T_Dlg>(parent);
-    case kKindTW: return std::make_unique<CCS_TW_Dlg>(parent);
-    case kKindL: return std::make_unique<CCS_L_Dlg>(parent);
-    case kKindKH: return std::make_unique<CCS_KH_Dlg>(parent);
-    case kKindKV: return std::make_unique<CCS_KV_Dlg>(parent);
-    case kKindRH: return std::make_unique<CCS_RH_Dlg>(parent);
-    case kKindRV: return std::make_unique<CCS_RV_Dlg>(parent);
-    default: return nullptr;
+    case kKindI:
+        return std::make_unique<CCS_I_Dlg>(parent);
+    case kKindU:
+        return std::make_unique<CCS_U_Dlg>(parent);
+    case kKindT:
+        return std::make_unique<CCS_T_Dlg>(parent);
+    case kKindTW:
+        return std::make_unique<CCS_TW_Dlg>(parent);
+    case kKindL:
+        return std::make_unique<CCS_L_Dlg>(parent);
+    case kKindKH:
+        return std::make_unique<CCS_KH_Dlg>(parent);
+    case kKindKV:
+        return std::make_unique<CCS_KV_Dlg>(parent);
+    case kKindRH:
+        return std::make_unique<CCS_RH_Dlg>(parent);
+    case kKindRV:
+        return std::make_unique<CCS_RV_Dlg>(parent);
+    default:
+        return nullptr;
     }
 }

@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr int kListIds[6] = {IDC_SPG_ULS_TOTAL,  IDC_SPG_ULS_EC5_TOTAL, IDC_SPG_SLS_CHAR_NO_PERM,
-                             IDC_SPG_SLS_CHAR,   IDC_SPG_SLS_FREQUENT,  IDC_SPG_SLS_QUASI_PERM};
+constexpr int kListIds[6] = {IDC_SPG_ULS_TOTAL, IDC_SPG_ULS_EC5_TOTAL, IDC_SPG_SLS_CHAR_NO_PERM,
+                             IDC_SPG_SLS_CHAR,  IDC_SPG_SLS_FREQUENT,  IDC_SPG_SLS_QUASI_PERM};
 constexpr const char* kNoChoice = "keine Auswahl";
 } // namespace
 
@@ -32,9 +32,12 @@ BOOL CDesignSPG_Dlg::OnInitDialog()
     }
     if (m_pSystem)
     {
-        const int stored[6] = {m_pSystem->GetULSTotalSPG(),          m_pSystem->GetULSEC5TotalSPG(),
-                               m_pSystem->GetSLSCharacteristicNoPermSPG(), m_pSystem->GetSLSCharacteristicSPG(),
-                               m_pSystem->GetSLSFrequentSPG(),       m_pSystem->GetSLSQuasiPermanentSPG()};
+        const int stored[6] = {m_pSystem->GetULSTotalSPG(),
+                               m_pSystem->GetULSEC5TotalSPG(),
+                               m_pSystem->GetSLSCharacteristicNoPermSPG(),
+                               m_pSystem->GetSLSCharacteristicSPG(),
+                               m_pSystem->GetSLSFrequentSPG(),
+                               m_pSystem->GetSLSQuasiPermanentSPG()};
         for (int k = 0; k < 6; ++k)
             m_nSelection[k] = (stored[k] >= 0 && stored[k] < count) ? stored[k] : count;
     }

@@ -53,7 +53,8 @@ void ShowDialogHelp(UINT templateId)
         Handler()(templateId);
         return;
     }
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(GetProgramFolder()) + QStringLiteral("/Trabecon6.html"));
+    QUrl url =
+        QUrl::fromLocalFile(QString::fromStdString(GetProgramFolder()) + QStringLiteral("/Trabecon6.html"));
     url.setFragment(QStringLiteral("dialog-%1").arg(templateId));
     QDesktopServices::openUrl(url);
 }

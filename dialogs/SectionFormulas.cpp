@@ -16,7 +16,8 @@ SSectionResult CalcISection(double b, double h, double tf, double tw)
     const double Af = b * tf;
     r.A = (2.0 * Af + Aw) * 0.01;
     r.Avz = Aw * 0.01;
-    r.Iy = (tw * d * d * d / 12.0 + 2.0 * b * tf * tf * tf / 12.0 + 2.0 * Af * std::pow((h - tf) / 2.0, 2)) * 1e-4;
+    r.Iy = (tw * d * d * d / 12.0 + 2.0 * b * tf * tf * tf / 12.0 + 2.0 * Af * std::pow((h - tf) / 2.0, 2)) *
+           1e-4;
     r.Iz = (2.0 * tf * b * b * b / 12.0 + d * tw * tw * tw / 12.0) * 1e-4;
     r.Wpl_y = (tw * std::pow(h / 2.0 - tf, 2) + Af * (h - tf)) * 0.001;
     r.Wpl_z = (Af * b / 2.0 + Aw * tw / 4.0) * 0.001;
@@ -60,7 +61,8 @@ SSectionResult CalcUSection(double b, double h, double tf, double tw)
     const double WplZ = (a / 2.0 + s) * A / 2.0;
     const double IT = (h * tw * tw * tw + 2.0 * b * tf * tf * tf) / 3.0;
     const double If = (b - tw) * tf * tf * tf / 12.0 + (b - tw) * tf * std::pow(h - tf, 2) / 4.0;
-    const double Iw = Iy != 0.0 ? (b - tw) * (b - tw) / 3.0 * If * (2.0 * tw * h * h * h / 12.0 + If) / Iy : 0.0;
+    const double Iw =
+        Iy != 0.0 ? (b - tw) * (b - tw) / 3.0 * If * (2.0 * tw * h * h * h / 12.0 + If) / Iy : 0.0;
     r.A = A * 0.01;
     r.Avz = Avz * 0.01;
     r.ys = ez * 0.1;
@@ -79,7 +81,8 @@ SSectionResult CalcLSection(double b, double h, double tf, double tw)
 {
     SSectionResult r;
     const double A = tf * b + (h - tf) * tw;
-    const double ys = (tw * h + (b - tw) * tf) < kSectionEpsilon ? 0.0 : (tw * h * h + (b - tw) * tf * tf) / (2.0 * A);
+    const double ys =
+        (tw * h + (b - tw) * tf) < kSectionEpsilon ? 0.0 : (tw * h * h + (b - tw) * tf * tf) / (2.0 * A);
     const double Iy = (tw * h * h * h + (b - tw) * tf * tf * tf) / 3.0 - A * ys * ys;
     const double zs = A < kSectionEpsilon ? 0.0 : ((h - tf) * tw * tw + tf * b * b) / (2.0 * A);
     const double Iz = ((h - tf) * tw * tw * tw + tf * b * b * b) / 3.0 - A * zs * zs;
@@ -112,7 +115,8 @@ SSectionResult CalcTBeam(double bo, double bu, double ho, double hu, bool toCm)
     const double A = Af + Aw;
     const double h = ho + hu;
     const double ys = A < kSectionEpsilon ? 0.0 : ((ho / 2.0 + hu) * Af + Aw * hu / 2.0) / A - h / 2.0;
-    const double Iy = Af * std::pow(hu / 2.0 - ys, 2) + Aw * std::pow(ho / 2.0 + ys, 2) + (Aw * hu * hu + Af * ho * ho) / 12.0;
+    const double Iy = Af * std::pow(hu / 2.0 - ys, 2) + Aw * std::pow(ho / 2.0 + ys, 2) +
+                      (Aw * hu * hu + Af * ho * ho) / 12.0;
     const double Iz = (hu * bu * bu * bu + ho * bo * bo * bo) / 12.0;
     const double IT = (hu * bu * bu * bu + bo * ho * ho * ho) / 3.0;
     const double lever = ys > 0.0 ? h / 2.0 + ys : h / 2.0 - ys;

@@ -18,20 +18,43 @@ QPainterPath ShapePath(int kind)
     switch (kind)
     {
     case kKindI:
-        p.addPolygon(QPolygonF({{0.1, 0.0}, {0.9, 0.0}, {0.9, 0.14}, {0.57, 0.14}, {0.57, 0.86}, {0.9, 0.86},
-                                {0.9, 1.0}, {0.1, 1.0}, {0.1, 0.86}, {0.43, 0.86}, {0.43, 0.14}, {0.1, 0.14}}));
+        p.addPolygon(QPolygonF({{0.1, 0.0},
+                                {0.9, 0.0},
+                                {0.9, 0.14},
+                                {0.57, 0.14},
+                                {0.57, 0.86},
+                                {0.9, 0.86},
+                                {0.9, 1.0},
+                                {0.1, 1.0},
+                                {0.1, 0.86},
+                                {0.43, 0.86},
+                                {0.43, 0.14},
+                                {0.1, 0.14}}));
         break;
     case kKindU:
-        p.addPolygon(QPolygonF({{0.2, 0.0}, {0.8, 0.0}, {0.8, 0.14}, {0.36, 0.14}, {0.36, 0.86}, {0.8, 0.86},
-                                {0.8, 1.0}, {0.2, 1.0}}));
+        p.addPolygon(QPolygonF({{0.2, 0.0},
+                                {0.8, 0.0},
+                                {0.8, 0.14},
+                                {0.36, 0.14},
+                                {0.36, 0.86},
+                                {0.8, 0.86},
+                                {0.8, 1.0},
+                                {0.2, 1.0}}));
         break;
     case kKindT:
     case kKindTW:
-        p.addPolygon(QPolygonF({{0.0, 0.0}, {1.0, 0.0}, {1.0, 0.22}, {0.64, 0.22}, {0.64, 1.0}, {0.36, 1.0},
-                                {0.36, 0.22}, {0.0, 0.22}}));
+        p.addPolygon(QPolygonF({{0.0, 0.0},
+                                {1.0, 0.0},
+                                {1.0, 0.22},
+                                {0.64, 0.22},
+                                {0.64, 1.0},
+                                {0.36, 1.0},
+                                {0.36, 0.22},
+                                {0.0, 0.22}}));
         break;
     case kKindL:
-        p.addPolygon(QPolygonF({{0.15, 0.0}, {0.31, 0.0}, {0.31, 0.84}, {0.85, 0.84}, {0.85, 1.0}, {0.15, 1.0}}));
+        p.addPolygon(
+            QPolygonF({{0.15, 0.0}, {0.31, 0.0}, {0.31, 0.84}, {0.85, 0.84}, {0.85, 1.0}, {0.15, 1.0}}));
         break;
     case kKindKH:
         p.addEllipse(QRectF(0.0, 0.0, 1.0, 1.0));
@@ -181,10 +204,11 @@ QPixmap DrawSectionDimensionPicture(int kind, QSize size)
         break;
     case kKindRH:
     case kKindRV:
-        DimensionLine(p, at(kind == kKindRH ? 0.2 : 0.25, 1.0 + gap), at(kind == kKindRH ? 0.8 : 0.75, 1.0 + gap), "b",
-                      at(0.5, 1.0 + gap + 11.0 / side));
-        DimensionLine(p, at((kind == kKindRH ? 0.8 : 0.75) + gap, 0.0), at((kind == kKindRH ? 0.8 : 0.75) + gap, 1.0),
-                      "h", at((kind == kKindRH ? 0.8 : 0.75) + gap + 12.0 / side, 0.5));
+        DimensionLine(p, at(kind == kKindRH ? 0.2 : 0.25, 1.0 + gap),
+                      at(kind == kKindRH ? 0.8 : 0.75, 1.0 + gap), "b", at(0.5, 1.0 + gap + 11.0 / side));
+        DimensionLine(p, at((kind == kKindRH ? 0.8 : 0.75) + gap, 0.0),
+                      at((kind == kKindRH ? 0.8 : 0.75) + gap, 1.0), "h",
+                      at((kind == kKindRH ? 0.8 : 0.75) + gap + 12.0 / side, 0.5));
         if (kind == kKindRH)
         {
             DimensionLine(p, at(0.2 - gap, 0.0), at(0.2 - gap, 0.13), "", at(0, 0));

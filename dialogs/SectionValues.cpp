@@ -36,9 +36,15 @@ CString GetSectionKindCode(int kind)
     return (kind >= 0 && kind <= 8) ? CString(kKindCodes[kind]) : CString("UNDEF");
 }
 
-CString GetUserSectionClass(int kind) { return CString("* ") + GetSectionKindCode(kind); }
+CString GetUserSectionClass(int kind)
+{
+    return CString("* ") + GetSectionKindCode(kind);
+}
 
-bool IsCentimetreKind(int kind) { return kind == kKindT || kind == kKindKV || kind == kKindRV; }
+bool IsCentimetreKind(int kind)
+{
+    return kind == kKindT || kind == kKindKV || kind == kKindRV;
+}
 
 SSectionValues ReadSectionValues(CTkDatabase& db, int id, int kind)
 {
@@ -109,7 +115,8 @@ std::vector<std::pair<std::string, double>> SectionValuesToStore(const SSectionV
         v.tw *= 10.0;
     }
     std::vector<std::pair<std::string, double>> out;
-    auto put = [&out](bool present, const char* key, double value) {
+    auto put = [&out](bool present, const char* key, double value)
+    {
         if (present)
             out.emplace_back(key, value);
     };

@@ -29,7 +29,8 @@ TEST_F(ProfileWriteTest, NewProfileGetsANegativeIdAndExactlyTheGivenValues)
     db.OpenDatabase(path.c_str());
     const int id = db.WriteProfile(0, "* I", "Mine", 0, {{"A", 37.18}, {"Iy", 3670.97}, {"h", 240.0}});
     EXPECT_EQ(id, -1);
-    EXPECT_EQ(Query(path, "SELECT PF_Art || '|' || PF_Klasse || '|' || PF_Name || '|' || PF_Custom FROM tblProfile WHERE PF_ID = -1"),
+    EXPECT_EQ(Query(path, "SELECT PF_Art || '|' || PF_Klasse || '|' || PF_Name || '|' || PF_Custom FROM "
+                          "tblProfile WHERE PF_ID = -1"),
               "I|* I|Mine|1");
     EXPECT_EQ(Count(path, "tblProfileValues WHERE PFV_Profil = -1"), 3);
     EXPECT_DOUBLE_EQ(db.GetProfileValue(id, "h"), 240.0);
@@ -40,7 +41,8 @@ TEST_F(ProfileWriteTest, RewritingAProfileReplacesItsWholeValueSet)
     const std::string path = Sample();
     CTkDatabase db;
     db.OpenDatabase(path.c_str());
-    const int id = db.WriteProfile(4, "* L", "Angle", 0, {{"A", 19.0}, {"Iy", 180.0}, {"iur", 3.88}, {"ivr", 1.97}});
+    const int id =
+        db.WriteProfile(4, "* L", "Angle", 0, {{"A", 19.0}, {"Iy", 180.0}, {"iur", 3.88}, {"ivr", 1.97}});
     // The same profile as an unequal angle has no principal radii any more.
     EXPECT_EQ(db.WriteProfile(4, "* L", "Angle", id, {{"A", 19.0}, {"Iy", 278.32}}), id);
     EXPECT_EQ(Count(path, "tblProfileValues WHERE PFV_Profil = " + std::to_string(id)), 2);
@@ -58,7 +60,10 @@ TEST_F(ProfileWriteTest, AFailedValueLeavesNothingWritten)
     const int values = Count(path, "tblProfileValues");
     CTkDatabase db;
     db.OpenDatabase(path.c_str());
-    EXPECT_EQ(CodeOf([&] { db.WriteProfile(0, "* I", "Mine", 0, {{"A", 1.0}, {"Iy", 2.0}, {"Iwx10-3", 3.0}}); }),
+    EXPECT_EQ(CodeOf(
+                  [&] {
+                      db.WriteProfile(0, "* I", "Mine", 0, {{"A", 1.0}, {"Iy", 2.0}, {"Iwx10-3", 3.0}});
+                  }),
               CTkDatabaseExc::FatalError);
     EXPECT_EQ(Count(path, "tblProfile"), profiles);
     EXPECT_EQ(Count(path, "tblProfileValues"), values);
@@ -74,7 +79,10 @@ TEST_F(ProfileWriteTest, ANameThatExistsIsNotAddedTwice)
     const int profiles = Count(path, "tblProfile");
     CTkDatabase db;
     db.OpenDatabase(path.c_str());
-    EXPECT_EQ(CodeOf([&] { db.WriteProfile(0, "HE-B", " 300", 0, {{"A", 1.0}, {"Iy", 2.0}}); }),
+    EXPECT_EQ(CodeOf(
+                  [&] {
+                      db.WriteProfile(0, "HE-B", " 300", 0, {{"A", 1.0}, {"Iy", 2.0}});
+                  }),
               CTkDatabaseExc::AlreadyExists);
     EXPECT_EQ(Count(path, "tblProfile"), profiles);
     EXPECT_EQ(Value(path, 1, "A"), "149.1");
@@ -88,7 +96,8 @@ TEST_F(ProfileWriteTest, AFileWithoutWritePermissionIsReadOnly)
         db.OpenDatabase(path.c_str());
         EXPECT_FALSE(db.IsReadOnly());
     }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     const int profiles = Count(path, "tblProfile");
     CTkDatabase db;

@@ -2,8 +2,8 @@
 // databases the tests build and a copy of the shipped catalogue.
 
 #include "dialogs/CS_Dlg.h"
-#include "dialogs/CS_ShapeDlgs.h"
 #include "DialogsTestSupport.h"
+#include "dialogs/CS_ShapeDlgs.h"
 
 namespace
 {
@@ -72,18 +72,20 @@ TEST_F(CS_DlgTest, AKindWithoutProfilesOffersOnlyItsUserClass)
 {
     m_dlg.m_nKind = kKindKV;
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(ListItems(m_dlg, IDC_CS_CLASS_LIST), QStringList{"* KV"});
-        EXPECT_TRUE(ListItems(m_dlg, IDC_CS_NAME_LIST).isEmpty());
-        EXPECT_FALSE(d.IsEnabled(IDOK));
-        EXPECT_FALSE(d.IsEnabled(IDC_CS_EDIT));
-        EXPECT_FALSE(d.IsEnabled(IDC_CS_DELETE));
-        EXPECT_TRUE(d.IsEnabled(IDC_CS_NEW));
-        EXPECT_EQ(d.Text(IDC_CS_AREA), "0");
-        // Solid circles show their diameter in cm.
-        EXPECT_EQ(d.Text(IDC_CS_UNIT_HEIGHT), "cm");
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(ListItems(m_dlg, IDC_CS_CLASS_LIST), QStringList{"* KV"});
+            EXPECT_TRUE(ListItems(m_dlg, IDC_CS_NAME_LIST).isEmpty());
+            EXPECT_FALSE(d.IsEnabled(IDOK));
+            EXPECT_FALSE(d.IsEnabled(IDC_CS_EDIT));
+            EXPECT_FALSE(d.IsEnabled(IDC_CS_DELETE));
+            EXPECT_TRUE(d.IsEnabled(IDC_CS_NEW));
+            EXPECT_EQ(d.Text(IDC_CS_AREA), "0");
+            // Solid circles show their diameter in cm.
+            EXPECT_EQ(d.Text(IDC_CS_UNIT_HEIGHT), "cm");
+            d.Click(IDCANCEL);
+        });
     EXPECT_EQ(m_dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(script.Problems().isEmpty());
 }
@@ -93,14 +95,16 @@ TEST_F(CS_DlgTest, ClassesAreListedOnceWithoutRegardToCaseAndNamesByExactClass)
     m_dlg.m_nKind = kKindI;
     m_dlg.m_strClass = "HEB";
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(ListItems(m_dlg, IDC_CS_CLASS_LIST), (QStringList{"* I", "HE", "HEA", "HEB", "Lost"}));
-        EXPECT_EQ(Selected(m_dlg, IDC_CS_CLASS_LIST), "HEB");
-        EXPECT_EQ(ListItems(m_dlg, IDC_CS_NAME_LIST), QStringList{"200"});
-        d.SelectListItem(IDC_CS_CLASS_LIST, 1);
-        EXPECT_EQ(ListItems(m_dlg, IDC_CS_NAME_LIST), QStringList{"X"});
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(ListItems(m_dlg, IDC_CS_CLASS_LIST), (QStringList{"* I", "HE", "HEA", "HEB", "Lost"}));
+            EXPECT_EQ(Selected(m_dlg, IDC_CS_CLASS_LIST), "HEB");
+            EXPECT_EQ(ListItems(m_dlg, IDC_CS_NAME_LIST), QStringList{"200"});
+            d.SelectListItem(IDC_CS_CLASS_LIST, 1);
+            EXPECT_EQ(ListItems(m_dlg, IDC_CS_NAME_LIST), QStringList{"X"});
+            d.Click(IDCANCEL);
+        });
     m_dlg.DoModal();
     EXPECT_TRUE(script.Problems().isEmpty());
 }
@@ -115,10 +119,10 @@ TEST_F(CS_DlgTest, TheRememberedSelectionIsFoundByItsBeginning)
         const char* wantClass;
         const char* wantName;
     } cases[] = {
-        {kKindUnknown, "HEB", "200", "* I", "Mine"},   // kind 9: kind I, first class, first name
-        {kKindI, "he", "", "HE", "X"},                 // the first class in sorted order that begins so
+        {kKindUnknown, "HEB", "200", "* I", "Mine"}, // kind 9: kind I, first class, first name
+        {kKindI, "he", "", "HE", "X"},               // the first class in sorted order that begins so
         {kKindI, "HEB", "2", "HEB", "200"},
-        {kKindI, "Q", "zz", "* I", "Mine"},            // nothing begins so: the first entries
+        {kKindI, "Q", "zz", "* I", "Mine"}, // nothing begins so: the first entries
     };
     for (const auto& c : cases)
     {
@@ -141,20 +145,22 @@ TEST_F(CS_DlgTest, PanelShowsTheStoredValuesInItsUnits)
     m_dlg.m_nKind = kKindI;
     m_dlg.m_strClass = "HEB";
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_CS_AREA), "78.1");
-        EXPECT_EQ(d.Text(IDC_CS_P_R), "18.5");        // "r" wins over "r1"
-        EXPECT_EQ(d.Text(IDC_CS_IW), "171100");       // "Iwx10-3" times 1000
-        EXPECT_TRUE(d.IsEnabled(IDC_CS_EDIT));
-        EXPECT_FALSE(d.IsEnabled(IDC_CS_DELETE));     // delivered with the database
-        // A profile with "t" only: flange and web both show it.
-        d.SelectListItem(IDC_CS_CLASS_LIST, 0);
-        EXPECT_EQ(d.Text(IDC_CS_P_FLANGE), "5");
-        EXPECT_EQ(d.Text(IDC_CS_WEB), "5");
-        EXPECT_TRUE(m_dlg.m_values.bTw);
-        EXPECT_TRUE(d.IsEnabled(IDC_CS_DELETE));
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(d.Text(IDC_CS_AREA), "78.1");
+            EXPECT_EQ(d.Text(IDC_CS_P_R), "18.5");  // "r" wins over "r1"
+            EXPECT_EQ(d.Text(IDC_CS_IW), "171100"); // "Iwx10-3" times 1000
+            EXPECT_TRUE(d.IsEnabled(IDC_CS_EDIT));
+            EXPECT_FALSE(d.IsEnabled(IDC_CS_DELETE)); // delivered with the database
+            // A profile with "t" only: flange and web both show it.
+            d.SelectListItem(IDC_CS_CLASS_LIST, 0);
+            EXPECT_EQ(d.Text(IDC_CS_P_FLANGE), "5");
+            EXPECT_EQ(d.Text(IDC_CS_WEB), "5");
+            EXPECT_TRUE(m_dlg.m_values.bTw);
+            EXPECT_TRUE(d.IsEnabled(IDC_CS_DELETE));
+            d.Click(IDCANCEL);
+        });
     m_dlg.DoModal();
     EXPECT_TRUE(script.Problems().isEmpty());
 }
@@ -164,15 +170,17 @@ TEST_F(CS_DlgTest, AProfileThatCannotBeFoundAgainShowsNoValuesAndOffersNoChange)
     m_dlg.m_nKind = kKindI;
     m_dlg.m_strClass = "Lost";
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(Selected(m_dlg, IDC_CS_NAME_LIST), "n");
-        EXPECT_EQ(d.Text(IDC_CS_AREA), "0");
-        EXPECT_FALSE(d.IsEnabled(IDC_CS_EDIT));
-        EXPECT_FALSE(d.IsEnabled(IDC_CS_DELETE));
-        EXPECT_FALSE(d.IsEnabled(IDOK));
-        EXPECT_TRUE(d.IsEnabled(IDC_CS_NEW));
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(Selected(m_dlg, IDC_CS_NAME_LIST), "n");
+            EXPECT_EQ(d.Text(IDC_CS_AREA), "0");
+            EXPECT_FALSE(d.IsEnabled(IDC_CS_EDIT));
+            EXPECT_FALSE(d.IsEnabled(IDC_CS_DELETE));
+            EXPECT_FALSE(d.IsEnabled(IDOK));
+            EXPECT_TRUE(d.IsEnabled(IDC_CS_NEW));
+            d.Click(IDCANCEL);
+        });
     EXPECT_EQ(m_dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(script.Problems().isEmpty());
     EXPECT_TRUE(script.Messages().isEmpty());
@@ -183,17 +191,19 @@ TEST_F(CS_DlgTest, DeletingAsksAndRemovesOnlyUserProfiles)
     m_dlg.m_nKind = kKindI;
     m_dlg.m_strClass = "* I";
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Click(IDC_CS_DELETE);      // No: nothing happens
-        EXPECT_EQ(IdOf(m_path, "* I", "Mine"), -1);
-        d.Click(IDC_CS_DELETE);      // Yes
-        EXPECT_EQ(IdOf(m_path, "* I", "Mine"), 0);
-        EXPECT_TRUE(ListItems(m_dlg, IDC_CS_NAME_LIST).isEmpty());
-        // The handler refuses a delivered profile even when called.
-        d.SelectListItem(IDC_CS_CLASS_LIST, 3);
-        m_dlg.OnDelete();
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Click(IDC_CS_DELETE); // No: nothing happens
+            EXPECT_EQ(IdOf(m_path, "* I", "Mine"), -1);
+            d.Click(IDC_CS_DELETE); // Yes
+            EXPECT_EQ(IdOf(m_path, "* I", "Mine"), 0);
+            EXPECT_TRUE(ListItems(m_dlg, IDC_CS_NAME_LIST).isEmpty());
+            // The handler refuses a delivered profile even when called.
+            d.SelectListItem(IDC_CS_CLASS_LIST, 3);
+            m_dlg.OnDelete();
+            d.Click(IDCANCEL);
+        });
     script.AnswerMessageBox(IDNO);
     script.AnswerMessageBox(IDYES);
     script.AnswerMessageBox(IDOK);
@@ -203,7 +213,7 @@ TEST_F(CS_DlgTest, DeletingAsksAndRemovesOnlyUserProfiles)
     EXPECT_EQ(script.Messages()[2],
               "The cross-section HEB 200 belongs to the database as delivered and cannot be deleted.");
     EXPECT_EQ(IdOf(m_path, "HEB", "200"), 1);
-    EXPECT_EQ(StoredValue(m_path, -1, "A"), -1.0e300);   // the values went with the profile
+    EXPECT_EQ(StoredValue(m_path, -1, "A"), -1.0e300); // the values went with the profile
     EXPECT_TRUE(script.Problems().isEmpty());
 }
 
@@ -214,11 +224,13 @@ TEST_F(CS_DlgTest, AReadOnlyDatabaseIsReportedAtOnceAndNothingChanges)
     m_dlg.m_nKind = kKindI;
     m_dlg.m_strClass = "* I";
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        for (int button : {IDC_CS_NEW, IDC_CS_EDIT, IDC_CS_DELETE})
-            d.Click(button);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            for (int button : {IDC_CS_NEW, IDC_CS_EDIT, IDC_CS_DELETE})
+                d.Click(button);
+            d.Click(IDCANCEL);
+        });
     for (int i = 0; i < 3; ++i)
         script.AnswerMessageBox(IDOK);
     m_dlg.DoModal();
@@ -226,31 +238,35 @@ TEST_F(CS_DlgTest, AReadOnlyDatabaseIsReportedAtOnceAndNothingChanges)
     for (const QString& m : script.Messages())
         EXPECT_TRUE(m.contains(QString::fromStdString(m_path))) << m.toStdString();
     EXPECT_EQ(ProfileCount(m_path), profiles);
-    EXPECT_TRUE(script.Problems().isEmpty());   // no shape dialog came
+    EXPECT_TRUE(script.Problems().isEmpty()); // no shape dialog came
 }
 
 TEST_F(CS_DlgTest, ANewTBeamIsStoredInMillimetresAndReturnedInMetres)
 {
     m_dlg.m_nKind = kKindT;
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Click(IDC_CS_NEW);
-        EXPECT_EQ(Selected(m_dlg, IDC_CS_CLASS_LIST), "* T");
-        EXPECT_EQ(Selected(m_dlg, IDC_CS_NAME_LIST), "P30");
-        EXPECT_EQ(d.Text(IDC_CS_HEIGHT), "30");
-        EXPECT_EQ(d.Text(IDC_CS_AREA), "400");
-        d.Click(IDOK);
-    });
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_CS_CLASS), "* T");
-        EXPECT_EQ(d.Text(IDC_CS_NAME), "");
-        d.Type(IDC_CS_IN_BO, "30");
-        d.Type(IDC_CS_IN_BU, "10");
-        d.Type(IDC_CS_IN_HO, "5");
-        d.Type(IDC_CS_IN_HU, "25");
-        d.Type(IDC_CS_NAME, "P30");
-        d.Click(IDOK);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Click(IDC_CS_NEW);
+            EXPECT_EQ(Selected(m_dlg, IDC_CS_CLASS_LIST), "* T");
+            EXPECT_EQ(Selected(m_dlg, IDC_CS_NAME_LIST), "P30");
+            EXPECT_EQ(d.Text(IDC_CS_HEIGHT), "30");
+            EXPECT_EQ(d.Text(IDC_CS_AREA), "400");
+            d.Click(IDOK);
+        });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(d.Text(IDC_CS_CLASS), "* T");
+            EXPECT_EQ(d.Text(IDC_CS_NAME), "");
+            d.Type(IDC_CS_IN_BO, "30");
+            d.Type(IDC_CS_IN_BU, "10");
+            d.Type(IDC_CS_IN_HO, "5");
+            d.Type(IDC_CS_IN_HU, "25");
+            d.Type(IDC_CS_NAME, "P30");
+            d.Click(IDOK);
+        });
     ASSERT_EQ(m_dlg.DoModal(), IDOK);
     const int id = IdOf(m_path, "* T", "P30");
     ASSERT_LT(id, 0);
@@ -268,25 +284,30 @@ TEST_F(CS_DlgTest, EditingAUserProfileUnderItsNameAsksBeforeOverwriting)
     m_dlg.m_strClass = "* I";
     const int profiles = ProfileCount(m_path);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Click(IDC_CS_EDIT);
-        d.Click(IDCANCEL);
-    });
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_CS_NAME), "Mine");
-        d.Type(IDC_CS_IN_B, "200");
-        d.Type(IDC_CS_IN_H, "200");
-        d.Type(IDC_CS_IN_TF, "15");
-        d.Type(IDC_CS_IN_TW, "9");
-        d.Click(IDOK);            // No: stays open
-        EXPECT_TRUE(d.IsOpen());
-        d.Click(IDOK);            // Yes
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Click(IDC_CS_EDIT);
+            d.Click(IDCANCEL);
+        });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(d.Text(IDC_CS_NAME), "Mine");
+            d.Type(IDC_CS_IN_B, "200");
+            d.Type(IDC_CS_IN_H, "200");
+            d.Type(IDC_CS_IN_TF, "15");
+            d.Type(IDC_CS_IN_TW, "9");
+            d.Click(IDOK); // No: stays open
+            EXPECT_TRUE(d.IsOpen());
+            d.Click(IDOK); // Yes
+        });
     script.AnswerMessageBox(IDNO);
     script.AnswerMessageBox(IDYES);
     m_dlg.DoModal();
     ASSERT_EQ(script.Messages().size(), 2);
-    EXPECT_EQ(script.Messages()[0], "Cross-sectionname * I Mine already exists.\n Do you want to overwrite Cross-section ?");
+    EXPECT_EQ(script.Messages()[0],
+              "Cross-sectionname * I Mine already exists.\n Do you want to overwrite Cross-section ?");
     EXPECT_EQ(ProfileCount(m_path), profiles);
     EXPECT_NEAR(StoredValue(m_path, -1, "A"), 75.30, kShownTolerance);
     // The old single thickness is gone with the rest of the old values.
@@ -297,31 +318,37 @@ TEST_F(CS_DlgTest, EditingAUserProfileUnderItsNameAsksBeforeOverwriting)
 
 TEST_F(CS_DlgTest, AFailedWriteKeepsTheShapeDialogOpenAndStoresNothing)
 {
-    dbtest::Exec(m_path, "CREATE TRIGGER refuse BEFORE INSERT ON tblProfileValues WHEN NEW.PFV_Property = 'Iwx10-3' "
-                         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    dbtest::Exec(m_path,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON tblProfileValues WHEN NEW.PFV_Property = 'Iwx10-3' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     const int profiles = ProfileCount(m_path);
     m_dlg.m_nKind = kKindI;
     CUiScript script;
     bool stayedOpen = false;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Click(IDC_CS_NEW);
-        d.Click(IDCANCEL);
-    });
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Type(IDC_CS_IN_B, "120");
-        d.Type(IDC_CS_IN_H, "240");
-        d.Type(IDC_CS_IN_TF, "9.8");
-        d.Type(IDC_CS_IN_TW, "6.2");
-        d.Type(IDC_CS_NAME, "Refused");
-        d.Click(IDOK);
-        stayedOpen = d.IsOpen();
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Click(IDC_CS_NEW);
+            d.Click(IDCANCEL);
+        });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Type(IDC_CS_IN_B, "120");
+            d.Type(IDC_CS_IN_H, "240");
+            d.Type(IDC_CS_IN_TF, "9.8");
+            d.Type(IDC_CS_IN_TW, "6.2");
+            d.Type(IDC_CS_NAME, "Refused");
+            d.Click(IDOK);
+            stayedOpen = d.IsOpen();
+            d.Click(IDCANCEL);
+        });
     for (int i = 0; i < 4; ++i)
         script.AnswerMessageBox(IDOK);
     m_dlg.DoModal();
     EXPECT_TRUE(stayedOpen);
-    EXPECT_TRUE(script.Messages().contains("Error: Cannot write to database")) << script.Messages().join("|").toStdString();
+    EXPECT_TRUE(script.Messages().contains("Error: Cannot write to database"))
+        << script.Messages().join("|").toStdString();
     EXPECT_EQ(ProfileCount(m_path), profiles);
     EXPECT_EQ(IdOf(m_path, "* I", "Refused"), 0);
 }
@@ -330,32 +357,36 @@ TEST_F(CS_DlgTest, RadiiOfAnAngleAreStoredOnlyForAnEqualLegAngle)
 {
     m_dlg.m_nKind = kKindL;
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Click(IDC_CS_NEW);
-        d.Click(IDC_CS_NEW);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Click(IDC_CS_NEW);
+            d.Click(IDC_CS_NEW);
+            d.Click(IDCANCEL);
+        });
     struct
     {
         const char* name;
         const char* h;
     } angles[] = {{"equal", "80"}, {"unequal", "120"}};
     for (const auto& a : angles)
-        script.OnDialog([a](CDialogDriver& d) {
-            d.Type(IDC_CS_IN_B, "80");
-            d.Type(IDC_CS_IN_H, a.h);
-            d.Type(IDC_CS_IN_TF, "8");
-            d.Type(IDC_CS_IN_TW, "8");
-            d.Type(IDC_CS_NAME, a.name);
-            d.Click(IDOK);
-        });
+        script.OnDialog(
+            [a](CDialogDriver& d)
+            {
+                d.Type(IDC_CS_IN_B, "80");
+                d.Type(IDC_CS_IN_H, a.h);
+                d.Type(IDC_CS_IN_TF, "8");
+                d.Type(IDC_CS_IN_TW, "8");
+                d.Type(IDC_CS_NAME, a.name);
+                d.Click(IDOK);
+            });
     m_dlg.DoModal();
     const int equal = IdOf(m_path, "* L", "equal");
     const int unequal = IdOf(m_path, "* L", "unequal");
     EXPECT_NEAR(StoredValue(m_path, equal, "iur"), 3.11, kShownTolerance);
     EXPECT_NEAR(StoredValue(m_path, equal, "ivr"), 1.57, kShownTolerance);
     EXPECT_EQ(StoredValue(m_path, unequal, "iur"), -1.0e300);
-    EXPECT_NEAR(StoredValue(m_path, equal, "ys"), 2.29, kShownTolerance);   // stored in cm
+    EXPECT_NEAR(StoredValue(m_path, equal, "ys"), 2.29, kShownTolerance); // stored in cm
     EXPECT_TRUE(script.Problems().isEmpty());
 }
 
@@ -394,17 +425,21 @@ TEST_F(CS_DlgCatalogueTest, EditingADeliveredProfileMakesAUserCopy)
     dlg.m_strClass = "HE-A";
     dlg.m_strName = " 200";
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        d.Click(IDC_CS_EDIT);
-        d.Click(IDOK);
-    });
-    script.OnDialog([](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_CS_CLASS), "* I");
-        EXPECT_EQ(d.Text(IDC_CS_NAME), "HE-A  200");
-        EXPECT_EQ(d.Text(IDC_CS_IN_B), "200");
-        EXPECT_EQ(d.Text(IDC_CS_IN_H), "190");
-        d.Click(IDOK);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            d.Click(IDC_CS_EDIT);
+            d.Click(IDOK);
+        });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            EXPECT_EQ(d.Text(IDC_CS_CLASS), "* I");
+            EXPECT_EQ(d.Text(IDC_CS_NAME), "HE-A  200");
+            EXPECT_EQ(d.Text(IDC_CS_IN_B), "200");
+            EXPECT_EQ(d.Text(IDC_CS_IN_H), "190");
+            d.Click(IDOK);
+        });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(ToQString(dlg.m_strClass), "* I");
     EXPECT_EQ(ToQString(dlg.m_strName), "HE-A  200");

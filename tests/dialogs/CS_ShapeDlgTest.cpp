@@ -1,9 +1,9 @@
 // The parametric section dialogs on their own: checks, naming, messages, the
 // values they store, and the units on the way into and out of the database.
 
+#include "DialogsTestSupport.h"
 #include "dialogs/CS_ShapeDlgs.h"
 #include "dialogs/SectionValues.h"
-#include "DialogsTestSupport.h"
 
 namespace
 {
@@ -24,13 +24,15 @@ protected:
         dlg.m_pDatabase = &m_db;
         dlg.m_strClass = GetUserSectionClass(dlg.GetKind());
         CUiScript script;
-        script.OnDialog([&](CDialogDriver& d) {
-            type(d);
-            d.Type(IDC_CS_NAME, name);
-            d.Click(IDOK);
-            if (d.IsOpen())
-                d.Click(IDCANCEL);
-        });
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                type(d);
+                d.Type(IDC_CS_NAME, name);
+                d.Click(IDOK);
+                if (d.IsOpen())
+                    d.Click(IDCANCEL);
+            });
         for (int i = 0; i < answers; ++i)
             script.AnswerMessageBox(IDOK);
         m_result = dlg.DoModal();
@@ -43,7 +45,8 @@ protected:
 
 auto TypeI(const char* b, const char* h, const char* tf, const char* tw)
 {
-    return [=](CDialogDriver& d) {
+    return [=](CDialogDriver& d)
+    {
         d.Type(IDC_CS_IN_B, b);
         d.Type(IDC_CS_IN_H, h);
         d.Type(IDC_CS_IN_TF, tf);
@@ -58,7 +61,7 @@ TEST_F(CS_ShapeDlgTest, ChecksPassAtTheirLimitsAndRefuseBeyondThem)
     {
         std::function<std::unique_ptr<CCS_ShapeDlg>()> make;
         std::function<void(CDialogDriver&)> type;
-        const char* message;   // empty: passes
+        const char* message; // empty: passes
     } cases[] = {
         {[] { return std::make_unique<CCS_I_Dlg>(); }, TypeI("100", "20", "10", "5"), ""},
         {[] { return std::make_unique<CCS_I_Dlg>(); }, TypeI("100", "19.9", "10", "5"),
@@ -69,19 +72,22 @@ TEST_F(CS_ShapeDlgTest, ChecksPassAtTheirLimitsAndRefuseBeyondThem)
         {[] { return std::make_unique<CCS_RH_Dlg>(); }, TypeI("99", "200", "10", "50"),
          "Width is smaler than 2 x thickness of web"},
         {[] { return std::make_unique<CCS_KH_Dlg>(); },
-         [](CDialogDriver& d) {
+         [](CDialogDriver& d)
+         {
              d.Type(IDC_CS_IN_D, "100");
              d.Type(IDC_CS_IN_TF, "50");
          },
          ""},
         {[] { return std::make_unique<CCS_KH_Dlg>(); },
-         [](CDialogDriver& d) {
+         [](CDialogDriver& d)
+         {
              d.Type(IDC_CS_IN_D, "100");
              d.Type(IDC_CS_IN_TF, "50.1");
          },
          "Diameter is smaler than 2 x thickness of holow section"},
         {[] { return std::make_unique<CCS_T_Dlg>(); },
-         [](CDialogDriver& d) {
+         [](CDialogDriver& d)
+         {
              d.Type(IDC_CS_IN_BO, "10");
              d.Type(IDC_CS_IN_BU, "10");
              d.Type(IDC_CS_IN_HO, "1");
@@ -126,7 +132,8 @@ TEST_F(CS_ShapeDlgTest, TheSolidRectangleSpeaksGermanInEveryLanguage)
     CCS_RV_Dlg empty;
     const QStringList messages = RunOnce(
         empty,
-        [](CDialogDriver& d) {
+        [](CDialogDriver& d)
+        {
             d.Type(IDC_CS_IN_B, "12");
             d.Type(IDC_CS_IN_H, "36");
         },
@@ -138,12 +145,13 @@ TEST_F(CS_ShapeDlgTest, TheSolidRectangleSpeaksGermanInEveryLanguage)
 TEST_F(CS_ShapeDlgTest, ASolidCircleStoresAZeroWarpingConstantAndNoThicknesses)
 {
     CCS_KV_Dlg dlg;
-    RunOnce(dlg, [](CDialogDriver& d) { d.Type(IDC_CS_IN_D, "6"); }, "D6");
+    RunOnce(
+        dlg, [](CDialogDriver& d) { d.Type(IDC_CS_IN_D, "6"); }, "D6");
     ASSERT_EQ(m_result, IDOK);
     const int id = dlg.m_nProfileId;
     EXPECT_EQ(id, IdOf(m_path, "* KV", "D6"));
     EXPECT_EQ(StoredValue(m_path, id, "Iwx10-3"), 0.0);
-    EXPECT_EQ(StoredValue(m_path, id, "h"), 60.0);   // cm shown, mm stored
+    EXPECT_EQ(StoredValue(m_path, id, "h"), 60.0); // cm shown, mm stored
     EXPECT_NEAR(StoredValue(m_path, id, "IT"), 127.23, kShownTolerance);
     for (const char* key : {"Avz", "tw", "tf", "t"})
         EXPECT_EQ(StoredValue(m_path, id, key), -1.0e300) << key;
@@ -171,8 +179,8 @@ TEST_F(CS_ShapeDlgTest, AWeldedTKeepsItsMillimetresAndATBeamGoesFromCentimetres)
     struct
     {
         int kind;
-        double h;          // shown
-        double stored;     // "h" in the database
+        double h;      // shown
+        double stored; // "h" in the database
     } cases[] = {{kKindT, 60.0, 600.0}, {kKindTW, 600.0, 600.0}};
     for (const auto& c : cases)
     {
@@ -180,7 +188,8 @@ TEST_F(CS_ShapeDlgTest, AWeldedTKeepsItsMillimetresAndATBeamGoesFromCentimetres)
         v.h = c.h;
         v.bH = true;
         const auto stored = SectionValuesToStore(v, c.kind);
-        const auto h = std::find_if(stored.begin(), stored.end(), [](const auto& p) { return p.first == "h"; });
+        const auto h =
+            std::find_if(stored.begin(), stored.end(), [](const auto& p) { return p.first == "h"; });
         ASSERT_NE(h, stored.end());
         EXPECT_EQ(h->second, c.stored);
         ConvertSectionValuesToSI(v, c.kind);

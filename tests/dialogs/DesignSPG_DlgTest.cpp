@@ -2,11 +2,11 @@
 // groups with "keine Auswahl" last, and the check box of the tree setting.
 
 #include "dialogs/DesignSPG_Dlg.h"
+#include "DialogsTestSupport.h"
 #include "document/TKDoc.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "platform/ui/Controls.h"
-#include "DialogsTestSupport.h"
 
 namespace
 {
@@ -27,7 +27,8 @@ protected:
         while (m_doc.GetSystem().GetSPGroupCount() > 0)
             m_doc.GetSystem().RemoveSPGroup(0);
         for (int i = 0; i < count; ++i)
-            m_doc.GetSystem().AddSPGroup(new CSPGroup(&m_doc.GetSystem(), CString::Formatted("SP%d", i + 1), 0));
+            m_doc.GetSystem().AddSPGroup(
+                new CSPGroup(&m_doc.GetSystem(), CString::Formatted("SP%d", i + 1), 0));
         m_doc.ResetUndo();
     }
     int Stored(int list) const
@@ -35,12 +36,18 @@ protected:
         const CSystem& s = m_doc.GetSystem();
         switch (list)
         {
-        case IDC_SPG_ULS_TOTAL: return s.GetULSTotalSPG();
-        case IDC_SPG_ULS_EC5_TOTAL: return s.GetULSEC5TotalSPG();
-        case IDC_SPG_SLS_CHAR_NO_PERM: return s.GetSLSCharacteristicNoPermSPG();
-        case IDC_SPG_SLS_CHAR: return s.GetSLSCharacteristicSPG();
-        case IDC_SPG_SLS_FREQUENT: return s.GetSLSFrequentSPG();
-        default: return s.GetSLSQuasiPermanentSPG();
+        case IDC_SPG_ULS_TOTAL:
+            return s.GetULSTotalSPG();
+        case IDC_SPG_ULS_EC5_TOTAL:
+            return s.GetULSEC5TotalSPG();
+        case IDC_SPG_SLS_CHAR_NO_PERM:
+            return s.GetSLSCharacteristicNoPermSPG();
+        case IDC_SPG_SLS_CHAR:
+            return s.GetSLSCharacteristicSPG();
+        case IDC_SPG_SLS_FREQUENT:
+            return s.GetSLSFrequentSPG();
+        default:
+            return s.GetSLSQuasiPermanentSPG();
         }
     }
     CTKDoc m_doc;
@@ -52,17 +59,19 @@ TEST_F(DesignSPGTest, EachListStoresItsOwnChoiceAndKeineAuswahlStoresMinusOne)
     SetGroups(4);
     bool show = false;
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        auto* list = static_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_SPG_SLS_CHAR));
-        ASSERT_EQ(list->GetCount(), 5);
-        EXPECT_EQ(list->GetLBText(4), CString("keine Auswahl"));
-        // List k takes group k (k < 4); the fifth and sixth take "keine Auswahl".
-        for (int k = 0; k < 6; ++k)
-            d.SelectComboItem(kLists[k], k < 4 ? k : 4);
-        d.SelectComboItem(IDC_SPG_SLS_CHAR, 2);   // the third group
-        d.Click(IDC_SPG_SHOW_DESIGN);
-        d.Click(IDOK);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            auto* list = static_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_SPG_SLS_CHAR));
+            ASSERT_EQ(list->GetCount(), 5);
+            EXPECT_EQ(list->GetLBText(4), CString("keine Auswahl"));
+            // List k takes group k (k < 4); the fifth and sixth take "keine Auswahl".
+            for (int k = 0; k < 6; ++k)
+                d.SelectComboItem(kLists[k], k < 4 ? k : 4);
+            d.SelectComboItem(IDC_SPG_SLS_CHAR, 2); // the third group
+            d.Click(IDC_SPG_SHOW_DESIGN);
+            d.Click(IDOK);
+        });
     const int before = m_doc.GetUndoSnapshotCount();
     ASSERT_TRUE(RunDesignSPGDialog(m_doc, show));
     EXPECT_EQ(Stored(IDC_SPG_ULS_TOTAL), 0);
@@ -72,7 +81,7 @@ TEST_F(DesignSPGTest, EachListStoresItsOwnChoiceAndKeineAuswahlStoresMinusOne)
     EXPECT_EQ(Stored(IDC_SPG_SLS_FREQUENT), -1);
     EXPECT_EQ(Stored(IDC_SPG_SLS_QUASI_PERM), -1);
     EXPECT_TRUE(show);
-    EXPECT_EQ(m_doc.GetUndoSnapshotCount(), before + 1);   // one undo step
+    EXPECT_EQ(m_doc.GetUndoSnapshotCount(), before + 1); // one undo step
     EXPECT_TRUE(script.Problems().isEmpty());
 }
 
@@ -83,13 +92,15 @@ TEST_F(DesignSPGTest, AnIndexBeyondTheGroupsOpensOnKeineAuswahl)
     m_doc.GetSystem().SetULSTotalSPG(3);
     bool show = true;
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        EXPECT_EQ(static_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_SPG_SLS_FREQUENT))->GetCurSel(), 4);
-        EXPECT_EQ(static_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_SPG_ULS_TOTAL))->GetCurSel(), 3);
-        EXPECT_EQ(d.GetCheck(IDC_SPG_SHOW_DESIGN), BST_CHECKED);
-        d.Click(IDC_SPG_SHOW_DESIGN);
-        d.Click(IDOK);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            EXPECT_EQ(static_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_SPG_SLS_FREQUENT))->GetCurSel(), 4);
+            EXPECT_EQ(static_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_SPG_ULS_TOTAL))->GetCurSel(), 3);
+            EXPECT_EQ(d.GetCheck(IDC_SPG_SHOW_DESIGN), BST_CHECKED);
+            d.Click(IDC_SPG_SHOW_DESIGN);
+            d.Click(IDOK);
+        });
     ASSERT_TRUE(RunDesignSPGDialog(m_doc, show));
     EXPECT_EQ(Stored(IDC_SPG_SLS_FREQUENT), -1);
     EXPECT_EQ(Stored(IDC_SPG_ULS_TOTAL), 3);
@@ -100,15 +111,17 @@ TEST_F(DesignSPGTest, WithoutGroupsEveryListHoldsOnlyKeineAuswahl)
 {
     bool show = false;
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        for (int id : kLists)
+    script.OnDialog(
+        [](CDialogDriver& d)
         {
-            auto* list = static_cast<CComboBox*>(d.Dialog().GetDlgItem(id));
-            EXPECT_EQ(list->GetCount(), 1);
-            EXPECT_EQ(list->GetCurSel(), 0);
-        }
-        d.Click(IDOK);
-    });
+            for (int id : kLists)
+            {
+                auto* list = static_cast<CComboBox*>(d.Dialog().GetDlgItem(id));
+                EXPECT_EQ(list->GetCount(), 1);
+                EXPECT_EQ(list->GetCurSel(), 0);
+            }
+            d.Click(IDOK);
+        });
     ASSERT_TRUE(RunDesignSPGDialog(m_doc, show));
     for (int id : kLists)
         EXPECT_EQ(Stored(id), -1);
@@ -121,11 +134,13 @@ TEST_F(DesignSPGTest, CancelChangesNothing)
     const int before = m_doc.GetUndoSnapshotCount();
     bool show = true;
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        d.SelectComboItem(IDC_SPG_ULS_TOTAL, 0);
-        d.Click(IDC_SPG_SHOW_DESIGN);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            d.SelectComboItem(IDC_SPG_ULS_TOTAL, 0);
+            d.Click(IDC_SPG_SHOW_DESIGN);
+            d.Click(IDCANCEL);
+        });
     EXPECT_FALSE(RunDesignSPGDialog(m_doc, show));
     EXPECT_EQ(Stored(IDC_SPG_ULS_TOTAL), 1);
     EXPECT_TRUE(show);

@@ -1,11 +1,11 @@
 // F1 in the section dialogs asks for the help of the dialog's template.
 
+#include "dialogs/DialogHelp.h"
+#include "DialogsTestSupport.h"
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/CS_ShapeDlgs.h"
 #include "dialogs/DesignSPG_Dlg.h"
-#include "dialogs/DialogHelp.h"
 #include "loads/System.h"
-#include "DialogsTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,23 +43,29 @@ TEST_F(DialogHelpTest, F1AsksForTheTopicOfTheDialogWithTheFocus)
     dlg.m_strDatabasePath = MakeDatabase("").c_str();
     dlg.m_nKind = kKindRV;
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        PressF1(d, IDC_CS_CLASS_LIST);
-        d.Click(IDC_CS_NEW);
-        d.Click(IDCANCEL);
-    });
-    script.OnDialog([](CDialogDriver& d) {
-        PressF1(d, IDC_CS_IN_B);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            PressF1(d, IDC_CS_CLASS_LIST);
+            d.Click(IDC_CS_NEW);
+            d.Click(IDCANCEL);
+        });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            PressF1(d, IDC_CS_IN_B);
+            d.Click(IDCANCEL);
+        });
     dlg.DoModal();
     CSystem sys;
     CDesignSPG_Dlg spg;
     spg.m_pSystem = &sys;
-    script.OnDialog([](CDialogDriver& d) {
-        PressF1(d, IDC_SPG_ULS_TOTAL);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            PressF1(d, IDC_SPG_ULS_TOTAL);
+            d.Click(IDCANCEL);
+        });
     spg.DoModal();
     EXPECT_EQ(m_asked, (std::vector<UINT>{IDD_CS_SELECTION, 256, IDD_DESIGN_SPG}));
     EXPECT_TRUE(script.Problems().isEmpty());

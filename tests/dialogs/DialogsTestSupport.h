@@ -23,8 +23,8 @@ protected:
     {
         EnsureApplication();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("trabecon-dlg-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        m_dir = std::filesystem::temp_directory_path() / ("trabecon-dlg-" + std::to_string(getpid()) + "-" +
+                                                          info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         setenv("TRABECON_CONFIG_DIR", (m_dir / "config").c_str(), 1);
@@ -44,8 +44,8 @@ protected:
         std::string error;
         ASSERT_TRUE(LoadResourceSet(set, &error)) << error;
         const char* language = std::string(set) == RESOURCE_SET_GERMAN ? "Deutsch" : "English";
-        ASSERT_EQ(WriteProfileStringValue(ProfileHive::User, CTkDatabase::kSettingsKey, CTkDatabase::kLanguageValue,
-                                          language),
+        ASSERT_EQ(WriteProfileStringValue(ProfileHive::User, CTkDatabase::kSettingsKey,
+                                          CTkDatabase::kLanguageValue, language),
                   ERROR_SUCCESS);
     }
 
@@ -55,7 +55,8 @@ protected:
     std::string CatalogueCopy(const std::string& name = "catalogue.db")
     {
         const std::string path = Path(name);
-        std::filesystem::copy_file(TRABECON_DEFAULT_DB, path, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(TRABECON_DEFAULT_DB, path,
+                                   std::filesystem::copy_options::overwrite_existing);
         return path;
     }
 
@@ -73,8 +74,9 @@ protected:
     }
     static double StoredValue(const std::string& path, int id, const std::string& key)
     {
-        const std::string v = dbtest::Query(path, "SELECT PFV_Value FROM tblProfileValues WHERE PFV_Profil = " +
-                                                      std::to_string(id) + " AND PFV_Property = '" + key + "'");
+        const std::string v = dbtest::Query(
+            path, "SELECT PFV_Value FROM tblProfileValues WHERE PFV_Profil = " + std::to_string(id) +
+                      " AND PFV_Property = '" + key + "'");
         return v.empty() || v == "NULL" ? -1.0e300 : std::stod(v);
     }
     static int IdOf(const std::string& path, const std::string& cls, const std::string& name)
