@@ -401,7 +401,8 @@ void CCS_Dlg::OnDelete()
 
 void CCS_Dlg::OnOK()
 {
-    if (!UpdateData(TRUE))
+    // Only a profile whose values are shown can be confirmed.
+    if (m_nShownId == 0 || !UpdateData(TRUE))
         return;
     EndDialog(IDOK);
     ConvertSectionValuesToSI(m_values, m_nKind);
