@@ -575,6 +575,8 @@ void CTkDatabase::SetDatabaseVersion(int version)
     }
 }
 
+bool CTkDatabase::IsReadOnly() const { return m_pConnection && m_pConnection->IsOpen() && m_pConnection->IsReadOnly(); }
+
 CString CTkDatabase::GetDatabasePath() const
 {
     if (!m_pConnection)
@@ -1012,6 +1014,64 @@ void CTkDatabase::SetProfileValue(int profileId, const char* property, double va
     catch (const CDbError& error)
     {
         ReportAndThrow(error);
+    }
+}
+
+int CTkDatabase::WriteProfile(int kind, const char* profileClass, const char* profileName, int profileId,
+                              const std::vector<std::pair<std::string, double>>& values)
+{
+    CRecordset& profile = Rs(m_pRsProfile);
+    CRecordset& profileValues = Rs(m_pRsProfileValues);
+    // Leaves the cursors on rows that exist after a rollback.
+    auto requery = [&] {
+        try
+        {
+            profile.Requery();
+            profile.SetIndex("PrimaryKey");
+            profileValues.Requery();
+        }
+        catch (const CDbError&)
+        {
+        }
+    };
+    try
+    {
+        m_pConnection->BeginTransaction();
+    }
+    catch (const CDbError& error)
+    {
+        ReportAndThrow(error);
+    }
+    try
+    {
+        int id = profileId;
+        if (id == 0)
+            id = AddProfile(kind, profileClass, profileName, 1);
+        else
+            SeekById(profile, id, CTkDatabaseExc::NotFound);
+        try
+        {
+            m_pConnection->Execute("DELETE FROM tblProfileValues WHERE PFV_Profil = ?1", {CDbValue(id)});
+            for (const auto& [key, value] : values)
+                m_pConnection->Execute(
+                    "INSERT INTO tblProfileValues (PFV_Profil, PFV_Property, PFV_Value) VALUES (?1, ?2, ?3)",
+                    {CDbValue(id), CDbValue(key.c_str()), CDbValue(value)});
+            m_pConnection->CommitTransaction();
+        }
+        catch (const CDbError& error)
+        {
+            m_pConnection->RollbackTransaction();
+            requery();
+            ReportAndThrow(error);
+        }
+        requery();
+        return id;
+    }
+    catch (...)
+    {
+        m_pConnection->RollbackTransaction();
+        requery();
+        throw;
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/Recordset.h"
@@ -60,6 +61,9 @@ public:
     void SetDatabaseVersion(int version);
     // File name of the open connection, empty when not open.
     CString GetDatabasePath() const;
+    // True when the open file can only be read (no write permission on the
+    // file or its folder); false when nothing is open.
+    bool IsReadOnly() const;
     // The two reports of a storage error: one box with code, meaning, source
     // and description, and one box per entry of the connection's error list.
     void ShowComError(const CDbError& error);
@@ -109,6 +113,14 @@ public:
     int AddProfile(int kind, const char* profileClass, const char* profileName, int userDefined);
     int InsertProfile(const char* kindCode, const char* profileClass, const char* profileName, int userDefined);
     void SetProfileValue(int profileId, const char* property, double value);
+    // Stores a profile and its complete set of values in one transaction:
+    // with profileId 0 a new user-defined profile row of that kind, class and
+    // name is added; otherwise the existing profile's values are replaced by
+    // `values` (keys without a value in the list are removed). On any failure
+    // nothing stays written and the exception passes on (storage errors are
+    // reported first, code 2). Returns the profile's id.
+    int WriteProfile(int kind, const char* profileClass, const char* profileName, int profileId,
+                     const std::vector<std::pair<std::string, double>>& values);
     // Deletes the profile row and its value rows together.
     void DeleteProfile(int profileId);
     BOOL IsProfileEOF();

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QApplication>
@@ -367,7 +368,10 @@ int CListBox::DeleteString(int index)
 void CListBox::ResetContent()
 {
     if (auto* l = qobject_cast<QListWidget*>(m_widget))
+    {
+        const QSignalBlocker quiet(l);
         l->clear();
+    }
 }
 
 int CListBox::GetCount() const
@@ -390,6 +394,8 @@ int CListBox::SetCurSel(int index)
     auto* l = qobject_cast<QListWidget*>(m_widget);
     if (!l)
         return LB_ERR;
+    // A selection made by code is no selection by the user: no LBN_SELCHANGE.
+    const QSignalBlocker quiet(l);
     l->clearSelection();
     if (index < 0 || index >= l->count())
         return LB_ERR;

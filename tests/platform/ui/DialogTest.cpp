@@ -371,3 +371,32 @@ TEST_F(DialogTest, NumbersStayInTheCLocaleOnAGermanDesktop)
     EXPECT_EQ(dlg.m_length, 0.125);
     EXPECT_EQ(script.Messages().size(), 1);
 }
+
+// As in the framework, a list box reports only the user's selection: filling
+// it, selecting from code and emptying it send no LBN_SELCHANGE.
+TEST_F(DialogTest, ListBoxReportsOnlyTheUsersSelection)
+{
+    CBeamDlg dlg;
+    int changes = 0;
+    dlg.MapCommand(IDC_LIST, LBN_SELCHANGE, [&] { ++changes; });
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* list = static_cast<CListBox*>(dlg.GetDlgItem(IDC_LIST));
+        for (const char* s : {"b", "A", "c"})
+            list->AddString(s);
+        list->SetCurSel(1);
+        list->SelectString(-1, "c");
+        EXPECT_EQ(list->GetCurSel(), 2);
+        list->ResetContent();
+        list->AddString("x");
+        list->AddString("y");
+        list->SetCurSel(0);
+        EXPECT_EQ(changes, 0);
+        d.SelectListItem(IDC_LIST, 1);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(list->GetCurSel(), 1);
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(script.Problems().isEmpty());
+}
