@@ -91,20 +91,16 @@ void CZoomView::SetScrollSizes(CSize totalLog, CSize totalDev)
     UpdateBars();
 }
 
-// The framework's scroll-view rule: a bar shows when the drawing is larger
-// than the client area that is left beside the other bar.
+// Places the bars the device size needs and the client area beside them.
 void CZoomView::UpdateBars()
 {
     if (!m_pane || !m_widget)
         return;
     const CSize full = GetTrueClientSize();
     const int ext = BarExtent(m_pane);
-    bool needH = m_totalDev.cx > full.cx;
-    bool needV = m_totalDev.cy > full.cy;
-    if (needH && !needV)
-        needV = m_totalDev.cy > full.cy - ext;
-    if (needV && !needH)
-        needH = m_totalDev.cx > full.cx - ext;
+    const CSize bars = BarsNeeded(m_totalDev);
+    const bool needH = bars.cy != 0;
+    const bool needV = bars.cx != 0;
     m_bHorzBar = needH;
     m_bVertBar = needV;
     const int cw = std::max(0, full.cx - (needV ? ext : 0));
@@ -129,6 +125,24 @@ void CZoomView::UpdateBars()
     m_hBar->setValue(m_scrollPos.x);
     m_vBar->setValue(m_scrollPos.y);
     m_bInBarUpdate = false;
+}
+
+// The framework's scroll-view rule: a bar shows when the drawing is larger
+// than the client area that is left beside the other bar. Returns the room
+// the bars take: width of the vertical bar, height of the horizontal one.
+CSize CZoomView::BarsNeeded(CSize device) const
+{
+    if (!m_pane)
+        return CSize(0, 0);
+    const CSize full = GetTrueClientSize();
+    const int ext = BarExtent(m_pane);
+    bool needH = device.cx > full.cx;
+    bool needV = device.cy > full.cy;
+    if (needH && !needV)
+        needV = device.cy > full.cy - ext;
+    if (needV && !needH)
+        needH = device.cx > full.cx - ext;
+    return CSize(needV ? ext : 0, needH ? ext : 0);
 }
 
 void CZoomView::ScrollToPosition(CPoint pos)
@@ -262,6 +276,10 @@ void CZoomView::KeepAspect(CSize logical, CSize& device, CSize* removed)
 BOOL CZoomView::ZoomFull()
 {
     CSize device = GetTrueClientSize();
+    // A window without area has nothing to fit into; a zoom factor of 0
+    // could never be zoomed out of again.
+    if (device.cx <= 0 || device.cy <= 0)
+        return TRUE;
     KeepAspect(m_totalLog, device);
     if (m_szOrigTotalDev.cx != 0)
         m_dZoomFactor = static_cast<double>(device.cx) / m_szOrigTotalDev.cx;
@@ -288,10 +306,23 @@ void CZoomView::ZoomToRect(CRect rect)
         DoZoomIn(&centre, 1.25);
         return;
     }
-    CRect client;
-    GetClientRect(&client);
-    double s = std::min((client.right + 1) / static_cast<double>(rect.Width()),
-                        (client.bottom + 1) / static_cast<double>(rect.Height()));
+    // The factor is measured on the area without scroll bars: bars that the
+    // previous zoom needed must not make the region smaller. Only when the
+    // new zoom needs bars itself do they take their room.
+    const CSize full = GetTrueClientSize();
+    if (full.cx <= 0 || full.cy <= 0 || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    auto fit = [&](CSize client) {
+        return std::min((client.cx + 1) / static_cast<double>(rect.Width()),
+                        (client.cy + 1) / static_cast<double>(rect.Height()));
+    };
+    double s = fit(full);
+    {
+        const CSize bars = BarsNeeded(CSize(static_cast<int>(m_szOrigTotalDev.cx * s),
+                                            static_cast<int>(m_szOrigTotalDev.cy * s)));
+        if (bars.cx != 0 || bars.cy != 0)
+            s = fit(CSize(full.cx - bars.cx, full.cy - bars.cy));
+    }
     if (m_totalLog.cx >= m_szOrigTotalDev.cx * s && m_totalLog.cy >= m_szOrigTotalDev.cy * s)
     {
         m_dZoomFactor = s;

@@ -121,6 +121,7 @@ protected:
 
 private:
     void SetScrollSizes(CSize totalLog, CSize totalDev);
+    CSize BarsNeeded(CSize device) const;
     void UpdateBars();
     void LiveZoomStep(CPoint point);
     bool FitsZoomOutSquare(CPoint centre, double factor);

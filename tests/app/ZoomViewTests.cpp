@@ -143,10 +143,34 @@ TEST_F(ZoomViewFixture, SmallBoxZoomsInOneStepAboutItsCentre)
     // 200 logical units are 6.7 pixels here: below 10 in both directions.
     view->ZoomToRect(CRect(4000, 4000, 4200, 4200));
     EXPECT_DOUBLE_EQ(view->GetZoomFactor(), full * 1.25);
-    // A box of 3000 units zooms to it.
+    // A box of 3000 units zooms to it. The zoomed drawing needs scroll bars,
+    // so the box fills the client area that is left beside them.
     view->ZoomFull();
     view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
-    EXPECT_DOUBLE_EQ(view->GetZoomFactor(), 401.0 / 3000.0);
+    ASSERT_TRUE(view->HasHorzBar() && view->HasVertBar());
+    EXPECT_LT(Client().cx, 400);
+    EXPECT_DOUBLE_EQ(view->GetZoomFactor(), (Client().cx + 1) / 3000.0);
+}
+
+// Scroll bars that the previous zoom needed do not make the next box zoom
+// smaller, and a window without area keeps its zoom factor.
+TEST_F(ZoomViewFixture, BoxZoomMeasuresTheAreaWithoutTheOldBars)
+{
+    Make(400, 400);
+    view->ZoomFull();
+    view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
+    ASSERT_TRUE(view->HasVertBar());
+    // Back to the whole area: it fits the pane, the bars go.
+    view->ZoomToRect(CRect(0, 0, kLogical, kLogical));
+    EXPECT_FALSE(view->HasHorzBar() || view->HasVertBar());
+    EXPECT_GE(view->GetTotalDevSize().cx, 399);
+    EXPECT_LE(view->GetTotalDevSize().cx, 400);
+
+    const double zoom = view->GetZoomFactor();
+    view->GetPaneWidget()->resize(0, 300);
+    view->ZoomFull();
+    view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
+    EXPECT_DOUBLE_EQ(view->GetZoomFactor(), zoom);
 }
 
 TEST_F(ZoomViewFixture, SetZoomAndCentreTakesTheOtherViewsRegion)
