@@ -327,9 +327,25 @@ TEST_F(DialogTest, MessageBoxAndFileDialogAnswersByScript)
     EXPECT_FALSE(GetUiServices().GetOpenFileName(req, path));
     EXPECT_TRUE(script.Problems().isEmpty());
     EXPECT_EQ(script.PendingSteps(), 0);
-    EXPECT_EQ(FileFilterToQt("Textdatei (*.csv;*.txt)|*.csv; *.txt|"), "Textdatei (*.csv;*.txt) (*.csv *.txt)");
-    EXPECT_EQ(FileFilterToQt("TK Database (*.mdb)|*.mdb|All Files (*.*)|*.*||"),
-              "TK Database (*.mdb) (*.mdb);;All Files (*.*) (*.*)");
+}
+
+// Each pattern list shows once: a name that carries its patterns in
+// parentheses keeps them in Qt's form, a bare pattern list stays bare.
+TEST(FileFilter, ShowsEachPatternListOnce)
+{
+    const struct
+    {
+        const char* filter;
+        const char* qt;
+    } cases[] = {
+        {"Textdatei (*.csv;*.txt)|*.csv; *.txt|", "Textdatei (*.csv *.txt)"},
+        {"TK Database (*.mdb)|*.mdb|All Files (*.*)|*.*||", "TK Database (*.mdb);;All Files (*.*)"},
+        {"Trabecon (*.tkf)|*.tkf|*.*|*.*||", "Trabecon (*.tkf);;*.*"},
+        {"Pictures|*.png;*.bmp||", "Pictures (*.png *.bmp)"},
+        {"Old (*.tk)|*.tkf||", "Old (*.tk) (*.tkf)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileFilterToQt(c.filter), QString::fromUtf8(c.qt)) << c.filter;
 }
 
 TEST(DialogTemplateParse, ReportsTheLineOfAnError)
