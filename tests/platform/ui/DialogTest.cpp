@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 
 #include <clocale>
@@ -285,6 +286,23 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndDisabledControlsStaySo)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_length, 3.0);
+}
+
+// A text set into an edit control shows from its beginning, as a long
+// number does in a narrow field.
+TEST_F(DialogTest, EditShowsTheBeginningOfANewText)
+{
+    CBeamDlg dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* edit = qobject_cast<QLineEdit*>(d.Control(IDC_LENGTH));
+        ASSERT_NE(edit, nullptr);
+        dlg.SetDlgItemText(IDC_LENGTH, "0.123456789012345678901234567890");
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(script.Problems().isEmpty());
 }
 
 TEST_F(DialogTest, SampleDialogGrabsToPng)
