@@ -105,9 +105,11 @@ void CZoomView::UpdateBars()
     m_bVertBar = needV;
     const int cw = std::max(0, full.cx - (needV ? ext : 0));
     const int ch = std::max(0, full.cy - (needH ? ext : 0));
+    // The client area's resize event comes back to OnSize at once; it must
+    // not place the bars again (or refit) in the middle of this placement.
+    m_bInBarUpdate = true;
     m_widget->setGeometry(0, 0, cw, ch);
 
-    m_bInBarUpdate = true;
     const int maxX = needH ? std::max(0, m_totalDev.cx - cw) : 0;
     const int maxY = needV ? std::max(0, m_totalDev.cy - ch) : 0;
     m_scrollPos.x = std::clamp(m_scrollPos.x, 0, maxX);
@@ -163,6 +165,41 @@ void CZoomView::ScrollToPosition(CPoint pos)
         m_bInBarUpdate = false;
     }
     Invalidate(TRUE);
+    NoteShownRegion();
+}
+
+// Remembers the part of the drawing area the client area shows now, and the
+// pane size it is shown in; a later change of the pane's size shows that
+// part again.
+void CZoomView::NoteShownRegion()
+{
+    if (m_bRefitting || !m_widget)
+        return;
+    const CSize pane = GetTrueClientSize();
+    if (pane.cx <= 0 || pane.cy <= 0)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CPoint corners[2] = {CPoint(client.left, client.top), CPoint(client.right, client.bottom)};
+    ClientToLogical(corners, 2);
+    CRect r(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    r.NormalizeRect();
+    const CRect shown(std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, m_totalLog.cx),
+                      std::min(r.bottom, m_totalLog.cy));
+    if (shown.Width() <= 0 || shown.Height() <= 0)
+        return;
+    m_rcShown = shown;
+    m_szShownPane = pane;
+}
+
+CRect CZoomView::GetShownRegion() const
+{
+    return m_rcShown;
+}
+
+bool CZoomView::ShowsWholeArea(const CRect& region) const
+{
+    return region == CRect(0, 0, m_totalLog.cx, m_totalLog.cy);
 }
 
 void CZoomView::SetZoomSizes(int cx, int cy, CSize page, CSize line)
@@ -285,6 +322,7 @@ BOOL CZoomView::ZoomFull()
         m_dZoomFactor = static_cast<double>(device.cx) / m_szOrigTotalDev.cx;
     SetScrollSizes(m_totalLog, device);
     Invalidate(TRUE);
+    NoteShownRegion();
     return TRUE;
 }
 
@@ -339,6 +377,7 @@ void CZoomView::ZoomToRect(CRect rect)
     SetDeviceSizeFromZoom();
     UpdateScrollSteps();
     CenterOnLogicalPoint(centre);
+    NoteShownRegion();
 }
 
 void CZoomView::DoZoomIn(const CPoint* point, double factor)
@@ -351,6 +390,7 @@ void CZoomView::DoZoomIn(const CPoint* point, double factor)
         SetDeviceSizeFromZoom();
         UpdateScrollSteps();
         CenterOnLogicalPoint(p);
+        NoteShownRegion();
     }
 }
 
@@ -378,6 +418,7 @@ void CZoomView::DoZoomOut(const CPoint* point, double factor)
     SetDeviceSizeFromZoom();
     UpdateScrollSteps();
     CenterOnLogicalPoint(p);
+    NoteShownRegion();
 }
 
 void CZoomView::CenterOnLogicalPoint(CPoint p)
@@ -484,8 +525,24 @@ void CZoomView::OnSize(UINT type, int cx, int cy)
     (void)type;
     (void)cx;
     (void)cy;
-    if (!m_bInBarUpdate)
-        UpdateBars();
+    if (m_bInBarUpdate)
+        return;
+    UpdateBars();
+    // A new pane size (a resized, tiled or cascaded window, a layout switch)
+    // shows the part of the drawing that was shown before, fitted to the new
+    // size; a drawing that was shown whole is fitted whole.
+    const CSize pane = GetTrueClientSize();
+    if (m_bRefitting || pane.cx <= 0 || pane.cy <= 0 || pane == m_szShownPane)
+        return;
+    if (m_szShownPane.cx <= 0 || m_rcShown.Width() <= 0 || m_rcShown.Height() <= 0)
+        return;
+    m_bRefitting = true;
+    if (ShowsWholeArea(m_rcShown))
+        ZoomFull();
+    else
+        ZoomToRect(m_rcShown);
+    m_bRefitting = false;
+    m_szShownPane = pane;
 }
 
 void CZoomView::OnHScroll(int pos)

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include <cstdio>
 #include <filesystem>
@@ -216,9 +217,29 @@ TEST_F(MainFrameFixture, TileAndResizeKeepThePanesEven)
     CChildFrame* second = app->NewDocument();
     QApplication::processEvents();
     for (CChildFrame* f : {first, second})
+    {
+        f->OnTimer(CChildFrame::kZoomAllTimer);
         f->GetViewManager().OnCmdMsg(CViewManager::ID_VIEW_4, 0);
+    }
+    // Every view shows the whole drawing area, fitted to its pane, without
+    // scroll bars.
+    auto expectFitted = [&](const char* when) {
+        for (CChildFrame* f : {first, second})
+            for (int i = 0; i < 4; ++i)
+            {
+                CTKGrView& v = f->GetGrView(i);
+                CRect client;
+                v.GetClientRect(&client);
+                const CRect drawing = VisibleDrawing(v);
+                const int side = std::min(client.Width(), client.Height());
+                EXPECT_GE(drawing.Width(), side - 2) << when << " view " << i;
+                EXPECT_FALSE(v.HasHorzBar() || v.HasVertBar()) << when << " view " << i;
+            }
+    };
+    expectFitted("maximised");
     Frame()->OnCommand(57651, 0);   // Window > Tile: stacked, full width
     QApplication::processEvents();
+    expectFitted("tiled");
     const QSize area = Frame()->GetMdiArea()->viewport()->size();
     const QRect a = SubRect(Frame(), first), b = SubRect(Frame(), second);
     EXPECT_EQ(a.width(), area.width());
@@ -231,6 +252,7 @@ TEST_F(MainFrameFixture, TileAndResizeKeepThePanesEven)
     QApplication::processEvents();
     for (CChildFrame* f : {first, second})
         ExpectEvenPanes(f);
+    expectFitted("resized");
 }
 
 // Pictures of the window for review: the example document after the
@@ -305,6 +327,33 @@ TEST_F(MainFrameFixture, PicturesOfTheViewLayouts)
                                           .arg(layout.name, l.tag)
                                           .arg(size.width())
                                           .arg(size.height())));
+            }
+            // A second window of the document, cascaded and tiled; each
+            // window's view fitted by its timer.
+            if (size == sizes[0])
+            {
+                CChildFrame* other = app->NewWindow(frame);
+                ASSERT_NE(other, nullptr);
+                QApplication::processEvents();
+                other->OnTimer(CChildFrame::kZoomAllTimer);
+                for (UINT command : {57650u, 57651u})
+                {
+                    Frame()->OnCommand(command, 0);
+                    QApplication::processEvents();
+                    for (CChildFrame* f : {frame, other})
+                    {
+                        CTKGrView& v = f->GetGrView(0);
+                        CRect client;
+                        v.GetClientRect(&client);
+                        EXPECT_GE(VisibleDrawing(v).Width(), std::min(client.Width(), client.Height()) - 2) << command;
+                        EXPECT_FALSE(v.HasHorzBar() || v.HasVertBar()) << command;
+                        for (QScrollBar* bar : v.GetPaneWidget()->findChildren<QScrollBar*>())
+                            EXPECT_FALSE(bar->isVisible()) << command;
+                    }
+                    EXPECT_TRUE(Window()->grab().toImage().save(
+                        QStringLiteral("main-window-%1-%2-1280x800.png")
+                            .arg(command == 57650u ? "cascade" : "tile", l.tag)));
+                }
             }
             app.reset();
         }

@@ -173,6 +173,42 @@ TEST_F(ZoomViewFixture, BoxZoomMeasuresTheAreaWithoutTheOldBars)
     EXPECT_DOUBLE_EQ(view->GetZoomFactor(), zoom);
 }
 
+// A new pane size shows again what was shown: a whole drawing fitted whole,
+// a zoomed-in part of it that part, fitted to the new size.
+TEST_F(ZoomViewFixture, ResizedPaneShowsTheSamePartOfTheDrawing)
+{
+    Make(400, 300);
+    // Resize events reach a shown window only.
+    parent->resize(1000, 1000);
+    parent->show();
+    view->ZoomFull();
+    view->GetPaneWidget()->resize(600, 500);
+    EXPECT_EQ(view->GetTotalDevSize(), CSize(500, 500));
+    EXPECT_FALSE(view->HasHorzBar() || view->HasVertBar());
+
+    view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
+    const CRect shown = view->GetShownRegion();
+    const double zoom = view->GetZoomFactor();
+    for (const CSize size : {CSize(300, 250), CSize(800, 700)})
+    {
+        view->GetPaneWidget()->resize(size.cx, size.cy);
+        CRect now(0, 0, Client().cx, Client().cy);
+        view->ClientToLogical(&now);
+        now.NormalizeRect();
+        // The part shown before is inside the client area and fills it in
+        // one direction (within the pixel the rounding may take).
+        const int tolerance = static_cast<int>(2 / view->GetZoomFactor());
+        EXPECT_LE(now.left, shown.left + tolerance) << size.cx;
+        EXPECT_GE(now.right, shown.right - tolerance) << size.cx;
+        EXPECT_LE(now.top, shown.top + tolerance) << size.cx;
+        EXPECT_GE(now.bottom, shown.bottom - tolerance) << size.cx;
+        EXPECT_TRUE(std::abs(now.Width() - shown.Width()) <= tolerance
+                    || std::abs(now.Height() - shown.Height()) <= tolerance)
+            << size.cx;
+    }
+    EXPECT_GT(view->GetZoomFactor(), zoom);
+}
+
 TEST_F(ZoomViewFixture, SetZoomAndCentreTakesTheOtherViewsRegion)
 {
     Make(400, 400);

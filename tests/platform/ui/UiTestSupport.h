@@ -14,7 +14,9 @@
 inline void LoadTestResources()
 {
     EnsureApplication();
-    const std::string dir = (std::filesystem::path(__FILE__).parent_path() / "resources").string();
+    // From the absolute source folder, so the tests run from any folder.
+    const std::string dir =
+        (std::filesystem::path(TRABECON_SOURCE_DIR) / "tests" / "platform" / "ui" / "resources").string();
     setenv("TRABECON_RESOURCE_DIR", dir.c_str(), 1);
     std::string error;
     ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH, &error)) << error;
