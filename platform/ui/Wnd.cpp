@@ -93,7 +93,7 @@ void CWnd::SetWindowText(const CString& text)
     const QString s = ToQString(text);
     if (auto* e = qobject_cast<QLineEdit*>(m_widget))
     {
-        // An edit control shows the beginning of a new text, as on Windows.
+        // An edit control shows the beginning of a new text, not its end.
         e->setText(s);
         e->setCursorPosition(0);
     }
