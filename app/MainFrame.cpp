@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,13 @@ constexpr UINT ID_WINDOW_TILE_VERT = 57652;
 constexpr UINT ID_AUTO_CALC = 32797;
 constexpr UINT ID_MENU_NO_DOC = 128;
 constexpr UINT ID_MENU_DOC = 129;
+// The document string of the document template: "\ndocName\n…".
+constexpr UINT IDR_DOC_STRING = 129;
+// The framework's name of an unnamed document when the document string has none.
+constexpr UINT AFX_IDS_UNTITLED = 0xE001;
+// The window menu's list of document windows.
+constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
+constexpr int kWindowListMax = 9;
 // Indicators of the status bar: caps, num and scroll lock.
 constexpr UINT kIndicators[3] = {59137, 59138, 59139};
 
@@ -248,6 +256,8 @@ QMenu* CMainFrame::LoadMenu(UINT id, QMenuBar* bar)
             stack.back()->addAction(a);
             if (cmd == ID_FILE_MRU_FIRST)
                 m_recentMenu = stack.back();
+            if (cmd == ID_WINDOW_NEW || cmd == ID_WINDOW_CASCADE)
+                m_windowMenu = stack.back();
         }
         else if (sepRe.match(line).hasMatch() && !stack.empty())
         {
@@ -270,8 +280,11 @@ void CMainFrame::RebuildMenuBar()
     m_bHasDocMenu = doc;
     bar->clear();
     m_recentMenu = nullptr;
+    m_windowMenu = nullptr;
+    m_windowList.clear();
     LoadMenu(doc ? ID_MENU_DOC : ID_MENU_NO_DOC, bar);
     RefreshRecentMenu();
+    RefreshWindowList();
 }
 
 bool CMainFrame::CreateToolBar(const SBarInfo& info)
@@ -430,6 +443,13 @@ void CMainFrame::AddChildFrame(CChildFrame* frame)
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     m_mdi->addSubWindow(sub);
     m_children[frame] = sub;
+    // The size the window takes when it is restored: large enough to show
+    // the drawing, placed as the next cascade step.
+    sub->setGeometry(NormalWindowRect(static_cast<int>(m_children.size()) - 1));
+    // Restoring a maximised window puts back the title the window system
+    // kept; the frame's own title follows once that is done.
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, GetMainWindow(),
+                     [this](Qt::WindowStates, Qt::WindowStates) { UpdateTitles(); }, Qt::QueuedConnection);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
     RebuildMenuBar();
@@ -472,27 +492,184 @@ CChildFrame* CMainFrame::GetActiveChildFrame() const
     return nullptr;
 }
 
+QString CMainFrame::DefaultDocumentTitle(int number)
+{
+    const QStringList parts = QString::fromUtf8(LoadResString(IDR_DOC_STRING).GetString()).split(u'\n');
+    const QString name = parts.size() > 1 ? parts[1].trimmed() : QString();
+    if (name.isEmpty())
+    {
+        const QString untitled = QString::fromUtf8(LoadResString(AFX_IDS_UNTITLED).GetString());
+        return untitled.isEmpty() ? QStringLiteral("Untitled") : untitled;
+    }
+    return name + QString::number(number);
+}
+
+QString CMainFrame::GetDocumentTitle(CTKDoc* doc)
+{
+    if (!doc)
+        return QString();
+    const QString name = QFileInfo(QString::fromUtf8(doc->GetPathName().GetString())).fileName();
+    if (!name.isEmpty())
+        return name;
+    auto it = m_untitled.find(doc);
+    if (it == m_untitled.end())
+        it = m_untitled.emplace(doc, DefaultDocumentTitle(++m_nUntitledCount)).first;
+    return it->second;
+}
+
+QString CMainFrame::GetFrameTitle(CChildFrame* frame) const
+{
+    auto it = m_children.find(frame);
+    return it == m_children.end() ? QString() : it->second->windowTitle();
+}
+
 void CMainFrame::UpdateTitles()
 {
     // Windows of the same document are numbered ":1", ":2" as the framework does.
     std::map<CTKDoc*, int> counts, numbers;
     for (auto& [frame, sub] : m_children)
         ++counts[frame->GetDocument()];
-    for (auto& [frame, sub] : m_children)
-    {
-        CTKDoc* doc = frame->GetDocument();
-        QString name = QFileInfo(QString::fromUtf8(doc->GetPathName().GetString())).fileName();
-        if (name.isEmpty())
-            name = QStringLiteral("Trabecon");
-        if (counts[doc] > 1)
-            name += QStringLiteral(":%1").arg(++numbers[doc]);
-        sub->setWindowTitle(name);
-    }
-    CChildFrame* active = GetActiveChildFrame();
+    for (auto it = m_untitled.begin(); it != m_untitled.end();)
+        it = counts.count(it->first) ? std::next(it) : m_untitled.erase(it);
+    // Numbered in the order the windows were opened.
+    const QList<QMdiSubWindow*> order = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* sub : order)
+        for (auto& [frame, s] : m_children)
+            if (s == sub)
+            {
+                CTKDoc* doc = frame->GetDocument();
+                QString name = GetDocumentTitle(doc);
+                if (counts[doc] > 1)
+                    name += QStringLiteral(":%1").arg(++numbers[doc]);
+                sub->setWindowTitle(name);
+            }
+    // The maximised window's title in brackets is what the window system
+    // adds; it is written here in full, so the title is the same whether or
+    // not the window system does it (and it does not add it a second time).
     QString title = QStringLiteral("Trabecon");
+    CChildFrame* active = GetActiveChildFrame();
     if (active && m_children.count(active))
-        title += QStringLiteral(" - ") + m_children[active]->windowTitle();
+    {
+        QMdiSubWindow* sub = m_children[active];
+        title += sub->isMaximized() ? QStringLiteral(" - [%1]").arg(sub->windowTitle())
+                                    : QStringLiteral(" - ") + sub->windowTitle();
+    }
     GetMainWindow()->setWindowTitle(title);
+    RefreshWindowList();
+}
+
+void CMainFrame::RefreshWindowList()
+{
+    for (QAction* a : m_windowList)
+    {
+        if (m_windowMenu)
+            m_windowMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowList.clear();
+    if (!m_windowMenu || !m_mdi)
+        return;
+    const QList<QMdiSubWindow*> order = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    if (order.isEmpty())
+        return;
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    m_windowList << m_windowMenu->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* sub : order)
+    {
+        if (number == kWindowListMax)
+            break;
+        ++number;
+        QAction* a = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sub == active);
+        a->setData(static_cast<int>(AFX_IDM_FIRST_MDICHILD + number - 1));
+        QPointer<QMdiSubWindow> target(sub);
+        QObject::connect(a, &QAction::triggered, a, [this, target] {
+            if (target)
+                m_mdi->setActiveSubWindow(target);
+        });
+        m_windowList << a;
+    }
+}
+
+// Where a document window stands when it is not maximised: three quarters
+// of the area, each further window one title bar lower and to the right,
+// starting again at the top left when the next step would leave the area.
+QRect CMainFrame::NormalWindowRect(int index) const
+{
+    const QSize area = m_mdi->viewport()->size();
+    const QSize size(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
+    const int step = std::max(16, m_mdi->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4);
+    const int fit = std::max(1, std::min((area.width() - size.width()) / step, (area.height() - size.height()) / step) + 1);
+    const int offset = (index % fit) * step;
+    return QRect(QPoint(offset, offset), size);
+}
+
+QList<QMdiSubWindow*> CMainFrame::ArrangeableWindows() const
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isMinimized() && sub->isVisible())
+            windows << sub;
+    return windows;
+}
+
+void CMainFrame::CascadeWindows()
+{
+    const QList<QMdiSubWindow*> windows = ArrangeableWindows();
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    int index = 0;
+    for (QMdiSubWindow* sub : windows)
+    {
+        sub->showNormal();
+        sub->setGeometry(NormalWindowRect(index++));
+        sub->raise();
+    }
+    if (active)
+        m_mdi->setActiveSubWindow(active);
+    UpdateTitles();
+}
+
+void CMainFrame::TileWindows(bool horizontal)
+{
+    QList<QMdiSubWindow*> windows = ArrangeableWindows();
+    if (windows.isEmpty())
+        return;
+    const int n = static_cast<int>(windows.size());
+    // Up to three windows in one row or column, more in a grid; the last
+    // window of a short row or column takes the room that is left.
+    int major = 1;
+    while (major * major < n)
+        ++major;
+    int minor = (n + major - 1) / major;
+    if (n <= 3)
+    {
+        major = n;
+        minor = 1;
+    }
+    const int rows = horizontal ? major : minor;
+    const int cols = horizontal ? minor : major;
+    const QSize area = m_mdi->viewport()->size();
+    for (QMdiSubWindow* sub : windows)
+        sub->showNormal();
+    for (int i = 0; i < n; ++i)
+    {
+        const int r = horizontal ? i % rows : i / cols;
+        const int c = horizontal ? i / rows : i % cols;
+        const bool lastInLine = horizontal ? (i == n - 1 && r < rows - 1) : (i == n - 1 && c < cols - 1);
+        const int x0 = area.width() * c / cols, y0 = area.height() * r / rows;
+        int x1 = area.width() * (c + 1) / cols, y1 = area.height() * (r + 1) / rows;
+        if (lastInLine)
+        {
+            if (horizontal)
+                y1 = area.height();
+            else
+                x1 = area.width();
+        }
+        windows[i]->setGeometry(x0, y0, x1 - x0, y1 - y0);
+    }
+    UpdateTitles();
 }
 
 BOOL CMainFrame::HasCommand(UINT id) const
@@ -553,12 +730,16 @@ BOOL CMainFrame::OnCommand(UINT id, int code)
             app->NewWindow(child);
         return TRUE;
     case ID_WINDOW_CASCADE:
-        m_mdi->cascadeSubWindows();
+        CascadeWindows();
         return TRUE;
     case ID_WINDOW_TILE_HORZ:
+        TileWindows(true);
+        return TRUE;
     case ID_WINDOW_TILE_VERT:
+        TileWindows(false);
+        return TRUE;
     case ID_WINDOW_ARRANGE:
-        m_mdi->tileSubWindows();
+        // Arranges minimised windows' icons; the area does that itself.
         return TRUE;
     case ID_AUTO_CALC:
         if (app)

@@ -15,6 +15,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Wnd.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,7 @@
 #include <vector>
 
 class CChildFrame;
+class CTKDoc;
 class QLabel;
 class QMainWindow;
 class QMdiArea;
@@ -87,7 +90,26 @@ public:
     void RemoveChildFrame(CChildFrame* frame);
     void ActivateChildFrame(CChildFrame* frame);
     CChildFrame* GetActiveChildFrame() const;
+    // Titles follow the framework's rules: a document window shows its
+    // document's title (the file name, or the default name of the language
+    // set with a running number while the document has no file), with ":n"
+    // when the document has more than one window; the main window shows the
+    // program's name, followed by " - " and the active document window's
+    // title unless that window is maximised (its title then shows as
+    // " - [title]", added by the window system).
     void UpdateTitles();
+    QString GetDocumentTitle(CTKDoc* doc);
+    QString GetFrameTitle(CChildFrame* frame) const;
+    // The default name of an unnamed document: the document name of the
+    // language set's document string, followed by `number`.
+    static QString DefaultDocumentTitle(int number);
+    // The window menu's list of the open document windows, numbered from 1,
+    // the active one checked; choosing one activates it.
+    QList<QAction*> GetWindowListActions() const { return m_windowList; }
+    // Window arrangement: cascade at a size that shows the drawing, tiles
+    // stacked (horizontal) or side by side (vertical).
+    void CascadeWindows();
+    void TileWindows(bool horizontal);
 
     // Routing: the active document window first, then the frame's own
     // commands.
@@ -132,6 +154,9 @@ private:
     void OnFileOpen();
     void OnAbout();
     void RefreshRecentMenu();
+    void RefreshWindowList();
+    QRect NormalWindowRect(int index) const;
+    QList<QMdiSubWindow*> ArrangeableWindows() const;
 
     QMdiArea* m_mdi = nullptr;
     std::map<UINT, QToolBar*> m_bars;
@@ -141,6 +166,10 @@ private:
     QTimer* m_idle = nullptr;
     std::map<CChildFrame*, QMdiSubWindow*> m_children;
     QMenu* m_recentMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QList<QAction*> m_windowList;
+    std::map<CTKDoc*, QString> m_untitled;
+    int m_nUntitledCount = 0;
     bool m_bHasDocMenu = false;
     // True once the user has pressed on a bar or a stored arrangement was
     // restored: from then on the bars stay where they are.

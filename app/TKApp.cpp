@@ -358,7 +358,7 @@ bool AskToSave(CTKApp& app, CTKDoc* doc)
         return true;
     CString name = doc->GetPathName();
     if (name.IsEmpty())
-        name = "Trabecon";
+        name = app.GetMainFrame() ? app.GetMainFrame()->GetDocumentTitle(doc).toUtf8().constData() : "";
     else
         name = QFileInfo(QString::fromUtf8(name.GetString())).fileName().toUtf8().constData();
     CString prompt = LoadResString(AFX_IDP_ASK_TO_SAVE);

@@ -114,6 +114,7 @@ void CTKGrView::MarkActive()
 {
     if (m_bActiveMarkAllowed && !m_bActiveMarked)
     {
+        GetClientRect(&m_rcActiveFrame);
         DrawActiveFrame();
         m_bActiveMarked = true;
     }
@@ -128,22 +129,35 @@ void CTKGrView::UnmarkActive()
     }
 }
 
+// Draws the frame at the remembered rectangle; drawing it a second time
+// erases it. Client pixels, not the zoomed mapping: the frame belongs to the
+// window, and only the identical shape cancels in XOR.
 void CTKGrView::DrawActiveFrame()
 {
     if (!GetWidget())
         return;
     CClientDC dc(this);
-    OnPrepareDC(&dc);
-    CRect client;
-    GetClientRect(&client);
-    ClientToLogical(&client);
     const int saved = dc.SaveDC();
     dc.SetROP2(R2_NOTXORPEN);
     CPen pen(PS_DOT, 0, RGB(0, 0, 0));
     dc.SelectObject(&pen);
     dc.SelectStockObject(NULL_BRUSH);
-    dc.Rectangle(client);
+    dc.Rectangle(m_rcActiveFrame);
     dc.RestoreDC(saved);
+}
+
+void CTKGrView::OnSize(UINT type, int cx, int cy)
+{
+    CZoomView::OnSize(type, cx, cy);
+    if (!IsActiveMarked())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (client == m_rcActiveFrame)
+        return;
+    DrawActiveFrame();
+    m_rcActiveFrame = client;
+    DrawActiveFrame();
 }
 
 void CTKGrView::OnKillFocus(CWnd* newWnd)

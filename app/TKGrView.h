@@ -129,10 +129,16 @@ public:
     void OnShowWindow(BOOL show);
 
     // --- active-view frame ------------------------------------------------------
+    // A dotted frame around the client area in XOR, drawn in client pixels.
+    // The view remembers the rectangle it drew, so unmarking erases exactly
+    // that frame whatever the view's size or zoom is by then, and a change of
+    // the client size moves the frame to the new edges.
     bool IsActiveMarked() const { return m_bActiveMarked && m_bActiveMarkAllowed; }
     void MarkActive();
     void UnmarkActive();
     void DrawActiveFrame();
+    // The rectangle of the frame that is drawn now (empty when none is).
+    CRect GetActiveFrameRect() const { return m_bActiveMarked ? m_rcActiveFrame : CRect(0, 0, 0, 0); }
 
     // --- content and fitting -------------------------------------------------------
     void ShowSystem(CSystem* system, bool editable);
@@ -166,6 +172,7 @@ public:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnSetFocus(CWnd* oldWnd) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
     // --- drawing ----------------------------------------------------------------------
     void DrawContents(CDC* dc);
@@ -322,6 +329,7 @@ protected:
     bool m_bActiveMarkAllowed = true;
     CdRect m_visibleRect{0, 0, 0, 0};
     bool m_bActiveMarked = false;
+    CRect m_rcActiveFrame{0, 0, 0, 0};
     CTKDraw2D m_draw;
 
 private:

@@ -381,6 +381,16 @@ void CViewManager::SetLayoutKeepingRegion(int layout)
     CPoint corners[2] = {CPoint(client.left, client.top), CPoint(client.right, client.bottom)};
     first->ClientToLogical(corners, 2);
     CRect region(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    region.NormalizeRect();
+    // Only the part of the drawing area that the view shows is kept: the
+    // margin beside a drawing smaller than the window holds nothing, and
+    // keeping it would shrink the drawing at every switch between layouts
+    // of different shapes.
+    const CSize area = first->GetTotalLogSize();
+    const CRect shown(std::max(region.left, 0), std::max(region.top, 0), std::min(region.right, area.cx),
+                      std::min(region.bottom, area.cy));
+    if (shown.Width() > 0 && shown.Height() > 0)
+        region = shown;
     if (layout == 0)
     {
         // The one view may not be asked to show beyond what its coordinates hold.
@@ -389,9 +399,17 @@ void CViewManager::SetLayoutKeepingRegion(int layout)
         region.right = std::min(region.right, 30000);
         region.bottom = std::min(region.bottom, 30000);
     }
+    // A view that shows the whole drawing area shows it again, fitted.
+    const bool whole = region == CRect(0, 0, area.cx, area.cy);
     m_pFrame->GetViewSplitter().SetLayout(layout);
     for (POSITION pos = m_views.GetHeadPosition(); pos;)
-        m_views.GetNext(pos)->ZoomToRectAndNotify(region);
+    {
+        CTKGrView* view = m_views.GetNext(pos);
+        if (whole)
+            view->ZoomFullAndNotify();
+        else
+            view->ZoomToRectAndNotify(region);
+    }
 }
 
 void CViewManager::OnGrid()

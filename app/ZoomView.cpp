@@ -91,27 +91,25 @@ void CZoomView::SetScrollSizes(CSize totalLog, CSize totalDev)
     UpdateBars();
 }
 
-// The framework's scroll-view rule: a bar shows when the drawing is larger
-// than the client area that is left beside the other bar.
+// Places the bars the device size needs and the client area beside them.
 void CZoomView::UpdateBars()
 {
     if (!m_pane || !m_widget)
         return;
     const CSize full = GetTrueClientSize();
     const int ext = BarExtent(m_pane);
-    bool needH = m_totalDev.cx > full.cx;
-    bool needV = m_totalDev.cy > full.cy;
-    if (needH && !needV)
-        needV = m_totalDev.cy > full.cy - ext;
-    if (needV && !needH)
-        needH = m_totalDev.cx > full.cx - ext;
+    const CSize bars = BarsNeeded(m_totalDev);
+    const bool needH = bars.cy != 0;
+    const bool needV = bars.cx != 0;
     m_bHorzBar = needH;
     m_bVertBar = needV;
     const int cw = std::max(0, full.cx - (needV ? ext : 0));
     const int ch = std::max(0, full.cy - (needH ? ext : 0));
+    // The client area's resize event comes back to OnSize at once; it must
+    // not place the bars again (or refit) in the middle of this placement.
+    m_bInBarUpdate = true;
     m_widget->setGeometry(0, 0, cw, ch);
 
-    m_bInBarUpdate = true;
     const int maxX = needH ? std::max(0, m_totalDev.cx - cw) : 0;
     const int maxY = needV ? std::max(0, m_totalDev.cy - ch) : 0;
     m_scrollPos.x = std::clamp(m_scrollPos.x, 0, maxX);
@@ -129,6 +127,24 @@ void CZoomView::UpdateBars()
     m_hBar->setValue(m_scrollPos.x);
     m_vBar->setValue(m_scrollPos.y);
     m_bInBarUpdate = false;
+}
+
+// The framework's scroll-view rule: a bar shows when the drawing is larger
+// than the client area that is left beside the other bar. Returns the room
+// the bars take: width of the vertical bar, height of the horizontal one.
+CSize CZoomView::BarsNeeded(CSize device) const
+{
+    if (!m_pane)
+        return CSize(0, 0);
+    const CSize full = GetTrueClientSize();
+    const int ext = BarExtent(m_pane);
+    bool needH = device.cx > full.cx;
+    bool needV = device.cy > full.cy;
+    if (needH && !needV)
+        needV = device.cy > full.cy - ext;
+    if (needV && !needH)
+        needH = device.cx > full.cx - ext;
+    return CSize(needV ? ext : 0, needH ? ext : 0);
 }
 
 void CZoomView::ScrollToPosition(CPoint pos)
@@ -149,6 +165,41 @@ void CZoomView::ScrollToPosition(CPoint pos)
         m_bInBarUpdate = false;
     }
     Invalidate(TRUE);
+    NoteShownRegion();
+}
+
+// Remembers the part of the drawing area the client area shows now, and the
+// pane size it is shown in; a later change of the pane's size shows that
+// part again.
+void CZoomView::NoteShownRegion()
+{
+    if (m_bRefitting || !m_widget)
+        return;
+    const CSize pane = GetTrueClientSize();
+    if (pane.cx <= 0 || pane.cy <= 0)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CPoint corners[2] = {CPoint(client.left, client.top), CPoint(client.right, client.bottom)};
+    ClientToLogical(corners, 2);
+    CRect r(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    r.NormalizeRect();
+    const CRect shown(std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, m_totalLog.cx),
+                      std::min(r.bottom, m_totalLog.cy));
+    if (shown.Width() <= 0 || shown.Height() <= 0)
+        return;
+    m_rcShown = shown;
+    m_szShownPane = pane;
+}
+
+CRect CZoomView::GetShownRegion() const
+{
+    return m_rcShown;
+}
+
+bool CZoomView::ShowsWholeArea(const CRect& region) const
+{
+    return region == CRect(0, 0, m_totalLog.cx, m_totalLog.cy);
 }
 
 void CZoomView::SetZoomSizes(int cx, int cy, CSize page, CSize line)
@@ -262,11 +313,16 @@ void CZoomView::KeepAspect(CSize logical, CSize& device, CSize* removed)
 BOOL CZoomView::ZoomFull()
 {
     CSize device = GetTrueClientSize();
+    // A window without area has nothing to fit into; a zoom factor of 0
+    // could never be zoomed out of again.
+    if (device.cx <= 0 || device.cy <= 0)
+        return TRUE;
     KeepAspect(m_totalLog, device);
     if (m_szOrigTotalDev.cx != 0)
         m_dZoomFactor = static_cast<double>(device.cx) / m_szOrigTotalDev.cx;
     SetScrollSizes(m_totalLog, device);
     Invalidate(TRUE);
+    NoteShownRegion();
     return TRUE;
 }
 
@@ -288,10 +344,23 @@ void CZoomView::ZoomToRect(CRect rect)
         DoZoomIn(&centre, 1.25);
         return;
     }
-    CRect client;
-    GetClientRect(&client);
-    double s = std::min((client.right + 1) / static_cast<double>(rect.Width()),
-                        (client.bottom + 1) / static_cast<double>(rect.Height()));
+    // The factor is measured on the area without scroll bars: bars that the
+    // previous zoom needed must not make the region smaller. Only when the
+    // new zoom needs bars itself do they take their room.
+    const CSize full = GetTrueClientSize();
+    if (full.cx <= 0 || full.cy <= 0 || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    auto fit = [&](CSize client) {
+        return std::min((client.cx + 1) / static_cast<double>(rect.Width()),
+                        (client.cy + 1) / static_cast<double>(rect.Height()));
+    };
+    double s = fit(full);
+    {
+        const CSize bars = BarsNeeded(CSize(static_cast<int>(m_szOrigTotalDev.cx * s),
+                                            static_cast<int>(m_szOrigTotalDev.cy * s)));
+        if (bars.cx != 0 || bars.cy != 0)
+            s = fit(CSize(full.cx - bars.cx, full.cy - bars.cy));
+    }
     if (m_totalLog.cx >= m_szOrigTotalDev.cx * s && m_totalLog.cy >= m_szOrigTotalDev.cy * s)
     {
         m_dZoomFactor = s;
@@ -308,6 +377,7 @@ void CZoomView::ZoomToRect(CRect rect)
     SetDeviceSizeFromZoom();
     UpdateScrollSteps();
     CenterOnLogicalPoint(centre);
+    NoteShownRegion();
 }
 
 void CZoomView::DoZoomIn(const CPoint* point, double factor)
@@ -320,6 +390,7 @@ void CZoomView::DoZoomIn(const CPoint* point, double factor)
         SetDeviceSizeFromZoom();
         UpdateScrollSteps();
         CenterOnLogicalPoint(p);
+        NoteShownRegion();
     }
 }
 
@@ -347,6 +418,7 @@ void CZoomView::DoZoomOut(const CPoint* point, double factor)
     SetDeviceSizeFromZoom();
     UpdateScrollSteps();
     CenterOnLogicalPoint(p);
+    NoteShownRegion();
 }
 
 void CZoomView::CenterOnLogicalPoint(CPoint p)
@@ -453,8 +525,24 @@ void CZoomView::OnSize(UINT type, int cx, int cy)
     (void)type;
     (void)cx;
     (void)cy;
-    if (!m_bInBarUpdate)
-        UpdateBars();
+    if (m_bInBarUpdate)
+        return;
+    UpdateBars();
+    // A new pane size (a resized, tiled or cascaded window, a layout switch)
+    // shows the part of the drawing that was shown before, fitted to the new
+    // size; a drawing that was shown whole is fitted whole.
+    const CSize pane = GetTrueClientSize();
+    if (m_bRefitting || pane.cx <= 0 || pane.cy <= 0 || pane == m_szShownPane)
+        return;
+    if (m_szShownPane.cx <= 0 || m_rcShown.Width() <= 0 || m_rcShown.Height() <= 0)
+        return;
+    m_bRefitting = true;
+    if (ShowsWholeArea(m_rcShown))
+        ZoomFull();
+    else
+        ZoomToRect(m_rcShown);
+    m_bRefitting = false;
+    m_szShownPane = pane;
 }
 
 void CZoomView::OnHScroll(int pos)

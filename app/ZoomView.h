@@ -102,6 +102,10 @@ public:
 
     // The client size as it would be without scroll bars.
     CSize GetTrueClientSize() const;
+    // The part of the drawing area (logical units) shown after the last zoom
+    // or scroll; a change of the pane's size shows it again, fitted.
+    CRect GetShownRegion() const;
+    bool ShowsWholeArea(const CRect& region) const;
 
 protected:
     CPoint m_ptLiveStart{0, 0};
@@ -121,6 +125,8 @@ protected:
 
 private:
     void SetScrollSizes(CSize totalLog, CSize totalDev);
+    CSize BarsNeeded(CSize device) const;
+    void NoteShownRegion();
     void UpdateBars();
     void LiveZoomStep(CPoint point);
     bool FitsZoomOutSquare(CPoint centre, double factor);
@@ -138,4 +144,7 @@ private:
     bool m_bVertBar = false;
     bool m_bInBarUpdate = false;
     CPoint m_ptLast{0, 0};
+    CRect m_rcShown{0, 0, 0, 0};
+    CSize m_szShownPane{0, 0};
+    bool m_bRefitting = false;
 };

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QRegularExpression>
 
 // Watches the whole application for Escape (which asks a running calculation
 // to stop, without taking the key from its receiver) and for the request to
@@ -40,7 +41,24 @@ QString FileFilterToQt(const CString& filter)
             break;
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        filters << name + QStringLiteral(" (") + patterns.simplified() + u')';
+        patterns = patterns.simplified();
+        // Qt reads the patterns from the name's last parentheses. A name
+        // that already ends with its patterns in parentheses, as the
+        // framework's filters are written, gets them once, in Qt's form; a
+        // name that is the pattern list itself stays as it is.
+        QString label = name;
+        static const QRegularExpression trailing(QStringLiteral("\\s*\\(([^()]*)\\)$"));
+        if (const QRegularExpressionMatch m = trailing.match(label); m.hasMatch())
+        {
+            QString inside = m.captured(1);
+            inside.replace(u';', u' ');
+            if (inside.simplified() == patterns)
+                label.truncate(m.capturedStart());
+        }
+        if (label.simplified() == patterns)
+            filters << patterns;
+        else
+            filters << label + QStringLiteral(" (") + patterns + u')';
     }
     return filters.join(QStringLiteral(";;"));
 }

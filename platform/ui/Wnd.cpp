@@ -92,7 +92,11 @@ void CWnd::SetWindowText(const CString& text)
         return;
     const QString s = ToQString(text);
     if (auto* e = qobject_cast<QLineEdit*>(m_widget))
+    {
+        // An edit control shows the beginning of a new text, not its end.
         e->setText(s);
+        e->setCursorPosition(0);
+    }
     else if (auto* p = qobject_cast<QPlainTextEdit*>(m_widget))
         p->setPlainText(s);
     else if (auto* t = qobject_cast<QTextEdit*>(m_widget))

@@ -8,6 +8,7 @@
 #include "app/TKApp.h"
 #include "draw/GraphicConstants.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/WindowDC.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -263,6 +264,84 @@ TEST_F(ChildFrameFixture, LayoutChangeKeepsTheRegionOfTheFirstView)
     const double zoom = View(0).GetZoomFactor();
     Manager().OnCmdMsg(CViewManager::ID_VIEW_1, 0);
     EXPECT_EQ(View(0).GetZoomFactor(), zoom);
+}
+
+
+TEST_F(ChildFrameFixture, EveryShownPaneShowsTheDrawingAfterEveryLayoutSwitch)
+{
+    frame->OnTimer(CChildFrame::kZoomAllTimer);
+    const UINT sequence[] = {CViewManager::ID_VIEW_4, CViewManager::ID_VIEW_2_HORIZONTAL, CViewManager::ID_VIEW_1,
+                             CViewManager::ID_VIEW_2_HORIZONTAL, CViewManager::ID_VIEW_2_VERTICAL,
+                             CViewManager::ID_VIEW_4, CViewManager::ID_VIEW_1};
+    for (UINT command : sequence)
+    {
+        Manager().OnCmdMsg(command, 0);
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i)
+        {
+            if (!View(i).GetPaneWidget()->isVisible())
+                continue;
+            CRect client;
+            View(i).GetClientRect(&client);
+            const CRect shown = VisibleDrawing(View(i));
+            // The whole drawing area fits the pane's shorter side within a
+            // few percent: a drawing, not a dot and not an empty pane.
+            const int side = std::min(client.Width(), client.Height());
+            EXPECT_GT(View(i).GetZoomFactor(), 0.0) << command << " view " << i;
+            EXPECT_GE(shown.Width(), side * 95 / 100) << command << " view " << i;
+            EXPECT_GE(shown.Height(), side * 95 / 100) << command << " view " << i;
+        }
+    }
+}
+
+TEST_F(ChildFrameFixture, CyclingOneAndFourViewsKeepsTheScale)
+{
+    frame->OnTimer(CChildFrame::kZoomAllTimer);
+    const double fitted = View(0).GetZoomFactor();
+    Manager().OnCmdMsg(CViewManager::ID_VIEW_4, 0);
+    const double four = View(0).GetZoomFactor();
+    Manager().OnCmdMsg(CViewManager::ID_VIEW_1, 0);
+    const double one = View(0).GetZoomFactor();
+    // Keeping the region may round the factor once by a pixel's worth.
+    EXPECT_NEAR(one, fitted, fitted * 0.005);
+    for (int cycle = 2; cycle <= 7; ++cycle)
+    {
+        Manager().OnCmdMsg(CViewManager::ID_VIEW_4, 0);
+        EXPECT_NEAR(View(0).GetZoomFactor(), four, four * 1e-9) << cycle;
+        Manager().OnCmdMsg(CViewManager::ID_VIEW_1, 0);
+        EXPECT_NEAR(View(0).GetZoomFactor(), one, one * 1e-9) << cycle;
+    }
+}
+
+TEST_F(ChildFrameFixture, ActiveFrameFollowsTheViewsSizeAndLeavesNothingBehind)
+{
+    frame->OnTimer(CChildFrame::kZoomAllTimer);
+    Manager().OnCmdMsg(CViewManager::ID_VIEW_4, 0);
+    CTKGrView& view = View(0);
+    auto* widget = static_cast<CWndWidget*>(view.GetWidget());
+    view.MarkActive();
+    ASSERT_EQ(widget->overlay.size(), 1u);
+    CRect quarter;
+    view.GetClientRect(&quarter);
+    EXPECT_EQ(view.GetActiveFrameRect(), quarter);
+
+    // One view: the frame moves to the edges of the larger client area.
+    Manager().OnCmdMsg(CViewManager::ID_VIEW_1, 0);
+    QApplication::processEvents();
+    CRect whole;
+    view.GetClientRect(&whole);
+    ASSERT_GT(whole.Width(), quarter.Width());
+    EXPECT_EQ(widget->overlay.size(), 1u);
+    EXPECT_EQ(view.GetActiveFrameRect(), whole);
+
+    // Zooming and resizing the window, then unmarking, leave no frame.
+    view.DoZoomIn(nullptr, 1.25);
+    frame->GetWidget()->resize(1111, 777);
+    QApplication::processEvents();
+    view.GetClientRect(&whole);
+    EXPECT_EQ(view.GetActiveFrameRect(), whole);
+    view.UnmarkActive();
+    EXPECT_TRUE(widget->overlay.empty());
 }
 
 TEST_F(ChildFrameFixture, TreeContentReachesEveryViewWithTheEditPermission)

@@ -143,10 +143,70 @@ TEST_F(ZoomViewFixture, SmallBoxZoomsInOneStepAboutItsCentre)
     // 200 logical units are 6.7 pixels here: below 10 in both directions.
     view->ZoomToRect(CRect(4000, 4000, 4200, 4200));
     EXPECT_DOUBLE_EQ(view->GetZoomFactor(), full * 1.25);
-    // A box of 3000 units zooms to it.
+    // A box of 3000 units zooms to it. The zoomed drawing needs scroll bars,
+    // so the box fills the client area that is left beside them.
     view->ZoomFull();
     view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
-    EXPECT_DOUBLE_EQ(view->GetZoomFactor(), 401.0 / 3000.0);
+    ASSERT_TRUE(view->HasHorzBar() && view->HasVertBar());
+    EXPECT_LT(Client().cx, 400);
+    EXPECT_DOUBLE_EQ(view->GetZoomFactor(), (Client().cx + 1) / 3000.0);
+}
+
+// Scroll bars that the previous zoom needed do not make the next box zoom
+// smaller, and a window without area keeps its zoom factor.
+TEST_F(ZoomViewFixture, BoxZoomMeasuresTheAreaWithoutTheOldBars)
+{
+    Make(400, 400);
+    view->ZoomFull();
+    view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
+    ASSERT_TRUE(view->HasVertBar());
+    // Back to the whole area: it fits the pane, the bars go.
+    view->ZoomToRect(CRect(0, 0, kLogical, kLogical));
+    EXPECT_FALSE(view->HasHorzBar() || view->HasVertBar());
+    EXPECT_GE(view->GetTotalDevSize().cx, 399);
+    EXPECT_LE(view->GetTotalDevSize().cx, 400);
+
+    const double zoom = view->GetZoomFactor();
+    view->GetPaneWidget()->resize(0, 300);
+    view->ZoomFull();
+    view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
+    EXPECT_DOUBLE_EQ(view->GetZoomFactor(), zoom);
+}
+
+// A new pane size shows again what was shown: a whole drawing fitted whole,
+// a zoomed-in part of it that part, fitted to the new size.
+TEST_F(ZoomViewFixture, ResizedPaneShowsTheSamePartOfTheDrawing)
+{
+    Make(400, 300);
+    // Resize events reach a shown window only.
+    parent->resize(1000, 1000);
+    parent->show();
+    view->ZoomFull();
+    view->GetPaneWidget()->resize(600, 500);
+    EXPECT_EQ(view->GetTotalDevSize(), CSize(500, 500));
+    EXPECT_FALSE(view->HasHorzBar() || view->HasVertBar());
+
+    view->ZoomToRect(CRect(3000, 3000, 6000, 6000));
+    const CRect shown = view->GetShownRegion();
+    const double zoom = view->GetZoomFactor();
+    for (const CSize size : {CSize(300, 250), CSize(800, 700)})
+    {
+        view->GetPaneWidget()->resize(size.cx, size.cy);
+        CRect now(0, 0, Client().cx, Client().cy);
+        view->ClientToLogical(&now);
+        now.NormalizeRect();
+        // The part shown before is inside the client area and fills it in
+        // one direction (within the pixel the rounding may take).
+        const int tolerance = static_cast<int>(2 / view->GetZoomFactor());
+        EXPECT_LE(now.left, shown.left + tolerance) << size.cx;
+        EXPECT_GE(now.right, shown.right - tolerance) << size.cx;
+        EXPECT_LE(now.top, shown.top + tolerance) << size.cx;
+        EXPECT_GE(now.bottom, shown.bottom - tolerance) << size.cx;
+        EXPECT_TRUE(std::abs(now.Width() - shown.Width()) <= tolerance
+                    || std::abs(now.Height() - shown.Height()) <= tolerance)
+            << size.cx;
+    }
+    EXPECT_GT(view->GetZoomFactor(), zoom);
 }
 
 TEST_F(ZoomViewFixture, SetZoomAndCentreTakesTheOtherViewsRegion)

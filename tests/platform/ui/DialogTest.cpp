@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 
 #include <clocale>
@@ -287,6 +288,23 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndDisabledControlsStaySo)
     EXPECT_EQ(dlg.m_length, 3.0);
 }
 
+// A text set into an edit control shows from its beginning, as a long
+// number does in a narrow field.
+TEST_F(DialogTest, EditShowsTheBeginningOfANewText)
+{
+    CBeamDlg dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* edit = qobject_cast<QLineEdit*>(d.Control(IDC_LENGTH));
+        ASSERT_NE(edit, nullptr);
+        dlg.SetDlgItemText(IDC_LENGTH, "0.123456789012345678901234567890");
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(script.Problems().isEmpty());
+}
+
 TEST_F(DialogTest, SampleDialogGrabsToPng)
 {
     CBeamDlg dlg;
@@ -327,9 +345,25 @@ TEST_F(DialogTest, MessageBoxAndFileDialogAnswersByScript)
     EXPECT_FALSE(GetUiServices().GetOpenFileName(req, path));
     EXPECT_TRUE(script.Problems().isEmpty());
     EXPECT_EQ(script.PendingSteps(), 0);
-    EXPECT_EQ(FileFilterToQt("Textdatei (*.csv;*.txt)|*.csv; *.txt|"), "Textdatei (*.csv;*.txt) (*.csv *.txt)");
-    EXPECT_EQ(FileFilterToQt("TK Database (*.mdb)|*.mdb|All Files (*.*)|*.*||"),
-              "TK Database (*.mdb) (*.mdb);;All Files (*.*) (*.*)");
+}
+
+// Each pattern list shows once: a name that carries its patterns in
+// parentheses keeps them in Qt's form, a bare pattern list stays bare.
+TEST(FileFilter, ShowsEachPatternListOnce)
+{
+    const struct
+    {
+        const char* filter;
+        const char* qt;
+    } cases[] = {
+        {"Textdatei (*.csv;*.txt)|*.csv; *.txt|", "Textdatei (*.csv *.txt)"},
+        {"TK Database (*.mdb)|*.mdb|All Files (*.*)|*.*||", "TK Database (*.mdb);;All Files (*.*)"},
+        {"Trabecon (*.tkf)|*.tkf|*.*|*.*||", "Trabecon (*.tkf);;*.*"},
+        {"Pictures|*.png;*.bmp||", "Pictures (*.png *.bmp)"},
+        {"Old (*.tk)|*.tkf||", "Old (*.tk) (*.tkf)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileFilterToQt(c.filter), QString::fromUtf8(c.qt)) << c.filter;
 }
 
 TEST(DialogTemplateParse, ReportsTheLineOfAnError)
