@@ -28,7 +28,9 @@
 inline void LoadProgramResources()
 {
     EnsureApplication();
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    // The source folder from the build (a compiler cache may shorten the
+    // source file's own name to a relative one).
+    const auto root = std::filesystem::path(TRABECON_SOURCE_DIR);
     setenv("TRABECON_RESOURCE_DIR", (root / "resources").c_str(), 1);
     std::string error;
     ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH, &error)) << error;

@@ -14,7 +14,10 @@
 inline void LoadTestResources()
 {
     EnsureApplication();
-    const std::string dir = (std::filesystem::path(__FILE__).parent_path() / "resources").string();
+    // The source folder from the build (a compiler cache may shorten the
+    // source file's own name to a relative one).
+    const std::string dir =
+        (std::filesystem::path(TRABECON_SOURCE_DIR) / "tests" / "platform" / "ui" / "resources").string();
     setenv("TRABECON_RESOURCE_DIR", dir.c_str(), 1);
     std::string error;
     ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH, &error)) << error;
