@@ -16,6 +16,7 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -110,13 +111,14 @@ void ReportFailure(UINT headlineId, const char* fallback, const char* path, cons
 constexpr const char* kCannotOpen = "The document cannot be opened.";
 constexpr const char* kCannotSave = "The document cannot be saved.";
 
-bool NamesFile(const CException& e)
+// Whether the reason already names the document by its full path, as file
+// and archive errors name their files; a reason about another file (a
+// temporary one) does not.
+bool NamesFile(const std::string& reason, const char* path)
 {
-    if (const auto* ae = dynamic_cast<const CArchiveException*>(&e))
-        return !ae->m_strFileName.IsEmpty();
-    if (const auto* fe = dynamic_cast<const CFileException*>(&e))
-        return !fe->m_strFileName.IsEmpty();
-    return false;
+    std::error_code ec;
+    const std::string full = std::filesystem::absolute(path, ec).string();
+    return !ec && reason.find(full) != std::string::npos;
 }
 
 } // namespace
@@ -319,7 +321,7 @@ BOOL CTKDoc::OnOpenDocument(const char* path)
     }
     catch (const CException& e)
     {
-        ReportFailure(IDS_CANNOT_OPEN, kCannotOpen, path, e.GetErrorMessage(), NamesFile(e));
+        ReportFailure(IDS_CANNOT_OPEN, kCannotOpen, path, e.GetErrorMessage(), NamesFile(e.GetErrorMessage(), path));
     }
     catch (const std::exception& e)
     {
@@ -341,7 +343,7 @@ BOOL CTKDoc::OnSaveDocument(const char* path)
     }
     catch (const CException& e)
     {
-        ReportFailure(IDS_CANNOT_SAVE, kCannotSave, path, e.GetErrorMessage(), NamesFile(e));
+        ReportFailure(IDS_CANNOT_SAVE, kCannotSave, path, e.GetErrorMessage(), NamesFile(e.GetErrorMessage(), path));
     }
     catch (const std::exception& e)
     {

@@ -519,3 +519,23 @@ TEST_F(StartupFixture, FileErrorTextsComeFromTheStringTableOfTheLanguage)
         }
     }
 }
+
+TEST_F(StartupFixture, SaveFailureNamesTheDocumentOnce)
+{
+    UseResourceSet(RESOURCE_SET_GERMAN);
+    CTKDoc doc;
+    doc.OnNewDocument();
+    // A folder in the document's place cannot be replaced by the new file;
+    // a missing folder cannot take its temporary file.
+    const fs::path folder = dir / "Ordner.tkf";
+    fs::create_directories(folder / "inner");
+    for (const fs::path& target : {folder, dir / "fehlt" / "neu.tkf"})
+    {
+        const size_t before = ui.GetMessages().size();
+        EXPECT_FALSE(doc.OnSaveDocument(target.c_str()));
+        ASSERT_EQ(ui.GetMessages().size(), before + 1);
+        const QString text = QString::fromUtf8(ui.GetMessages().back().text.GetString());
+        EXPECT_TRUE(text.startsWith("Das Dokument kann nicht gespeichert werden.")) << text.toStdString();
+        EXPECT_EQ(Occurrences(text, QString::fromStdString(target.string())), 1) << text.toStdString();
+    }
+}
