@@ -467,6 +467,31 @@ TEST_F(StartupFixture, ScreenshotsOfTheMessageAndTheGermanDialogs)
             EXPECT_FALSE(services.GetOpenFileName(request, chosen));
             EXPECT_TRUE(yesText.contains("Abbrechen")) << yesText.toStdString();
             EXPECT_TRUE(shot.save(QStringLiteral("trabecon-file-dialog-Deutsch.png")));
+
+            // The question before a modified document closes, with Qt's
+            // buttons in German, over the document's window.
+            CChildFrame* frame = app.OpenDocumentFile(QString::fromStdString(Example("Rahmen.tkf").string()));
+            ASSERT_NE(frame, nullptr);
+            frame->ShowFirstLoadCaseMoments();
+            frame->OnTimer(CChildFrame::kZoomAllTimer);
+            QCoreApplication::processEvents();
+            frame->GetDocument()->SetModifiedFlag(true);
+            QStringList buttonTexts;
+            SetModalHook([&](SModalWindow& w) {
+                w.window->show();
+                QCoreApplication::processEvents();
+                shot = window->grab().toImage();
+                QPainter painter(&shot);
+                const QImage box = w.window->grab().toImage();
+                painter.drawImage((shot.width() - box.width()) / 2, (shot.height() - box.height()) / 2, box);
+                for (QAbstractButton* b : w.window->findChildren<QAbstractButton*>())
+                    buttonTexts << b->text().remove(u'&');
+                w.end(IDCANCEL, QString());
+            });
+            EXPECT_FALSE(app.CloseFrame(frame));
+            EXPECT_TRUE(buttonTexts.contains("Ja")) << buttonTexts.join(' ').toStdString();
+            EXPECT_TRUE(buttonTexts.contains("Nein")) << buttonTexts.join(' ').toStdString();
+            EXPECT_TRUE(shot.save(QStringLiteral("trabecon-question-Deutsch.png")));
         }
         SetModalHook(previous);
     }
