@@ -205,7 +205,15 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     {
         problems << QStringLiteral("%1: unexpected failure").arg(documentPath);
     }
-    problems = collector.messages + problems;
+    // The messages first, then a failure that ended the run; a line that
+    // says again what an earlier one said (a message of the catalogue
+    // repeating its cause) is dropped.
+    QStringList all;
+    for (const QString& message : collector.messages + problems)
+        for (const QString& line : message.split(u'\n'))
+            if (!line.trimmed().isEmpty() && !all.contains(line.trimmed()))
+                all << line.trimmed();
+    problems = all;
     if (written && problems.isEmpty())
         return true;
     if (error)

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,9 @@ TEST_F(StartupFixture, PdfRunWithAGarbageDatabaseEndsInsteadOfWaiting)
         EXPECT_FALSE(run.err.isEmpty());
     }
     ExpectOwnLinesOnly(run.err);
+    // Each message once, however often the catalogue was asked.
+    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()) << run.err.toStdString();
 }
 
 TEST_F(StartupFixture, PdfRunDrawsTheExampleQuietly)
