@@ -961,10 +961,8 @@ void CMainFrame::OnAbout()
 
 void CMainFrame::OnHelp()
 {
-    CTKApp* app = CTKApp::Get();
-    if (!app)
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(app->GetHelpFilePath()));
+    if (CTKApp* app = CTKApp::Get())
+        app->ShowHelp();
 }
 
 bool CMainFrame::OnClose()

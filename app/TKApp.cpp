@@ -12,12 +12,15 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
+#include "platform/ui/Application.h"
 
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <QUrl>
 
 namespace
 {
@@ -53,6 +56,45 @@ constexpr SLanguage kLanguages[] = {
     {"English", 1, RESOURCE_SET_ENGLISH, "Trabecon6.html"},
     {"Chinese", 2, RESOURCE_SET_CHINESE, "QarAsia.html"},
 };
+
+// Message when the help cannot be shown: %1 the help file.
+constexpr UINT IDS_NO_HELP_BROWSER = 2965;
+
+bool OpenInBrowser(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+CTKApp::UrlOpener g_helpOpener = &OpenInBrowser;
+
+// The language a start would choose; `store` writes what start-up writes
+// to the profile (the machine's default taken over, German for an
+// unrecognised value).
+const SLanguage& ChooseLanguage(bool store)
+{
+    CString language = CTKApp::GetLanguage();
+    if (language.IsEmpty())
+    {
+        // A fresh profile takes the language the installation set for the
+        // machine. Reading needs no write access to the machine's settings.
+        CProfileKey key;
+        if (key.Open(ProfileHive::Machine, CTKApp::kMachineKey) == ERROR_SUCCESS)
+        {
+            CString value;
+            if (key.QueryStringValue("DefaultLanguage", value, 100) == ERROR_SUCCESS)
+            {
+                language = value;
+                if (store)
+                    WriteProfileStringValue(ProfileHive::User, CTKApp::kSettingsKey, "Language", language);
+            }
+        }
+    }
+    for (const SLanguage& l : kLanguages)
+        if (language.Compare(l.name) == 0)
+            return l;
+    if (store)
+        WriteProfileStringValue(ProfileHive::User, CTKApp::kSettingsKey, "Language", "Deutsch");
+    return kLanguages[0];
+}
 }  // namespace
 
 // One open document with its windows. The observer redraws every window of
@@ -117,36 +159,39 @@ void CTKApp::SetAutoCalc(bool on)
 
 void CTKApp::SelectLanguage()
 {
-    CString language = GetLanguage();
-    if (language.IsEmpty())
-    {
-        // A fresh profile takes the language the installation set for the
-        // machine. Reading needs no write access to the machine's settings.
-        CProfileKey key;
-        if (key.Open(ProfileHive::Machine, kMachineKey) == ERROR_SUCCESS)
-        {
-            CString value;
-            if (key.QueryStringValue("DefaultLanguage", value, 100) == ERROR_SUCCESS)
-            {
-                language = value;
-                WriteProfileStringValue(ProfileHive::User, kSettingsKey, "Language", language);
-            }
-        }
-    }
-    const SLanguage* chosen = nullptr;
-    for (const SLanguage& l : kLanguages)
-        if (language.Compare(l.name) == 0)
-            chosen = &l;
-    if (!chosen)
-    {
-        WriteProfileStringValue(ProfileHive::User, kSettingsKey, "Language", "Deutsch");
-        chosen = &kLanguages[0];
-    }
+    const SLanguage* chosen = &ChooseLanguage(true);
     m_nLanguage = chosen->index;
     std::string error;
     if (!LoadResourceSet(chosen->resourceSet, &error))
         AfxMessageBox(kResourceMissing, MB_OK);
+    // Qt's own texts speak the language of the resources in use.
+    LoadQtTranslations(GetResourceSetName());
     m_strHelpPath = QString::fromStdString(GetProgramFolder()) + '/' + QString::fromLatin1(chosen->helpFile);
+}
+
+bool CTKApp::LoadLanguageOfProfile()
+{
+    std::string error;
+    if (!LoadResourceSet(ChooseLanguage(false).resourceSet, &error))
+        return false;
+    LoadQtTranslations(GetResourceSetName());
+    return true;
+}
+
+void CTKApp::SetHelpOpener(UrlOpener opener)
+{
+    g_helpOpener = opener ? opener : &OpenInBrowser;
+}
+
+void CTKApp::ShowHelp()
+{
+    if (g_helpOpener(m_strHelpPath))
+        return;
+    CString text = LoadResString(IDS_NO_HELP_BROWSER);
+    if (text.IsEmpty())
+        text = "No web browser could be started to show the help.\nThe help file is %1";
+    text.Replace("%1", m_strHelpPath.toUtf8().constData());
+    AfxMessageBox(text.GetString(), MB_OK | MB_ICONINFORMATION);
 }
 
 CString CTKApp::FileFilter()
@@ -389,7 +434,12 @@ bool CTKApp::CloseFrame(CChildFrame* frame)
             if (d.frames.size() == 1 && !AskToSave(*this, d.doc.get()))
                 return false;
             if (m_pMainFrame)
+            {
                 m_pMainFrame->RemoveChildFrame(frame);
+                // The closed window's status (the results it showed) goes
+                // with it; the next active view writes its own.
+                m_pMainFrame->SetPaneText(1, CString());
+            }
             d.frames.erase(f);
             if (d.frames.empty())
                 m_docs.erase(it);

@@ -64,6 +64,11 @@ public:
     // help file. A missing set is reported and the program keeps the
     // resources it had.
     void SelectLanguage();
+    // The resource set of the language the program would start in (the
+    // profile's, else the machine's default, else German), loaded with Qt's
+    // translations for it, without a message and without writing the
+    // profile: for the runs without a window. False when the set is missing.
+    static bool LoadLanguageOfProfile();
     int GetLanguageIndex() const { return m_nLanguage; }
     const QString& GetHelpFilePath() const { return m_strHelpPath; }
 
@@ -90,6 +95,13 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     CAboutDlg* GetSplash() const { return m_pSplash.get(); }
     void CloseSplash();
+
+    // The help of the language in the desktop's browser; when no browser
+    // can be started, a message names the help file.
+    void ShowHelp();
+    // How ShowHelp opens the help file (tests replace the desktop's browser).
+    using UrlOpener = bool (*)(const QString& path);
+    static void SetHelpOpener(UrlOpener opener);
 
     // The file filter of the open and save dialogs.
     static CString FileFilter();

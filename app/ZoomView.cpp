@@ -18,10 +18,11 @@ namespace
 constexpr int kZoomOutLimit = 32500;
 
 // Places the bars and the client area whenever the pane changes its size.
+// The pane owns it, so it goes with the pane.
 class CPaneResizeFilter : public QObject
 {
 public:
-    explicit CPaneResizeFilter(CZoomView* view) : QObject(nullptr), m_view(view) {}
+    CPaneResizeFilter(CZoomView* view, QObject* pane) : QObject(pane), m_view(view) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
@@ -55,7 +56,7 @@ CZoomView::~CZoomView()
 BOOL CZoomView::Create(QWidget* parent, UINT id)
 {
     m_pane = new QWidget(parent);
-    m_pane->installEventFilter(new CPaneResizeFilter(this));
+    m_pane->installEventFilter(new CPaneResizeFilter(this, m_pane));
     if (!CreateChildWindow(m_pane, id))
         return FALSE;
     m_hBar = new QScrollBar(Qt::Horizontal, m_pane);

@@ -13,28 +13,112 @@
 #include "document/PrintOptions.h"
 #include "document/PrintSettingsFile.h"
 #include "document/TKDoc.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
 namespace
 {
 
+// Messages of the string tables about files the program cannot open; the
+// built-in English texts stand in while no resource set is loaded.
+constexpr UINT IDS_NOT_A_DOCUMENT = 2960;
+constexpr UINT IDS_NEWER_VERSION = 2961;
+constexpr UINT IDS_UNREADABLE_VERSION = 2962;
+constexpr UINT IDS_CANNOT_OPEN = 2963;
+constexpr UINT IDS_CANNOT_SAVE = 2964;
+
+CString MessageText(UINT id, const char* fallback)
+{
+    CString text = LoadResString(id);
+    return text.IsEmpty() ? CString(fallback) : text;
+}
+
+// Documents of this program begin with a version word from 300 to 699;
+// anything else (a picture, a text, an empty file) is no document of it.
+bool IsDocumentVersion(WORD version)
+{
+    return version >= 300 && version < 700;
+}
+
+// A file refused for what it is rather than for damage inside: its message
+// is complete in one line naming the file.
+class CFileKindException : public CDocFileException
+{
+public:
+    CFileKindException(UINT messageId, WORD fileVersion, const CString& detail, const CString& name)
+        : CDocFileException(CArchiveException::badSchema, detail, name.IsEmpty() ? nullptr : name.ToStdString().c_str()),
+          m_nMessageId(messageId), m_nVersion(fileVersion)
+    {
+    }
+
+    CString UserMessage(const char* path) const
+    {
+        CString text;
+        switch (m_nMessageId)
+        {
+        case IDS_NOT_A_DOCUMENT:
+            text = MessageText(IDS_NOT_A_DOCUMENT, "%1 is not a Trabecon document.");
+            break;
+        case IDS_NEWER_VERSION:
+            text = MessageText(IDS_NEWER_VERSION,
+                               "%1 was written by a newer version of Trabecon (file version %2) and cannot be read.");
+            break;
+        default:
+            text = MessageText(IDS_UNREADABLE_VERSION, "%1 has file version %2, which this program cannot read.");
+            break;
+        }
+        text.Replace("%1", path);
+        text.Replace("%2", CString::Formatted("%u", static_cast<unsigned>(m_nVersion)));
+        return text;
+    }
+
+    UINT m_nMessageId;
+    WORD m_nVersion;
+};
+
+CString ArchiveName(CArchive& ar)
+{
+    return ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
+}
+
 [[noreturn]] void FailVersion(CArchive& ar, WORD version, const char* reason)
 {
     CString detail;
     detail.Format("The file has version %u: %s", static_cast<unsigned>(version), reason);
-    const CString name = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
-    throw CDocFileException(CArchiveException::badSchema, detail,
-                            name.IsEmpty() ? nullptr : name.ToStdString().c_str());
+    const UINT id = !IsDocumentVersion(version) ? IDS_NOT_A_DOCUMENT
+                    : version > 603             ? IDS_NEWER_VERSION
+                                                : IDS_UNREADABLE_VERSION;
+    throw CFileKindException(id, version, detail, ArchiveName(ar));
 }
 
-void ReportFailure(const char* action, const char* path, const std::string& reason)
+// The file's path appears once: file and archive errors name the file
+// themselves; other reasons get the path on a line of its own.
+void ReportFailure(UINT headlineId, const char* fallback, const char* path, const std::string& reason,
+                   bool reasonNamesFile)
 {
-    CString text;
-    text.Format("The file %s cannot be %s.\n%s", path, action, reason.c_str());
+    CString text = MessageText(headlineId, fallback);
+    if (!reasonNamesFile)
+        text += CString("\n") + path;
+    if (!reason.empty())
+        text += CString("\n") + CString(reason.c_str());
     AfxMessageBox(text.ToStdString().c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+constexpr const char* kCannotOpen = "The document cannot be opened.";
+constexpr const char* kCannotSave = "The document cannot be saved.";
+
+// Whether the reason already names the document by its full path, as file
+// and archive errors name their files; a reason about another file (a
+// temporary one) does not.
+bool NamesFile(const std::string& reason, const char* path)
+{
+    std::error_code ec;
+    const std::string full = std::filesystem::absolute(path, ec).string();
+    return !ec && reason.find(full) != std::string::npos;
 }
 
 } // namespace
@@ -49,8 +133,17 @@ void CTKDoc::Serialize(CArchive& ar)
     }
 
     WORD version = 0;
-    ar >> version;
-    if (version < 300 || version >= 700)
+    try
+    {
+        ar >> version;
+    }
+    catch (const CArchiveException& e)
+    {
+        if (e.m_cause != CArchiveException::endOfFile)
+            throw;
+        throw CFileKindException(IDS_NOT_A_DOCUMENT, 0, "The file is shorter than a version word.", ArchiveName(ar));
+    }
+    if (!IsDocumentVersion(version))
         FailVersion(ar, version, "this program reads versions 500 and 600 to 603.");
 
     auto printOptions = std::make_unique<CPrintOptions>();
@@ -58,7 +151,17 @@ void CTKDoc::Serialize(CArchive& ar)
     try
     {
         if (version < 400)
-            LoadVersion3(ar);
+        {
+            try
+            {
+                LoadVersion3(ar);
+            }
+            catch (CFileKindException& e)
+            {
+                e.m_nVersion = version;
+                throw;
+            }
+        }
         else if (version < 500)
             LoadVersion4(ar, version);
         else if (version < 600)
@@ -81,10 +184,10 @@ void CTKDoc::Serialize(CArchive& ar)
 
 void CTKDoc::LoadVersion3(CArchive& ar)
 {
-    const CString name = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
-    throw CDocFileException(CArchiveException::badSchema,
-                            "The file has a version from 300 to 399: files of these versions cannot be read yet.",
-                            name.IsEmpty() ? nullptr : name.ToStdString().c_str());
+    // Serialize puts the file's version into the exception.
+    throw CFileKindException(IDS_UNREADABLE_VERSION, 0,
+                             "The file has a version from 300 to 399: files of these versions cannot be read yet.",
+                             ArchiveName(ar));
 }
 
 void CTKDoc::LoadVersion4(CArchive& ar, WORD version)
@@ -193,17 +296,21 @@ BOOL CTKDoc::OnOpenDocument(const char* path)
         ReadFile(path);
         return TRUE;
     }
+    catch (const CFileKindException& e)
+    {
+        AfxMessageBox(e.UserMessage(path).ToStdString().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
     catch (const CException& e)
     {
-        ReportFailure("opened", path, e.GetErrorMessage());
+        ReportFailure(IDS_CANNOT_OPEN, kCannotOpen, path, e.GetErrorMessage(), NamesFile(e.GetErrorMessage(), path));
     }
     catch (const std::exception& e)
     {
-        ReportFailure("opened", path, e.what());
+        ReportFailure(IDS_CANNOT_OPEN, kCannotOpen, path, e.what(), false);
     }
     catch (const CTkDatabaseExc& e)
     {
-        ReportFailure("opened", path, e.GetErrorMessage().ToStdString());
+        ReportFailure(IDS_CANNOT_OPEN, kCannotOpen, path, e.GetErrorMessage().ToStdString(), false);
     }
     return FALSE;
 }
@@ -217,15 +324,15 @@ BOOL CTKDoc::OnSaveDocument(const char* path)
     }
     catch (const CException& e)
     {
-        ReportFailure("saved", path, e.GetErrorMessage());
+        ReportFailure(IDS_CANNOT_SAVE, kCannotSave, path, e.GetErrorMessage(), NamesFile(e.GetErrorMessage(), path));
     }
     catch (const std::exception& e)
     {
-        ReportFailure("saved", path, e.what());
+        ReportFailure(IDS_CANNOT_SAVE, kCannotSave, path, e.what(), false);
     }
     catch (const CTkDatabaseExc& e)
     {
-        ReportFailure("saved", path, e.GetErrorMessage().ToStdString());
+        ReportFailure(IDS_CANNOT_SAVE, kCannotSave, path, e.GetErrorMessage().ToStdString(), false);
     }
     return FALSE;
 }

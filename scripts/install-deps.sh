@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libsqlite3-dev sqlite3 fonts-liberation2 locales
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libsqlite3-dev sqlite3 fonts-liberation2 locales
 )
 
 missing=()

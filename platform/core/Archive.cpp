@@ -1,6 +1,7 @@
 #include "platform/core/Archive.h"
 
 #include "platform/core/Codepage.h"
+#include "platform/core/StringTable.h"
 
 #include <algorithm>
 #include <exception>
@@ -8,7 +9,7 @@
 namespace
 {
 
-const char* CauseText(int cause)
+const char* BuiltInCauseText(int cause)
 {
     switch (cause)
     {
@@ -31,6 +32,23 @@ const char* CauseText(int cause)
     }
 }
 
+// The texts are the string table's (ids 61856 on, one per cause, and
+// 2968 for a file without a name) in the language the program runs in; the
+// built-in English ones stand in while no resource set is loaded.
+std::string CauseText(int cause)
+{
+    std::string text;
+    if (cause >= 0 && LookupResourceString(61856 + static_cast<UINT>(cause), text) && text.find("%1") != std::string::npos)
+        return text;
+    return BuiltInCauseText(cause);
+}
+
+std::string UnnamedFile()
+{
+    std::string text;
+    return LookupResourceString(2968, text) ? text : std::string("the file");
+}
+
 } // namespace
 
 CArchiveException::CArchiveException(int cause, const char* archiveName)
@@ -41,7 +59,7 @@ CArchiveException::CArchiveException(int cause, const char* archiveName)
 std::string CArchiveException::GetErrorMessage() const
 {
     std::string text = CauseText(m_cause);
-    const std::string name = m_strFileName.IsEmpty() ? std::string("the file") : m_strFileName.ToStdString();
+    const std::string name = m_strFileName.IsEmpty() ? UnnamedFile() : m_strFileName.ToStdString();
     text.replace(text.find("%1"), 2, name);
     return text;
 }

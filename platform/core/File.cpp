@@ -1,5 +1,7 @@
 #include "platform/core/File.h"
 
+#include "platform/core/StringTable.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -25,7 +27,7 @@ std::string FullPath(const char* fileName)
     return ec ? std::string(fileName) : full.string();
 }
 
-const char* CauseText(int cause)
+const char* BuiltInCauseText(int cause)
 {
     switch (cause)
     {
@@ -60,6 +62,23 @@ const char* CauseText(int cause)
     default:
         return "An unexpected error occurred while accessing %1.";
     }
+}
+
+// The texts are the string table's (ids 61824 on, one per cause, and
+// 2968 for a file without a name) in the language the program runs in; the
+// built-in English ones stand in while no resource set is loaded.
+std::string CauseText(int cause)
+{
+    std::string text;
+    if (cause >= 0 && LookupResourceString(61824 + static_cast<UINT>(cause), text) && text.find("%1") != std::string::npos)
+        return text;
+    return BuiltInCauseText(cause);
+}
+
+std::string UnnamedFile()
+{
+    std::string text;
+    return LookupResourceString(2968, text) ? text : std::string("the file");
 }
 
 } // namespace
@@ -114,7 +133,7 @@ int CFileException::OsErrorToException(LONG osError)
 std::string CFileException::GetErrorMessage() const
 {
     std::string text = CauseText(m_cause);
-    const std::string name = m_strFileName.IsEmpty() ? std::string("the file") : m_strFileName.ToStdString();
+    const std::string name = m_strFileName.IsEmpty() ? UnnamedFile() : m_strFileName.ToStdString();
     text.replace(text.find("%1"), 2, name);
     if (m_lOsError > 0 && m_cause != none)
         text += std::string(" (") + std::strerror(m_lOsError) + ")";

@@ -10,6 +10,8 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 
+#include <cstdio>
+
 // Watches the whole application for Escape (which asks a running calculation
 // to stop, without taking the key from its receiver) and for the request to
 // quit.
@@ -105,6 +107,13 @@ int IdFor(int button)
 
 int CQtUiServices::MessageBox(const CString& text, const CString& caption, UINT type, UINT)
 {
+    if (m_headless)
+    {
+        ++m_headlessMessages;
+        std::fprintf(stderr, "trabecon: %s\n", text.GetString());
+        std::fflush(stderr);
+        return MessageBoxDefaultAnswer(type);
+    }
     QMessageBox box;
     box.setWindowTitle(caption.IsEmpty() ? m_appTitle : ToQString(caption));
     box.setText(ToQString(text));
@@ -140,6 +149,8 @@ int CQtUiServices::MessageBox(const CString& text, const CString& caption, UINT 
 
 bool CQtUiServices::FileDialog(bool save, const CFileRequest& request, CString& path)
 {
+    if (m_headless)
+        return false;
     QFileDialog dialog(nullptr, ToQString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -184,6 +195,8 @@ bool CQtUiServices::GetSaveFileName(const CFileRequest& request, CString& path)
 
 void CQtUiServices::BeginProgress(const CString& text, int lower, int upper)
 {
+    if (m_headless)
+        return;
     m_progress = std::make_unique<QProgressDialog>(ToQString(text), QString(), lower, upper);
     m_progress->setMinimumDuration(0);
     m_progress->setValue(lower);

@@ -4,6 +4,12 @@
 // framework's filter strings, the wait cursor, progress, the status line and
 // the message pump of long calculations. Every box and file dialog runs
 // through RunModal, so a test script can answer it.
+//
+// Without a screen to show them on (the program drawing to PDF, or started
+// on Qt's offscreen platform) nobody could answer a box: in headless mode
+// messages go to standard error with the answer the box would have taken by
+// default, file dialogs count as cancelled, and the caller can ask how many
+// messages there were to end with an error status.
 
 #include "platform/core/UiServices.h"
 
@@ -40,6 +46,10 @@ public:
     void SetStatusSink(std::function<void(const QString&)> sink) { m_statusSink = std::move(sink); }
     // Caption of message boxes without one.
     void SetAppTitle(const QString& title) { m_appTitle = title; }
+    void SetHeadless(bool headless) { m_headless = headless; }
+    bool IsHeadless() const { return m_headless; }
+    // Messages written to standard error in headless mode.
+    int GetHeadlessMessageCount() const { return m_headlessMessages; }
 
 private:
     bool FileDialog(bool save, const CFileRequest& request, CString& path);
@@ -50,4 +60,6 @@ private:
     std::function<void(const QString&)> m_statusSink;
     QString m_appTitle = QStringLiteral("Trabecon");
     int m_waitDepth = 0;
+    bool m_headless = false;
+    int m_headlessMessages = 0;
 };
