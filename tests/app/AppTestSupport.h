@@ -4,6 +4,7 @@
 // cantilever 4 m long (fixed at (0, 0), free end at (4, 0)) with the
 // program's first-order analysis.
 
+#include "app/TKGrView.h"
 #include "calc/FirstOrderAnalyses.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
@@ -28,8 +29,8 @@
 inline void LoadProgramResources()
 {
     EnsureApplication();
-    // The source folder from the build (a compiler cache may make __FILE__
-    // relative to the build folder).
+    // The source folder as the build names it (absolute), so the tests find
+    // the resources from whatever folder they are started in.
     const std::filesystem::path root(TRABECON_SOURCE_DIR);
     setenv("TRABECON_RESOURCE_DIR", (root / "resources").c_str(), 1);
     std::string error;
@@ -84,3 +85,17 @@ struct CantileverDocument
         lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "P", tip, 0.0, fz, 0.0));
     }
 };
+
+// The part of the drawing area (12000 x 12000 logical units) that lies in
+// the view's client area, in client pixels.
+inline CRect VisibleDrawing(CTKGrView& view)
+{
+    CRect area(0, 0, view.GetTotalLogSize().cx, view.GetTotalLogSize().cy);
+    view.LogicalToClient(&area);
+    area.NormalizeRect();
+    CRect client;
+    view.GetClientRect(&client);
+    const CRect shown(std::max(area.left, client.left), std::max(area.top, client.top),
+                      std::min(area.right, client.right), std::min(area.bottom, client.bottom));
+    return shown.Width() > 0 && shown.Height() > 0 ? shown : CRect(0, 0, 0, 0);
+}
