@@ -335,7 +335,9 @@ void CCalcLoadCaseDyn::IterateSubspace()
                 }
             }
             m_vectors = xb * g;
-            m_mass.Multiply(y, m_vectors);
+            // M·(Xb·G) = (M·Xb)·G: the product with M of this iteration
+            // serves the next start vectors too.
+            y = mx * g;
 
             double lowest = 0.0;
             for (UINT i = 0; i < m_q; ++i)
@@ -494,12 +496,14 @@ void CCalcLoadCaseDyn::BuildResults()
             m_result->AddEigenValue(phi, omega * 0.5 / pi, m_relativeChange(i, 0),
                                     static_cast<int>(m_below(k, 0)), static_cast<int>(m_multiplicity(k, 0)));
         result->SetTotalMass(totalMass);
-        const double modalMass = Quadratic(m_mass, phi, phi);
+        CMatrix<double> massPhi;
+        m_mass.Multiply(massPhi, phi);
+        const double modalMass = massPhi.Dot(phi);
         result->SetModalMass(modalMass);
         result->SetModalStiffness(Quadratic(m_stiffness, phi, phi));
         if (modalMass != 0.0 && totalMass != 0.0)
         {
-            const double lu = Quadratic(m_mass, phi, eu), lw = Quadratic(m_mass, phi, ew);
+            const double lu = massPhi.Dot(eu), lw = massPhi.Dot(ew);
             result->SetParticipationU(lu * lu / modalMass / totalMass);
             result->SetParticipationW(lw * lw / modalMass / totalMass);
         }

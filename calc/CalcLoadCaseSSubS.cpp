@@ -446,6 +446,7 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
     const unsigned maxIter = static_cast<unsigned>(std::max(options->GetSubspaceMaxIter(), 0));
     unsigned count = 0;
     bool ok = false;
+    bool workIsK = true;  // the pass has just decomposed K into it
     for (;;)
     {
         CMatrix<double> x(n, q);
@@ -472,8 +473,12 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
             }
             const CMatrix<double> previous = m_lambda;
             const CMatrix<double> y = m_work.Solve(x);
+            // While the working matrix is K itself, K·Y is X.
             CMatrix<double> ky(n, q), gy(n, q);
-            m_k.Multiply(ky, y);
+            if (workIsK)
+                ky = x;
+            else
+                m_k.Multiply(ky, y);
             m_g.Multiply(gy, y);
             const CMatrix<double> yt = Transposed(y);
             CMatrix<double> kr = yt * ky;
@@ -492,10 +497,16 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
                 for (UINT i = 0; i < n; ++i)
                     largest = std::max(largest, std::fabs(m_vectors(i, j)));
                 if (largest > 0.0 && std::isfinite(largest))
+                {
                     for (UINT i = 0; i < n; ++i)
                         m_vectors(i, j) /= largest;
+                    for (UINT i = 0; i < q; ++i)
+                        modes(i, j) /= largest;
+                }
             }
-            m_g.Multiply(x, m_vectors);
+            // G·(Y·Q) = (G·Y)·Q: the product with G of this iteration
+            // serves the next start vectors too.
+            x = gy * modes;
             // An estimate near 0, or one without a finite value, ends the
             // attempt unconfirmed.
             bool degenerate = false;
@@ -516,6 +527,9 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
         {
             ok = reducedSettled && CheckSturm(count);
             m_result->SetAccuracy(ok ? tol : 0.0);
+            // The check leaves a shifted matrix in the working matrix, with
+            // which a further attempt iterates.
+            workIsK = false;
         }
         tol *= 10.0;
         if (ok || m_cancelled || !(tol < 1.0))
