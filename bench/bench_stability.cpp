@@ -169,5 +169,5 @@ void BM_DividedByHand(benchmark::State& state)
             false, static_cast<int>(state.range(3)));
     Run(state, f);
 }
-BENCHMARK(BM_DividedByHand)->Args({8, 20, 5, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DividedByHand)->Args({8, 20, 5, 4})->Args({8, 20, 5, 6})->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -11,8 +11,10 @@
 //
 // The constructor does the whole job into the load case's stability
 // results and leaves a status there (results/IQResultsRS.h): besides the
-// codes of the other runs, 7 when the user cancelled and 8 when eigenvalues
-// were stored that no converged attempt confirmed. The object keeps nothing.
+// codes of the other runs, 7 when the user cancelled, 8 when eigenvalues
+// were stored that no converged attempt confirmed, and 10 when the divided
+// copy could not be calculated (nothing is stored then). The object keeps
+// nothing.
 
 #include "calc/CalcStabilityProgress.h"
 #include "numerics/Matrix.h"
