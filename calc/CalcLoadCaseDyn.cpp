@@ -372,6 +372,14 @@ void CCalcLoadCaseDyn::IterateSubspace()
         tol *= 10.0;
         if (ok || !(tol < 1.0))
             return;
+        // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
+        // eigenvalue, nearly singular in that mode: iterating with it would
+        // blow the iterates up. The next attempt iterates with K again.
+        if (converged && !nearZero && reducedSettled)
+        {
+            m_factorised.Copy(m_stiffness);
+            m_factorised.Decompose();
+        }
     }
 }
 

@@ -446,7 +446,6 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
     const unsigned maxIter = static_cast<unsigned>(std::max(options->GetSubspaceMaxIter(), 0));
     unsigned count = 0;
     bool ok = false;
-    bool workIsK = true;  // the pass has just decomposed K into it
     for (;;)
     {
         CMatrix<double> x(n, q);
@@ -473,12 +472,9 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
             }
             const CMatrix<double> previous = m_lambda;
             const CMatrix<double> y = m_work.Solve(x);
-            // While the working matrix is K itself, K·Y is X.
-            CMatrix<double> ky(n, q), gy(n, q);
-            if (workIsK)
-                ky = x;
-            else
-                m_k.Multiply(ky, y);
+            // The working matrix is K itself: K·Y is X.
+            const CMatrix<double>& ky = x;
+            CMatrix<double> gy(n, q);
             m_g.Multiply(gy, y);
             const CMatrix<double> yt = Transposed(y);
             CMatrix<double> kr = yt * ky;
@@ -527,13 +523,18 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
         {
             ok = reducedSettled && CheckSturm(count);
             m_result->SetAccuracy(ok ? tol : 0.0);
-            // The check leaves a shifted matrix in the working matrix, with
-            // which a further attempt iterates.
-            workIsK = false;
         }
         tol *= 10.0;
         if (ok || m_cancelled || !(tol < 1.0))
             break;
+        // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
+        // eigenvalue, nearly singular in that mode: iterating with it would
+        // blow the iterates up. The next attempt iterates with K again.
+        if (converged && reducedSettled)
+        {
+            m_work.Copy(m_k);
+            m_work.Decompose();
+        }
     }
     m_unconfirmed = !ok;
     if (!ok)

@@ -345,6 +345,25 @@ TEST(Stability, UnconfirmedEigenvaluesAreReportedAsSuch)
     EXPECT_GT(result.GetAccuracy(), 0.0);
 }
 
+TEST(Stability, AttemptsAfterAFailedSturmCheckIterateOnTheRightEigenvalues)
+{
+    // A Sturm range far below the accuracy of the iteration fails every
+    // check; the further attempts still find the column's factor, which is
+    // kept but reported as unconfirmed.
+    const double L = 5.0;
+    Column col(L, 1, 1, 0, 0, 1, 0, 6);
+    col.Options().SetAutoSubdivision(false);
+    col.Options().SetNumEigenvalues(2);
+    col.Options().SetSturmRange(1e-14);
+    CLoadCaseRS result;
+    RunStability(col, result);
+    EXPECT_EQ(result.GetStatus(), kStabilityUnconfirmed);
+    EXPECT_EQ(result.GetAccuracy(), 0.0);
+    ASSERT_GE(result.GetEigenValueCount(), 1);
+    const double euler = kPi * kPi * EI / (L * L);
+    EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), euler, kBuckling * euler);
+}
+
 TEST(Stability, CancelledRunIsReportedAsCancelled)
 {
     Column col(5.0, 1, 1, 0, 0, 1, 0, 6);
