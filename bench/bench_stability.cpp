@@ -49,7 +49,7 @@ struct Frame
 
     // `parts`: every member built of that many members (nodes numbered
     // storey by storey, the column nodes of a storey before its beams').
-    Frame(int bays, int storeys, int factors, int method, bool subdivide, int parts = 1)
+    Frame(int bays, int storeys, int factors, int method, bool subdivide, int parts = 1, bool wind = true)
     {
         sys.SetAnalyses(&analyses);
         auto* column = new CCrossSection(&sys, 0, 1.49e-2, 2.517e-4, "HEB", "300", CS_KIND_I, 0.0);
@@ -114,7 +114,7 @@ struct Frame
                       level[static_cast<std::size_t>(a) + 1], beam);
             for (int a = 0; a <= bays; ++a)
                 lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "P", level[static_cast<std::size_t>(a)],
-                                        a == 0 ? 10.0 : 0.0, 100.0, 0.0));
+                                        a == 0 && wind ? 10.0 : 0.0, 100.0, 0.0));
             below = level;
         }
         sys.GetCalcOptionsObj().SetNumEigenvalues(factors);
@@ -150,15 +150,18 @@ void Run(benchmark::State& state, Frame& f)
 void BM_CriticalLoadFactors(benchmark::State& state)
 {
     Frame f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-            static_cast<int>(state.range(3)), state.range(4) != 0);
+            static_cast<int>(state.range(3)), state.range(4) != 0, 1, state.range(5) != 0);
     Run(state, f);
 }
 // Arguments: bays, storeys, factors, method (0 sub-space, 2 inverse
-// iteration), automatic subdivision.
+// iteration), automatic subdivision, wind (0: gravity alone, whose
+// symmetric frame has clustered factors).
 BENCHMARK(BM_CriticalLoadFactors)
-    ->Args({20, 50, 10, 0, 0})
-    ->Args({20, 50, 10, 2, 0})
-    ->Args({8, 20, 5, 0, 1})
+    ->Args({20, 50, 10, 0, 0, 1})
+    ->Args({20, 50, 10, 0, 0, 0})
+    ->Args({20, 50, 10, 2, 0, 1})
+    ->Args({20, 50, 10, 2, 0, 0})
+    ->Args({8, 20, 5, 0, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The frame divided by hand, without automatic subdivision. Arguments:
