@@ -19,6 +19,7 @@
 #include "platform/ui/WindowDC.h"
 #include "results/IQResultsDyn.h"
 #include "results/IQResultsRS.h"
+#include "results/StatusText.h"
 #include "results/SystemR1.h"
 
 #include <QTimer>
@@ -472,39 +473,26 @@ CString Res(UINT id)
     return LoadResString(id);
 }
 
-// Status texts of group envelopes: the ids of content type 1; types 2, 3 and
-// 4 follow at steps of 13.
-UINT GroupStatusId1(int status)
-{
-    static const int offsets[7] = {0, 1, 2, 4, 3, 5, -1};
-    return status >= 0 && status <= 6 && offsets[status] >= 0 ? 2512 + offsets[status] : 0;
-}
-
-UINT GroupStatusId2L(int status)
-{
-    static const int offsets[7] = {6, 7, 8, 11, 10, 9, 12};
-    return status >= 0 && status <= 6 ? 2512 + offsets[status] : 0;
-}
 } // namespace
 
 CString CTKGrView::StatusGroup(IQSPGroup* spGroup, IQLCGroup* lcGroup)
 {
-    const UINT step = 13 * static_cast<UINT>(m_nContent - 1);
+    const int content = static_cast<int>(m_nContent);
     CString text;
     if (m_options.envelope1.bShow)
     {
         IQSPGroupR1* r = spGroup ? spGroup->GetR1() : lcGroup->GetR1();
         if (r)
-            if (const UINT id = GroupStatusId1(r->GetStatus()))
-                text = Res(id + step);
+            if (const UINT id = GroupR1StatusTextId(r->GetStatus(), content))
+                text = Res(id);
     }
     text += " ";
     if (m_options.envelope2L.bShow)
     {
         IQSPGroupR2* r = spGroup ? spGroup->GetR2() : lcGroup->GetR2();
         if (r)
-            if (const UINT id = GroupStatusId2L(r->GetStatus()))
-                text += Res(id + step);
+            if (const UINT id = GroupR2linStatusTextId(r->GetStatus(), content))
+                text += Res(id);
     }
     return text;
 }
@@ -514,38 +502,35 @@ CString CTKGrView::StatusLoadCase(IQLoadCase* lc)
     CString text;
     if (m_options.bShow1)
     {
-        const int s = lc->GetR1(m_options.bFactored1 ? lc->GetFactor() : 1.0)->GetStatus();
-        if (s >= 0 && s <= 6)
-            text = Res(2564 + s);
+        const double factor = m_options.bFactored1 ? lc->GetFactor() : 1.0;
+        if (const UINT id = LoadCaseR1StatusTextId(lc->GetR1(factor)->GetStatus()))
+            text = Res(id);
     }
     text += " ";
     if (m_options.bShow2)
         if (IQLoadCaseR2* r = lc->GetR2(m_options.bFactored2 ? lc->GetFactor() : 1.0))
-            if (const int s = r->GetStatus(); s >= 0 && s <= 7)
-                text += Res(2571 + s);
+            if (const UINT id = LoadCaseR2StatusTextId(r->GetStatus()))
+                text += Res(id);
     text += " ";
     if (m_options.bShow2L)
         if (IQLoadCaseR2lin* r = lc->GetR2lin(m_options.bFactored2L ? lc->GetFactor() : 1.0))
-            if (const int s = r->GetStatus(); s >= 0 && s <= 7)
-                text += Res(2579 + s);
+            if (const UINT id = LoadCaseR2linStatusTextId(r->GetStatus()))
+                text += Res(id);
     // Stability and dynamics results are read only when current, so a paint
-    // never starts an eigenvalue run. Statuses without a text (stability 8,
-    // unconfirmed dynamics) leave the text as it is.
+    // never starts an eigenvalue run.
     if (m_options.bShowStability)
     {
         if (!lc->IsRSValid())
             text = Res(2596);
-        else if (const int s = lc->GetRS()->GetStatus(); s >= 0 && s <= 7)
-            text = Res(2587 + s);
-        else if (s == 9)
-            text = Res(2595);
+        else if (const UINT id = StabilityStatusTextId(lc->GetRS()->GetStatus()))
+            text = Res(id);
     }
     if (m_options.bShowDynamics)
     {
         if (!lc->IsRDynValid())
             text = Res(2604);
-        else if (const int s = lc->GetRDyn()->GetStatus(); s >= 0 && s <= 6)
-            text = Res(2597 + s);
+        else if (const UINT id = DynamicStatusTextId(lc->GetRDyn()->GetStatus()))
+            text = Res(id);
     }
     return text;
 }
@@ -620,28 +605,12 @@ void CTKGrView::DrawContents(CDC* dc)
         m_draw.DrawSystem(dc, m_pSystem, m_dScales, &m_options, zoom, unflipped);
         if (autoCalc)
         {
-            switch (m_pSystem->GetSystemR1()->GetStatus())
-            {
-            case 0:
-                text = Res(2507);
-                break;
-            case 1:
+            const int status = m_pSystem->GetSystemR1()->GetStatus();
+            if (status == 1)
                 m_draw.DrawMechanism(dc, m_pSystem, m_pSystem->GetLoadCaseR1(), m_dScales, &m_options, zoom,
                                      unflipped);
-                text = Res(2508);
-                break;
-            case 2:
-                text = Res(2509);
-                break;
-            case 3:
-                text = Res(2510);
-                break;
-            case 5:
-                text = Res(2511);
-                break;
-            default:
-                break;
-            }
+            if (const UINT id = SystemR1StatusTextId(status))
+                text = Res(id);
         }
         SetStatus(text);
         return;

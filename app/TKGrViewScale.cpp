@@ -226,10 +226,8 @@ void CTKGrView::AutoScaleLoadCase(IQLoadCase* lc)
             }
         }
     }
-    // Stability and dynamics: their blocks run only on current results, and
-    // the load case cannot yet say whether they are current without
-    // computing them; they are left out, so rescaling never starts an
-    // eigenvalue run.
+    // Buckling modes and eigenfrequency mode shapes take no part in the
+    // scaling, so rescaling never starts an eigenvalue run.
     if (m_options.bShowEarthquake)
     {
         CWaitCursor wait;

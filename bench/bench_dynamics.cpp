@@ -96,5 +96,5 @@ void BM_Eigenfrequencies(benchmark::State& state)
     state.counters["modes"] = r->GetEigenValueCount();
     state.counters["f1_Hz"] = r->GetEigenValueCount() > 0 ? r->GetEigenValueRDyn(0)->GetFrequency() : 0.0;
 }
-BENCHMARK(BM_Eigenfrequencies)->Args({20, 50, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eigenfrequencies)->Args({20, 50, 10})->Args({100, 100, 10})->Unit(benchmark::kMillisecond);
 }  // namespace

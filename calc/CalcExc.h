@@ -6,13 +6,15 @@
 // zero length, 1 member without axial stiffness, 2 load not supported under
 // an axial force, 3 varying cross-section not supported, 4 load terms that
 // cannot be formed, 5 iteration limit, 6 end springs on a varying section,
-// 7 no memory for a result. CTKSplitMemberExc (model/TKSplitMemberExc.h) is
+// 7 no memory for a result, 8 unstable member (a member relation without a
+// finite value). CTKSplitMemberExc (model/TKSplitMemberExc.h) is
 // handled only by the system stiffness; anywhere else it counts like any
 // other exception. Each calculation catches CTKInvalidExc by value first,
 // then everything else, and never lets either escape.
 
 #include "model/TKInvalidExc.h"
 #include "model/TKSplitMemberExc.h"
+#include "results/StatusText.h"
 
 // The calculations that map the reason of a CTKInvalidExc to a status.
 enum TK_CALC_KIND
@@ -27,6 +29,8 @@ enum TK_CALC_KIND
     TK_CALC_STABILITY_LOADFACTOR,   // stability by increasing load factor
     TK_CALC_DYNAMIC,                // eigenfrequencies
     TK_CALC_EARTHQUAKE,             // earthquake response spectrum
+    TK_CALC_GROUP1,                 // envelope of a group, first order
+    TK_CALC_GROUP2,                 // envelope of a group, second order
     TK_CALC_KIND_COUNT
 };
 

@@ -1,6 +1,7 @@
 #include "calc/CalcLoadCaseDyn.h"
 
 #include "calc/CalcExc.h"
+#include "calc/ReducedEigenSolver.h"
 #include "calc/StiffnessAssembler.h"
 #include "loads/IQLoadCase.h"
 #include "model/IQCalcOptions.h"
@@ -9,7 +10,6 @@
 #include "model/IQSystem.h"
 #include "numerics/Compare.h"
 #include "numerics/IndexSort.h"
-#include "numerics/Jacobi.h"
 #include "platform/core/Random.h"
 #include "platform/core/UiServices.h"
 #include "results/SystemR1.h"
@@ -239,7 +239,7 @@ void CCalcLoadCaseDyn::SolveWhole()
     CMatrix<double> kr, mr;
     m_stiffness.Multiply(kr, identity);
     m_mass.Multiply(mr, identity);
-    SolveJacobiGeneralized(kr, mr, m_eigenvalues, m_vectors);
+    const bool settled = SolveReducedEigenproblem(kr, mr, m_eigenvalues, m_vectors);
     // A direction without mass (a rotation, when node masses have no
     // rotational inertia) has an infinite eigenvalue, which the rotations
     // report as 0: it must not take the place of a frequency.
@@ -251,7 +251,8 @@ void CCalcLoadCaseDyn::SolveWhole()
             m_eigenvalues(i, 0) = kInfinite;
 
     CheckConvergence(m_eigenvalues, kWholeTolerance);
-    m_confirmed = SturmCheck();
+    // Eigenvalues of a solver that did not settle are not confirmed.
+    m_confirmed = SturmCheck() && settled;
     m_result->SetAccuracy(m_confirmed ? kWholeTolerance : 0.0);
 }
 
@@ -297,6 +298,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
 
         m_eigenvalues.Fill(0.0);
         bool converged = false;
+        bool reducedSettled = false;
         bool nearZero = false;
         int iterations = 0;
         for (;;)
@@ -317,7 +319,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
             CMatrix<double> mr = xbt * mx;
             const CMatrix<double> mrKeep = mr;
             CMatrix<double> g;
-            SolveJacobiGeneralized(kr, mr, m_eigenvalues, g);
+            reducedSettled = SolveReducedEigenproblem(kr, mr, m_eigenvalues, g);
             // Scale the Ritz vectors to unit modal mass, so that the iterates
             // neither grow nor vanish from one iteration to the next; the
             // sub-space and its eigenvalues stay the same.
@@ -333,7 +335,9 @@ void CCalcLoadCaseDyn::IterateSubspace()
                 }
             }
             m_vectors = xb * g;
-            m_mass.Multiply(y, m_vectors);
+            // M·(Xb·G) = (M·Xb)·G: the product with M of this iteration
+            // serves the next start vectors too.
+            y = mx * g;
 
             double lowest = 0.0;
             for (UINT i = 0; i < m_q; ++i)
@@ -359,13 +363,23 @@ void CCalcLoadCaseDyn::IterateSubspace()
         bool ok = false;
         if (converged && !nearZero)
         {
-            ok = SturmCheck();
+            ok = reducedSettled && SturmCheck();
             m_result->SetAccuracy(ok ? tol : 0.0);
         }
         m_confirmed = ok;
+        if (!ok)
+            m_result->SetAccuracy(0.0);
         tol *= 10.0;
         if (ok || !(tol < 1.0))
             return;
+        // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
+        // eigenvalue, nearly singular in that mode: iterating with it would
+        // blow the iterates up. The next attempt iterates with K again.
+        if (converged && !nearZero && reducedSettled)
+        {
+            m_factorised.Copy(m_stiffness);
+            m_factorised.Decompose();
+        }
     }
 }
 
@@ -490,12 +504,14 @@ void CCalcLoadCaseDyn::BuildResults()
             m_result->AddEigenValue(phi, omega * 0.5 / pi, m_relativeChange(i, 0),
                                     static_cast<int>(m_below(k, 0)), static_cast<int>(m_multiplicity(k, 0)));
         result->SetTotalMass(totalMass);
-        const double modalMass = Quadratic(m_mass, phi, phi);
+        CMatrix<double> massPhi;
+        m_mass.Multiply(massPhi, phi);
+        const double modalMass = massPhi.Dot(phi);
         result->SetModalMass(modalMass);
         result->SetModalStiffness(Quadratic(m_stiffness, phi, phi));
         if (modalMass != 0.0 && totalMass != 0.0)
         {
-            const double lu = Quadratic(m_mass, phi, eu), lw = Quadratic(m_mass, phi, ew);
+            const double lu = massPhi.Dot(eu), lw = massPhi.Dot(ew);
             result->SetParticipationU(lu * lu / modalMass / totalMass);
             result->SetParticipationW(lw * lw / modalMass / totalMass);
         }

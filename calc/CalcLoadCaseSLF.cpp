@@ -71,7 +71,11 @@ CCalcLoadCaseSLF::CCalcLoadCaseSLF(IQLoadCase* loadCase, CLoadCaseRS* result)
         Run();
         if (m_result->GetStatus() == kStabilityNoAxialForces)
             return;
-        m_result->SetStatus(m_result->GetEigenValueCount() > 0 ? kStabilityValid : kStabilityNoEigenvalues);
+        const bool found = m_result->GetEigenValueCount() > 0;
+        m_result->SetStatus(found ? kStabilityValid : kStabilityNoEigenvalues);
+        // Every factor recorded lies in a bracket whose Sturm counts differ
+        // and whose relative width is below the Sturm range.
+        m_result->SetAccuracy(found ? m_system->GetCalcOptions()->GetSturmRange() : 0.0);
         if (m_system->IsStabilityCalcCancelled())
             m_result->SetStatus(kStabilityCancelled);
     }

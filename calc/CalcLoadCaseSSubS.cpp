@@ -1,6 +1,7 @@
 #include "calc/CalcLoadCaseSSubS.h"
 
 #include "calc/CalcExc.h"
+#include "calc/ReducedEigenSolver.h"
 #include "calc/StiffnessAssembler.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoads.h"
@@ -15,7 +16,6 @@
 #include "model/Material.h"
 #include "model/Member.h"
 #include "numerics/IndexSort.h"
-#include "numerics/Jacobi.h"
 #include "platform/core/Random.h"
 #include "platform/core/UiServices.h"
 #include "results/IQResultsR1.h"
@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -67,6 +68,21 @@ void LocalEndValues(IQMember& m, UINT index, const IQSystemR1& state, const CMat
     }
 }
 
+// The stability status for a load case whose first-order analysis ended
+// with `status` (results/IQResultsR1.h).
+int FirstOrderFailure(int status)
+{
+    switch (status)
+    {
+    case 1:
+    case 2: return kStabilityInvalidStructure;
+    case 3: return kStabilityNoLoads;
+    case 4: return kStabilityInvalidMembers;
+    case 5: return kStabilityInvalidLoads;
+    default: return kStabilityUnknownError;
+    }
+}
+
 CMatrix<double> Transposed(const CMatrix<double>& a)
 {
     return a.Transpose();
@@ -100,6 +116,12 @@ CCalcLoadCaseSSubS::CCalcLoadCaseSSubS(IQLoadCase* loadCase, CLoadCaseRS* result
         if (m_cancelled)
             status = kStabilityCancelled;
         m_result->SetStatus(status);
+    }
+    catch (const SPassFailed& e)
+    {
+        m_result->Clear();
+        m_result->SetAccuracy(0.0);
+        m_result->SetStatus(e.status);
     }
     catch (const CTKInvalidExc& e)
     {
@@ -153,21 +175,23 @@ unsigned CCalcLoadCaseSSubS::RunPass()
             Own()->NotifyStabilityObserver(&m_progress);
         }
         m_result->Clear();
+        // A pass rests on a sound first-order state of its structure and
+        // on the first-order axial forces of its load case; without either
+        // it has nothing to offer, and a divided copy that fails says so.
         const IQSystemR1& r1 = *m_system->GetSystemR1();
+        if (r1.GetStatus() != 0)
+            throw SPassFailed{m_copy ? kStabilitySubdivisionFailed : kStabilityInvalidStructure};
+        const IQLoadCaseR1* firstOrder = m_analysedCase->GetR1(1.0);
+        if (firstOrder->GetStatus() != 0)
+            throw SPassFailed{m_copy ? kStabilitySubdivisionFailed : FirstOrderFailure(firstOrder->GetStatus())};
         m_k.CopyStructure(*r1.GetStiffnessMatrix());
         m_g.CopyStructure(*r1.GetStiffnessMatrix());
         m_work.CopyStructure(*r1.GetStiffnessMatrix());
-        m_displacements = m_analysedCase->GetR1(1.0)->GetDisplacementVector();
+        m_displacements = firstOrder->GetDisplacementVector();
         if (r1.GetFreeDofCount() == 0)
         {
             AfxMessageBox("The structure has no free degree of freedom: there is nothing that could buckle.");
             return 0;
-        }
-        if (m_displacements.GetRows() < r1.GetDofCount())
-        {
-            // The first-order analysis of the load case failed: its axial
-            // forces are not there to load the structure with.
-            throw CTKInvalidExc(CTKInvalidExc::PARTIAL_SECOND_ORDER_LOAD);
         }
 
         m_members.Resize(m_system->GetMemberCount(), 8);
@@ -358,11 +382,14 @@ bool CCalcLoadCaseSSubS::IsConverged(const CMatrix<double>& previous, double tol
     return true;
 }
 
-bool CCalcLoadCaseSSubS::CheckSturm(unsigned count)
+bool CCalcLoadCaseSSubS::CheckSturm(unsigned count, bool lowest)
 {
     m_modeNumbers.Fill(0);
     m_multiplicities.Fill(0);
     const double s = Own()->GetCalcOptions()->GetSturmRange();
+    // The counts below a factor take the factors of its sign only: the
+    // eigenvalues found so far on each side.
+    unsigned foundPositive = 0, foundNegative = 0;
     for (unsigned j = 0; j < count; ++j)
     {
         const double lambda = m_lambda(m_selection(j, 0), 0);
@@ -374,6 +401,12 @@ bool CCalcLoadCaseSSubS::CheckSturm(unsigned count)
         m_multiplicities(j, 0) = static_cast<unsigned>(std::abs(c2 - c1));
         if (m_multiplicities(j, 0) == 0)
             return false;
+        // The selected factors are the lowest ones: more eigenvalues below
+        // this one than were found means that one was missed.
+        unsigned& found = lambda < 0.0 ? foundNegative : foundPositive;
+        if (lowest && m_modeNumbers(j, 0) != found)
+            return false;
+        found += m_multiplicities(j, 0);
     }
     return true;
 }
@@ -427,6 +460,7 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
         m_lambda.Fill(0.0);
         unsigned iterations = 0;
         bool converged = false;
+        bool reducedSettled = false;
         for (;;)
         {
             if (Own()->HasStabilityObserver())
@@ -438,20 +472,42 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
             }
             const CMatrix<double> previous = m_lambda;
             const CMatrix<double> y = m_work.Solve(x);
-            CMatrix<double> ky(n, q), gy(n, q);
-            m_k.Multiply(ky, y);
+            // The working matrix is K itself: K·Y is X.
+            const CMatrix<double>& ky = x;
+            CMatrix<double> gy(n, q);
             m_g.Multiply(gy, y);
             const CMatrix<double> yt = Transposed(y);
             CMatrix<double> kr = yt * ky;
             CMatrix<double> gr = yt * gy;
             CMatrix<double> lambda, modes;
-            SolveJacobiGeneralized(kr, gr, lambda, modes);
+            reducedSettled = SolveReducedEigenproblem(kr, gr, lambda, modes);
             m_lambda = lambda;
             m_vectors = y * modes;
-            m_g.Multiply(x, m_vectors);
+            // Each vector scaled to a largest entry of 1: the sub-space and
+            // its estimates stay the same, but the iterates neither grow
+            // nor vanish, which over many iterations would overflow the
+            // reduced matrices.
+            for (UINT j = 0; j < q; ++j)
+            {
+                double largest = 0.0;
+                for (UINT i = 0; i < n; ++i)
+                    largest = std::max(largest, std::fabs(m_vectors(i, j)));
+                if (largest > 0.0 && std::isfinite(largest))
+                {
+                    for (UINT i = 0; i < n; ++i)
+                        m_vectors(i, j) /= largest;
+                    for (UINT i = 0; i < q; ++i)
+                        modes(i, j) /= largest;
+                }
+            }
+            // G·(Y·Q) = (G·Y)·Q: the product with G of this iteration
+            // serves the next start vectors too.
+            x = gy * modes;
+            // An estimate near 0, or one without a finite value, ends the
+            // attempt unconfirmed.
             bool degenerate = false;
             for (UINT j = 0; j < q; ++j)
-                degenerate = degenerate || std::fabs(m_lambda(j, 0)) < kTiny;
+                degenerate = degenerate || std::fabs(m_lambda(j, 0)) < kTiny || !std::isfinite(m_lambda(j, 0));
             if (degenerate)
                 break;
             count = SelectEigenValues(p);
@@ -460,17 +516,29 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
             if (iterations >= maxIter || converged)
                 break;
         }
+        // Eigenvalues of a reduced problem that did not settle are not
+        // confirmed, whatever the Sturm counts say.
         ok = false;
         if (converged)
         {
-            ok = CheckSturm(count);
+            ok = reducedSettled && CheckSturm(count);
             m_result->SetAccuracy(ok ? tol : 0.0);
         }
         tol *= 10.0;
         if (ok || m_cancelled || !(tol < 1.0))
             break;
+        // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
+        // eigenvalue, nearly singular in that mode: iterating with it would
+        // blow the iterates up. The next attempt iterates with K again.
+        if (converged && reducedSettled)
+        {
+            m_work.Copy(m_k);
+            m_work.Decompose();
+        }
     }
     m_unconfirmed = !ok;
+    if (!ok)
+        m_result->SetAccuracy(0.0);
     return count;
 }
 
@@ -492,9 +560,9 @@ unsigned CCalcLoadCaseSSubS::SolveDirect(unsigned p)
             kd(i, j) = m_k.GetAt(i, j);
             gd(i, j) = m_g.GetAt(i, j);
         }
-    SolveJacobiGeneralized(kd, gd, m_lambda, m_vectors);
+    const bool settled = SolveReducedEigenproblem(kd, gd, m_lambda, m_vectors);
     const unsigned count = SelectEigenValues(p);
-    const bool ok = CheckSturm(count);
+    const bool ok = settled && CheckSturm(count);
     m_result->SetAccuracy(ok ? 1e-6 : 0.0);
     m_unconfirmed = !ok;
     return count;
@@ -530,6 +598,9 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
     double beta = 0.0, lambda = 0.0;
     const double tol = options->GetSubspaceAccuracy();
     const unsigned maxIter = static_cast<unsigned>(std::max(options->GetSubspaceMaxIter(), 0));
+    // Every eigenvalue kept has converged to tol and passed its Sturm check.
+    m_result->SetAccuracy(tol);
+    m_unconfirmed = false;
     for (unsigned k = 0; k < p; ++k)
     {
         // The shift stays below the eigenvalue found last by the Sturm
@@ -581,7 +652,7 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
         // The Sturm check of this eigenvalue alone, at selection entry k.
         const CMatrix<unsigned int> selection = m_selection;
         m_selection(0, 0) = k;
-        const bool ok = CheckSturm(1);
+        const bool ok = CheckSturm(1, false);
         const unsigned mode = m_modeNumbers(0, 0), multiplicity = m_multiplicities(0, 0);
         m_selection = selection;
         m_modeNumbers(k, 0) = mode;
@@ -627,44 +698,57 @@ void CCalcLoadCaseSSubS::Deflate(CMatrix<double>& x, unsigned found, bool rightH
     }
 }
 
-bool CCalcLoadCaseSSubS::NeedsSubdivision(unsigned r) const
+std::vector<unsigned> CCalcLoadCaseSSubS::SubdivisionParts(unsigned r) const
 {
-    if (r == 0)
-        return true;
-    const double lambda = std::fabs(m_lambda(m_selection(r - 1, 0), 0));
-    for (UINT i = 0; i < m_members.GetRows(); ++i)
-        if (m_members(i, kColEps) * std::sqrt(lambda) > kPi / 4.0)
-            return true;
-    return false;
-}
-
-void CCalcLoadCaseSSubS::Subdivide(unsigned r)
-{
-    const double lambda = r == 0 ? 0.0 : std::fabs(m_lambda(m_selection(r - 1, 0), 0));
-    const CMatrix<double> table = m_members;
-    m_copy = std::make_unique<CSystem>(*m_system, *m_analysedCase);
-    const UINT members = table.GetRows();
-    m_parts.Resize(members, 1);
-    m_parts.Fill(0);
+    // The cubic member stiffness is good while a part's epsilon stays small
+    // at the factors asked for. The factors that govern are the requested
+    // ones counted from the lowest: at the highest of them a part's epsilon
+    // stays below π/4, at the lowest below π/8, so that the first factor is
+    // found to about 3e-5 however many factors were requested. A coarse
+    // first pass over-estimates its higher factors (axial modes among them,
+    // by orders of magnitude); hundreds of parts sized from those would
+    // make the divided copy lose significance in its decomposition, so no
+    // member is divided into more than kMaxSubdivisionParts.
+    const UINT members = m_members.GetRows();
+    std::vector<unsigned> parts(members, 0);
+    const double lowest = r == 0 ? 0.0 : std::fabs(m_lambda(m_selection(0, 0), 0));
+    const double highest = r == 0 ? 0.0 : std::fabs(m_lambda(m_selection(r - 1, 0), 0));
     for (UINT i = 0; i < members; ++i)
     {
         if (!m_system->GetMember(static_cast<int>(i))->GetActive())
             continue;
-        unsigned n = 0;
-        if (r == 0)
-            n = 2;
-        else
+        double n = 2.0;
+        if (r > 0)
         {
-            const double e = table(i, kColEps) * std::sqrt(lambda);
-            if (e > kPi / 4.0)
-                n = static_cast<unsigned>(std::ceil(4.0 * e / kPi));
+            const double eps = m_members(i, kColEps);
+            n = std::max(std::ceil(eps * std::sqrt(highest) / (kPi / 4.0)),
+                         std::ceil(eps * std::sqrt(lowest) / (kPi / 8.0)));
         }
-        if (n >= 2)
-        {
-            m_copy->DivideMember(static_cast<int>(i), n);
-            m_parts(i, 0) = n;
-        }
+        if (!(n >= 2.0))
+            continue;
+        parts[i] = n < kMaxSubdivisionParts ? static_cast<unsigned>(n) : kMaxSubdivisionParts;
     }
+    return parts;
+}
+
+bool CCalcLoadCaseSSubS::NeedsSubdivision(unsigned r) const
+{
+    const std::vector<unsigned> parts = SubdivisionParts(r);
+    return std::any_of(parts.begin(), parts.end(), [](unsigned n) { return n >= 2; });
+}
+
+void CCalcLoadCaseSSubS::Subdivide(unsigned r)
+{
+    const std::vector<unsigned> parts = SubdivisionParts(r);
+    m_copy = std::make_unique<CSystem>(*m_system, *m_analysedCase);
+    m_parts.Resize(static_cast<UINT>(parts.size()), 1);
+    m_parts.Fill(0);
+    for (UINT i = 0; i < parts.size(); ++i)
+        if (parts[i] >= 2)
+        {
+            m_copy->DivideMember(static_cast<int>(i), parts[i]);
+            m_parts(i, 0) = parts[i];
+        }
     m_system = m_copy.get();
     m_analysedCase = m_copy->GetLCGroupAt(0)->GetLoadCasePtr(0);
 }

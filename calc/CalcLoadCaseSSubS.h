@@ -11,8 +11,10 @@
 //
 // The constructor does the whole job into the load case's stability
 // results and leaves a status there (results/IQResultsRS.h): besides the
-// codes of the other runs, 7 when the user cancelled and 8 when eigenvalues
-// were stored that no converged attempt confirmed. The object keeps nothing.
+// codes of the other runs, 7 when the user cancelled, 8 when eigenvalues
+// were stored that no converged attempt confirmed, and 10 when the divided
+// copy could not be calculated (nothing is stored then). The object keeps
+// nothing.
 
 #include "calc/CalcStabilityProgress.h"
 #include "numerics/Matrix.h"
@@ -20,6 +22,7 @@
 #include "platform/core/Types.h"
 
 #include <memory>
+#include <vector>
 
 class IQLoadCase;
 class IQSystem;
@@ -27,6 +30,9 @@ class IQSystemR1;
 class CSystem;
 class CLoadCaseRS;
 class CEigenValueRS;
+
+// The most parts the automatic subdivision divides one member into.
+inline constexpr unsigned kMaxSubdivisionParts = 16;
 
 class CCalcLoadCaseSSubS
 {
@@ -46,6 +52,12 @@ public:
     void FillNodeResults(CEigenValueRS* ev);
 
 private:
+    // A pass that cannot be run: nothing is stored, the status says why.
+    struct SPassFailed
+    {
+        int status;
+    };
+
     // The user's structure: its options and its observer rule the run, also
     // on the divided copy.
     IQSystem* Own() const;
@@ -59,13 +71,19 @@ private:
     void DecomposeShifted(double shift);
     unsigned SelectEigenValues(unsigned p);
     bool IsConverged(const CMatrix<double>& previous, double tol, unsigned count);
-    bool CheckSturm(unsigned count);
+    // Sturm counts of the first `count` selected eigenvalues: each must have
+    // an eigenvalue within the Sturm range and, when `lowest`, no
+    // eigenvalue of its sign below it may have been passed over.
+    bool CheckSturm(unsigned count, bool lowest = true);
     unsigned SolveSubspace(unsigned q, unsigned p);
     unsigned SolveDirect(unsigned p);
     unsigned SolveInverseIteration(unsigned p);
     // Removes from x its part along the first `found` inverse-iteration modes
     // (x an iterate, or a right-hand side G·x).
     void Deflate(CMatrix<double>& x, unsigned found, bool rightHandSide) const;
+    // The parts each member of the structure being analysed is divided into
+    // (0: not divided), from the first r selected factors.
+    std::vector<unsigned> SubdivisionParts(unsigned r) const;
     bool NeedsSubdivision(unsigned r) const;
     void Subdivide(unsigned r);
     void DeterminantSamples();

@@ -1,5 +1,6 @@
 #include "calc/CalcSPGroup1.h"
 
+#include "calc/CalcExc.h"
 #include "calc/EnvelopeMerge.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
@@ -39,6 +40,10 @@ CCalcSPGroup1::CCalcSPGroup1(IQLCGroup* group, CSPGroupR1* result) : m_result(re
     {
         envelope_merge::GroupEnvelope<FirstOrder>(FirstOrder{}, m_result).EvaluateLCGroup(group);
     }
+    catch (const CTKInvalidExc& e)
+    {
+        m_result->SetStatus(TkInvalidExcStatus(TK_CALC_GROUP1, e.GetReason(), 1));
+    }
     catch (...)
     {
         m_result->SetStatus(1);
@@ -51,6 +56,10 @@ CCalcSPGroup1::CCalcSPGroup1(IQSPGroup* group, CSPGroupR1* result) : m_result(re
     try
     {
         envelope_merge::GroupEnvelope<FirstOrder>(FirstOrder{}, m_result).EvaluateSPGroup(group);
+    }
+    catch (const CTKInvalidExc& e)
+    {
+        m_result->SetStatus(TkInvalidExcStatus(TK_CALC_GROUP1, e.GetReason(), 2));
     }
     catch (...)
     {

@@ -1,5 +1,6 @@
 #include "calc/CalcSPGroup2.h"
 
+#include "calc/CalcExc.h"
 #include "calc/EnvelopeMerge.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
@@ -47,6 +48,10 @@ CCalcSPGroup2::CCalcSPGroup2(IQLCGroup* group, CSPGroupR2* result) : m_result(re
             envelope_merge::GroupEnvelope<SecondOrder>(SecondOrder{m_state2}, m_result)
                 .EvaluateLCGroup(group);
     }
+    catch (const CTKInvalidExc& e)
+    {
+        m_result->SetStatus(TkInvalidExcStatus(TK_CALC_GROUP2, e.GetReason(), 1));
+    }
     catch (...)
     {
         m_result->SetStatus(1);
@@ -61,6 +66,10 @@ CCalcSPGroup2::CCalcSPGroup2(IQSPGroup* group, CSPGroupR2* result) : m_result(re
         if (Precondition(group->GetSystem()))
             envelope_merge::GroupEnvelope<SecondOrder>(SecondOrder{m_state2}, m_result)
                 .EvaluateSPGroup(group);
+    }
+    catch (const CTKInvalidExc& e)
+    {
+        m_result->SetStatus(TkInvalidExcStatus(TK_CALC_GROUP2, e.GetReason(), 2));
     }
     catch (...)
     {

@@ -3,8 +3,8 @@
 // the eigenfrequencies and the earthquake loads rest on the same masses:
 //   - per active member a mass per metre over its whole length: the self
 //     weight (gamma · A of the start section / 9.81, when the option asks for
-//     it) plus every distributed mass that covers the whole member;
-//   - distributed masses on part of a member, over their loaded length only;
+//     it) plus every distributed mass on it (a distributed mass always
+//     covers its whole member);
 //   - node masses (translational, no rotational inertia);
 //   - concentrated member masses on active members.
 // Inactive members carry no mass. Masses in t.
@@ -25,13 +25,6 @@ class IQNode;
 class CMassModel
 {
 public:
-    struct Segment
-    {
-        int member;
-        double start;          // from the member start [m]
-        double length;         // loaded length [m]
-        double massPerLength;  // [t/m]
-    };
     struct PointMass
     {
         int member;
@@ -49,17 +42,16 @@ public:
 
     // Mass per metre acting over the whole member (0 for an inactive one).
     double GetMemberMass(int member) const { return m_memberMass[static_cast<std::size_t>(member)]; }
-    const std::vector<Segment>& GetPartialSegments() const { return m_segments; }
     const std::vector<PointMass>& GetPointMasses() const { return m_points; }
     const std::vector<NodeMass>& GetNodeMasses() const { return m_nodes; }
     // True when some mass above 2^-23 is present.
     bool HasMass() const;
     // The sum of every mass in the model.
     double GetTotalMass() const;
-    // True when the member carries a distributed mass (whole or partial).
+    // True when the member carries a distributed mass (self weight included).
     bool HasDistributedMass(int member) const;
 
-    // The consistent 6 x 6 mass matrix of the member's distributed masses in
+    // The consistent 6 x 6 mass matrix of the member's distributed mass in
     // its nodes' directions (angles as, ae).
     void GetMemberMassMatrix(int member, double as, double ae, CMatrix<double>& m) const;
     // The member's distributed mass lumped to the point j L / parts
@@ -70,7 +62,6 @@ public:
 private:
     IQSystem& m_system;
     std::vector<double> m_memberMass;
-    std::vector<Segment> m_segments;
     std::vector<PointMass> m_points;
     std::vector<NodeMass> m_nodes;
 };

@@ -92,7 +92,6 @@ void CTKDraw2D::DrawLoadCase(CDC* dc, IQLoadCase* loadCase, const double* scale,
     DrawSecondOrderResults(dc, loadCase);
     DrawLinearisedResults(dc, loadCase);
     DrawStabilityModes(dc, loadCase);
-    DrawDynamicModes(dc, loadCase);
     DrawEarthquakeEnvelope(dc, loadCase);
 }
 

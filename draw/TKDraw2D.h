@@ -226,13 +226,11 @@ public:
 
     // --- result diagrams of a load case -----------------------------------------
     void DrawFirstOrderResults(CDC* dc, IQLoadCase* loadCase);
-    // Second-order and linearised results, buckling and mode shapes and the
-    // earthquake envelope come with their analyses; until then these layers
-    // draw nothing.
+    // Second-order and linearised diagrams; buckling modes and eigenfrequency
+    // mode shapes of current results only; the earthquake envelope.
     void DrawSecondOrderResults(CDC* dc, IQLoadCase* loadCase);
     void DrawLinearisedResults(CDC* dc, IQLoadCase* loadCase);
     void DrawStabilityModes(CDC* dc, IQLoadCase* loadCase);
-    void DrawDynamicModes(CDC* dc, IQLoadCase* loadCase);
     void DrawEarthquakeEnvelope(CDC* dc, IQLoadCase* loadCase);
     void DrawResultDiagram(CDC* dc, IQMember* member, IQMemberR1* result);
     void DrawResultDiagramR2(CDC* dc, IQMember* member, IQMemberR2* result);

@@ -128,12 +128,6 @@ void CTKDraw2D::DrawLinearisedResults(CDC* dc, IQLoadCase* loadCase)
     }
 }
 
-// The load case computes its dynamics results whenever they are asked for
-// and out of date; the drawing must not start that calculation, and the load
-// case offers no test of their currency yet. The layer keeps its place in the
-// drawing order.
-void CTKDraw2D::DrawDynamicModes(CDC*, IQLoadCase*) {}
-
 void CTKDraw2D::DrawEarthquakeEnvelope(CDC* dc, IQLoadCase* loadCase)
 {
     // The first-order envelope of the group the earthquake calculation made

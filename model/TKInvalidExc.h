@@ -17,7 +17,8 @@ public:
         TAPERED_SECOND_ORDER = 3,     // tapered member in second order or under N
         TAPERED_DISTRIBUTED_MOMENT = 4,
         TAPERED_END_SPRINGS = 6,      // end springs on a tapered member
-        UNSTABLE_MEMBER = 7           // the relation has no finite value (member
+        NO_MEMORY_FOR_RESULT = 7,     // a result object could not be created
+        UNSTABLE_MEMBER = 8           // the relation has no finite value (member
                                       // at a buckling length of its normal force)
     };
 

@@ -22,9 +22,10 @@ enum TK_DYN_STATUS
     TK_DYN_INVALID_MEMBER = 4,     // a member of zero length or area
     TK_DYN_CANCELLED = 5,          // the user cancelled; what was found is kept
     TK_DYN_UNKNOWN_ERROR = 6,      // any other failure; also the initial value
-    TK_DYN_UNCONFIRMED = 7         // eigenfrequencies found but the iteration did
+    TK_DYN_UNCONFIRMED = 7,        // eigenfrequencies found but the iteration did
                                    // not converge or the Sturm counts did not
                                    // confirm them
+    TK_DYN_UNSTABLE_MEMBER = 8     // a member relation without a finite value
 };
 
 class IQSampleRDyn

@@ -106,3 +106,8 @@ inline constexpr int kStabilityUnknownError = 9;
 // The eigenvalues stored were not confirmed: no attempt of the sub-space
 // iteration converged or passed the Sturm check (the accuracy is then 0).
 inline constexpr int kStabilityUnconfirmed = 8;
+// The structure divided for the run (automatic subdivision) could not be
+// calculated; no eigenvalue is stored.
+inline constexpr int kStabilitySubdivisionFailed = 10;
+// A member relation without a finite value (unstable member).
+inline constexpr int kStabilityUnstableMember = 11;

@@ -28,7 +28,8 @@ enum TK_EQ_STATUS
     TK_EQ_NO_MODES = 3,           // no valid eigenfrequency results to build on
     TK_EQ_INVALID_MEMBER = 4,     // a member of zero length or area, or end springs on a varying section
     TK_EQ_INVALID_LOAD = 5,       // load terms that cannot be formed
-    TK_EQ_UNKNOWN_ERROR = 6       // any other failure; also the initial value
+    TK_EQ_UNKNOWN_ERROR = 6,      // any other failure; also the initial value
+    TK_EQ_UNSTABLE_MEMBER = 7     // a member relation without a finite value
 };
 
 class IQLoadCaseREQ

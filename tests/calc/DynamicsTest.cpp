@@ -252,3 +252,25 @@ TEST(Dynamics, MasslessRotationsDoNotTakeTheFrequenciesPlaces)
     EXPECT_EQ(f.Dyn().GetEigenValueCount(), 2);
     EXPECT_EQ(f.Dyn().GetAccuracy(), 1e-6);
 }
+
+TEST(Dynamics, AttemptsAfterAFailedSturmCheckIterateOnTheRightEigenvalues)
+{
+    // A Sturm range far below the accuracy of the iteration fails every
+    // check, and each further attempt iterates with the shifted matrix the
+    // check left behind. The frequencies it keeps are still the beam's,
+    // reported as unconfirmed.
+    const double L = 6.0, m = 0.5;
+    DynFrame f(1.0);
+    f.Beam(L, 6);
+    f.Support(f.nodes.front(), 1, 1, 0);
+    f.Support(f.nodes.back(), 0, 1, 0);
+    f.MassOnAllMembers(m);
+    f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(3);
+    f.sys.GetCalcOptionsObj().SetDynSturmRange(1e-14);
+    const IQLoadCaseRDyn& r = f.Dyn();
+    EXPECT_EQ(r.GetStatus(), TK_DYN_UNCONFIRMED);
+    EXPECT_EQ(r.GetAccuracy(), 0.0);
+    ASSERT_GE(r.GetEigenValueCount(), 1);
+    const double expected = BeamFrequency(kPi, L, m);
+    EXPECT_NEAR(r.GetEigenValueRDyn(0)->GetFrequency(), expected, 0.005 * expected);
+}

@@ -133,6 +133,134 @@ TEST(Stability, PinnedPortalFrameSwayBucklingFactor)
     EXPECT_GT(ev->GetNodeRS(1)->GetU() * ev->GetNodeRS(2)->GetU(), 0.0);
 }
 
+namespace
+{
+// A portal of columns of height h pinned at their bases and a beam of span
+// b, all of one section, with 1 kN on each column head.
+struct Portal : Frame
+{
+    // areaFactor scales the section's area (members that hardly shorten).
+    Portal(double h, double b, double areaFactor = 1.0)
+    {
+        if (areaFactor != 1.0)
+            cs = Section(areaFactor * A, Iy);
+        CNode* n1 = Node(0.0, 0.0);
+        CNode* n2 = Node(0.0, -h);
+        CNode* n3 = Node(b, -h);
+        CNode* n4 = Node(b, 0.0);
+        Member(n1, n2);
+        Member(n2, n3);
+        Member(n3, n4);
+        Support(n1, 1, 1, 0);
+        Support(n4, 1, 1, 0);
+        NodeLoad(n2, 0.0, 1.0);
+        NodeLoad(n3, 0.0, 1.0);
+    }
+};
+
+// Relative tolerance of the first critical factor against its closed form,
+// whatever the number of factors requested.
+constexpr double kFirstFactor = 1e-4;
+
+struct FirstFactorCase
+{
+    const char* name;
+    int kind;         // 0 … 3 the Euler cases above, 4 the sway portal
+};
+
+class FirstFactor : public ::testing::TestWithParam<std::tuple<FirstFactorCase, int, int>>
+{
+};
+
+const FirstFactorCase kFirstFactorCases[] = {
+    {"pinned-pinned", 0}, {"fixed-free", 1}, {"fixed-pinned", 2}, {"fixed-fixed", 3}, {"sway portal", 4},
+};
+}  // namespace
+
+TEST_P(FirstFactor, DoesNotDependOnTheNumberOfFactorsRequested)
+{
+    const auto& [c, method, requested] = GetParam();
+    const double L = 5.0, h = 4.0, b = 4.0;
+    CLoadCaseRS result;
+    auto run = [&](Frame& f) {
+        f.Options().SetStabilityMethod(method);
+        f.Options().SetNumEigenvalues(requested);
+        RunStability(f, result);
+    };
+    double expected = 0.0;
+    if (c.kind < 4)
+    {
+        const EulerCase& e = kEulerCases[c.kind];
+        Column col(L, e.start[0], e.start[1], e.start[2], e.end[0], e.end[1], e.end[2], e.members);
+        run(col);
+        expected = e.kL * e.kL * EI / (L * L);
+    }
+    else
+    {
+        // Members that hardly shorten, as the closed form assumes.
+        Portal portal(h, b, 1e4);
+        run(portal);
+        const double kh = Root([&](double x) { return x * std::tan(x) - 6.0 * h / b; }, 0.5, 1.5);
+        expected = kh * kh * EI / (h * h);
+    }
+    ASSERT_EQ(result.GetStatus(), kStabilityValid) << c.name;
+    ASSERT_GE(result.GetEigenValueCount(), 1);
+    EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), expected, kFirstFactor * expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(RequestedCounts, FirstFactor,
+                         ::testing::Combine(::testing::ValuesIn(kFirstFactorCases), ::testing::Values(0, 2),
+                                            ::testing::Values(1, 3, 5)));
+
+TEST(Stability, SubdivisionOfAPortalFrameFollowsTheGoverningFactors)
+{
+    // A portal of an ordinary section: the lowest factors of the undivided
+    // frame reach into its axial modes. Divided as the governing factors
+    // ask, the copy stays a sound structure and its first factor is the one
+    // of the frame divided by hand into 16 parts per member.
+    const double h = 4.0, b = 4.0;
+    Portal byHand(h, b);
+    for (int i = 2; i >= 0; --i)
+        byHand.sys.DivideMember(i, 16);
+    byHand.Options().SetAutoSubdivision(false);
+    byHand.Options().SetNumEigenvalues(1);
+    CLoadCaseRS reference;
+    RunStability(byHand, reference);
+    ASSERT_EQ(reference.GetStatus(), kStabilityValid);
+    const double expected = reference.GetEigenValueRS(0)->GetEigenValue();
+    ASSERT_GT(expected, 0.0);
+
+    for (int requested : {1, 5, 10})
+    {
+        Portal f(h, b);
+        f.Options().SetNumEigenvalues(requested);
+        CLoadCaseRS result;
+        RunStability(f, result);
+        ASSERT_EQ(result.GetStatus(), kStabilityValid) << requested;
+        const IQEigenValueRS* first = result.GetEigenValueRS(0);
+        EXPECT_NEAR(first->GetEigenValue(), expected, kFirstFactor * expected) << requested;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LE(first->GetMemberRS(i)->GetSubdivisionCount(), kMaxSubdivisionParts) << requested;
+    }
+}
+
+TEST(Stability, ValidResultsAreConfirmedResultsWhateverTheMethod)
+{
+    // Status 0 means confirmed eigenvalues, and the accuracy says how
+    // closely, for every method (0 sub-space, 1 increasing load factor, 2
+    // inverse iteration).
+    for (int method : {0, 1, 2})
+    {
+        Column col(5.0, 1, 1, 0, 0, 1, 0, 6);
+        col.Options().SetStabilityMethod(method);
+        col.Options().SetNumEigenvalues(2);
+        const IQLoadCaseRS* r = col.lc->GetRS();
+        ASSERT_EQ(r->GetStatus(), kStabilityValid) << method;
+        EXPECT_GT(r->GetAccuracy(), 0.0) << method;
+        EXPECT_LT(r->GetAccuracy(), 1.0) << method;
+    }
+}
+
 TEST(Stability, SpringLinkageTakesPartInTheStiffness)
 {
     // A pinned column of two halves joined by a rotational spring c:
@@ -215,6 +343,25 @@ TEST(Stability, UnconfirmedEigenvaluesAreReportedAsSuch)
     RunStability(col, result);
     EXPECT_EQ(result.GetStatus(), kStabilityValid);
     EXPECT_GT(result.GetAccuracy(), 0.0);
+}
+
+TEST(Stability, AttemptsAfterAFailedSturmCheckIterateOnTheRightEigenvalues)
+{
+    // A Sturm range far below the accuracy of the iteration fails every
+    // check; the further attempts still find the column's factor, which is
+    // kept but reported as unconfirmed.
+    const double L = 5.0;
+    Column col(L, 1, 1, 0, 0, 1, 0, 6);
+    col.Options().SetAutoSubdivision(false);
+    col.Options().SetNumEigenvalues(2);
+    col.Options().SetSturmRange(1e-14);
+    CLoadCaseRS result;
+    RunStability(col, result);
+    EXPECT_EQ(result.GetStatus(), kStabilityUnconfirmed);
+    EXPECT_EQ(result.GetAccuracy(), 0.0);
+    ASSERT_GE(result.GetEigenValueCount(), 1);
+    const double euler = kPi * kPi * EI / (L * L);
+    EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), euler, kBuckling * euler);
 }
 
 TEST(Stability, CancelledRunIsReportedAsCancelled)

@@ -1,0 +1,102 @@
+// A reduced eigenproblem whose solver does not converge leaves the
+// eigenvalues of every eigenvalue analysis unconfirmed: the stability runs
+// (sub-space iteration and direct solution) and the eigenfrequency runs
+// (sub-space iteration and whole problem) say so in their status and keep
+// an accuracy of 0.
+
+#include "DynamicsFixture.h"
+#include "StabilityFixture.h"
+
+#include "calc/CalcLoadCaseDyn.h"
+#include "calc/CalcLoadCaseSSubS.h"
+#include "calc/ReducedEigenSolver.h"
+#include "numerics/Jacobi.h"
+#include "results/LoadCaseRS.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The Jacobi solver's results, reported as not converged.
+unsigned UnsettledJacobi(CMatrix<double>& K, CMatrix<double>& M, CMatrix<double>& lambda, CMatrix<double>& X,
+                         bool* converged)
+{
+    const unsigned sweeps = SolveJacobiGeneralized(K, M, lambda, X, converged);
+    if (converged)
+        *converged = false;
+    return sweeps;
+}
+
+// Puts the unsettled solver in place for one scope.
+struct UnsettledSolver
+{
+    TK_REDUCED_EIGEN_SOLVER previous = SetReducedEigenSolver(&UnsettledJacobi);
+    ~UnsettledSolver() { SetReducedEigenSolver(previous); }
+};
+
+struct SolverCase
+{
+    const char* name;
+    int members;  // a column of 1 member is solved directly, of 6 by sub-space iteration
+};
+
+class ReducedSolver : public ::testing::TestWithParam<SolverCase>
+{
+};
+
+const SolverCase kSolverCases[] = {{"direct", 1}, {"sub-space", 6}};
+}  // namespace
+
+TEST_P(ReducedSolver, StabilityEigenvaluesOfAnUnsettledSolverAreUnconfirmed)
+{
+    const SolverCase& c = GetParam();
+    stability_test::Column col(5.0, 1, 1, 0, 0, 1, 0, c.members);
+    col.Options().SetAutoSubdivision(false);
+    // Two factors of one member's three free DOFs make a sub-space of all
+    // of them, solved directly.
+    col.Options().SetNumEigenvalues(2);
+    CLoadCaseRS result;
+    {
+        CCalcLoadCaseSSubS calc(col.lc, &result);
+    }
+    ASSERT_EQ(result.GetStatus(), kStabilityValid) << c.name;
+    EXPECT_GT(result.GetAccuracy(), 0.0) << c.name;
+
+    UnsettledSolver unsettled;
+    {
+        CCalcLoadCaseSSubS calc(col.lc, &result);
+    }
+    EXPECT_EQ(result.GetStatus(), kStabilityUnconfirmed) << c.name;
+    EXPECT_GT(result.GetEigenValueCount(), 0) << c.name;
+    EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+}
+
+TEST_P(ReducedSolver, EigenfrequenciesOfAnUnsettledSolverAreUnconfirmed)
+{
+    const SolverCase& c = GetParam();
+    dyn_test::DynFrame f(1.0);
+    f.Beam(6.0, c.members);
+    f.Support(f.nodes.front(), 1, 1, 0);
+    f.Support(f.nodes.back(), 0, 1, 0);
+    f.MassOnAllMembers(0.5);
+    // One member has three free DOFs: two frequencies make a sub-space of
+    // all of them, solved whole.
+    f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(2);
+    CLoadCaseRDyn result;
+    {
+        CCalcLoadCaseDyn calc(f.lc, &result);
+    }
+    ASSERT_EQ(result.GetStatus(), TK_DYN_VALID) << c.name;
+    EXPECT_GT(result.GetAccuracy(), 0.0) << c.name;
+
+    UnsettledSolver unsettled;
+    {
+        CCalcLoadCaseDyn calc(f.lc, &result);
+    }
+    EXPECT_EQ(result.GetStatus(), TK_DYN_UNCONFIRMED) << c.name;
+    EXPECT_GT(result.GetEigenValueCount(), 0) << c.name;
+    EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectAndSubspace, ReducedSolver, ::testing::ValuesIn(kSolverCases),
+                         [](const auto& info) { return info.param.members == 1 ? "Direct" : "Subspace"; });
