@@ -9,11 +9,18 @@
 #include "calc/CalcSPGroup1.h"
 #include "calc/CalcSystem1.h"
 #include "loads/IQLoadCase.h"
+#include "loads/System.h"
 #include "model/IQSystem.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
 #include "results/SPGroupR1.h"
 #include "results/SystemR1.h"
+
+void RegisterDefaultAnalyses()
+{
+    static CFirstOrderAnalyses analyses;
+    CSystem::SetDefaultAnalyses(&analyses);
+}
 
 void CFirstOrderAnalyses::RunSystem1(IQSystem& system, CSystemR1& state)
 {

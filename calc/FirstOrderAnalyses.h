@@ -34,3 +34,10 @@ public:
     // The stability analyses (StabilityAnalyses.cpp).
     bool RunStability(IQLoadCase& loadCase, CLoadCaseRS& result) override;
 };
+
+// Installs one process-wide set of these analyses as the default of every
+// structure that has none registered of its own (CSystem::SetDefaultAnalyses),
+// so that a structure built outside the program, by a library user or a
+// test, yields results without further set-up. Calling it again changes
+// nothing.
+void RegisterDefaultAnalyses();

@@ -35,8 +35,9 @@
 
 namespace
 {
-// The value of a name made of decimal digits only that fits 32 bits, else
-// false: signs, blanks, letters and overflowing numbers are no numbers.
+// The value of a name made of decimal digits only whose successor is still a
+// positive int, else false: signs, blanks, letters and numbers that would
+// overflow are no numbers.
 bool ParseNumericName(const CString& name, DWORD& value)
 {
     const char* text = static_cast<const char*>(name);
@@ -51,6 +52,11 @@ bool ParseNumericName(const CString& name, DWORD& value)
         if (v > 0xFFFFFFFFull)
             return false;
     }
+    // New objects are named with the next number in the "%d" form; a name
+    // whose successor would not be a positive int does not count, so the next
+    // name never wraps round to 0 or below.
+    if (v >= 0x7FFFFFFFull)
+        return false;
     value = static_cast<DWORD>(v);
     return true;
 }
@@ -61,6 +67,16 @@ void DeleteAt(CArray<T*>& items, int i)
     T* item = items[i];
     items.RemoveAt(i);
     delete item;
+}
+
+// Deletes item i and tells every object behind it its new index. Only those
+// move, so emptying an array from its end costs nothing per removal.
+template <class T, class SetIndex>
+void DeleteAndRenumber(CArray<T*>& items, int i, SetIndex setIndex)
+{
+    DeleteAt(items, i);
+    for (int k = i; k < items.GetSize(); ++k)
+        setIndex(*items[k], k);
 }
 
 int LookupLCGroup(const CArray<CLCGroup*>& groups, const CString& name)
@@ -93,6 +109,21 @@ CSystem::CSystem(const IQSystem& source)
     if (const CSystem* system = dynamic_cast<const CSystem*>(&source))
         m_analyses = system->m_analyses;
     CopyFrom(source);
+}
+
+namespace
+{
+IQLoadCaseAnalyses* g_defaultAnalyses = nullptr;
+} // namespace
+
+void CSystem::SetDefaultAnalyses(IQLoadCaseAnalyses* analyses)
+{
+    g_defaultAnalyses = analyses;
+}
+
+IQLoadCaseAnalyses* CSystem::GetDefaultAnalyses()
+{
+    return g_defaultAnalyses;
 }
 
 CSystem::~CSystem()
@@ -189,8 +220,8 @@ IQSystemR1* CSystem::GetSystemR1()
 {
     if (!m_systemR1.GetTimeStamp()->IsEqual(m_stamp))
     {
-        if (m_analyses)
-            m_analyses->RunSystem1(*this, m_systemR1);
+        if (IQLoadCaseAnalyses* analyses = GetAnalyses())
+            analyses->RunSystem1(*this, m_systemR1);
         else
             m_systemR1.SetStatus(5);
         m_systemR1.SetTimeStamp(m_stamp);
@@ -207,8 +238,8 @@ IQLoadCaseR1* CSystem::GetLoadCaseR1()
         m_loadCaseR1.SetStatus(2);
     else if (!m_loadCaseR1.GetTimeStamp().IsEqual(m_stamp))
     {
-        if (m_analyses)
-            m_analyses->RunSystemLoadCase1(*this, m_loadCaseR1);
+        if (IQLoadCaseAnalyses* analyses = GetAnalyses())
+            analyses->RunSystemLoadCase1(*this, m_loadCaseR1);
         else
             m_loadCaseR1.SetStatus(6);
         m_loadCaseR1.SetTimeStamp(m_stamp);
@@ -223,7 +254,8 @@ IQSystemR2* CSystem::GetSystemR2()
     const DWORD source = GetLinearisedSourceNumber();
     if (!m_systemR2.GetTimeStamp()->IsEqual(m_stamp) || m_systemR2.GetSourceNumber() != source)
     {
-        if (!m_analyses || !m_analyses->RunSystem2(*this, m_systemR2))
+        IQLoadCaseAnalyses* analyses = GetAnalyses();
+        if (!analyses || !analyses->RunSystem2(*this, m_systemR2))
             m_systemR2.SetStatus(5);
         m_systemR2.SetTimeStamp(m_stamp);
         m_systemR2.SetSourceNumber(source);
@@ -363,28 +395,6 @@ int CSystem::FindSPGroup(const CSPGroup* group) const
 
 // ---- removal -------------------------------------------------------------
 
-void CSystem::Renumber()
-{
-    for (int i = 0; i < m_nodes.GetSize(); ++i)
-        m_nodes[i]->SetIndex(i);
-    for (int i = 0; i < m_members.GetSize(); ++i)
-        m_members[i]->SetIndex(i);
-    for (int i = 0; i < m_sections.GetSize(); ++i)
-        m_sections[i]->SetID(i);
-    for (int i = 0; i < m_supports.GetSize(); ++i)
-        m_supports[i]->SetIndex(i);
-    for (int i = 0; i < m_linkages.GetSize(); ++i)
-        m_linkages[i]->SetIndex(i);
-    for (int i = 0; i < m_timberJoints.GetSize(); ++i)
-        m_timberJoints[i]->SetIndex(i);
-    for (int i = 0; i < m_materials.GetSize(); ++i)
-        m_materials[i]->SetID(i);
-    for (int i = 0; i < m_momentHinges.GetSize(); ++i)
-        m_momentHinges[i]->SetNumber(i);
-    for (int i = 0; i < m_normalForceHinges.GetSize(); ++i)
-        m_normalForceHinges[i]->SetNumber(i);
-}
-
 void CSystem::RemoveNode(int i)
 {
     CNode* node = m_nodes[i];
@@ -408,8 +418,7 @@ void CSystem::RemoveNode(int i)
                 RemoveNormalForcePlasticHinge(k);
     if (CSupport* support = node->GetSupportObj())
         RemoveSupport(support->GetIndex());
-    DeleteAt(m_nodes, i);
-    Renumber();
+    DeleteAndRenumber(m_nodes, i, [](auto& o, int k) { o.SetIndex(k); });
     SetModified();
 }
 
@@ -425,8 +434,7 @@ void CSystem::RemoveMember(int i)
         if (joint->GetMember1() == member || joint->GetMember2() == member)
             RemoveTimberJoint(k);
     }
-    DeleteAt(m_members, i);
-    Renumber();
+    DeleteAndRenumber(m_members, i, [](auto& o, int k) { o.SetIndex(k); });
     SetModified();
 }
 
@@ -444,8 +452,7 @@ void CSystem::RemoveCrossSection(int i)
                 ++k;
         }
     }
-    DeleteAt(m_sections, i);
-    Renumber();
+    DeleteAndRenumber(m_sections, i, [](auto& o, int k) { o.SetID(k); });
     SetModified();
 }
 
@@ -462,8 +469,7 @@ void CSystem::RemoveMaterial(int i)
                 ++k;
         }
     }
-    DeleteAt(m_materials, i);
-    Renumber();
+    DeleteAndRenumber(m_materials, i, [](auto& o, int k) { o.SetID(k); });
     SetModified();
 }
 
@@ -472,8 +478,7 @@ void CSystem::RemoveSupport(int i)
     CSupport* support = m_supports[i];
     if (support->IsLoaded())
         NotifySupportRemoved(support);
-    DeleteAt(m_supports, i);
-    Renumber();
+    DeleteAndRenumber(m_supports, i, [](auto& o, int k) { o.SetIndex(k); });
     SetModified();
 }
 
@@ -482,30 +487,26 @@ void CSystem::RemoveLinkage(int i)
     CLinkage* linkage = m_linkages[i];
     if (linkage->IsLoaded())
         NotifyLinkageRemoved(linkage);
-    DeleteAt(m_linkages, i);
-    Renumber();
+    DeleteAndRenumber(m_linkages, i, [](auto& o, int k) { o.SetIndex(k); });
     SetModified();
 }
 
 void CSystem::RemoveTimberJoint(int i)
 {
     // The joint's springs leave the analysis: results depend on them.
-    DeleteAt(m_timberJoints, i);
-    Renumber();
+    DeleteAndRenumber(m_timberJoints, i, [](auto& o, int k) { o.SetIndex(k); });
     SetModified();
 }
 
 void CSystem::RemoveMomentPlasticHinge(int i)
 {
-    DeleteAt(m_momentHinges, i);
-    Renumber();
+    DeleteAndRenumber(m_momentHinges, i, [](auto& o, int k) { o.SetNumber(k); });
     SetModified();
 }
 
 void CSystem::RemoveNormalForcePlasticHinge(int i)
 {
-    DeleteAt(m_normalForceHinges, i);
-    Renumber();
+    DeleteAndRenumber(m_normalForceHinges, i, [](auto& o, int k) { o.SetNumber(k); });
     SetModified();
 }
 

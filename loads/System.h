@@ -252,9 +252,17 @@ public:
     void SplitMemberAt(int index, double distance);
 
     // The analyses that fill the results of the structure, its load cases
-    // and its groups (registered by calc/).
+    // and its groups (registered by calc/). A structure without analyses of
+    // its own uses the process-wide default, which a program or library user
+    // installs once (RegisterDefaultAnalyses of calc/FirstOrderAnalyses.h
+    // installs the program's analyses). With neither, every result getter
+    // answers its status "other error" (not valid) and computes nothing.
     void SetAnalyses(IQLoadCaseAnalyses* analyses) { m_analyses = analyses; }
-    IQLoadCaseAnalyses* GetAnalyses() const { return m_analyses; }
+    IQLoadCaseAnalyses* GetAnalyses() const { return m_analyses ? m_analyses : GetDefaultAnalyses(); }
+    // The default analyses of every structure that has none registered; null
+    // removes them. Not owned.
+    static void SetDefaultAnalyses(IQLoadCaseAnalyses* analyses);
+    static IQLoadCaseAnalyses* GetDefaultAnalyses();
 
 private:
     void CopyObjectsFrom(const IQSystem& source, bool designData);
@@ -264,7 +272,6 @@ private:
     // Stamp number of the source of the linearised axial forces; 0 for none.
     DWORD GetLinearisedSourceNumber() const;
     void UpdateTypeFlagsBelow(int i, CArray<int>& done);
-    void Renumber();
     template <class F>
     void ForEachLoadCase(F f);
 

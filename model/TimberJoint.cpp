@@ -195,13 +195,23 @@ bool CTimberJoint::ApplyEndSprings(MemberSprings& springs)
     if (!complete)
         return false;
 
+    // Every stiffness the joint type computes is fed as it stands: a computed
+    // 0 is a connection without stiffness in that direction (a release),
+    // never a rigid one. The axial-force joint computes N only; its other two
+    // directions stay as they are. A stiffness that is negative or not a
+    // number is no result: nothing is fed.
+    const bool moments = m_jointType == kMomentJoint;
+    const double kN = results->GetStiffnessN();
+    const double kQ = moments ? results->GetStiffnessQ() : 0.0;
+    const double kM = moments ? results->GetStiffnessM() : 0.0;
+    if (!(kN >= 0.0) || !(kQ >= 0.0) || !(kM >= 0.0))
+        return false;
     const bool atStart = AtMember1Start(ends);
-    auto feed = [](double& spring, double stiffness) {
-        if (stiffness > 0.0)
-            spring = stiffness;
-    };
-    feed(atStart ? springs.axialStart : springs.axialEnd, results->GetStiffnessN());
-    feed(atStart ? springs.transverseStart : springs.transverseEnd, results->GetStiffnessQ());
-    feed(atStart ? springs.rotationalStart : springs.rotationalEnd, results->GetStiffnessM());
+    (atStart ? springs.axialStart : springs.axialEnd) = kN;
+    if (moments)
+    {
+        (atStart ? springs.transverseStart : springs.transverseEnd) = kQ;
+        (atStart ? springs.rotationalStart : springs.rotationalEnd) = kM;
+    }
     return true;
 }

@@ -7,10 +7,12 @@
 //
 // Stale stiffness never reaches the analysis: before every calculation the
 // joint clears the three connection stiffnesses, so a run that stops early,
-// or a joint type that computes only N, leaves 0 (rigid) where nothing was
-// computed; a change of the joint type outdates the results and notifies the
-// structure; ApplyEndSprings feeds springs only from results that carry the
-// structure's stamp and were computed to the end.
+// leaves 0 where nothing was computed; a change of the joint type outdates the
+// results and notifies the structure; ApplyEndSprings feeds springs only from
+// results that carry the structure's stamp and were computed to the end. A
+// computed stiffness of 0 is fed as a release, never as a rigid connection;
+// the directions a joint type does not compute (Q and M of the axial-force
+// joint) are not fed and stay rigid.
 
 #include "model/IQTimberJoint.h"
 #include "model/TimberJointData.h"

@@ -8,6 +8,23 @@
 // 3 min N, 4 min Q, 5 min M, 6 max u, 7 max w, 8 max phi, 9 min u, 10 min w,
 // 11 min phi. Values are in the member's local axes; a state vector is
 // (u, w, phi, N, Q, M) with N positive in tension.
+//
+// Signs, with the global x to the right, z downwards and rotations about y
+// (a horizontal cantilever clamped at its left end, tip load P downwards,
+// shows each one):
+// - member samples (member axes: x from start to end, z turned from x as the
+//   global x turns into the global z, so below a member running to the
+//   right):
+//   u along x, w along z (the tip: +P L^3/3EI), phi the rotation about y
+//   as at the nodes, the negative of the slope dw/dx (the tip:
+//   -P L^2/2EI); N positive in tension; M positive when it stretches the
+//   fibre on the +z side (the root: -P L); Q = dM/dx (+P);
+// - node displacements in the node's own directions (the global ones turned
+//   by the node angle): u along X, w along Z (+P L^3/3EI), phi the rotation
+//   about y, positive from z towards x (the tip: -P L^2/2EI);
+// - support results: the forces and the moment that the structure exerts ON
+//   the support, in the support node's directions (the root: Q = +P,
+//   M = -P L); the reactions acting on the structure are their negatives.
 
 #include "model/VTimeStamp.h"
 #include "numerics/Matrix.h"
@@ -85,7 +102,9 @@ public:
     virtual double GetMinPhi() const = 0;
 };
 
-// Displacements of a node in its degree-of-freedom directions.
+// Displacements of a node in its degree-of-freedom directions: u along X,
+// w along Z (positive downwards), phi about y, positive from z towards x.
+// The node's directions are the global ones turned by the node angle.
 class IQNodeR1
 {
 public:
@@ -96,7 +115,12 @@ public:
     virtual double GetPhi() const = 0;
 };
 
-// Reactions of a support: X direction as N, Z direction as Q, moment as M.
+// The forces of the structure ON a support (not the reactions acting on the
+// structure, which are their negatives), in the directions of the support's
+// node: the force along X as N, along Z (positive downwards) as Q, the moment
+// about y (positive from z towards x) as M. A beam resting on a support and
+// loaded downwards gives a positive Q. A spring direction gives the spring
+// force, a free direction 0.
 class IQSupportR1
 {
 public:

@@ -9,6 +9,12 @@
 // force Q = T + N phi; the state vector is (u, w, phi, N, T, M). The extreme
 // index extends the first-order one (results/IQResultsR1.h) by 12 max T,
 // 13 min T and, for a whole load case, 14 max epsilon.
+//
+// Signs are those of the first-order results (results/IQResultsR1.h): member
+// values in member axes (N tension positive, M positive stretching the +z
+// fibre, phi the rotation about y, -dw/dx), node displacements in the node's
+// directions (z downwards, phi about y), support results the forces of the
+// structure ON the support.
 
 #include "numerics/Matrix.h"
 #include "platform/core/Collections.h"
@@ -81,6 +87,7 @@ public:
     virtual double GetMinPhi() const = 0;
 };
 
+// Second-order displacements of a node, signed as IQNodeR1.
 class IQNodeR2
 {
 public:
@@ -91,6 +98,9 @@ public:
     virtual double GetPhi() const = 0;
 };
 
+// The forces of the structure ON a support after second order (the
+// negatives of the reactions acting on the structure), signed as
+// IQSupportR1: X as N, Z (downwards) as Q, the moment about y as M.
 class IQSupportR2
 {
 public:

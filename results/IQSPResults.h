@@ -10,6 +10,11 @@
 // otherwise; the governing value sits at 3k + k % 3. Nodes and supports use
 // six groups in an 18 x 1 vector: (u, w, phi) for a node, the reactions
 // (N, Q, M) for a support.
+//
+// The values carry the signs of the results they are built from
+// (results/IQResultsR1.h): member values in member axes, node displacements
+// in the node's directions, and for a support the forces of the structure
+// ON the support (the negatives of the reactions acting on the structure).
 
 #include "numerics/Matrix.h"
 #include "platform/core/Collections.h"

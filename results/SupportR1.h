@@ -1,7 +1,8 @@
 #pragma once
-// First-order reactions of one support: the X reaction as N, the Z reaction
-// as Q and the moment as M, in the support's directions. A direction the
-// support leaves free keeps 0.
+// First-order support results of one support: the forces of the structure
+// on the support (the negatives of the reactions acting on the structure),
+// X as N, Z as Q and the moment as M, in the support's directions, signed as
+// IQSupportR1 states. A direction the support leaves free keeps 0.
 
 #include "results/IQResultsR1.h"
 

@@ -147,8 +147,57 @@ TEST(SystemNumbers, OnlyAllDigitNamesCount)
     b.Node(" 9", 0, 0);
     b.Node("99999999999", 0, 0);
     EXPECT_EQ(sys.GetMaxNodeNumber(), 7u);
-    b.Node("4294967295", 0, 0);
-    EXPECT_EQ(sys.GetMaxNodeNumber(), 4294967295u);
+}
+
+// New objects are named with the next number in the "%d" form, so a name
+// whose successor would not be a positive int is left out of the largest
+// number; it never wraps the next name round to 0 or below.
+TEST(SystemNumbers, NamesWhoseSuccessorWouldOverflowAreSkipped)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD largest;
+    };
+    const Case cases[] = {
+        {"2147483646", 2147483646u}, // its successor 2147483647 is the largest int
+        {"2147483647", 12u},
+        {"2147483648", 12u},
+        {"4294967294", 12u},
+        {"4294967295", 12u},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSystem sys;
+        StructureBuilder b{sys};
+        b.Node("12", 0, 0);
+        b.Node(c.name, 0, 0);
+        CCrossSection* cs = b.Section(0.01, 1e-4);
+        CMaterial* mat = b.Material(78.5);
+        b.Member("12", sys.GetNodeAt(0), sys.GetNodeAt(1), cs, cs, mat);
+        b.Member(c.name, sys.GetNodeAt(1), sys.GetNodeAt(0), cs, cs, mat);
+        b.Support("12", sys.GetNodeAt(0));
+        b.Support(c.name, sys.GetNodeAt(1));
+        EXPECT_EQ(sys.GetMaxNodeNumber(), c.largest);
+        EXPECT_EQ(sys.GetMaxMemberNumber(), c.largest);
+        EXPECT_EQ(sys.GetMaxSupportNumber(), c.largest);
+    }
+}
+
+TEST(SystemNumbers, SplittingAfterAnOverflowingNameContinuesTheOtherNames)
+{
+    CSystem sys;
+    StructureBuilder b{sys};
+    CNode* a = b.Node("4294967295", 0, 0);
+    CNode* e = b.Node("5", 6, 0);
+    CCrossSection* cs = b.Section(0.01, 1e-4);
+    b.Member("4294967295", a, e, cs, cs, b.Material(78.5));
+    sys.SplitMemberAt(0, 3.0);
+    ASSERT_EQ(sys.GetNodeCount(), 3u);
+    EXPECT_STREQ(static_cast<const char*>(sys.GetNodeAt(2)->GetName()), "6");
+    ASSERT_EQ(sys.GetMemberCount(), 2u);
+    EXPECT_STREQ(static_cast<const char*>(sys.GetMemberAt(1)->GetName()), "1");
 }
 
 TEST(SystemObservers, SecondObserverIsRefused)

@@ -32,14 +32,18 @@ public:
         results.SetErrorCode(stopWithError);
         if (stopWithError != 0)
             return true;
-        results.SetStiffnessN(1000.0 * runs);
+        results.SetStiffnessN(stiffnessN >= 0.0 ? stiffnessN : 1000.0 * runs);
         if (jointType == 1)
         {
-            results.SetStiffnessQ(2000.0);
-            results.SetStiffnessM(300.0);
+            results.SetStiffnessQ(stiffnessQ);
+            results.SetStiffnessM(stiffnessM);
         }
         return true;
     }
+
+    double stiffnessN = -1.0; // negative: 1000 per run, so runs can be told apart
+    double stiffnessQ = 2000.0;
+    double stiffnessM = 300.0;
 
     int runs = 0;
     int lastType = -1;
@@ -256,6 +260,40 @@ TEST_F(TimberJointTest, SpringsGoToMemberOneAtTheJointEnd)
     EXPECT_EQ(springs.rotationalStart, MemberSprings::kNoJoint);
 }
 
+// A stiffness the calculation computes as 0 is a connection without
+// stiffness in that direction (a release), never a rigid one; a direction the
+// joint type does not compute stays rigid.
+TEST_F(TimberJointTest, ComputedZeroStiffnessIsARelease)
+{
+    struct Case
+    {
+        int type;
+        double n, q, m;
+        double axial, transverse, rotational;
+    };
+    const Case cases[] = {
+        {1, 1500.0, 2000.0, 0.0, 1500.0, 2000.0, 0.0},
+        {1, 1500.0, 0.0, 300.0, 1500.0, 0.0, 300.0},
+        {1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+        {0, 0.0, 2000.0, 300.0, 0.0, MemberSprings::kNoJoint, MemberSprings::kNoJoint},
+    };
+    owner.Join(1, 2);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " N " << c.n << " Q " << c.q << " M " << c.m);
+        calc.stiffnessN = c.n;
+        calc.stiffnessQ = c.q;
+        calc.stiffnessM = c.m;
+        CTimberJoint joint = MakeJoint(c.type);
+        MemberSprings springs;
+        ASSERT_TRUE(joint.ApplyEndSprings(springs));
+        EXPECT_EQ(springs.axialEnd, c.axial);
+        EXPECT_EQ(springs.transverseEnd, c.transverse);
+        EXPECT_EQ(springs.rotationalEnd, c.rotational);
+        EXPECT_EQ(springs.axialStart, MemberSprings::kNoJoint);
+    }
+}
+
 TEST_F(TimberJointTest, ChangeOfTypeLeavesNoStiffnessOfTheOldType)
 {
     owner.Join(0, 2);
@@ -274,7 +312,7 @@ TEST_F(TimberJointTest, ChangeOfTypeLeavesNoStiffnessOfTheOldType)
     EXPECT_EQ(joint.GetResults()->GetStiffnessQ(), 0.0);
     EXPECT_EQ(joint.GetResults()->GetStiffnessM(), 0.0);
     EXPECT_EQ(springs.axialStart, 2000.0);
-    EXPECT_EQ(springs.transverseStart, MemberSprings::kNoJoint); // 0 stiffness: rigid
+    EXPECT_EQ(springs.transverseStart, MemberSprings::kNoJoint); // not computed by type 0: rigid
     EXPECT_EQ(springs.rotationalStart, MemberSprings::kNoJoint);
 }
 
