@@ -13,49 +13,8 @@ typedef double V4 __attribute__((vector_size(32)));
 inline double Sum(const V4& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
 }  // namespace
 
-// The processor's wider vector unit is used where it exists; both versions
-// do the same additions and multiplications in the same order.
-__attribute__((target_clones("avx2", "default"))) void ProfileTileDot4x2(const double* a, const double* b,
-                                                                          const double* c, const double* d,
-                                                                          const double* x, const double* y, UINT len,
-                                                                          double out[8])
-{
-    V4 ax = {0, 0, 0, 0}, ay = ax, bx = ax, by = ax, cx = ax, cy = ax, dx = ax, dy = ax;
-    UINT l = 0;
-    for (; l + 4 <= len; l += 4)
-    {
-        V4 vx, vy, va, vb, vc, vd;
-        LOAD(vx, x + l);
-        LOAD(vy, y + l);
-        LOAD(va, a + l);
-        ax += va * vx;
-        ay += va * vy;
-        LOAD(vb, b + l);
-        bx += vb * vx;
-        by += vb * vy;
-        LOAD(vc, c + l);
-        cx += vc * vx;
-        cy += vc * vy;
-        LOAD(vd, d + l);
-        dx += vd * vx;
-        dy += vd * vy;
-    }
-    double s[8] = {Sum(ax), Sum(ay), Sum(bx), Sum(by), Sum(cx), Sum(cy), Sum(dx), Sum(dy)};
-    for (; l < len; ++l)
-    {
-        s[0] += a[l] * x[l];
-        s[1] += a[l] * y[l];
-        s[2] += b[l] * x[l];
-        s[3] += b[l] * y[l];
-        s[4] += c[l] * x[l];
-        s[5] += c[l] * y[l];
-        s[6] += d[l] * x[l];
-        s[7] += d[l] * y[l];
-    }
-    for (int i = 0; i < 8; ++i)
-        out[i] = s[i];
-}
-
+// The processor's wider vector units are used where they exist; every
+// version does the same additions and multiplications in the same order.
 __attribute__((target_clones("avx2", "default"))) double ProfileDotBlocked(const double* x, const double* y,
                                                                             UINT len)
 {
@@ -72,4 +31,51 @@ __attribute__((target_clones("avx2", "default"))) double ProfileDotBlocked(const
     for (; l < len; ++l)
         s += x[l] * y[l];
     return s;
+}
+
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ProfileTileDot4x4(
+    const double* const rows[4], const double* const cols[4], UINT len, double out[16])
+{
+    const double *a = rows[0], *b = rows[1], *c = rows[2], *d = rows[3];
+    const double *x = cols[0], *y = cols[1], *z = cols[2], *w = cols[3];
+    V4 acc[16] = {};
+    UINT l = 0;
+    for (; l + 4 <= len; l += 4)
+    {
+        V4 vx, vy, vz, vw, v;
+        LOAD(vx, x + l);
+        LOAD(vy, y + l);
+        LOAD(vz, z + l);
+        LOAD(vw, w + l);
+        LOAD(v, a + l);
+        acc[0] += v * vx;
+        acc[1] += v * vy;
+        acc[2] += v * vz;
+        acc[3] += v * vw;
+        LOAD(v, b + l);
+        acc[4] += v * vx;
+        acc[5] += v * vy;
+        acc[6] += v * vz;
+        acc[7] += v * vw;
+        LOAD(v, c + l);
+        acc[8] += v * vx;
+        acc[9] += v * vy;
+        acc[10] += v * vz;
+        acc[11] += v * vw;
+        LOAD(v, d + l);
+        acc[12] += v * vx;
+        acc[13] += v * vy;
+        acc[14] += v * vz;
+        acc[15] += v * vw;
+    }
+    for (int i = 0; i < 16; ++i)
+        out[i] = Sum(acc[i]);
+    for (; l < len; ++l)
+    {
+        const double r[4] = {a[l], b[l], c[l], d[l]};
+        const double q[4] = {x[l], y[l], z[l], w[l]};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                out[4 * i + j] += r[i] * q[j];
+    }
 }

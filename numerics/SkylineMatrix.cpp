@@ -545,7 +545,7 @@ void ProfileAbsSum(const double* x, UINT c, double& sum)
 namespace {
 
 // Columns factorised together: their entries are reduced with the rows
-// above the block in tiles of four rows and two columns.
+// above the block in tiles of four rows and four columns.
 constexpr UINT kBlockColumns = 8;
 
 struct BlockColumn
@@ -566,15 +566,17 @@ inline void ReduceEntry(double* profile, const UINT* address, UINT K, const Bloc
     col.g[K - col.top] -= ProfileDotBlocked(lk, col.g + (first - col.top), K - first);
 }
 
-// Rows K0 .. K0 + 3 (all factorised, below every top of the two columns)
-// reduce the two columns: the common part of the four rows' and the two
-// columns' skylines as one tile of products, the rest entry by entry; the
-// rows are finished in order, each with the entries just reduced above it.
-void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn& x, const BlockColumn& y)
+// Rows K0 .. K0 + 3 (all factorised, below every top of the four columns)
+// reduce the four columns: the common part of the rows' and the columns'
+// skylines as one tile of products, the rest entry by entry; the rows are
+// finished in order, each with the entries just reduced above it.
+void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn* cols)
 {
     UINT topK[4];
     const double* l[4];
-    UINT lo = std::max(x.top, y.top);
+    UINT lo = 0;
+    for (UINT j = 0; j < 4; ++j)
+        lo = std::max(lo, cols[j].top);
     for (UINT i = 0; i < 4; ++i) {
         const UINT K = K0 + i;
         topK[i] = K - (address[K] - address[K - 1]);
@@ -582,25 +584,31 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
         lo = std::max(lo, topK[i]);
     }
     if (lo > K0) {
-        for (UINT i = 0; i < 4; ++i) {
-            ReduceEntry(profile, address, K0 + i, x);
-            ReduceEntry(profile, address, K0 + i, y);
-        }
+        for (UINT i = 0; i < 4; ++i)
+            for (UINT j = 0; j < 4; ++j)
+                ReduceEntry(profile, address, K0 + i, cols[j]);
         return;
     }
-    double s[8];
-    ProfileTileDot4x2(l[0] + (lo - topK[0]), l[1] + (lo - topK[1]), l[2] + (lo - topK[2]), l[3] + (lo - topK[3]),
-                      x.g + (lo - x.top), y.g + (lo - y.top), K0 - lo, s);
-    const BlockColumn* cols[2] = {&x, &y};
+    const double* rows[4];
+    const double* runs[4];
+    for (UINT i = 0; i < 4; ++i)
+        rows[i] = l[i] + (lo - topK[i]);
+    for (UINT j = 0; j < 4; ++j)
+        runs[j] = cols[j].g + (lo - cols[j].top);
+    double s[16];
+    ProfileTileDot4x4(rows, runs, K0 - lo, s);
     for (UINT i = 0; i < 4; ++i) {
         const UINT K = K0 + i;
-        for (UINT j = 0; j < 2; ++j) {
-            const BlockColumn& col = *cols[j];
+        for (UINT j = 0; j < 4; ++j) {
+            const BlockColumn& col = cols[j];
             const UINT first = std::max(topK[i], col.top);
-            double sum = s[2 * i + j];
-            if (first < lo)
-                sum = ProfileDotBlocked(l[i] + (first - topK[i]), col.g + (first - col.top), lo - first) + sum;
-            sum = sum + ProfileDotBlocked(l[i] + (K0 - topK[i]), col.g + (K0 - col.top), K - K0);
+            // The short runs before and after the tile's common part.
+            double front = 0.0;
+            for (UINT r = first; r < lo; ++r)
+                front += l[i][r - topK[i]] * col.g[r - col.top];
+            double sum = front + s[4 * i + j];
+            for (UINT r = K0; r < K; ++r)
+                sum += l[i][r - topK[i]] * col.g[r - col.top];
             col.g[K - col.top] -= sum;
         }
     }
@@ -636,16 +644,17 @@ void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal,
         UINT K = lowest + 1;
         for (; K + 4 <= c0; K += 4) {
             UINT j = 0;
-            for (; j + 2 <= width; j += 2) {
-                if (K > std::max(block[j].top, block[j + 1].top)) {
-                    ReduceTile(profile, address, K, block[j], block[j + 1]);
+            for (; j + 4 <= width; j += 4) {
+                UINT highest = 0;
+                for (UINT t = 0; t < 4; ++t)
+                    highest = std::max(highest, block[j + t].top);
+                if (K > highest) {
+                    ReduceTile(profile, address, K, block + j);
                 } else {
-                    for (UINT i = 0; i < 4; ++i) {
-                        if (K + i > block[j].top)
-                            ReduceEntry(profile, address, K + i, block[j]);
-                        if (K + i > block[j + 1].top)
-                            ReduceEntry(profile, address, K + i, block[j + 1]);
-                    }
+                    for (UINT i = 0; i < 4; ++i)
+                        for (UINT t = 0; t < 4; ++t)
+                            if (K + i > block[j + t].top)
+                                ReduceEntry(profile, address, K + i, block[j + t]);
                 }
             }
             for (; j < width; ++j)
