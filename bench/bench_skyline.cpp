@@ -173,7 +173,7 @@ private:
     std::vector<Element> m_elements;
 };
 
-void SetCounters(benchmark::State& state, const CSkylineMatrix& k)
+void SetCounters(benchmark::State& state, const CSkylineMatrix& k, bool factorisationRate = true)
 {
     const UINT n = k.GetSize();
     const UINT* address = k.GetColumnAddresses();
@@ -187,7 +187,8 @@ void SetCounters(benchmark::State& state, const CSkylineMatrix& k)
     state.counters["profile_entries"] = profile;
     state.counters["storage_MB"] = (n + profile) * sizeof(double) / 1e6;
     state.counters["flop"] = flop;
-    state.counters["GFLOP/s"] = benchmark::Counter(flop * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
+    if (factorisationRate)
+        state.counters["GFLOP/s"] = benchmark::Counter(flop * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Arguments: bays, storeys, numbering, profile-reducing order (0 or 1).
@@ -270,7 +271,7 @@ void BM_SkylineSolve(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.counters["top_sway_mm"] = 1000.0 * u(topLeft, 0);
-    SetCounters(state, k);
+    SetCounters(state, k, false);
 }
 
 }  // namespace

@@ -295,4 +295,50 @@ TEST(CalcSystem1, FinelyDividedPortalFrameOnRollersIsAMechanism)
             EXPECT_GE(s.GetModeCount(), 1) << parts << " parts, reordered " << reduceProfile;
         }
 }
+
+// A cantilever of seven nodes numbered from both ends inwards, clamped at
+// x = 0, and one node that nothing holds. The factorisation order changes
+// neither the mechanism report nor the deflection.
+TEST(CalcSystem1, FactorisationOrderKeepsTheMechanismReportAndTheResults)
+{
+    const int order[] = {0, 6, 1, 5, 2, 4, 3};  // position along the beam of node i
+    std::vector<const CSystemR1*> states;
+    CTestFrame frames[2];
+    for (int reduce = 0; reduce < 2; ++reduce)
+    {
+        CTestFrame& f = frames[reduce];
+        f.SetProfileReduction(reduce == 1);
+        int nodeAt[7];
+        for (int i = 0; i < 7; ++i)
+            nodeAt[order[i]] = f.AddNode(order[i] * 1.0, 0.0);
+        const int loose = f.AddNode(3.0, 2.0);
+        for (int p = 0; p < 6; ++p)
+            f.AddMember(nodeAt[p], nodeAt[p + 1]);
+        f.AddSupport(nodeAt[0], X, X, X);
+        const CSystemR1& s = f.State();
+        EXPECT_EQ(s.GetStiffnessMatrix()->IsReordered(), reduce == 1);
+        EXPECT_EQ(s.GetStatus(), 1);
+        ASSERT_EQ(s.GetModeCount(), 1);
+        TK_SYSTEMR1_MODES mode{};
+        POSITION pos = s.GetModeHeadPosition();
+        s.GetNextMode(&mode, pos);
+        EXPECT_EQ(mode.node, loose);
+        EXPECT_EQ(mode.mask, 7);
+        states.push_back(&s);
+    }
+    // Tip deflection under a tip load, against the closed form P·L³/(3·EI).
+    std::vector<double> w;
+    for (const CSystemR1* s : states)
+    {
+        CMatrix<double> load(s->GetFreeDofCount(), 1);
+        load.Fill(0.0);
+        const UINT dof = s->GetNodeDof(1, 1);  // node 1 is the tip at x = 6
+        load(dof, 0) = 10.0;
+        w.push_back(s->GetStiffnessMatrix()->Solve(load)(dof, 0));
+    }
+    const double closedForm = 10.0 * 216.0 / (3.0 * CTestFrame::EI);
+    constexpr double kTolerance = 1e-12;
+    EXPECT_NEAR(w[0], closedForm, kTolerance * closedForm);
+    EXPECT_NEAR(w[1], w[0], kTolerance * closedForm);
+}
 }  // namespace
