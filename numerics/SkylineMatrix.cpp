@@ -509,16 +509,30 @@ void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p)
 
 void ProfileReduceColumnMeasured(double* g, const double* dinv, UINT c, double& p, double& reduction)
 {
-    double sum = 0.0;
-    for (UINT l = 0; l < c; ++l) {
+    // Four interleaved partial sums: the pivot does not wait for each
+    // product in turn.
+    double sum[4] = {0.0, 0.0, 0.0, 0.0};
+    double magnitude[4] = {0.0, 0.0, 0.0, 0.0};
+    UINT l = 0;
+    for (; l + 4 <= c; l += 4)
+        for (UINT u = 0; u < 4; ++u) {
+            const double gl = g[l + u];
+            const double ll = dinv[l + u] * gl;
+            const double t = gl * ll;
+            sum[u] += t;
+            magnitude[u] += std::fabs(t);
+            g[l + u] = ll;
+        }
+    for (; l < c; ++l) {
         const double gl = g[l];
         const double ll = dinv[l] * gl;
         const double t = gl * ll;
-        p = p - t;
-        sum += std::fabs(t);
+        sum[0] += t;
+        magnitude[0] += std::fabs(t);
         g[l] = ll;
     }
-    reduction = sum;
+    p = p - ((sum[0] + sum[1]) + (sum[2] + sum[3]));
+    reduction = (magnitude[0] + magnitude[1]) + (magnitude[2] + magnitude[3]);
 }
 
 double ProfileDot(const double* x, const double* y, UINT c)
@@ -597,20 +611,27 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
         runs[j] = cols[j].g + (lo - cols[j].top);
     double s[16];
     ProfileTileDot4x4(rows, runs, K0 - lo, s);
-    for (UINT i = 0; i < 4; ++i) {
-        const UINT K = K0 + i;
-        for (UINT j = 0; j < 4; ++j) {
-            const BlockColumn& col = cols[j];
+    // Each column's four new entries are kept at hand for the rows below
+    // them in the tile.
+    for (UINT j = 0; j < 4; ++j) {
+        const BlockColumn& col = cols[j];
+        double* g = col.g + (K0 - col.top);  // entries of rows K0 .. K0 + 3
+        double v[4];
+        for (UINT i = 0; i < 4; ++i) {
             const UINT first = std::max(topK[i], col.top);
-            // The short runs before and after the tile's common part.
+            // The short run before the tile's common part.
             double front = 0.0;
             for (UINT r = first; r < lo; ++r)
                 front += l[i][r - topK[i]] * col.g[r - col.top];
             double sum = front + s[4 * i + j];
-            for (UINT r = K0; r < K; ++r)
-                sum += l[i][r - topK[i]] * col.g[r - col.top];
-            col.g[K - col.top] -= sum;
+            // The rows of the tile above this one.
+            const double* li = l[i] + (K0 - topK[i]);
+            for (UINT r = 0; r < i; ++r)
+                sum += li[r] * v[r];
+            v[i] = g[i] - sum;
         }
+        for (UINT i = 0; i < 4; ++i)
+            g[i] = v[i];
     }
 }
 

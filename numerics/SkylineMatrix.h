@@ -206,7 +206,8 @@ void ProfileSolve(const double* profile, const double* diagonal, double* v, cons
 // For each of the c entries g of a column run: l = dinv[k] · g, p -= g · l,
 // the entry becomes l.
 void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p);
-// ProfileReduceColumn that also returns the sum of |g · l| over the run.
+// As ProfileReduceColumn, but p falls by the sum of the g · l taken in four
+// interleaved partial sums, and reduction becomes the sum of |g · l|.
 void ProfileReduceColumnMeasured(double* g, const double* dinv, UINT c, double& p, double& reduction);
 double ProfileDot(const double* x, const double* y, UINT c);
 // y[l] -= a · x[l] over c entries.
