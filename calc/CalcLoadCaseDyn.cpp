@@ -438,10 +438,10 @@ bool CCalcLoadCaseDyn::SturmCheck()
         const double lambda = m_eigenvalues(m_selection(k, 0), 0);
         if (!DblNotEqual(lambda, 0.0))
             continue;
-        m_factorised = m_stiffness - ((1.0 - s) * lambda) * m_mass;
+        m_factorised.SetShifted(m_stiffness, (1.0 - s) * lambda, m_mass);
         m_factorised.Decompose();
         const int below = m_factorised.CountNegativeDiagonal();
-        m_factorised = m_stiffness - ((1.0 + s) * lambda) * m_mass;
+        m_factorised.SetShifted(m_stiffness, (1.0 + s) * lambda, m_mass);
         m_factorised.Decompose();
         const int upper = m_factorised.CountNegativeDiagonal();
         m_below(k, 0) = static_cast<unsigned int>(below);

@@ -336,9 +336,7 @@ void CCalcLoadCaseSSubS::AssembleGeometricStiffness()
 
 void CCalcLoadCaseSSubS::DecomposeShifted(double shift)
 {
-    m_work.Copy(m_g);
-    m_work *= -shift;
-    m_work += m_k;
+    m_work.SetShifted(m_k, shift, m_g);
     m_work.Decompose();
 }
 

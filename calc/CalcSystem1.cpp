@@ -1,6 +1,7 @@
 #include "calc/CalcSystem1.h"
 
 #include "calc/CalcExc.h"
+#include "calc/StiffnessAssembler.h"
 #include "model/IQLinkage.h"
 #include "model/IQMember.h"
 #include "model/IQNode.h"
@@ -21,19 +22,9 @@ const SupportRestraintKind& LinkageKind(const IQLinkage& l, int d)
     return d == 0 ? l.GetRestraintX() : d == 1 ? l.GetRestraintZ() : l.GetRestraintPhiY();
 }
 
-double LinkageSpring(const IQLinkage& l, int d)
-{
-    return d == 0 ? l.GetSpringX() : d == 1 ? l.GetSpringZ() : l.GetSpringPhiY();
-}
-
 const SupportRestraintKind& SupportKind(const IQSupport& s, int d)
 {
     return d == 0 ? s.GetRestraintX() : d == 1 ? s.GetRestraintZ() : s.GetRestraintPhiY();
-}
-
-double SupportSpring(const IQSupport& s, int d)
-{
-    return d == 0 ? s.GetSpringX() : d == 1 ? s.GetSpringZ() : s.GetSpringPhiY();
 }
 }  // namespace
 
@@ -141,14 +132,10 @@ void CCalcSystem1::Run()
     }
 
     // Profile of K_ff from the member couplings and the spring linkages.
-    CMatrix<UINT> heights(F, 1);
-    heights.Fill(0);
+    std::vector<std::pair<UINT, UINT>> couplings;
     auto couple = [&](UINT a, UINT b) {
-        if (a < F && b < F)
-        {
-            const UINT col = std::max(a, b);
-            heights(col, 0) = std::max(heights(col, 0), col - std::min(a, b));
-        }
+        if (a < F && b < F && a != b)
+            couplings.emplace_back(a, b);
     };
     for (UINT m = 0; m < members; ++m)
     {
@@ -156,7 +143,7 @@ void CCalcSystem1::Run()
         if (!member->GetActive())
             continue;
         for (UINT i = 0; i < 6; ++i)
-            for (UINT j = 0; j <= i; ++j)
+            for (UINT j = 0; j < i; ++j)
                 couple(m_state.GetMemberDof(m, i), m_state.GetMemberDof(m, j));
     }
     const UINT linkages = m_system.GetLinkageCount();
@@ -169,12 +156,13 @@ void CCalcSystem1::Run()
                        m_state.GetNodeDof(static_cast<UINT>(link->GetNode1()->GetIndex()), static_cast<UINT>(d)));
     }
     if (F != 0)
-        m_state.SetStiffnessProfile(heights);
+        m_state.SetStiffnessPattern(couplings);
 
-    AssembleMembers();
+    CStiffnessAssembler assembler(m_state.GetStiffness(), m_state.GetCoupling(), m_state.GetRestrained(), F);
+    AssembleMembers(assembler);
     if (m_state.GetStatus() == 4)
         return;
-    AddSprings();
+    assembler.AddSprings(m_system, m_state);
     m_state.Decompose();
 }
 
@@ -307,41 +295,19 @@ void CCalcSystem1::NumberDofs()
     m_state.SetFreeDofCount(N - R);
 }
 
-void CCalcSystem1::AddToBlocks(UINT a, UINT b, double value, bool offDiagonalPair)
-{
-    const UINT F = m_state.GetFreeDofCount();
-    if (a < F && b < F)
-        m_state.AddStiffness(a, b, a == b && offDiagonalPair ? 2.0 * value : value);
-    else if (a < F)
-        m_state.AddCouplingStiffness(b - F, a, value);
-    else if (b < F)
-        m_state.AddCouplingStiffness(a - F, b, value);
-    else
-    {
-        m_state.AddRestrainedStiffness(a - F, b - F, value);
-        if (offDiagonalPair)
-            m_state.AddRestrainedStiffness(b - F, a - F, value);
-    }
-}
-
-void CCalcSystem1::AssembleMembers()
+void CCalcSystem1::AssembleMembers(CStiffnessAssembler& assembler)
 {
     const UINT members = m_system.GetMemberCount();
+    const TK_MEMBER_STIFFNESS_VALUES firstOrder;
     CMatrix<double> k(6, 6);
-    MemberSprings springs;
     for (UINT m = 0; m < members; ++m)
     {
         IQMember* member = m_system.GetMember(static_cast<int>(m));
         if (!member->GetActive())
             continue;
-        const double as = m_state.GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
-        const double ae = m_state.GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
         try
         {
-            if (GetTimberJointSprings(m_system, *member, springs))
-                member->GetGlobalStiffnessWithSprings(k, springs, as, ae, 4.0, 2.0, 6.0, 12.0);
-            else
-                member->GetGlobalStiffness(k, as, ae, 4.0, 2.0, 6.0, 12.0, 0.0);
+            GetMemberStiffness(m_system, m_state, *member, firstOrder, k);
         }
         catch (const CTKSplitMemberExc& e)
         {
@@ -349,44 +315,6 @@ void CCalcSystem1::AssembleMembers()
             m_state.SetStatus(4);
             continue;
         }
-        for (UINT i = 0; i < 6; ++i)
-            for (UINT j = 0; j <= i; ++j)
-                AddToBlocks(m_state.GetMemberDof(m, i), m_state.GetMemberDof(m, j), k(i, j), i != j);
-    }
-}
-
-void CCalcSystem1::AddSprings()
-{
-    const UINT supports = m_system.GetSupportCount();
-    for (UINT s = 0; s < supports; ++s)
-    {
-        const IQSupport* support = m_system.GetSupport(static_cast<int>(s));
-        if (support->GetNode() == nullptr)
-            continue;
-        const UINT node = static_cast<UINT>(support->GetNode()->GetIndex());
-        for (int d = 0; d < 3; ++d)
-            if (SupportKind(*support, d) == kRestraintElastic)
-            {
-                const UINT dof = m_state.GetNodeDof(node, static_cast<UINT>(d));
-                AddToBlocks(dof, dof, SupportSpring(*support, d), false);
-            }
-    }
-    const UINT linkages = m_system.GetLinkageCount();
-    for (UINT l = 0; l < linkages; ++l)
-    {
-        const IQLinkage* link = m_system.GetLinkage(static_cast<int>(l));
-        const UINT n0 = static_cast<UINT>(link->GetNode0()->GetIndex());
-        const UINT n1 = static_cast<UINT>(link->GetNode1()->GetIndex());
-        for (int d = 0; d < 3; ++d)
-        {
-            if (LinkageKind(*link, d) != kRestraintElastic)
-                continue;
-            const UINT a = m_state.GetNodeDof(n0, static_cast<UINT>(d));
-            const UINT b = m_state.GetNodeDof(n1, static_cast<UINT>(d));
-            const double s = LinkageSpring(*link, d);
-            AddToBlocks(a, b, -s, true);
-            AddToBlocks(b, b, s, false);
-            AddToBlocks(a, a, s, false);
-        }
+        assembler.AddMember(m_state, m, k);
     }
 }

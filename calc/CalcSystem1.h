@@ -12,6 +12,7 @@
 
 class IQSystem;
 class IQMember;
+class CStiffnessAssembler;
 struct MemberSprings;
 
 class CCalcSystem1
@@ -25,13 +26,9 @@ public:
 private:
     void Run();
     void NumberDofs();
-    void AssembleMembers();
-    void AddSprings();
-    // Adds the coupling value of the end DOF pair (i, j) to the block that
-    // the global DOFs (a, b) fall in. For i != j (offDiagonalPair) the value
-    // stands for both (i, j) and (j, i): where a and b coincide it counts
-    // twice on the diagonal.
-    void AddToBlocks(UINT a, UINT b, double value, bool offDiagonalPair);
+    // The first-order stiffness of every active member through the shared
+    // assembly; a member that must be divided is listed and skipped.
+    void AssembleMembers(CStiffnessAssembler& assembler);
 
     IQSystem& m_system;
     CSystemR1& m_state;

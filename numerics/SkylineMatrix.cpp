@@ -1,6 +1,8 @@
 #include "numerics/SkylineMatrix.h"
 
 #include "numerics/Compare.h"
+#include "numerics/ProfileKernels.h"
+#include "numerics/ProfileOrder.h"
 #include "platform/core/Exception.h"
 #include "platform/core/NumberFormat.h"
 
@@ -12,7 +14,22 @@
 
 namespace {
 
-// The one tolerance of the pivot tests (loss of significance, zero column).
+// Loss of significance: a pivot is taken for zero when it is no larger than
+// this share of the magnitude it was computed from, |diagonal before the
+// step| + sum over the column of |g · l| (the diagonal entry of |L|·|D|·|Lᵀ|,
+// which bounds the rounding error of the pivot, some h · ε of it for a column
+// of height h). The pivot of a mechanism is such rounding: in the frames
+// tried it stays below 3e-15 of that magnitude, or is exactly 0. The pivot of
+// a stable structure may be much smaller than its diagonal all the same: a
+// member divided finely has elements far stiffer than the structure, and the
+// last pivots of a frame whose members are divided into n parts fall to
+// about n^-3 of that magnitude (5e-10 for 1,000 parts; a share of 5e-8 of
+// the diagonal alone flags such frames as mechanisms). The
+// tolerance lies between the two, nearer the stable side, since passing a
+// mechanism would be worse than refusing a stable structure.
+constexpr double kSignificanceTolerance = 1e-11;
+// Zero column: a zero diagonal whose pivot is negligible against the
+// column's unreduced entries.
 constexpr double kPivotTolerance = 5e-8;
 
 // Arrays are obtained without exceptions of the allocator so that every
@@ -83,6 +100,7 @@ CSkylineMatrix& CSkylineMatrix::operator=(const CSkylineMatrix& other)
 
 void CSkylineMatrix::SetSize(UINT n)
 {
+    m_pOrder.reset();
     if (n != m_n) {
         m_pProfile.reset();
         m_pDiagonal.reset();
@@ -118,6 +136,48 @@ void CSkylineMatrix::SetProfile(const CMatrix<unsigned int>& heights)
     std::unique_ptr<double[]> profile = NewArray<double>(static_cast<std::size_t>(sum));
     m_pAddress = std::move(address);
     m_pProfile = std::move(profile);
+    m_pOrder.reset();
+}
+
+void CSkylineMatrix::SetPattern(const std::vector<std::pair<UINT, UINT>>& couplings, bool reduceProfile)
+{
+    if (m_n == 0)
+        throw CMatExc(CMatExc::INVALID_SIZE);
+    for (const auto& [a, b] : couplings)
+        if (a >= m_n || b >= m_n)
+            throw CMatExc(CMatExc::INVALID_INDEX);
+    const ProfileGraph graph = ProfileGraph::FromPairs(m_n, couplings);
+    std::vector<UINT> natural(m_n);
+    for (UINT i = 0; i < m_n; ++i)
+        natural[i] = i;
+    std::vector<UINT> heights = ProfileHeights(graph, natural);
+
+    // The work of the factorisation grows with the sum of the squared
+    // column heights; the order with less of it is taken.
+    auto work = [](const std::vector<UINT>& h) {
+        double sum = 0.0;
+        for (UINT x : h)
+            sum += static_cast<double>(x) * x;
+        return sum;
+    };
+    std::shared_ptr<Order> order;
+    if (reduceProfile) {
+        std::vector<UINT> place = ReverseCuthillMcKee(graph);
+        std::vector<UINT> reduced = ProfileHeights(graph, place);
+        if (work(reduced) < work(heights)) {
+            order = std::make_shared<Order>();
+            order->unknown.resize(m_n);
+            for (UINT i = 0; i < m_n; ++i)
+                order->unknown[place[i]] = i;
+            order->place = std::move(place);
+            heights = std::move(reduced);
+        }
+    }
+    CMatrix<unsigned int> h(m_n, 1);
+    for (UINT k = 0; k < m_n; ++k)
+        h(k, 0) = heights[k];
+    SetProfile(h);
+    m_pOrder = std::move(order);
 }
 
 void CSkylineMatrix::SetZero()
@@ -136,6 +196,7 @@ void CSkylineMatrix::Copy(const CSkylineMatrix& other)
     std::unique_ptr<double[]> diagonal = CopyArray(other.m_pDiagonal.get(), n);
     std::unique_ptr<double[]> profile = CopyArray(other.m_pProfile.get(), length);
     m_n = n;
+    m_pOrder = other.m_pOrder;
     m_pAddress = std::move(address);
     m_pDiagonal = std::move(diagonal);
     m_pProfile = std::move(profile);
@@ -150,6 +211,7 @@ void CSkylineMatrix::CopyStructure(const CSkylineMatrix& other)
     std::unique_ptr<double[]> profile = NewArray<double>(other.ProfileLength());
     std::unique_ptr<double[]> diagonal = n == m_n ? std::move(m_pDiagonal) : NewArray<double>(n);
     m_n = n;
+    m_pOrder = other.m_pOrder;
     m_pAddress = std::move(address);
     m_pDiagonal = std::move(diagonal);
     m_pProfile = std::move(profile);
@@ -157,7 +219,11 @@ void CSkylineMatrix::CopyStructure(const CSkylineMatrix& other)
 
 bool CSkylineMatrix::SameProfile(const CSkylineMatrix& other) const
 {
-    return m_n == other.m_n && std::equal(m_pAddress.get(), m_pAddress.get() + m_n, other.m_pAddress.get());
+    if (m_n != other.m_n || !std::equal(m_pAddress.get(), m_pAddress.get() + m_n, other.m_pAddress.get()))
+        return false;
+    if (m_pOrder == other.m_pOrder)
+        return true;
+    return m_pOrder && other.m_pOrder && m_pOrder->place == other.m_pOrder->place;
 }
 
 // ---- element access ----
@@ -182,8 +248,8 @@ const double& CSkylineMatrix::operator()(UINT i, UINT j) const
     if (i >= m_n || j >= m_n)
         throw CMatExc(CMatExc::INVALID_INDEX);
     if (i == j)
-        return m_pDiagonal[i];
-    const long long pos = Find(i, j);
+        return m_pDiagonal[GetPlace(i)];
+    const long long pos = Find(GetPlace(i), GetPlace(j));
     if (pos < 0)
         throw CMatExc(CMatExc::INVALID_INDEX);
     return m_pProfile[static_cast<std::size_t>(pos)];
@@ -194,8 +260,8 @@ double CSkylineMatrix::GetAt(UINT i, UINT j) const
     if (i >= m_n || j >= m_n)
         throw CMatExc(CMatExc::INVALID_INDEX);
     if (i == j)
-        return m_pDiagonal[i];
-    const long long pos = Find(i, j);
+        return m_pDiagonal[GetPlace(i)];
+    const long long pos = Find(GetPlace(i), GetPlace(j));
     return pos < 0 ? 0.0 : m_pProfile[static_cast<std::size_t>(pos)];
 }
 
@@ -263,12 +329,38 @@ CSkylineMatrix operator-(const CSkylineMatrix& a, const CSkylineMatrix& b)
     return r;
 }
 
+void CSkylineMatrix::SetShifted(const CSkylineMatrix& k, double shift, const CSkylineMatrix& m)
+{
+    if (&k == this || &m == this || !k.SameProfile(m))
+        throw CMatExc(CMatExc::INVALID_SIZE);
+    if (!SameProfile(k))
+        CopyStructure(k);
+    const UINT n = m_n;
+    const double* kd = k.m_pDiagonal.get();
+    const double* md = m.m_pDiagonal.get();
+    double* d = m_pDiagonal.get();
+    for (UINT i = 0; i < n; ++i)
+        d[i] = kd[i] - shift * md[i];
+    const UINT length = ProfileLength();
+    const double* kp = k.m_pProfile.get();
+    const double* mp = m.m_pProfile.get();
+    double* p = m_pProfile.get();
+    for (UINT i = 0; i < length; ++i)
+        p[i] = kp[i] - shift * mp[i];
+}
+
 // ---- decomposition and solution ----
 
 CTKKinKetteExc CSkylineMatrix::Decompose()
 {
     CTKKinKetteExc report;
     DecomposeProfile(report, m_pProfile.get(), m_pDiagonal.get(), m_pAddress.get(), m_n);
+    // The report names the caller's unknowns.
+    if (m_pOrder)
+        for (int e = 0; e < report.m_aEntries.GetSize(); ++e) {
+            TK_DOF_REASON& entry = report.m_aEntries[e];
+            entry.dof = static_cast<int>(Unknown(static_cast<UINT>(entry.dof)));
+        }
     return report;
 }
 
@@ -281,11 +373,11 @@ CMatrix<double> CSkylineMatrix::Solve(const CMatrix<double>& rhs) const
     std::unique_ptr<double[]> v = NewArray<double>(m_n);
     for (UINT c = 0; c < m; ++c) {
         for (UINT i = 0; i < m_n; ++i)
-            v[i] = rhs(i, c);
+            v[GetPlace(i)] = rhs(i, c);
         double energy = 0.0;
         ProfileSolve(m_pProfile.get(), m_pDiagonal.get(), v.get(), m_pAddress.get(), m_n, energy);
         for (UINT i = 0; i < m_n; ++i)
-            x(i, c) = v[i];
+            x(i, c) = v[GetPlace(i)];
     }
     return x;
 }
@@ -299,20 +391,57 @@ void CSkylineMatrix::Multiply(CMatrix<double>& y, const CMatrix<double>& x) cons
     y.Fill(0.0);
     if (m_n == 0)
         return;
+    std::unique_ptr<double[]> xc = NewArray<double>(m_n);
+    std::unique_ptr<double[]> yc = NewArray<double>(m_n);
     for (UINT c = 0; c < x.GetCols(); ++c) {
-        y(0, c) += m_pDiagonal[0] * x(0, c);
-        for (UINT j = 1; j < m_n; ++j) {
-            const double xj = x(j, c);
-            double yj = y(j, c) + m_pDiagonal[j] * xj;
-            const UINT h = Height(j);
-            const double* col = m_pProfile.get() + m_pAddress[j - 1];
+        for (UINT i = 0; i < m_n; ++i)
+            xc[i] = x(i, c);
+        MultiplyVector(xc.get(), yc.get());
+        for (UINT i = 0; i < m_n; ++i)
+            y(i, c) = yc[i];
+    }
+}
+
+void CSkylineMatrix::MultiplyVector(const double* x, double* y) const
+{
+    const UINT n = m_n;
+    if (n == 0)
+        return;
+    const double* d = m_pDiagonal.get();
+    const UINT* address = m_pAddress.get();
+    const double* profile = m_pProfile.get();
+    std::fill_n(y, n, 0.0);
+    if (m_pOrder) {
+        // The same sums with every index mapped to its unknown.
+        const UINT* q = m_pOrder->unknown.data();
+        y[q[0]] += d[0] * x[q[0]];
+        for (UINT j = 1; j < n; ++j) {
+            const UINT qj = q[j];
+            const double xj = x[qj];
+            const UINT h = address[j] - address[j - 1];
+            const double* col = profile + address[j - 1];
+            const UINT* qcol = q + (j - h);
+            double yj = y[qj] + d[j] * xj;
             for (UINT l = 0; l < h; ++l) {
-                const UINT r = j - h + l;
-                yj += col[l] * x(r, c);
-                y(r, c) += col[l] * xj;
+                yj += col[l] * x[qcol[l]];
+                y[qcol[l]] += col[l] * xj;
             }
-            y(j, c) = yj;
+            y[qj] = yj;
         }
+        return;
+    }
+    y[0] += d[0] * x[0];
+    for (UINT j = 1; j < n; ++j) {
+        const double xj = x[j];
+        const UINT h = address[j] - address[j - 1];
+        const double* col = profile + address[j - 1];
+        const UINT top = j - h;
+        double yj = y[j] + d[j] * xj;
+        for (UINT l = 0; l < h; ++l) {
+            yj += col[l] * x[top + l];
+            y[top + l] += col[l] * xj;
+        }
+        y[j] = yj;
     }
 }
 
@@ -378,6 +507,34 @@ void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p)
     }
 }
 
+void ProfileReduceColumnMeasured(double* g, const double* dinv, UINT c, double& p, double& reduction)
+{
+    // Four interleaved partial sums: the pivot does not wait for each
+    // product in turn.
+    double sum[4] = {0.0, 0.0, 0.0, 0.0};
+    double magnitude[4] = {0.0, 0.0, 0.0, 0.0};
+    UINT l = 0;
+    for (; l + 4 <= c; l += 4)
+        for (UINT u = 0; u < 4; ++u) {
+            const double gl = g[l + u];
+            const double ll = dinv[l + u] * gl;
+            const double t = gl * ll;
+            sum[u] += t;
+            magnitude[u] += std::fabs(t);
+            g[l + u] = ll;
+        }
+    for (; l < c; ++l) {
+        const double gl = g[l];
+        const double ll = dinv[l] * gl;
+        const double t = gl * ll;
+        sum[0] += t;
+        magnitude[0] += std::fabs(t);
+        g[l] = ll;
+    }
+    p = p - ((sum[0] + sum[1]) + (sum[2] + sum[3]));
+    reduction = (magnitude[0] + magnitude[1]) + (magnitude[2] + magnitude[3]);
+}
+
 double ProfileDot(const double* x, const double* y, UINT c)
 {
     double sum = 0.0;
@@ -399,52 +556,171 @@ void ProfileAbsSum(const double* x, UINT c, double& sum)
         sum += std::fabs(x[l]);
 }
 
+namespace {
+
+// Columns factorised together: their entries are reduced with the rows
+// above the block in tiles of four rows and four columns.
+constexpr UINT kBlockColumns = 8;
+
+struct BlockColumn
+{
+    UINT top;   // row of the first stored entry
+    double* g;  // entries of rows top .. column - 1
+};
+
+// entry(K, column) -= sum over the rows r in [max(top of K, top), K) of
+// L(r, K) · entry(r, column), with column K already factorised.
+inline void ReduceEntry(double* profile, const UINT* address, UINT K, const BlockColumn& col)
+{
+    const UINT topK = K - (address[K] - address[K - 1]);
+    const UINT first = std::max(topK, col.top);
+    if (first >= K)
+        return;
+    const double* lk = profile + address[K - 1] + (first - topK);
+    col.g[K - col.top] -= ProfileDotBlocked(lk, col.g + (first - col.top), K - first);
+}
+
+// Rows K0 .. K0 + 3 (all factorised, below every top of the four columns)
+// reduce the four columns: the common part of the rows' and the columns'
+// skylines as one tile of products, the rest entry by entry; the rows are
+// finished in order, each with the entries just reduced above it.
+void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn* cols)
+{
+    UINT topK[4];
+    const double* l[4];
+    UINT lo = 0;
+    for (UINT j = 0; j < 4; ++j)
+        lo = std::max(lo, cols[j].top);
+    for (UINT i = 0; i < 4; ++i) {
+        const UINT K = K0 + i;
+        topK[i] = K - (address[K] - address[K - 1]);
+        l[i] = profile + address[K - 1];
+        lo = std::max(lo, topK[i]);
+    }
+    if (lo > K0) {
+        for (UINT i = 0; i < 4; ++i)
+            for (UINT j = 0; j < 4; ++j)
+                ReduceEntry(profile, address, K0 + i, cols[j]);
+        return;
+    }
+    const double* rows[4];
+    const double* runs[4];
+    for (UINT i = 0; i < 4; ++i)
+        rows[i] = l[i] + (lo - topK[i]);
+    for (UINT j = 0; j < 4; ++j)
+        runs[j] = cols[j].g + (lo - cols[j].top);
+    double s[16];
+    ProfileTileDot4x4(rows, runs, K0 - lo, s);
+    // Each column's four new entries are kept at hand for the rows below
+    // them in the tile.
+    for (UINT j = 0; j < 4; ++j) {
+        const BlockColumn& col = cols[j];
+        double* g = col.g + (K0 - col.top);  // entries of rows K0 .. K0 + 3
+        double v[4];
+        for (UINT i = 0; i < 4; ++i) {
+            const UINT first = std::max(topK[i], col.top);
+            // The short run before the tile's common part.
+            double front = 0.0;
+            for (UINT r = first; r < lo; ++r)
+                front += l[i][r - topK[i]] * col.g[r - col.top];
+            double sum = front + s[4 * i + j];
+            // The rows of the tile above this one.
+            const double* li = l[i] + (K0 - topK[i]);
+            for (UINT r = 0; r < i; ++r)
+                sum += li[r] * v[r];
+            v[i] = g[i] - sum;
+        }
+        for (UINT i = 0; i < 4; ++i)
+            g[i] = v[i];
+    }
+}
+
+}  // namespace
+
 void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address, const UINT& n)
 {
     report = CTKKinKetteExc();
-    for (UINT c = 0; c < n; ++c) {
-        const UINT h = c == 0 ? 0 : address[c] - address[c - 1];
-        double* col = c == 0 ? profile : profile + address[c - 1];  // rows top .. c-1
-        const UINT top = c - h;
-
-        // The column's weight against a zero diagonal, from the unreduced
-        // entries (the one just above the diagonal is left out).
-        double columnSum = 0.0;
-        if (h >= 2 && diagonal[c] == 0.0)
-            ProfileAbsSum(col, h - 1, columnSum);
-
-        // Reduce every entry but the top one with the columns above it; only
-        // the overlap of the two skylines contributes.
-        if (h >= 2) {
-            for (UINT k = top + 1; k < c; ++k) {
-                const UINT above = k - top;
-                const UINT q = std::min(above, address[k] - address[k - 1]);
-                if (q > 0)
-                    col[above] -= ProfileDot(profile + address[k] - q, col + above - q, q);
-            }
+    BlockColumn block[kBlockColumns];
+    double columnSum[kBlockColumns];
+    for (UINT c0 = 0; c0 < n; c0 += kBlockColumns) {
+        const UINT width = std::min(kBlockColumns, n - c0);
+        UINT lowest = c0;
+        for (UINT j = 0; j < width; ++j) {
+            const UINT c = c0 + j;
+            const UINT h = c == 0 ? 0 : address[c] - address[c - 1];
+            block[j].top = c - h;
+            block[j].g = c == 0 ? profile : profile + address[c - 1];
+            lowest = std::min(lowest, block[j].top);
+            // The column's weight against a zero diagonal, from the
+            // unreduced entries (the one just above the diagonal is left
+            // out).
+            columnSum[j] = 0.0;
+            if (h >= 2 && diagonal[c] == 0.0)
+                ProfileAbsSum(block[j].g, h - 1, columnSum[j]);
         }
 
-        const double d0 = diagonal[c];
-        if (h >= 1)
-            ProfileReduceColumn(col, diagonal + top, h, diagonal[c]);
-        const double dc = diagonal[c];
-        const int dof = static_cast<int>(c);
+        // The rows above the block, all factorised: every entry but the top
+        // one of a column is reduced with the rows above it; only the
+        // overlap of the two skylines contributes.
+        UINT K = lowest + 1;
+        for (; K + 4 <= c0; K += 4) {
+            UINT j = 0;
+            for (; j + 4 <= width; j += 4) {
+                UINT highest = 0;
+                for (UINT t = 0; t < 4; ++t)
+                    highest = std::max(highest, block[j + t].top);
+                if (K > highest) {
+                    ReduceTile(profile, address, K, block + j);
+                } else {
+                    for (UINT i = 0; i < 4; ++i)
+                        for (UINT t = 0; t < 4; ++t)
+                            if (K + i > block[j + t].top)
+                                ReduceEntry(profile, address, K + i, block[j + t]);
+                }
+            }
+            for (; j < width; ++j)
+                for (UINT i = 0; i < 4; ++i)
+                    if (K + i > block[j].top)
+                        ReduceEntry(profile, address, K + i, block[j]);
+        }
+        for (; K < c0; ++K)
+            for (UINT j = 0; j < width; ++j)
+                if (K > block[j].top)
+                    ReduceEntry(profile, address, K, block[j]);
 
-        // Every column is tested, also one without entries above the
-        // diagonal: a zero pivot there is a mechanism as much as anywhere.
-        if (std::fabs(d0) * kPivotTolerance > std::fabs(dc))
-            report.Add(CTKKinKetteExc::LOSS_OF_SIGNIFICANCE, dof);
-        if (d0 < 0.0 && dc > 0.0)
-            report.Add(CTKKinKetteExc::SIGN_CHANGE, dof);
-        if (d0 > 0.0 && dc < 0.0)
-            report.Add(CTKKinKetteExc::SIGN_CHANGE, dof);
-        if (dc == 0.0)
-            report.Add(CTKKinKetteExc::ZERO_PIVOT, dof);
-        if (d0 == 0.0 && h >= 2 && kPivotTolerance * columnSum > std::fabs(dc))
-            report.Add(CTKKinKetteExc::ZERO_COLUMN, dof);
+        // The columns of the block in turn: the rows inside the block, then
+        // the pivot and its tests.
+        for (UINT j = 0; j < width; ++j) {
+            const UINT c = c0 + j;
+            const BlockColumn& col = block[j];
+            const UINT h = c - col.top;
+            for (UINT k = std::max(c0, col.top + 1); k < c; ++k)
+                ReduceEntry(profile, address, k, col);
 
-        if (dc != 0.0)
-            diagonal[c] = 1.0 / dc;
+            const double d0 = diagonal[c];
+            double reduction = 0.0;
+            if (h >= 1)
+                ProfileReduceColumnMeasured(col.g, diagonal + col.top, h, diagonal[c], reduction);
+            const double dc = diagonal[c];
+            const int dof = static_cast<int>(c);
+
+            // Every column is tested, also one without entries above the
+            // diagonal: a zero pivot there is a mechanism as much as
+            // anywhere.
+            if (kSignificanceTolerance * (std::fabs(d0) + reduction) > std::fabs(dc))
+                report.Add(CTKKinKetteExc::LOSS_OF_SIGNIFICANCE, dof);
+            if (d0 < 0.0 && dc > 0.0)
+                report.Add(CTKKinKetteExc::SIGN_CHANGE, dof);
+            if (d0 > 0.0 && dc < 0.0)
+                report.Add(CTKKinKetteExc::SIGN_CHANGE, dof);
+            if (dc == 0.0)
+                report.Add(CTKKinKetteExc::ZERO_PIVOT, dof);
+            if (d0 == 0.0 && h >= 2 && kPivotTolerance * columnSum[j] > std::fabs(dc))
+                report.Add(CTKKinKetteExc::ZERO_COLUMN, dof);
+
+            if (dc != 0.0)
+                diagonal[c] = 1.0 / dc;
+        }
     }
 }
 

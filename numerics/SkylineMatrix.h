@@ -19,6 +19,14 @@
 // the analysis treats as a kinematic chain (a mechanism) when it is not
 // empty. Solve then yields 0 in the unknowns of zero pivots.
 //
+// The factorisation may work in an order of its own (SetPattern): the
+// matrix then stores row and column k of that order at place k, and every
+// operation that names unknowns (element access, Solve, Multiply, the
+// decomposition report) maps between the caller's numbers and the places,
+// so callers see their own numbering throughout. The raw arrays
+// (GetColumnAddresses, GetProfile) are in the factorisation's order. The
+// determinant and the number of negative pivots do not depend on the order.
+//
 // The kernels below work on the raw arrays, so the inner loops of the
 // decomposition and the solution pay for no index checks; the element access
 // of the class is checked.
@@ -29,6 +37,8 @@
 
 #include <iosfwd>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // One degree of freedom flagged by the decomposition.
 struct TK_DOF_REASON
@@ -45,10 +55,12 @@ class CTKKinKetteExc
 public:
     enum Reason
     {
-        LOSS_OF_SIGNIFICANCE = 0,  // |pivot| < 5e-8 · |diagonal before the step|
+        // |pivot| < 1e-11 · (|diagonal before the step| + Σ |g · l| of the
+        // column's reduction): the pivot is at the level of its rounding
+        LOSS_OF_SIGNIFICANCE = 0,
         SIGN_CHANGE = 1,           // the pivot's sign differs from the diagonal's
         ZERO_PIVOT = 2,            // the pivot is exactly 0
-        ZERO_COLUMN = 3            // zero diagonal and a negligible pivot against the column
+        ZERO_COLUMN = 3  // zero diagonal and |pivot| < 5e-8 · the column's unreduced entries
     };
 
     // Appends an entry and counts it under its reason.
@@ -83,6 +95,17 @@ public:
     // are not n × 1 or a column reaches above row 0; CMemoryException when the
     // profile would be longer than 32 bits can count.
     void SetProfile(const CMatrix<unsigned int>& heights);
+    // Takes the couplings (a, b) of the unknowns (both below the order; the
+    // diagonal is always stored) and replaces the profile by one of zeros
+    // that holds them. With reduceProfile the factorisation works in the
+    // reverse Cuthill–McKee order of the couplings whenever that needs less
+    // work than the natural order. INVALID_SIZE for order 0, INVALID_INDEX
+    // for an unknown outside the matrix.
+    void SetPattern(const std::vector<std::pair<UINT, UINT>>& couplings, bool reduceProfile);
+    // True when the factorisation works in an order of its own.
+    bool IsReordered() const { return m_pOrder != nullptr; }
+    // The place in the factorisation's order of unknown i.
+    UINT GetPlace(UINT i) const { return m_pOrder ? m_pOrder->place[i] : i; }
     void SetZero();
     void Copy(const CSkylineMatrix& other);
     // Takes the order and the addresses of other with a profile of the same
@@ -108,6 +131,13 @@ public:
     CSkylineMatrix& operator+=(const CSkylineMatrix& other);
     CSkylineMatrix& operator-=(const CSkylineMatrix& other);
 
+    // This matrix becomes k - shift · m, entry by entry, in its own arrays:
+    // they are taken over from k's structure only when the structure
+    // differs, so a repeated shift of one pair allocates nothing. k and m
+    // must have the same order and profile (INVALID_SIZE otherwise); neither
+    // may be this matrix.
+    void SetShifted(const CSkylineMatrix& k, double shift, const CSkylineMatrix& m);
+
     // Factors the matrix in place and reports suspicious pivots.
     CTKKinKetteExc Decompose();
     // Solutions for the n × m right-hand sides of the decomposed matrix;
@@ -116,6 +146,9 @@ public:
     // y = K·x for every column of x (undecomposed matrix); y takes x's shape.
     // INVALID_INDEX when x does not have n rows.
     void Multiply(CMatrix<double>& y, const CMatrix<double>& x) const;
+    // y = K·x for one vector of n entries (undecomposed matrix), over the
+    // stored entries only; x and y must not overlap.
+    void MultiplyVector(const double* x, double* y) const;
 
     // Of the decomposed matrix: the product of the pivots (0 when a pivot is
     // 0, 1 for order 0).
@@ -135,7 +168,16 @@ private:
     long long Find(UINT i, UINT j) const;
     bool SameProfile(const CSkylineMatrix& other) const;
 
+    // place[i]: where unknown i stands; unknown[k]: the unknown at place k.
+    struct Order
+    {
+        std::vector<UINT> place;
+        std::vector<UINT> unknown;
+    };
+    UINT Unknown(UINT k) const { return m_pOrder ? m_pOrder->unknown[k] : k; }
+
     UINT m_n = 0;
+    std::shared_ptr<const Order> m_pOrder;  // null: the natural order
     std::unique_ptr<UINT[]> m_pAddress;
     std::unique_ptr<double[]> m_pDiagonal;
     std::unique_ptr<double[]> m_pProfile;
@@ -164,6 +206,9 @@ void ProfileSolve(const double* profile, const double* diagonal, double* v, cons
 // For each of the c entries g of a column run: l = dinv[k] · g, p -= g · l,
 // the entry becomes l.
 void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p);
+// As ProfileReduceColumn, but p falls by the sum of the g · l taken in four
+// interleaved partial sums, and reduction becomes the sum of |g · l|.
+void ProfileReduceColumnMeasured(double* g, const double* dinv, UINT c, double& p, double& reduction);
 double ProfileDot(const double* x, const double* y, UINT c);
 // y[l] -= a · x[l] over c entries.
 void ProfileAxpy(const double* x, double a, UINT c, double* y);

@@ -23,6 +23,8 @@
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // A node taking part in a mechanism: bit 1 its X DOF is singular, bit 2 Z,
 // bit 4 PhiY.
@@ -126,10 +128,21 @@ public:
     // the column heights (f x 1).
     void SetStiffnessSize(UINT f) { m_kff.SetSize(f); }
     void SetStiffnessProfile(const CMatrix<UINT>& heights) { m_kff.SetProfile(heights); }
+    // The profile from the couplings of the free DOFs; the factorisation
+    // works in a profile-reducing order unless that is switched off.
+    void SetStiffnessPattern(const std::vector<std::pair<UINT, UINT>>& couplings)
+    {
+        m_kff.SetPattern(couplings, m_reduceProfile);
+    }
+    // Whether K_ff is factorised in a profile-reducing order (the default).
+    // The DOF numbers are the same either way.
+    void SetProfileReduction(bool reduce) { m_reduceProfile = reduce; }
+    bool GetProfileReduction() const { return m_reduceProfile; }
 
-    void AddStiffness(UINT i, UINT j, double value) { m_kff(i, j) += value; }
-    void AddCouplingStiffness(UINT r, UINT f, double value) { m_krf(r, f) += value; }
-    void AddRestrainedStiffness(UINT r, UINT s, double value) { m_krr(r, s) += value; }
+    // The three blocks for the assembly (calc/StiffnessAssembler).
+    CSkylineMatrix& GetStiffness() { return m_kff; }
+    CMatrix<double>& GetCoupling() { return m_krf; }
+    CMatrix<double>& GetRestrained() { return m_krr; }
 
     void AddSplitMember(int member, int parts) { m_splitMembers.AddTail({member, parts}); }
     // Empties the mechanism list and sets the mechanism DOF count to 0.
@@ -157,4 +170,5 @@ private:
     CList<TK_SYSTEMR1_MODES> m_modes{10};
     CList<TK_SYSTEMR1_SPLIT_MEMBER> m_splitMembers{10};
     UINT m_mechanismDofCount = 0;
+    bool m_reduceProfile = true;
 };

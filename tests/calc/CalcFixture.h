@@ -114,6 +114,12 @@ public:
         }
         return &m_state;
     }
+    // Factorisation order of the next rebuild (the DOF numbers stay).
+    void SetProfileReduction(bool reduce)
+    {
+        m_state.SetProfileReduction(reduce);
+        SetModified();
+    }
     CSystemR1& State()
     {
         GetSystemR1();

@@ -191,4 +191,154 @@ TEST(CalcSystem1, InactiveMemberAddsNoStiffnessAndNoProfile)
     EXPECT_EQ(a.State().GetStiffnessMatrixBytes(), b.State().GetStiffnessMatrixBytes());
     EXPECT_DOUBLE_EQ(a.State().GetDeterminant(), b.State().GetDeterminant());
 }
+
+// ---- finely divided frames ----
+
+// A portal frame (columns 3.5 m, beam 6 m, IPE 300) whose three members are
+// each a chain of `parts` equal members. The inner nodes of each member are
+// numbered first, member by member from its start towards its end, and the
+// four corner nodes last, so that the natural order meets the corners after
+// everything else, as an order of the factorisation may as well. The bases
+// carry the given supports.
+struct DividedPortal
+{
+    static constexpr double kHeight = 3.5;
+    static constexpr double kSpan = 6.0;
+    CTestFrame frame;
+    int topLeft = 0;
+
+    DividedPortal(int parts, SupportRestraintKind baseX, SupportRestraintKind baseZ, SupportRestraintKind basePhi,
+                  bool reduceProfile = true)
+    {
+        frame.SetProfileReduction(reduceProfile);
+        const double x[4] = {0.0, 0.0, kSpan, kSpan};
+        const double z[4] = {0.0, -kHeight, -kHeight, 0.0};
+        std::vector<std::vector<int>> inner(3);
+        for (int m = 0; m < 3; ++m)
+            for (int k = 1; k < parts; ++k)
+            {
+                const double t = static_cast<double>(k) / parts;
+                inner[static_cast<std::size_t>(m)].push_back(
+                    frame.AddNode(x[m] + t * (x[m + 1] - x[m]), z[m] + t * (z[m + 1] - z[m])));
+            }
+        int corner[4];
+        for (int i = 0; i < 4; ++i)
+            corner[i] = frame.AddNode(x[i], z[i]);
+        topLeft = corner[1];
+        for (int m = 0; m < 3; ++m)
+        {
+            int previous = corner[m];
+            for (int node : inner[static_cast<std::size_t>(m)])
+            {
+                frame.AddMember(previous, node);
+                previous = node;
+            }
+            frame.AddMember(previous, corner[m + 1]);
+        }
+        frame.AddSupport(corner[0], baseX, baseZ, basePhi);
+        frame.AddSupport(corner[3], baseX, baseZ, basePhi);
+    }
+
+    // Sway of the top left corner under a horizontal load at that corner.
+    double Sway(double load)
+    {
+        const CSystemR1& s = frame.State();
+        CMatrix<double> f(s.GetFreeDofCount(), 1);
+        f.Fill(0.0);
+        f(s.GetNodeDof(static_cast<UINT>(topLeft), 0), 0) = load;
+        const CMatrix<double> u = s.GetStiffnessMatrix()->Solve(f);
+        return u(s.GetNodeDof(static_cast<UINT>(topLeft), 0), 0);
+    }
+};
+
+// Dividing members finely for smooth diagrams makes the stiffness of a
+// short element tower over the stiffness of the frame as a whole: the last
+// pivots of a stable frame fall to about (element length / frame size)^3
+// of their diagonal. Such a frame is stable, and its sway is that of the
+// undivided frame.
+TEST(CalcSystem1, FinelyDividedPortalFrameIsStableAndSwaysAsTheUndividedFrame)
+{
+    DividedPortal reference(1, X, X, X);
+    ASSERT_EQ(reference.frame.State().GetStatus(), 0);
+    const double sway = reference.Sway(10.0);
+    // A fixed-base portal with an equally stiff beam sways less than the two
+    // columns as cantilevers and more than the two columns clamped at both
+    // ends.
+    const double cantilevers = 10.0 * std::pow(DividedPortal::kHeight, 3) / (3.0 * CTestFrame::EI) / 2.0;
+    ASSERT_LT(sway, cantilevers);
+    ASSERT_GT(sway, cantilevers / 4.0);
+
+    // The divided stiffness spans about parts^3 between an element and the
+    // frame: of the sixteen digits some ten survive.
+    constexpr double kRelativeTolerance = 1e-5;
+    for (bool reduceProfile : {false, true})
+        for (int parts : {280, 1000})
+        {
+            DividedPortal divided(parts, X, X, X, reduceProfile);
+            const CSystemR1& s = divided.frame.State();
+            EXPECT_EQ(s.GetStatus(), 0) << parts << " parts, reordered " << reduceProfile;
+            EXPECT_EQ(s.GetModeCount(), 0) << parts << " parts, reordered " << reduceProfile;
+            EXPECT_NEAR(divided.Sway(10.0), sway, kRelativeTolerance * sway)
+                << parts << " parts, reordered " << reduceProfile;
+        }
+}
+
+// A real mechanism stays a mechanism however finely the members are divided.
+TEST(CalcSystem1, FinelyDividedPortalFrameOnRollersIsAMechanism)
+{
+    for (bool reduceProfile : {false, true})
+        for (int parts : {1, 280, 1000})
+        {
+            DividedPortal divided(parts, O, X, O, reduceProfile);
+            const CSystemR1& s = divided.frame.State();
+            EXPECT_EQ(s.GetStatus(), 1) << parts << " parts, reordered " << reduceProfile;
+            EXPECT_GE(s.GetModeCount(), 1) << parts << " parts, reordered " << reduceProfile;
+        }
+}
+
+// A cantilever of seven nodes numbered from both ends inwards, clamped at
+// x = 0, and one node that nothing holds. The factorisation order changes
+// neither the mechanism report nor the deflection.
+TEST(CalcSystem1, FactorisationOrderKeepsTheMechanismReportAndTheResults)
+{
+    const int order[] = {0, 6, 1, 5, 2, 4, 3};  // position along the beam of node i
+    std::vector<const CSystemR1*> states;
+    CTestFrame frames[2];
+    for (int reduce = 0; reduce < 2; ++reduce)
+    {
+        CTestFrame& f = frames[reduce];
+        f.SetProfileReduction(reduce == 1);
+        int nodeAt[7];
+        for (int i = 0; i < 7; ++i)
+            nodeAt[order[i]] = f.AddNode(order[i] * 1.0, 0.0);
+        const int loose = f.AddNode(3.0, 2.0);
+        for (int p = 0; p < 6; ++p)
+            f.AddMember(nodeAt[p], nodeAt[p + 1]);
+        f.AddSupport(nodeAt[0], X, X, X);
+        const CSystemR1& s = f.State();
+        EXPECT_EQ(s.GetStiffnessMatrix()->IsReordered(), reduce == 1);
+        EXPECT_EQ(s.GetStatus(), 1);
+        ASSERT_EQ(s.GetModeCount(), 1);
+        TK_SYSTEMR1_MODES mode{};
+        POSITION pos = s.GetModeHeadPosition();
+        s.GetNextMode(&mode, pos);
+        EXPECT_EQ(mode.node, loose);
+        EXPECT_EQ(mode.mask, 7);
+        states.push_back(&s);
+    }
+    // Tip deflection under a tip load, against the closed form P·L³/(3·EI).
+    std::vector<double> w;
+    for (const CSystemR1* s : states)
+    {
+        CMatrix<double> load(s->GetFreeDofCount(), 1);
+        load.Fill(0.0);
+        const UINT dof = s->GetNodeDof(1, 1);  // node 1 is the tip at x = 6
+        load(dof, 0) = 10.0;
+        w.push_back(s->GetStiffnessMatrix()->Solve(load)(dof, 0));
+    }
+    const double closedForm = 10.0 * 216.0 / (3.0 * CTestFrame::EI);
+    constexpr double kTolerance = 1e-12;
+    EXPECT_NEAR(w[0], closedForm, kTolerance * closedForm);
+    EXPECT_NEAR(w[1], w[0], kTolerance * closedForm);
+}
 }  // namespace

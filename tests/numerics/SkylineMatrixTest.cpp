@@ -1,5 +1,7 @@
 #include "numerics/SkylineMatrix.h"
 
+#include "numerics/ProfileOrder.h"
+
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,46 @@ TEST_F(SolveTest, MultiplyMatchesTheDenseProductAndTakesTheShapeOfX)
     ExpectCode(CMatExc::INVALID_INDEX, [&] { undecomposed.Multiply(y, CMatrix<double>(n + 1, 1)); });
 }
 
+TEST_F(SolveTest, MultiplyVectorEqualsTheMatrixProduct)
+{
+    CMatrix<double> x(n, 1);
+    std::vector<double> xv(n), yv(n, 99.0);  // y is overwritten, not added to
+    for (UINT i = 0; i < n; ++i)
+        xv[i] = x(i, 0) = std::cos(0.3 * i);
+    CMatrix<double> y;
+    undecomposed.Multiply(y, x);
+    undecomposed.MultiplyVector(xv.data(), yv.data());
+    for (UINT i = 0; i < n; ++i)
+        EXPECT_EQ(yv[i], y(i, 0)) << i;
+}
+
+TEST_F(SolveTest, ShiftedMatrixIsFormedInItsOwnArrays)
+{
+    CSkylineMatrix m(undecomposed);
+    for (UINT c = 0; c < n; ++c)
+        m(c, c) = 1.0 + 0.25 * c;
+    const double shift = 2.5;
+    const CSkylineMatrix expected = undecomposed - shift * m;
+
+    CSkylineMatrix shifted;
+    shifted.SetShifted(undecomposed, shift, m);  // takes the structure once
+    const double* profile = shifted.GetProfile();
+    shifted.SetShifted(undecomposed, shift, m);  // and then reuses it
+    EXPECT_EQ(shifted.GetProfile(), profile);
+    for (UINT i = 0; i < n; ++i)
+        for (UINT j = 0; j < n; ++j)
+            EXPECT_EQ(shifted.GetAt(i, j), expected.GetAt(i, j)) << i << ", " << j;
+
+    // Eigenvalues of (K, M) below the shift are the negative pivots.
+    CSkylineMatrix low;
+    low.SetShifted(undecomposed, 0.0, m);
+    low.Decompose();
+    EXPECT_EQ(low.CountNegativeDiagonal(), 0);
+
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { shifted.SetShifted(undecomposed, shift, CSkylineMatrix(n)); });
+    ExpectCode(CMatExc::INVALID_SIZE, [&] { shifted.SetShifted(shifted, shift, m); });
+}
+
 TEST(SkylineMatrix, SingularSystemGivesZeroInTheUnknownOfTheZeroPivot)
 {
     CSkylineMatrix k = FromDense(3, {2, 0, 0, 0, 0, 0, 0, 0, 4});
@@ -356,4 +398,178 @@ TEST(SkylineMatrix, ProfileLongerThanThirtyTwoBitsIsRefused)
     EXPECT_EQ(k.GetColumnAddresses()[n - 1], 0u);
 }
 
+// ---- larger profiles: blocked factorisation and the factorisation order ----
+
+// A symmetric positive definite matrix of order n with irregular skyline
+// tops (heights up to maxHeight), as a dense array, its couplings and its
+// skyline in the natural order.
+struct IrregularMatrix
+{
+    UINT n;
+    std::vector<double> dense;
+    std::vector<std::pair<UINT, UINT>> couplings;
+
+    IrregularMatrix(UINT order, UINT maxHeight) : n(order), dense(static_cast<std::size_t>(order) * order, 0.0)
+    {
+        for (UINT c = 0; c < n; ++c) {
+            const UINT h = std::min<UINT>(c, (c * 37 + 11) % (maxHeight + 1));
+            for (UINT r = c - h; r < c; ++r) {
+                // Sparse inside the skyline, as a frame's stiffness is.
+                if (r != c - h && (r * 7 + c) % 3 == 0)
+                    continue;
+                const double v = std::sin(0.7 * r + 1.3 * c);
+                dense[r * n + c] = dense[c * n + r] = v;
+                couplings.emplace_back(r, c);
+            }
+        }
+        for (UINT i = 0; i < n; ++i) {
+            double sum = 0.0;
+            for (UINT j = 0; j < n; ++j)
+                if (j != i)
+                    sum += std::fabs(dense[i * n + j]);
+            dense[i * n + i] = sum + 1.0 + 0.01 * i;
+        }
+    }
+
+    CSkylineMatrix Skyline(bool reduceProfile) const
+    {
+        CSkylineMatrix k(n);
+        k.SetPattern(couplings, reduceProfile);
+        for (UINT j = 0; j < n; ++j)
+            for (UINT i = 0; i <= j; ++i)
+                if (i == j || dense[i * n + j] != 0.0)
+                    k(i, j) = dense[i * n + j];
+        return k;
+    }
+
+    // The pivots of an unblocked dense L·D·Lᵀ in the natural order.
+    std::vector<double> DensePivots() const
+    {
+        std::vector<double> a(dense);
+        std::vector<double> d(n);
+        for (UINT k = 0; k < n; ++k) {
+            d[k] = a[k * n + k];
+            for (UINT i = k + 1; i < n; ++i) {
+                const double lik = a[i * n + k] / d[k];
+                for (UINT j = k + 1; j <= i; ++j)
+                    a[i * n + j] -= lik * a[j * n + k];
+            }
+            for (UINT i = k + 1; i < n; ++i)
+                for (UINT j = i + 1; j < n; ++j)
+                    a[i * n + j] = a[j * n + i];
+        }
+        return d;
+    }
+};
+
+TEST(SkylineMatrix, BlockedFactorisationHasThePivotsOfTheDenseFactorisation)
+{
+    // Orders around the block and tile sizes and tops that vary from column
+    // to column.
+    constexpr double kTolerance = 1e-12;
+    for (UINT n : {1u, 7u, 9u, 23u, 150u})
+        for (UINT maxHeight : {3u, 20u, 149u}) {
+            const IrregularMatrix m(n, maxHeight);
+            CSkylineMatrix k = m.Skyline(false);
+            ASSERT_TRUE(k.Decompose().IsEmpty()) << n << " / " << maxHeight;
+            const std::vector<double> pivots = m.DensePivots();
+            for (UINT i = 0; i < n; ++i)
+                EXPECT_NEAR(1.0 / k.GetAt(i, i), pivots[i], kTolerance * std::fabs(pivots[i]))
+                    << n << " / " << maxHeight << ", row " << i;
+        }
+}
+
+TEST(SkylineMatrix, ReverseCuthillMcKeeTurnsAScatteredChainIntoABand)
+{
+    // A chain whose links are numbered from both ends inwards: 0, 9, 1, 8, …
+    constexpr UINT n = 10;
+    std::vector<UINT> chain;
+    for (UINT i = 0; i < n / 2; ++i)
+        chain.insert(chain.end(), {i, n - 1 - i});
+    std::vector<std::pair<UINT, UINT>> links;
+    for (UINT i = 0; i + 1 < n; ++i)
+        links.emplace_back(chain[i], chain[i + 1]);
+    const ProfileGraph graph = ProfileGraph::FromPairs(n, links);
+    const std::vector<UINT> place = ReverseCuthillMcKee(graph);
+    std::vector<bool> taken(n, false);
+    for (UINT p : place) {
+        ASSERT_LT(p, n);
+        EXPECT_FALSE(taken[p]);
+        taken[p] = true;
+    }
+    const std::vector<UINT> heights = ProfileHeights(graph, place);
+    for (UINT k = 1; k < n; ++k)
+        EXPECT_EQ(heights[k], 1u) << k;
+    EXPECT_EQ(ProfileLength(heights), n - 1);
+}
+
+TEST(SkylineMatrix, FactorisationOrderChangesNoResult)
+{
+    const IrregularMatrix m(150, 149);
+    CSkylineMatrix natural = m.Skyline(false);
+    CSkylineMatrix reordered = m.Skyline(true);
+    ASSERT_FALSE(natural.IsReordered());
+    ASSERT_TRUE(reordered.IsReordered());
+    for (UINT i = 0; i < m.n; ++i)
+        for (UINT j = 0; j < m.n; ++j)
+            ASSERT_EQ(reordered.GetAt(i, j), m.dense[i * m.n + j]);
+
+    CMatrix<double> x(m.n, 1), yn, yr;
+    for (UINT i = 0; i < m.n; ++i)
+        x(i, 0) = std::cos(0.1 * i);
+    natural.Multiply(yn, x);
+    reordered.Multiply(yr, x);
+    constexpr double kTolerance = 1e-12;
+    for (UINT i = 0; i < m.n; ++i)
+        EXPECT_NEAR(yr(i, 0), yn(i, 0), kTolerance * (1.0 + std::fabs(yn(i, 0))));
+
+    // Sturm count and determinant of a shifted matrix: the shift lies among
+    // the eigenvalues, so several pivots are negative.
+    CSkylineMatrix identity(natural);
+    identity.SetZero();
+    for (UINT i = 0; i < m.n; ++i)
+        identity(i, i) = 1.0;
+    CSkylineMatrix identityReordered(reordered);
+    identityReordered.SetZero();
+    for (UINT i = 0; i < m.n; ++i)
+        identityReordered(i, i) = 1.0;
+    const double shift = m.dense[75 * m.n + 75];
+    CSkylineMatrix sn, sr;
+    sn.SetShifted(natural, shift, identity);
+    sr.SetShifted(reordered, shift, identityReordered);
+    sn.Decompose();
+    sr.Decompose();
+    EXPECT_GT(sn.CountNegativeDiagonal(), 0);
+    EXPECT_EQ(sr.CountNegativeDiagonal(), sn.CountNegativeDiagonal());
+    EXPECT_NEAR(sr.GetDeterminant() / sn.GetDeterminant(), 1.0, 1e-9);
+
+    ASSERT_TRUE(natural.Decompose().IsEmpty());
+    ASSERT_TRUE(reordered.Decompose().IsEmpty());
+    EXPECT_NEAR(reordered.GetDeterminant() / natural.GetDeterminant(), 1.0, 1e-9);
+    const CMatrix<double> un = natural.Solve(x);
+    const CMatrix<double> ur = reordered.Solve(x);
+    for (UINT i = 0; i < m.n; ++i)
+        EXPECT_NEAR(ur(i, 0), un(i, 0), kTolerance * (1.0 + std::fabs(un(i, 0))));
+}
+
+TEST(SkylineMatrix, ReportOfAReorderedMatrixNamesTheCallersUnknowns)
+{
+    // Unknown 3 of a chain is not coupled at all and has no stiffness.
+    constexpr UINT n = 12;
+    std::vector<std::pair<UINT, UINT>> links;
+    const UINT chain[] = {0, 11, 1, 10, 2, 9, 4, 8, 5, 7, 6};
+    for (UINT i = 0; i + 1 < std::size(chain); ++i)
+        links.emplace_back(chain[i], chain[i + 1]);
+    CSkylineMatrix k(n);
+    k.SetPattern(links, true);
+    ASSERT_TRUE(k.IsReordered());
+    for (UINT i = 0; i < n; ++i)
+        if (i != 3)
+            k(i, i) = 4.0;
+    for (const auto& [a, b] : links)
+        k(a, b) = -1.0;
+    const CTKKinKetteExc report = k.Decompose();
+    EXPECT_EQ(Entries(report), (Pairs{{2, 3}}));
+}
 }  // namespace
+
