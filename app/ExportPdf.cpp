@@ -32,7 +32,7 @@ constexpr UINT IDS_PDF_CONTENT = 2967;
 
 // The UI services of a run that nobody watches: messages are collected,
 // file dialogs cancelled, progress and the wait cursor ignored.
-class CCollectingUiServices : public IQUiServices
+class CCollectingUiServices : public CNoUserUiServices
 {
 public:
     QStringList messages;
@@ -42,17 +42,6 @@ public:
         messages << QString::fromUtf8(text.GetString());
         return MessageBoxDefaultAnswer(type);
     }
-    bool GetOpenFileName(const CFileRequest&, CString&) override { return false; }
-    bool GetSaveFileName(const CFileRequest&, CString&) override { return false; }
-    void BeginProgress(const CString&, int, int) override {}
-    void SetProgress(int) override {}
-    void EndProgress() override {}
-    bool PumpMessages() override { return true; }
-    bool IsCancelRequested() override { return false; }
-    void ResetCancelRequest() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void SetStatusText(const CString&) override {}
 };
 
 QString TableText(UINT id, const char* fallback)

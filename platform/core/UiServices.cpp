@@ -6,7 +6,7 @@ namespace
 {
 // Used when no interface is installed: command-line runs and tests that do
 // not expect questions. Message boxes take their default answer.
-class CHeadlessUiServices : public IQUiServices
+class CHeadlessUiServices : public CNoUserUiServices
 {
 public:
     int MessageBox(const CString& text, const CString& caption, UINT type, UINT) override
@@ -14,17 +14,6 @@ public:
         std::fprintf(stderr, "%s%s%s\n", caption.GetString(), caption.IsEmpty() ? "" : ": ", text.GetString());
         return MessageBoxDefaultAnswer(type);
     }
-    bool GetOpenFileName(const CFileRequest&, CString&) override { return false; }
-    bool GetSaveFileName(const CFileRequest&, CString&) override { return false; }
-    void BeginProgress(const CString&, int, int) override {}
-    void SetProgress(int) override {}
-    void EndProgress() override {}
-    bool PumpMessages() override { return true; }
-    bool IsCancelRequested() override { return false; }
-    void ResetCancelRequest() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void SetStatusText(const CString&) override {}
 };
 
 CHeadlessUiServices g_headless;

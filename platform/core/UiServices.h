@@ -93,6 +93,26 @@ public:
     virtual void SetStatusText(const CString& text) = 0;
 };
 
+// Services with no user present: every message box takes its default
+// answer, file requests count as cancelled, progress and cursors do nothing.
+// Runs without a window derive from it and override what they report.
+class CNoUserUiServices : public IQUiServices
+{
+public:
+    int MessageBox(const CString&, const CString&, UINT type, UINT) override { return MessageBoxDefaultAnswer(type); }
+    bool GetOpenFileName(const CFileRequest&, CString&) override { return false; }
+    bool GetSaveFileName(const CFileRequest&, CString&) override { return false; }
+    void BeginProgress(const CString&, int, int) override {}
+    void SetProgress(int) override {}
+    void EndProgress() override {}
+    bool PumpMessages() override { return true; }
+    bool IsCancelRequested() override { return false; }
+    void ResetCancelRequest() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    void SetStatusText(const CString&) override {}
+};
+
 // The installed services (the headless ones when none is installed).
 IQUiServices& GetUiServices();
 // Installs `services` (null: the headless ones); returns the previous ones.

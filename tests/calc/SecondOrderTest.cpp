@@ -119,7 +119,7 @@ struct Cantilever : Frame
 };
 
 // Answers every message box with its default and counts them.
-struct CountingUi : IQUiServices
+struct CountingUi : CNoUserUiServices
 {
     int messages = 0;
     int MessageBox(const CString&, const CString&, UINT type, UINT) override
@@ -127,17 +127,6 @@ struct CountingUi : IQUiServices
         ++messages;
         return MessageBoxDefaultAnswer(type);
     }
-    bool GetOpenFileName(const CFileRequest&, CString&) override { return false; }
-    bool GetSaveFileName(const CFileRequest&, CString&) override { return false; }
-    void BeginProgress(const CString&, int, int) override {}
-    void SetProgress(int) override {}
-    void EndProgress() override {}
-    bool PumpMessages() override { return true; }
-    bool IsCancelRequested() override { return false; }
-    void ResetCancelRequest() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void SetStatusText(const CString&) override {}
 };
 }  // namespace
 
