@@ -3,9 +3,9 @@
 // after the envelope; run one benchmark per process
 // (--benchmark_filter=...) so that no other benchmark's peak counts:
 //   bench_envelope_memory --benchmark_filter='BM_AdditiveEnvelopePeak/20/50/100$'
-// Counters: peak_MB (the process's peak), results_MB (the peak minus the
-// resident memory before the envelope was requested, with every load case's
-// results already in memory), envelope_MB (what the envelope added).
+// Counters: peak_MB (the process's peak), results_MB (the peak before the
+// envelope was requested, with the frame and every load case's results in
+// memory), envelope_MB (the resident memory the envelope added).
 
 #include "BenchFrame.h"
 
