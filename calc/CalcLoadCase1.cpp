@@ -226,7 +226,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     // End displacements and forces in member axes.
     const UINT startNode = NodeIndex(member->GetStartNode());
     const UINT endNode = NodeIndex(member->GetEndNode());
-    CMatrix<double> t;
+    CMatrix<double>& t = m_trafo;
     member->GetTrafoMatrix(t, m_state->GetNodeValue(startNode), m_state->GetNodeValue(endNode));
     double d[6];
     const CNodeR1* ns = m_result->GetNodeObject(static_cast<int>(startNode));
@@ -241,7 +241,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     load_case_assembly::ToMemberAxes(t, d, v);
 
     MemberSprings springs;
-    CMatrix<double> stiffness;
+    CMatrix<double>& stiffness = m_stiffness;
     if (GetTimberJointSprings(*m_system, *member, springs))
         member->GetLocalStiffnessWithSprings(stiffness, springs, 4.0, 2.0, 6.0, 12.0);
     else
@@ -267,7 +267,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     const bool bedded = member->IsOnElasticFoundation();
     const CMatrix<double> bedding = load_case_assembly::RotationalBeddingCoefficients(*member);
 
-    CMatrix<double> transfer(6, 6);
+    CMatrix<double>& transfer = m_transfer;
     POSITION sp = result->GetHeadPosition();
     CSampleR1* sample = result->GetNext(sp);
     double xPrev = sample->GetX();

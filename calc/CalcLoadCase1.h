@@ -52,4 +52,9 @@ private:
     IQSystemR1* m_state = nullptr;
     // Spring forces that the settlements impose at elastic support DOFs.
     CMatrix<double> m_settlementForces;
+    // Scratch of the member stepping, kept from member to member so that a
+    // structure of many members does not allocate them per member.
+    CMatrix<double> m_trafo;
+    CMatrix<double> m_stiffness;
+    CMatrix<double> m_transfer;
 };

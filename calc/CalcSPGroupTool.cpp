@@ -31,9 +31,10 @@ void CCalcSPGroupTool::AddRegularSamples(IQSystem* system, int member, CMemberR1
     out->RemoveAllSamples();
     const double L = MemberAt(system, member)->GetLength();
     const double d = L / kRegularParts;
+    out->ReserveSamples(kRegularParts + 1);
     for (int i = 0; i < kRegularParts; ++i)
-        out->AddSample(new CSampleR1(i * d));
-    out->AddSample(new CSampleR1(L));
+        out->AddNewSample(i * d);
+    out->AddNewSample(L);
 }
 
 void CCalcSPGroupTool::CalcMemberR1(IQSystem* system, IQMemberR1* loadCaseMember, CMemberLoads* loads,
@@ -98,9 +99,8 @@ void CCalcSPGroupTool::AddMemberLoads(const CMemberLoads* loads, CMemberR1* out,
         const IQMemberLoad* load = loads->GetNext(pos);
         if (!load->MakesJump())
             continue;
-        auto* jump = new CSampleR1(load->GetDist());
+        CSampleR1* jump = out->InsertNewSampleAfterJump(load->GetDist());
         jump->SetStateVector(load->GetJumpValues(0.0), factor);
-        out->InsertSample(jump);
     }
     for (POSITION pos = loads->GetHeadPosition(); pos;)
     {

@@ -164,18 +164,19 @@ template <class Sample, class MemberResult, class Loads>
 void PlaceSamples(MemberResult& result, const Loads& loads, double L, int parts, double factor, double n,
                   double epsilon)
 {
+    // The regular samples and, per load, a jump pair or a few positions.
+    result.ReserveSamples(parts + 1 + 3 * loads.GetCount());
     for (int i = 0; i < parts; ++i)
-        result.AddSample(new Sample(i * L / parts));
-    result.AddSample(new Sample(L));
+        result.AddNewSample(i * L / parts);
+    result.AddNewSample(L);
 
     for (POSITION pos = loads.GetHeadPosition(); pos;)
     {
         const IQMemberLoad* load = loads.GetNext(pos);
         if (!load->MakesJump())
             continue;
-        auto* jump = new Sample(load->GetDist());
+        Sample* jump = result.InsertNewSampleAfterJump(load->GetDist());
         jump->SetStateVector(load->GetJumpValues(n), factor);
-        result.InsertSample(jump);
     }
     for (POSITION pos = loads.GetHeadPosition(); pos;)
     {

@@ -44,9 +44,7 @@ double CLoadCaseR1::GetDisplacement(int dof) const
 
 void CLoadCaseR1::ClearResults()
 {
-    for (CMemberLoads* list : m_memberLoads)
-        delete list;
-    m_memberLoads.RemoveAll();
+    m_memberLoads.clear();
     for (CMemberR1* m : m_members)
         delete m;
     m_members.RemoveAll();
@@ -69,12 +67,8 @@ void CLoadCaseR1::ResetVector(CMatrix<double>& v, unsigned n)
 
 void CLoadCaseR1::ResetMemberLoads(unsigned n)
 {
-    for (CMemberLoads* list : m_memberLoads)
-        delete list;
-    m_memberLoads.RemoveAll();
-    m_memberLoads.SetSize(static_cast<int>(n));
-    for (unsigned i = 0; i < n; ++i)
-        m_memberLoads[static_cast<int>(i)] = new CMemberLoads(10);
+    m_memberLoads.clear();
+    m_memberLoads.resize(n);
 }
 
 void CLoadCaseR1::FindExtremes()

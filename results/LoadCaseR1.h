@@ -13,6 +13,7 @@
 #include "results/SupportR1.h"
 
 #include <cstddef>
+#include <vector>
 
 class IQMemberLoad;
 
@@ -35,7 +36,7 @@ public:
     const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
     IQMemberR1* GetMemberR1(int i) const override { return m_members.GetAt(i); }
     IQNodeR1* GetNodeR1(int i) const override { return m_nodes.GetAt(i); }
-    const CMemberLoads* GetMemberLoads(int i) const override { return m_memberLoads.GetAt(i); }
+    const CMemberLoads* GetMemberLoads(int i) const override { return &LoadList(i); }
     IQSupportR1* GetSupportR1(int i) const override { return m_supports.GetAt(i); }
     int GetMemberCount() const override { return m_members.GetSize(); }
     int GetNodeCount() const override { return m_nodes.GetSize(); }
@@ -75,7 +76,7 @@ public:
     CMemberR1* GetMemberObject(int i) const { return m_members.GetAt(i); }
     CNodeR1* GetNodeObject(int i) const { return m_nodes.GetAt(i); }
     CSupportR1* GetSupportObject(int i) const { return m_supports.GetAt(i); }
-    CMemberLoads* GetMemberLoadList(int i) const { return m_memberLoads.GetAt(i); }
+    CMemberLoads* GetMemberLoadList(int i) const { return &LoadList(i); }
 
     // n empty member-load lists, then (with a load case) every member load
     // of the load case appended to the list of its member's index. The load
@@ -126,6 +127,12 @@ private:
         slot = object;
     }
     static void ResetVector(CMatrix<double>& v, unsigned n);
+    CMemberLoads& LoadList(int i) const
+    {
+        if (i < 0 || static_cast<std::size_t>(i) >= m_memberLoads.size())
+            AfxThrowInvalidArgException();
+        return m_memberLoads[static_cast<std::size_t>(i)];
+    }
     void ResetMemberLoads(unsigned n);
     double ExtremeValue(int k) const;
 
@@ -135,7 +142,8 @@ private:
     CArray<CMemberR1*, CMemberR1*> m_members;
     CArray<CNodeR1*, CNodeR1*> m_nodes;
     CArray<CSupportR1*, CSupportR1*> m_supports;
-    CArray<CMemberLoads*, CMemberLoads*> m_memberLoads;
+    // One list per member, side by side: no heap object per member.
+    mutable std::vector<CMemberLoads> m_memberLoads;
     CArray<DWORD, DWORD> m_extremeMembers;
     CMatrix<double> m_loadVector;
     CMatrix<double> m_displacementVector;
@@ -151,6 +159,6 @@ void CLoadCaseR1::CollectMemberLoads(const LoadCase* loadCase, unsigned n)
     for (int i = 0; i < count; ++i)
     {
         const auto* load = loadCase->GetMemberLoad(static_cast<unsigned>(i));
-        m_memberLoads.GetAt(load->GetMember()->GetIndex())->AddTail(load);
+        LoadList(load->GetMember()->GetIndex()).AddTail(load);
     }
 }

@@ -89,6 +89,10 @@ public:
 
     // Appends at the tail and takes ownership.
     void AddSample(CSampleR1* sample) { m_samples.Add(sample); }
+    // Appends a new zero sample at x, kept in the member's own storage.
+    CSampleR1* AddNewSample(double x) { return m_samples.AddNew(x); }
+    // Room for n samples in all without a further allocation.
+    void ReserveSamples(int n) { m_samples.Reserve(n); }
     // Adds a zero sample at x unless one lies there already (within the
     // relative tolerance); the list must hold a sample at or beyond x.
     void InsertSampleAt(double x) { m_samples.InsertAt(x); }
@@ -96,6 +100,9 @@ public:
     // before it (adding a zero sample at that x when there is none); takes
     // ownership.
     void InsertSample(CSampleR1* sample) { m_samples.Insert(sample); }
+    // As InsertSample, with a new zero sample at x (in the member's own
+    // storage) that the caller fills with the values after the jump.
+    CSampleR1* InsertNewSampleAfterJump(double x) { return m_samples.InsertNewAfter(x); }
     // Positions of the twelve extremes; ties keep the earlier sample.
     void FindExtremes();
     // Deletes every sample; the extreme positions are emptied with them.

@@ -109,6 +109,10 @@ public:
 
     // Appends at the tail and takes ownership.
     void AddSample(CSampleR2* sample) { m_samples.Add(sample); }
+    // Appends a new zero sample at x, kept in the member's own storage.
+    CSampleR2* AddNewSample(double x) { return m_samples.AddNew(x); }
+    // Room for n samples in all without a further allocation.
+    void ReserveSamples(int n) { m_samples.Reserve(n); }
     // Adds a zero sample at x unless one lies there already (relative
     // tolerance).
     void InsertSampleAt(double x) { m_samples.InsertAt(x); }
@@ -116,6 +120,9 @@ public:
     // before it (adding a zero sample at that x when there is none); takes
     // ownership.
     void InsertSample(CSampleR2* sample) { m_samples.Insert(sample); }
+    // As InsertSample, with a new zero sample at x (in the member's own
+    // storage) that the caller fills with the values after the jump.
+    CSampleR2* InsertNewSampleAfterJump(double x) { return m_samples.InsertNewAfter(x); }
     // Positions of the fourteen extremes; ties keep the earlier sample.
     void FindExtremes();
     CSampleR2* GetNext(POSITION& pos) const { return m_samples.GetNext(pos); }
@@ -155,7 +162,8 @@ private:
     double m_phi = 0.0;
 };
 
-// Second-order reactions of one support: X as N, Z as Q, the moment as M.
+// Second-order support results of one support, the forces of the structure
+// on the support signed as IQSupportR1: X as N, Z as Q, the moment as M.
 class CSupportR2 : public virtual IQSupportR2
 {
 public:

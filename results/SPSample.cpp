@@ -3,6 +3,7 @@
 #include "numerics/Compare.h"
 #include "platform/core/Exception.h"
 
+#include <bit>
 #include <cmath>
 
 namespace
@@ -48,6 +49,11 @@ void AddInPlace(CMatrix<double>& values, const CMatrix<double>& v)
         values(i, 0) += v(i, 0);
 }
 
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 bool AnyNonZero(const CMatrix<double>& v, int g)
 {
     const UINT base = static_cast<UINT>(3 * g);
@@ -71,55 +77,166 @@ template <class Interface>
 CSPSampleT<Interface>::CSPSampleT() : m_values(36, 1)
 {
     m_values.Fill(0.0);
-    m_histories.SetSize(12);
-    for (int k = 0; k < 12; ++k)
-        m_histories[k] = new CSPHist;
 }
 
 template <class Interface>
-CSPSampleT<Interface>::~CSPSampleT()
+CSPSampleT<Interface>::~CSPSampleT() = default;
+
+template <class Interface>
+std::uint32_t CSPSampleT<Interface>::LCGroupSlot(const CLCGroupRef& group)
 {
-    for (CSPHist* h : m_histories)
-        delete h;
-    m_histories.RemoveAll();
+    for (std::size_t i = 0; i < m_lcGroups.size(); ++i)
+        if (m_lcGroups[i] == group)
+            return static_cast<std::uint32_t>(i);
+    m_lcGroups.push_back(group);
+    return static_cast<std::uint32_t>(m_lcGroups.size() - 1);
+}
+
+template <class Interface>
+std::uint32_t CSPSampleT<Interface>::SPGroupSlot(IQSPGroup* group)
+{
+    for (std::size_t i = 0; i < m_spGroups.size(); ++i)
+        if (m_spGroups[i] == group)
+            return static_cast<std::uint32_t>(i);
+    m_spGroups.push_back(group);
+    return static_cast<std::uint32_t>(m_spGroups.size() - 1);
+}
+
+// One record for every extreme of `mask`: the factors of those extremes are
+// kept as one value and sign bits where they allow it (the factor of a load
+// case and its negation), as all twelve otherwise.
+template <class Interface>
+void CSPSampleT<Interface>::Append(std::uint8_t kind, std::uint32_t ref, std::int32_t index, std::uint16_t mask,
+                                   const double (&factors)[12])
+{
+    if (mask == 0)
+        return;
+    HistRecord r{0.0, index, ref, mask, 0, kind, false};
+    int first = 0;
+    while (!(mask & (1u << first)))
+        ++first;
+    r.factor = factors[first];
+    for (int k = first + 1; k < 12 && !r.general; ++k)
+    {
+        if (!(mask & (1u << k)) || SameBits(factors[k], r.factor))
+            continue;
+        if (SameBits(factors[k], -r.factor))
+            r.negated = static_cast<std::uint16_t>(r.negated | (1u << k));
+        else
+            r.general = true;
+    }
+    if (r.general)
+    {
+        r.negated = 0;
+        r.factor = static_cast<double>(m_factors.size());
+        m_factors.insert(m_factors.end(), factors, factors + 12);
+    }
+    m_records.push_back(r);
+}
+
+// The histories of `mask` are emptied and then hold the one record.
+template <class Interface>
+void CSPSampleT<Interface>::Replace(std::uint16_t mask, std::uint8_t kind, std::uint32_t ref, std::int32_t index,
+                                    const double (&factors)[12])
+{
+    if (mask == 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_records.size(); ++i)
+    {
+        HistRecord r = m_records[i];
+        r.mask = static_cast<std::uint16_t>(r.mask & ~mask);
+        r.negated = static_cast<std::uint16_t>(r.negated & r.mask);
+        if (r.mask != 0)
+            m_records[kept++] = r;
+    }
+    m_records.resize(kept);
+    Append(kind, ref, index, mask, factors);
+}
+
+template <class Interface>
+double CSPSampleT<Interface>::FactorOf(const HistRecord& r, int k) const
+{
+    if (r.general)
+        return m_factors[static_cast<std::size_t>(r.factor) + static_cast<std::size_t>(k)];
+    return (r.negated & (1u << k)) ? -r.factor : r.factor;
+}
+
+template <class Interface>
+CSPHist& CSPSampleT<Interface>::View(int k) const
+{
+    CheckExtreme(k);
+    if (!m_views)
+        m_views = std::make_unique<CSPHist[]>(12);
+    CSPHist& h = m_views[k];
+    h.Clear();
+    for (const HistRecord& r : m_records)
+    {
+        if (!(r.mask & (1u << k)))
+            continue;
+        const double f = FactorOf(r, k);
+        if (r.kind == kCouple)
+            h.AddCouple(SPCOUPLE{m_lcGroups[r.ref], r.index, f});
+        else if (r.kind == kLCGEntry)
+            h.AddLCGEntry(GRNR_ENTRYNR{m_spGroups[r.ref], r.index, f});
+        else
+            h.AddSPGEntry(GRNR_ENTRYNR{m_spGroups[r.ref], r.index, f});
+    }
+    return h;
+}
+
+template <class Interface>
+void CSPSampleT<Interface>::AppendHistoryCouple(int k, const SPCOUPLE& couple)
+{
+    CheckExtreme(k);
+    double factors[12];
+    FillFactors(factors, couple.factor);
+    Append(kCouple, LCGroupSlot(couple.group), couple.loadCase, static_cast<std::uint16_t>(1u << k), factors);
 }
 
 template <class Interface>
 void CSPSampleT<Interface>::AppendHistoryEntry(int k, int kind, const GRNR_ENTRYNR& entry)
 {
-    CSPHist* h = m_histories.GetAt(k);
-    if (kind == 1)
-        h->AddLCGEntry(entry);
-    else if (kind == 2)
-        h->AddSPGEntry(entry);
-    else
+    CheckExtreme(k);
+    if (kind != 1 && kind != 2)
         AfxThrowInvalidArgException();
+    double factors[12];
+    FillFactors(factors, entry.factor);
+    Append(kind == 1 ? kLCGEntry : kSPGEntry, SPGroupSlot(entry.group), entry.entry,
+           static_cast<std::uint16_t>(1u << k), factors);
 }
 
 template <class Interface>
 void CSPSampleT<Interface>::SetHistoryCouple(int k, const SPCOUPLE& couple)
 {
-    CSPHist* h = m_histories.GetAt(k);
-    h->Clear();
-    h->AddCouple(couple);
+    CheckExtreme(k);
+    double factors[12];
+    FillFactors(factors, couple.factor);
+    Replace(static_cast<std::uint16_t>(1u << k), kCouple, LCGroupSlot(couple.group), couple.loadCase, factors);
 }
 
 template <class Interface>
 void CSPSampleT<Interface>::SetHistoryEntry(int k, int kind, const GRNR_ENTRYNR& entry)
 {
+    CheckExtreme(k);
     if (kind != 1 && kind != 2)
         AfxThrowInvalidArgException();
-    m_histories.GetAt(k)->Clear();
-    AppendHistoryEntry(k, kind, entry);
+    double factors[12];
+    FillFactors(factors, entry.factor);
+    Replace(static_cast<std::uint16_t>(1u << k), kind == 1 ? kLCGEntry : kSPGEntry, SPGroupSlot(entry.group),
+            entry.entry, factors);
 }
 
 template <class Interface>
 void CSPSampleT<Interface>::RecordCouples(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
                                           const double (&factors)[12])
 {
+    std::uint16_t mask = 0;
     for (int k = 0; k < 12; ++k)
         if (AnyNonZero(v, k))
-            AppendHistoryCouple(k, SPCOUPLE{group, loadCase, factors[k]});
+            mask = static_cast<std::uint16_t>(mask | (1u << k));
+    if (mask != 0)
+        Append(kCouple, LCGroupSlot(group), loadCase, mask, factors);
 }
 
 template <class Interface>
@@ -167,7 +284,10 @@ void CSPSampleT<Interface>::UpdateExtremes(const CMatrix<double>& v, const CLCGr
 {
     if (v.GetRows() != 36 || v.GetCols() != 1)
         throw CMatExc(CMatExc::INVALID_SIZE);
-    ReplaceBeaten(v, [&](int g) { SetHistoryCouple(g, SPCOUPLE{group, loadCase, factors[g]}); });
+    std::uint16_t beaten = 0;
+    ReplaceBeaten(v, [&](int g) { beaten = static_cast<std::uint16_t>(beaten | (1u << g)); });
+    if (beaten != 0)
+        Replace(beaten, kCouple, LCGroupSlot(group), loadCase, factors);
 }
 
 template <class Interface>
@@ -186,8 +306,7 @@ void CSPSampleT<Interface>::AddEntryValues(const CMatrix<double>& v, int kind, I
     if (kind != 1 && kind != 2)
         AfxThrowInvalidArgException();
     AddInPlace(m_values, v);
-    for (int k = 0; k < 12; ++k)
-        AppendHistoryEntry(k, kind, GRNR_ENTRYNR{group, entry, factors[k]});
+    Append(kind == 1 ? kLCGEntry : kSPGEntry, SPGroupSlot(group), entry, 0x0FFF, factors);
 }
 
 template <class Interface>
@@ -207,7 +326,10 @@ void CSPSampleT<Interface>::UpdateExtremesEntry(const CMatrix<double>& v, int ki
         AfxThrowInvalidArgException();
     if (v.GetRows() != 36 || v.GetCols() != 1)
         throw CMatExc(CMatExc::INVALID_SIZE);
-    ReplaceBeaten(v, [&](int g) { SetHistoryEntry(g, kind, GRNR_ENTRYNR{group, entry, factors[g]}); });
+    std::uint16_t beaten = 0;
+    ReplaceBeaten(v, [&](int g) { beaten = static_cast<std::uint16_t>(beaten | (1u << g)); });
+    if (beaten != 0)
+        Replace(beaten, kind == 1 ? kLCGEntry : kSPGEntry, SPGroupSlot(group), entry, factors);
 }
 
 template <class Interface>
@@ -282,28 +404,33 @@ void CSPSampleT<Interface>::CollectCoupled(int member, int sample, int k, CList<
 {
     out->RemoveAll();
     CheckExtreme(k);
-    const CSPHist* h = m_histories.GetAt(k);
-    auto descend = [&](const CList<GRNR_ENTRYNR>& entries, int kind) {
-        for (POSITION pos = entries.GetHeadPosition(); pos;)
+    const unsigned bit = 1u << k;
+    // The entries of either kind first, each resolved to the couples of the
+    // envelope behind it, then the sample's own couples.
+    auto descend = [&](std::uint8_t recordKind, int kind) {
+        for (const HistRecord& r : m_records)
         {
-            const GRNR_ENTRYNR& e = entries.GetNext(pos);
-            const Interface* inner = resolve(e.group, kind, e.entry);
+            if (r.kind != recordKind || !(r.mask & bit))
+                continue;
+            const Interface* inner = resolve(m_spGroups[r.ref], kind, r.index);
             if (inner == nullptr)
                 continue;
+            const double factor = FactorOf(r, k);
             CList<SPCOUPLE> part(10);
             inner->GetCoupledLoadCases(member, sample, k, &part);
             for (POSITION p = part.GetHeadPosition(); p;)
             {
                 SPCOUPLE c = part.GetNext(p);
-                c.factor *= e.factor;
+                c.factor *= factor;
                 out->AddTail(c);
             }
         }
     };
-    descend(h->GetLCGEntries(), 1);
-    descend(h->GetSPGEntries(), 2);
-    for (POSITION pos = h->GetCouples().GetHeadPosition(); pos;)
-        out->AddTail(h->GetCouples().GetNext(pos));
+    descend(kLCGEntry, 1);
+    descend(kSPGEntry, 2);
+    for (const HistRecord& r : m_records)
+        if (r.kind == kCouple && (r.mask & bit))
+            out->AddTail(SPCOUPLE{m_lcGroups[r.ref], r.index, FactorOf(r, k)});
 }
 
 template class CSPSampleT<IQSPSampleR1>;

@@ -5,6 +5,11 @@
 // of the operations below; afterwards the sample is only read.
 
 #include "results/IQSPResults.h"
+#include "results/SPHist.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class IQLCGroup;
 class IQSPGroup;
@@ -24,7 +29,9 @@ public:
     CSPSampleT& operator=(const CSPSampleT&) = delete;
     virtual ~CSPSampleT();
 
-    CList<SPCOUPLE>* GetHistory(int k) override { return &m_histories.GetAt(k)->GetCouples(); }
+    // A list view of history k, rebuilt from the sample's records on every
+    // call; it stays valid while the sample lives.
+    CList<SPCOUPLE>* GetHistory(int k) override { return &View(k).GetCouples(); }
     double GetX() const override { return m_x; }
     const CMatrix<double>* GetValueVector() const override { return &m_values; }
 #define TK_SP_IMPLEMENT(name, index) \
@@ -58,11 +65,13 @@ public:
     bool IsGreaterAt(const Interface* other, int t) const;
     bool IsLessAt(const Interface* other, int t) const;
 
-    void AppendHistoryCouple(int k, const SPCOUPLE& couple) { m_histories.GetAt(k)->AddCouple(couple); }
+    void AppendHistoryCouple(int k, const SPCOUPLE& couple);
     void AppendHistoryEntry(int k, int kind, const GRNR_ENTRYNR& entry);
     void SetHistoryCouple(int k, const SPCOUPLE& couple);
     void SetHistoryEntry(int k, int kind, const GRNR_ENTRYNR& entry);
-    const CSPHist* GetHistoryObject(int k) const { return m_histories.GetAt(k); }
+    // History k as lists (entries of either kind and couples), rebuilt from
+    // the records on every call.
+    const CSPHist* GetHistoryObject(int k) const { return &View(k); }
 
 protected:
     void CombineSRSSValues(const CMatrix<double>& v, const CLCGroupRef& group, int loadCase,
@@ -77,9 +86,48 @@ private:
     void ReplaceBeaten(const CMatrix<double>& v, Record record);
     bool Compare(const Interface* other, int t, bool greater) const;
 
+    // The twelve histories are kept as one list of records: a load case (or
+    // an entry) that enters several extremes at once, as every load case of
+    // an additive group does, is one record with a bit per extreme, not one
+    // list element per extreme. History k is the records whose mask holds
+    // bit k, in the order they were recorded.
+    enum : std::uint8_t
+    {
+        kCouple = 0,
+        kLCGEntry = 1,
+        kSPGEntry = 2
+    };
+    struct HistRecord
+    {
+        // The factor of every extreme in the mask (negated where the bit of
+        // `negated` is set); with `general` the offset of twelve factors in
+        // m_factors instead.
+        double factor;
+        std::int32_t index;  // load case (couple) or entry number
+        std::uint32_t ref;   // slot in m_lcGroups (couple) or m_spGroups (entry)
+        std::uint16_t mask;
+        std::uint16_t negated;
+        std::uint8_t kind;
+        bool general;
+    };
+
+    void Append(std::uint8_t kind, std::uint32_t ref, std::int32_t index, std::uint16_t mask,
+                const double (&factors)[12]);
+    void Replace(std::uint16_t mask, std::uint8_t kind, std::uint32_t ref, std::int32_t index,
+                 const double (&factors)[12]);
+    std::uint32_t LCGroupSlot(const CLCGroupRef& group);
+    std::uint32_t SPGroupSlot(IQSPGroup* group);
+    double FactorOf(const HistRecord& r, int k) const;
+    CSPHist& View(int k) const;
+
     double m_x = 0.0;
     CMatrix<double> m_values;
-    CArray<CSPHist*, CSPHist*> m_histories;
+    std::vector<HistRecord> m_records;
+    std::vector<CLCGroupRef> m_lcGroups;
+    std::vector<IQSPGroup*> m_spGroups;
+    std::vector<double> m_factors;
+    // The list views handed out, made on the first request.
+    mutable std::unique_ptr<CSPHist[]> m_views;
 };
 
 extern template class CSPSampleT<IQSPSampleR1>;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 CMatrix<double> Values(unsigned rows, std::initializer_list<std::pair<unsigned, double>> entries)
@@ -214,4 +217,71 @@ TEST(EnvelopeSample, HistoriesOutlivingTheirGroupReadNoGroup)
     EXPECT_EQ(kept.GetHead().group.Get(), nullptr);
     EXPECT_EQ(kept.GetHead().loadCase, 1);
     EXPECT_EQ(CLCGroupRef().Get(), nullptr);
+}
+
+// Each history keeps, in recording order, every load case that entered it
+// with the factor it entered that extreme with: the same factor, its
+// negation (alternating load cases) or a factor of its own per extreme; an
+// extreme taken over by another load case forgets only its own history.
+TEST(EnvelopeSample, HistoriesKeepEveryLoadCaseWithItsFactorPerExtreme)
+{
+    CSPSampleR1 s;
+    double alternating[12];
+    for (int k = 0; k < 12; ++k)
+        alternating[k] = k % 2 == 0 ? 1.35 : -1.35;
+    double mixed[12];
+    for (int k = 0; k < 12; ++k)
+        mixed[k] = 0.5 + 0.25 * k;
+    const CMatrix<double> everywhere = [] {
+        CMatrix<double> v(36, 1);
+        v.Fill(1.0);
+        return v;
+    }();
+    s.AddValues(everywhere, kRefA, 0, alternating);
+    s.AddValues(everywhere, kRefB, 1, mixed);
+    s.AddValues(Values(36, {{8, 2.0}}), kRefA, 2, 1.5); // max M only
+
+    struct Expected
+    {
+        int k;
+        std::vector<std::pair<IQLCGroup*, int>> couples;
+        std::vector<double> factors;
+    };
+    const Expected table[] = {
+        {0, {{kGroupA, 0}, {kGroupB, 1}}, {1.35, 0.5}},
+        {1, {{kGroupA, 0}, {kGroupB, 1}}, {-1.35, 0.75}},
+        {2, {{kGroupA, 0}, {kGroupB, 1}, {kGroupA, 2}}, {1.35, 1.0, 1.5}},
+        {11, {{kGroupA, 0}, {kGroupB, 1}}, {-1.35, 3.25}},
+    };
+    for (const Expected& e : table)
+    {
+        SCOPED_TRACE(e.k);
+        const CList<SPCOUPLE>* h = s.GetHistory(e.k);
+        ASSERT_EQ(h->GetCount(), static_cast<int>(e.couples.size()));
+        std::size_t i = 0;
+        for (POSITION pos = h->GetHeadPosition(); pos; ++i)
+        {
+            const SPCOUPLE& c = h->GetNext(pos);
+            EXPECT_EQ(c.group.Get(), e.couples[i].first);
+            EXPECT_EQ(c.loadCase, e.couples[i].second);
+            EXPECT_EQ(c.factor, e.factors[i]);
+        }
+    }
+
+    // Load case 3 beats max N and, with 0 below the sums of 2, every
+    // minimum: those histories hold it alone, the other maxima keep what they
+    // had; the coupled load cases read the same.
+    s.UpdateExtremes(Values(36, {{0, 100.0}, {17, -100.0}}), kRefB, 3, 2.0);
+    for (int k : {0, 3, 4, 5, 9, 10, 11})
+    {
+        const CList<SPCOUPLE>* h = s.GetHistory(k);
+        ASSERT_EQ(h->GetCount(), 1);
+        EXPECT_EQ(h->GetHead().loadCase, 3);
+        EXPECT_EQ(h->GetHead().factor, 2.0);
+    }
+    EXPECT_EQ(s.GetHistory(2)->GetCount(), 3);
+    CList<SPCOUPLE> coupled;
+    s.GetCoupledLoadCases(0, 0, 1, &coupled);
+    ASSERT_EQ(coupled.GetCount(), 2);
+    EXPECT_EQ(coupled.GetTail().factor, 0.75);
 }
