@@ -100,11 +100,24 @@ template <class T> int IndexOf(const T* object, int count, T* (CSystem::*at)(int
 
 bool SMaterialRecord::Equals(const CMaterial& m) const
 {
-    const SMaterialRecord other = ReadMaterialRecord(m);
-    return name == other.name && quality == other.quality && normClass == other.normClass &&
-           normName == other.normName && DblEqual(e, other.e) && DblEqual(g, other.g) &&
-           DblEqual(alphaT, other.alphaT) && DblEqual(gamma, other.gamma) &&
-           OptionalEqual(has, value, other.has, other.value);
+    if (name != m.GetName() || quality != m.GetQuality() || normClass != m.GetNormClass() ||
+        normName != m.GetNormName() || !DblEqual(e, m.GetE()) || !DblEqual(g, m.GetG()) ||
+        !DblEqual(alphaT, m.GetAlphaT()) || !DblEqual(gamma, m.GetGamma()))
+        return false;
+    for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
+    {
+        const bool other = (m.*kMaterialOptional[i].has)();
+        if (has[i] != other || (other && !DblEqual(value[i], (m.*kMaterialOptional[i].get)())))
+            return false;
+    }
+    return true;
+}
+
+bool SMaterialRecord::operator==(const SMaterialRecord& o) const
+{
+    return name == o.name && quality == o.quality && normClass == o.normClass && normName == o.normName &&
+           DblEqual(e, o.e) && DblEqual(g, o.g) && DblEqual(alphaT, o.alphaT) && DblEqual(gamma, o.gamma) &&
+           OptionalEqual(has, value, o.has, o.value);
 }
 
 bool SSectionRecord::operator==(const SSectionRecord& o) const
@@ -113,7 +126,19 @@ bool SSectionRecord::operator==(const SSectionRecord& o) const
            DblEqual(iy, o.iy) && DblEqual(angle, o.angle) && OptionalEqual(has, value, o.has, o.value);
 }
 
-bool SSectionRecord::Equals(const CCrossSection& s) const { return *this == ReadSectionRecord(s); }
+bool SSectionRecord::Equals(const CCrossSection& s) const
+{
+    if (kind != s.GetKind() || !DblEqual(a, s.GetARaw()) || !DblEqual(iy, s.GetIyRaw()) ||
+        !DblEqual(angle, s.GetAngle()) || profileClass != s.GetProfileClass() || profileName != s.GetProfileName())
+        return false;
+    for (int i = 0; i < CCrossSection::OPT_COUNT; ++i)
+    {
+        const bool other = (s.*kSectionOptional[i].has)();
+        if (has[i] != other || (other && !DblEqual(value[i], (s.*kSectionOptional[i].get)())))
+            return false;
+    }
+    return true;
+}
 
 SMaterialRecord ReadMaterialRecord(const CMaterial& m)
 {
@@ -353,6 +378,234 @@ bool ApplyMemberRecord(CSystem& sys, int index, const SMemberRecord& record, SMe
     own.cable = record.cable;
     own.bedded = record.bedded;
     own.bedding = record.bedding;
+    sys.UpdateLoadCases();
+    return changed;
+}
+
+// --- several members at once ------------------------------------------------
+
+SMultiMemberRecord ReadMembers(CSystem& sys, const std::vector<int>& members)
+{
+    SMultiMemberRecord r;
+    r.showBedding.fill(true);
+    bool first = true;
+    for (int index : members)
+    {
+        CMember& m = *sys.GetMemberAt(index);
+        const SMemberRecord v = ReadMemberRecord(m);
+        if (first)
+        {
+            r.names = v.name;
+            r.values = v;
+            r.active = v.active ? 1 : 0;
+            r.cable = v.cable ? 1 : 0;
+            r.bedded = v.bedded ? 1 : 0;
+            r.linked = v.linked;
+            first = false;
+            continue;
+        }
+        const SMemberRecord& f = r.values;
+        r.names += " " + v.name;
+        r.showParts = r.showParts && v.parts == f.parts;
+        r.showIyReduction = r.showIyReduction && DblEqual(v.iyReduction, f.iyReduction);
+        r.showCablePercent = r.showCablePercent && DblEqual(v.cablePercent, f.cablePercent);
+        for (int i = 0; i < BEDDING_COUNT; ++i)
+            r.showBedding[i] = r.showBedding[i] && DblEqual(v.bedding[i], f.bedding[i]);
+        auto merge = [](int& s, bool value) {
+            if (s != kSwitchDiffers && s != (value ? 1 : 0))
+                s = kSwitchDiffers;
+        };
+        merge(r.active, v.active);
+        merge(r.cable, v.cable);
+        merge(r.bedded, v.bedded);
+        r.showName = r.showName && v.material.name == f.material.name;
+        r.showQuality = r.showQuality && v.material.quality == f.material.quality;
+        r.showNormClass = r.showNormClass && v.material.normClass == f.material.normClass;
+        r.showNormName = r.showNormName && v.material.normName == f.material.normName;
+        r.showE = r.showE && DblEqual(v.material.e, f.material.e);
+        r.showG = r.showG && DblEqual(v.material.g, f.material.g);
+        r.showAlphaT = r.showAlphaT && DblEqual(v.material.alphaT, f.material.alphaT);
+        r.showGamma = r.showGamma && DblEqual(v.material.gamma, f.material.gamma);
+        r.materialWhole = r.materialWhole && v.material == f.material;
+        auto section = [](SSectionShown& shown, bool& whole, const SSectionRecord& a, const SSectionRecord& b) {
+            shown.profileClass = shown.profileClass && a.profileClass == b.profileClass;
+            shown.profileName = shown.profileName && a.profileName == b.profileName;
+            shown.a = shown.a && DblEqual(a.a, b.a);
+            shown.iy = shown.iy && DblEqual(a.iy, b.iy);
+            shown.angle = shown.angle && DblEqual(a.angle, b.angle);
+            whole = whole && a == b;
+        };
+        section(r.showStart, r.startWhole, v.start, f.start);
+        section(r.showEnd, r.endWhole, v.end, f.end);
+        r.linked = r.linked && v.linked;
+    }
+    // Optional values that are not the same for all members are not offered.
+    if (!r.materialWhole)
+        r.values.material.has.fill(false);
+    if (!r.startWhole)
+        r.values.start.has.fill(false);
+    if (!r.endWhole)
+        r.values.end.has.fill(false);
+    return r;
+}
+
+namespace
+{
+SMaterialRecord TargetMaterial(const SMaterialRecord& own, const SMultiMemberRecord& r)
+{
+    const SMaterialRecord& d = r.values.material;
+    if (r.materialWhole && r.AllMaterialStringsShown())
+        return d;
+    SMaterialRecord target = own;
+    const bool differs = (r.showE && d.e != own.e) || (r.showG && d.g != own.g) ||
+                         (r.showAlphaT && d.alphaT != own.alphaT) || (r.showGamma && d.gamma != own.gamma);
+    if (!differs)
+        return target;
+    target.name.Empty();
+    target.quality.Empty();
+    target.normClass.Empty();
+    target.normName.Empty();
+    target.has.fill(false);
+    if (r.showE)
+        target.e = d.e;
+    if (r.showG)
+        target.g = d.g;
+    if (r.showAlphaT)
+        target.alphaT = d.alphaT;
+    if (r.showGamma)
+        target.gamma = d.gamma;
+    return target;
+}
+
+SSectionRecord TargetSection(const SSectionRecord& own, const SSectionRecord& d, const SSectionShown& shown,
+                             bool whole)
+{
+    SSectionRecord target = own;
+    if (whole && shown.profileClass && shown.profileName)
+    {
+        const double angle = target.angle;
+        target = d;
+        target.angle = angle;
+    }
+    else if ((shown.a && d.a != own.a) || (shown.iy && d.iy != own.iy))
+    {
+        target.profileClass.Empty();
+        target.profileName.Empty();
+        target.kind = kSectionKindNone;
+        target.has.fill(false);
+        target.angle = 0.0;
+        if (shown.a)
+            target.a = d.a;
+        if (shown.iy)
+            target.iy = d.iy;
+    }
+    if (shown.angle && target.kind != kSectionKindNone)
+        target.angle = d.angle;
+    return target;
+}
+} // namespace
+
+bool ApplyToMembers(CSystem& sys, const std::vector<int>& members, const SMultiMemberRecord& record,
+                    SMemberDefaults& own, const std::vector<SMemberDefaults*>& others)
+{
+    bool changed = false;
+    const SMemberRecord& d = record.values;
+    CMaterial* lastMaterial = nullptr;
+    CCrossSection* lastStart = nullptr;
+    CCrossSection* lastEnd = nullptr;
+    for (int index : members)
+    {
+        CMember& m = *sys.GetMemberAt(index);
+        if (record.showParts && m.GetPartsNumber() != d.parts)
+        {
+            m.SetPartsNumber(d.parts);
+            changed = true;
+        }
+        if (record.showIyReduction && !DblEqual(m.GetIyReduction(), d.iyReduction))
+        {
+            m.SetIyReduction(d.iyReduction);
+            changed = true;
+        }
+        if (record.active != kSwitchDiffers && m.GetActive() != (record.active == 1))
+        {
+            m.SetActive(record.active == 1);
+            sys.SetModified();
+            changed = true;
+        }
+        if (record.cable != kSwitchDiffers && m.IsCable() != (record.cable == 1))
+        {
+            m.SetCable(record.cable == 1);
+            sys.SetModified();
+            changed = true;
+        }
+        const double length = m.GetLength();
+        if (record.showCablePercent && length > 0.0 &&
+            !DblEqual(m.GetCableLength() / length, d.cablePercent / 100.0))
+        {
+            m.SetCableLength(length * d.cablePercent / 100.0);
+            changed = true;
+        }
+        if (record.bedded != kSwitchDiffers && m.IsOnElasticFoundation() != (record.bedded == 1))
+        {
+            m.SetOnElasticFoundation(record.bedded == 1);
+            sys.SetModified();
+            changed = true;
+        }
+        for (int i = 0; i < BEDDING_COUNT; ++i)
+            if (record.showBedding[i] && !DblEqual((m.*kBedding[i].get)(), d.bedding[i]))
+            {
+                (m.*kBedding[i].set)(d.bedding[i]);
+                changed = true;
+            }
+
+        const SMemberRecord mine = ReadMemberRecord(m);
+        CMaterial* material =
+            sys.GetMaterialAt(FindOrAddMaterial(sys, TargetMaterial(mine.material, record), changed));
+        if (m.GetMaterial() != material)
+        {
+            m.SetMaterial(material);
+            changed = true;
+        }
+        CCrossSection* start = sys.GetCrossSectionAt(FindOrAddSection(
+            sys, TargetSection(mine.start, d.start, record.showStart, record.startWhole), changed));
+        if (m.GetStartCrossSection() != start)
+        {
+            m.SetStartCrossSection(start);
+            changed = true;
+        }
+        CCrossSection* end = sys.GetCrossSectionAt(
+            FindOrAddSection(sys, TargetSection(mine.end, d.end, record.showEnd, record.endWhole), changed));
+        if (m.GetEndCrossSection() != end)
+        {
+            m.SetEndCrossSection(end);
+            changed = true;
+        }
+        lastMaterial = material;
+        lastStart = start;
+        lastEnd = end;
+    }
+
+    if (record.showParts)
+        own.parts = d.parts;
+    if (record.cable != kSwitchDiffers)
+        own.cable = record.cable == 1;
+    if (record.bedded != kSwitchDiffers)
+        own.bedded = record.bedded == 1;
+    for (int i = 0; i < BEDDING_COUNT; ++i)
+        if (record.showBedding[i])
+            own.bedding[i] = d.bedding[i];
+    if (lastMaterial)
+    {
+        own.material = IndexOf(lastMaterial, static_cast<int>(sys.GetMaterialCount()), &CSystem::GetMaterialAt, sys);
+        own.startSection =
+            IndexOf(lastStart, static_cast<int>(sys.GetCrossSectionCount()), &CSystem::GetCrossSectionAt, sys);
+        own.endSection =
+            IndexOf(lastEnd, static_cast<int>(sys.GetCrossSectionCount()), &CSystem::GetCrossSectionAt, sys);
+    }
+    std::vector<SMemberDefaults*> all = others;
+    all.push_back(&own);
+    if (DeleteUnusedMaterialsAndSections(sys, all))
+        changed = true;
     sys.UpdateLoadCases();
     return changed;
 }

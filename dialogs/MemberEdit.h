@@ -30,6 +30,7 @@ struct SMaterialRecord
 
     // Strings exact, numbers within DblEqual, optional values present in both and equal or absent in both.
     bool Equals(const CMaterial& m) const;
+    bool operator==(const SMaterialRecord& o) const;
 };
 
 // Kind 9: no shape. A, Iy and the optional values as stored (unrotated).
@@ -107,3 +108,50 @@ bool DeleteUnusedMaterialsAndSections(CSystem& sys, const std::vector<SMemberDef
 // self-weight loads. True when the model changed.
 bool ApplyMemberRecord(CSystem& sys, int index, const SMemberRecord& record, SMemberDefaults& own,
                        const std::vector<SMemberDefaults*>& others = {});
+
+// --- several members at once ------------------------------------------------
+
+// A switch shared by several members: off, on, or 2 when they differ.
+constexpr int kSwitchDiffers = 2;
+
+struct SSectionShown
+{
+    bool profileClass = true, profileName = true, a = true, iy = true, angle = true;
+    bool Any() const { return profileClass || profileName || a || iy || angle; }
+    bool All() const { return profileClass && profileName && a && iy && angle; }
+};
+
+// What several members share. Every value holds the first member's; a value
+// whose shown flag is false differs among the members, is shown blank and is
+// never written. A "whole" flag says the record (strings, values and optional
+// values) is the same for all members, or was picked from the database, so
+// it may be given to every member as it stands.
+struct SMultiMemberRecord
+{
+    CString names;      // the members' names, joined by single blanks
+    SMemberRecord values;
+    int active = 1, cable = 0, bedded = 0; // 0, 1 or kSwitchDiffers
+    bool showParts = true, showIyReduction = true, showCablePercent = true;
+    std::array<bool, BEDDING_COUNT> showBedding{};
+    bool showName = true, showQuality = true, showNormClass = true, showNormName = true;
+    bool showE = true, showG = true, showAlphaT = true, showGamma = true;
+    SSectionShown showStart, showEnd;
+    bool materialWhole = true, startWhole = true, endWhole = true;
+    // Every member's start and end are one section object.
+    bool linked = true;
+
+    bool AllMaterialStringsShown() const { return showName && showQuality && showNormClass && showNormName; }
+};
+
+// Reads the members (indices in ascending order, at least one).
+SMultiMemberRecord ReadMembers(CSystem& sys, const std::vector<int>& members);
+
+// Writes every shown value into each member; a blank value keeps each
+// member's own value and optional values. A member's material or section
+// changes only by a real difference: a whole record replaces it, a shown
+// number that differs makes an anonymous copy of the member's own. Unused
+// objects are deleted, `own` takes the last member's objects and the shown
+// defaults, `others` stay valid, the self-weight loads are rebuilt. True
+// when the model changed.
+bool ApplyToMembers(CSystem& sys, const std::vector<int>& members, const SMultiMemberRecord& record,
+                    SMemberDefaults& own, const std::vector<SMemberDefaults*>& others = {});
