@@ -481,3 +481,426 @@ void CMember_PropDlg::OnBedding()
     if (m_editBedding && m_editBedding(values))
         m_bedding = values;
 }
+
+// --- several members ----------------------------------------------------------
+
+CMember_MultiPropDlg::CMember_MultiPropDlg(CWnd* parent) : CDialog(IDD_MEMBERS_PROPERTIES, parent)
+{
+    for (int id : {IDC_MP_E, IDC_MP_G, IDC_MP_ALPHA_T, IDC_MP_GAMMA})
+        MapCommand(id, EN_CHANGE, [this] { OnMaterialValueChanged(); });
+    MapCommand(IDC_MP_START_A, EN_CHANGE, [this] { OnStartNumberChanged(IDC_MP_START_A); });
+    MapCommand(IDC_MP_START_IY, EN_CHANGE, [this] { OnStartNumberChanged(IDC_MP_START_IY); });
+    MapCommand(IDC_MP_START_NAME, EN_CHANGE,
+               [this]
+               {
+                   if (!m_rec.linked)
+                       return;
+                   CString text;
+                   GetDlgItemText(IDC_MP_START_NAME, text);
+                   SetDlgItemText(IDC_MP_END_NAME, text);
+               });
+    MapCommand(IDC_MP_END_A, EN_CHANGE, [this] { OnEndNumberChanged(); });
+    MapCommand(IDC_MP_END_IY, EN_CHANGE, [this] { OnEndNumberChanged(); });
+    MapCommand(IDC_MP_START_ANGLE, CBN_SELCHANGE, [this] { OnStartAngle(); });
+    MapCommand(IDC_MP_END_ANGLE, CBN_SELCHANGE, [this] { OnEndAngle(); });
+    MapCommand(IDC_MP_MATERIAL_DB, BN_CLICKED, [this] { OnMaterialDatabase(); });
+    MapCommand(IDC_MP_START_DB, BN_CLICKED, [this] { OnSectionDatabase(true); });
+    MapCommand(IDC_MP_END_DB, BN_CLICKED, [this] { OnSectionDatabase(false); });
+    MapCommand(IDC_MP_LINK, BN_CLICKED, [this] { OnLink(); });
+    MapCommand(IDC_MP_BEDDED, BN_CLICKED, [this] { OnBeddedClicked(); });
+    MapCommand(IDC_MP_BEDDING_MULTI, BN_CLICKED, [this] { OnBedding(); });
+}
+
+void CMember_MultiPropDlg::SetRecord(const SMultiMemberRecord& r)
+{
+    m_rec = r;
+    m_dIyReduction = r.values.iyReduction * 100.0;
+    auto section = [](CMember_PropDlg::SSection& s, const SSectionRecord& rec)
+    {
+        s.record = rec;
+        s.a = rec.a * 1e4;
+        s.iy = rec.iy * 1e8;
+        s.iyShown = s.iy;
+        s.angle = RadToDeg(rec.angle);
+    };
+    section(m_start, r.values.start);
+    section(m_end, r.values.end);
+}
+
+SMultiMemberRecord CMember_MultiPropDlg::GetRecord() const
+{
+    SMultiMemberRecord r = m_rec;
+    r.values.iyReduction = m_dIyReduction / 100.0;
+    auto section = [](const CMember_PropDlg::SSection& s)
+    {
+        SSectionRecord rec = s.record;
+        rec.a = s.a * 1e-4;
+        rec.iy = s.iy * 1e-8;
+        rec.angle = DegToRad(s.angle);
+        return rec;
+    };
+    r.values.start = section(m_start);
+    r.values.end = section(m_end);
+    return r;
+}
+
+void CMember_MultiPropDlg::BuildDisplayNames()
+{
+    const SMaterialRecord& m = m_rec.values.material;
+    auto half = [](bool shown, const CString& text) { return shown ? text : CString(); };
+    m_strMaterialName = Joined(half(m_rec.showName, m.name), half(m_rec.showQuality, m.quality));
+    m_strStandard = Joined(half(m_rec.showNormClass, m.normClass), half(m_rec.showNormName, m.normName));
+    m_start.display = Joined(half(m_rec.showStart.profileClass, m_start.record.profileClass),
+                             half(m_rec.showStart.profileName, m_start.record.profileName));
+    m_end.display = Joined(half(m_rec.showEnd.profileClass, m_end.record.profileClass),
+                           half(m_rec.showEnd.profileName, m_end.record.profileName));
+}
+
+BOOL CMember_MultiPropDlg::OnInitDialog()
+{
+    BuildDisplayNames();
+    m_nPart = 0;
+    for (int id : {IDC_MP_START_ANGLE, IDC_MP_END_ANGLE})
+        if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id)))
+            for (const char* text : {"", "0", "90", "180", "270"})
+                combo->AddString(text);
+    // A switch the members do not share starts indeterminate; the others have two states.
+    for (const auto& [id, state] : {std::pair{IDC_MP_ACTIVE, m_rec.active}, std::pair{IDC_MP_CABLE, m_rec.cable},
+                                    std::pair{IDC_MP_BEDDED, m_rec.bedded}})
+        if (auto* button = static_cast<CButton*>(GetDlgItem(id)))
+            button->SetButtonStyle(state == kSwitchDiffers ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
+    CDialog::OnInitDialog();
+    InstallDialogHelp(*this);
+    GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(m_start.record.has[CCrossSection::OPT_IZ]);
+    GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_rec.linked && m_end.record.has[CCrossSection::OPT_IZ]);
+    if (m_rec.linked)
+        ShowLink();
+    else
+        SetDlgItemText(IDC_MP_LINK, "=");
+    return TRUE;
+}
+
+void CMember_MultiPropDlg::DoDataExchange(CDataExchange* pDX)
+{
+    if (!pDX->m_bSaveAndValidate)
+    {
+        m_start.angleIndex = m_rec.showStart.angle ? AngleIndex(m_start.angle, -1) + 1 : 0;
+        m_end.angleIndex = m_rec.showEnd.angle ? AngleIndex(m_end.angle, -1) + 1 : 0;
+    }
+    DDX_Control(pDX, IDC_MP_START_ANGLE, m_comboStart);
+    DDX_Control(pDX, IDC_MP_END_ANGLE, m_comboEnd);
+    DDX_CBIndex(pDX, IDC_MP_START_ANGLE, m_start.angleIndex);
+    DDX_CBIndex(pDX, IDC_MP_END_ANGLE, m_end.angleIndex);
+    DDX_Check(pDX, IDC_MP_ACTIVE, m_rec.active);
+    DDX_Check(pDX, IDC_MP_CABLE, m_rec.cable);
+    DDX_Check(pDX, IDC_MP_BEDDED, m_rec.bedded);
+    for (auto [s, shown] : {std::pair{&m_start, &m_rec.showStart}, std::pair{&m_end, &m_rec.showEnd}})
+    {
+        if (s->angleIndex <= 0)
+        {
+            shown->angle = false;
+            s->iyShown = s->iy;
+            continue;
+        }
+        shown->angle = true;
+        s->angle = 90.0 * (s->angleIndex - 1);
+        const bool turned = s->angleIndex == 2 || s->angleIndex == 4;
+        s->iyShown = turned && s->record.has[CCrossSection::OPT_IZ] ? s->record.value[CCrossSection::OPT_IZ] * 1e8
+                                                                      : s->iy;
+    }
+    SMemberRecord& v = m_rec.values;
+    if (m_nPart == 0)
+    {
+        DDX_Text(pDX, IDC_MP_NAME, m_rec.names);
+        if (m_rec.showParts)
+        {
+            DDX_Text(pDX, IDC_MP_PARTS, v.parts);
+            DDV_MinMaxInt(pDX, v.parts, 1, 1000);
+        }
+        if (m_rec.showCablePercent)
+        {
+            DDX_DoubleReq(pDX, IDC_MP_CABLE_RATIO, v.cablePercent);
+            // The cable relation divides by the cable length.
+            if (pDX->m_bSaveAndValidate && m_rec.cable == 1 && !(v.cablePercent > 0.0))
+            {
+                CString text;
+                text.LoadString(IDS_MP_CABLE_RATIO);
+                AfxFailExchange(pDX, text, IDS_MP_CABLE_RATIO);
+            }
+        }
+        if (m_rec.showIyReduction)
+        {
+            DDX_DoubleReq(pDX, IDC_MP_IY_REDUCTION, m_dIyReduction);
+            DDV_Above(pDX, m_dIyReduction, 0.0);
+        }
+    }
+    if (m_nPart == 0 || m_nPart == 1)
+    {
+        if (m_rec.showName || m_rec.showQuality)
+            DDX_Text(pDX, IDC_MP_MATERIAL_NAME, m_strMaterialName);
+        if (m_rec.showNormClass || m_rec.showNormName)
+            DDX_Text(pDX, IDC_MP_STANDARD, m_strStandard);
+        if (m_rec.showE)
+            DDX_DoubleReq(pDX, IDC_MP_E, v.material.e);
+        if (m_rec.showG)
+            DDX_DoubleReq(pDX, IDC_MP_G, v.material.g);
+        if (m_rec.showAlphaT)
+            DDX_DoubleReq(pDX, IDC_MP_ALPHA_T, v.material.alphaT);
+        if (m_rec.showGamma)
+            DDX_DoubleReq(pDX, IDC_MP_GAMMA, v.material.gamma);
+    }
+    auto section = [&](CMember_PropDlg::SSection& s, const SSectionShown& shown, int nameId, int aId, int iyId)
+    {
+        if (shown.profileClass || shown.profileName)
+            DDX_Text(pDX, nameId, s.display);
+        if (shown.a)
+            DDX_DoubleReq(pDX, aId, s.a);
+        if (shown.iy)
+            DDX_DoubleReq(pDX, iyId, s.iyShown);
+    };
+    if (m_nPart == 0 || m_nPart == 2)
+        section(m_start, m_rec.showStart, IDC_MP_START_NAME, IDC_MP_START_A, IDC_MP_START_IY);
+    if (m_nPart == 0 || m_nPart == 3)
+        section(m_end, m_rec.showEnd, IDC_MP_END_NAME, IDC_MP_END_A, IDC_MP_END_IY);
+}
+
+bool CMember_MultiPropDlg::IsEmpty(int id) const
+{
+    CString text;
+    GetDlgItemText(id, text);
+    text.Trim();
+    return text.IsEmpty();
+}
+
+void CMember_MultiPropDlg::OnOK()
+{
+    m_rec.showParts = !IsEmpty(IDC_MP_PARTS);
+    m_rec.showIyReduction = !IsEmpty(IDC_MP_IY_REDUCTION);
+    m_rec.showCablePercent = !IsEmpty(IDC_MP_CABLE_RATIO);
+    m_rec.showE = !IsEmpty(IDC_MP_E);
+    m_rec.showG = !IsEmpty(IDC_MP_G);
+    m_rec.showAlphaT = !IsEmpty(IDC_MP_ALPHA_T);
+    m_rec.showGamma = !IsEmpty(IDC_MP_GAMMA);
+    m_rec.showStart.a = !IsEmpty(IDC_MP_START_A);
+    m_rec.showStart.iy = !IsEmpty(IDC_MP_START_IY);
+    m_rec.showEnd.a = !IsEmpty(IDC_MP_END_A);
+    m_rec.showEnd.iy = !IsEmpty(IDC_MP_END_IY);
+    m_nPart = 0;
+    if (!UpdateData(TRUE))
+        return;
+    for (CMember_PropDlg::SSection* s : {&m_start, &m_end})
+        if (!s->record.has[CCrossSection::OPT_IZ])
+            s->iy = s->iyShown;
+    if (m_rec.linked)
+        CopyStartToEnd();
+    EndDialog(IDOK);
+}
+
+void CMember_MultiPropDlg::OnMaterialValueChanged()
+{
+    SetDlgItemText(IDC_MP_MATERIAL_NAME, CString());
+    SetDlgItemText(IDC_MP_STANDARD, CString());
+    SMaterialRecord& m = m_rec.values.material;
+    m.name.Empty();
+    m.quality.Empty();
+    m.normClass.Empty();
+    m.normName.Empty();
+    for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
+        if (i != CMaterial::OPT_E05 && i != CMaterial::OPT_G05)
+            m.has[i] = false;
+    m_rec.showName = m_rec.showQuality = m_rec.showNormClass = m_rec.showNormName = false;
+    m_rec.materialWhole = false;
+}
+
+void CMember_MultiPropDlg::ClearSection(bool start)
+{
+    CMember_PropDlg::SSection& s = start ? m_start : m_end;
+    SSectionShown& shown = start ? m_rec.showStart : m_rec.showEnd;
+    s.display.Empty();
+    s.record.profileClass.Empty();
+    s.record.profileName.Empty();
+    s.record.kind = kSectionKindNone;
+    s.record.has.fill(false);
+    s.angle = 0.0;
+    s.angleIndex = 0;
+    shown.profileClass = shown.profileName = false;
+    (start ? m_rec.startWhole : m_rec.endWhole) = false;
+    SetDlgItemText(start ? IDC_MP_START_NAME : IDC_MP_END_NAME, CString());
+    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(start ? IDC_MP_START_ANGLE : IDC_MP_END_ANGLE)))
+    {
+        combo->SetCurSel(0);
+        combo->EnableWindow(FALSE);
+    }
+    if (start && m_rec.linked)
+        ClearSection(false);
+}
+
+void CMember_MultiPropDlg::OnStartNumberChanged(int id)
+{
+    if (m_rec.linked)
+    {
+        CString text;
+        GetDlgItemText(id, text);
+        SetDlgItemText(id == IDC_MP_START_A ? IDC_MP_END_A : IDC_MP_END_IY, text);
+    }
+    ClearSection(true);
+}
+
+void CMember_MultiPropDlg::OnEndNumberChanged()
+{
+    if (!m_rec.linked)
+        ClearSection(false);
+}
+
+void CMember_MultiPropDlg::OnStartAngle()
+{
+    m_nPart = 2;
+    if (UpdateData(TRUE))
+        UpdateData(FALSE);
+    if (m_rec.linked)
+        m_comboEnd.SetCurSel(m_comboStart.GetCurSel());
+    ShowLink();
+}
+
+void CMember_MultiPropDlg::OnEndAngle()
+{
+    m_nPart = 3;
+    if (UpdateData(TRUE))
+        UpdateData(FALSE);
+}
+
+void CMember_MultiPropDlg::OnMaterialDatabase()
+{
+    CMaterial_Dlg dlg(this);
+    SMaterialRecord& m = m_rec.values.material;
+    dlg.m_strDatabasePath = m_strDatabasePath;
+    dlg.m_strMaterialName = m.name;
+    dlg.m_strQuality = m.quality;
+    dlg.m_strNormClass = m.normClass;
+    dlg.m_strNormName = m.normName;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m.name = dlg.m_strMaterialName;
+    m.quality = dlg.m_strQuality;
+    m.normClass = dlg.m_strNormClass;
+    m.normName = dlg.m_strNormName;
+    m.e = dlg.m_dE;
+    m.g = dlg.m_dG;
+    m.alphaT = dlg.m_dAlphaT;
+    m.gamma = dlg.m_dDensity;
+    const double values[] = {dlg.m_dFy,     dlg.m_dFu,     dlg.m_dENor,       dlg.m_dE05,    dlg.m_dG05,  dlg.m_dSigB,
+                             dlg.m_dSigZPar, dlg.m_dSigZNor, dlg.m_dSigDPar, dlg.m_dSigDNor, dlg.m_dSigDNorErh,
+                             dlg.m_dTauA,   dlg.m_dTauQ,   dlg.m_dTauT,       dlg.m_dFck,    dlg.m_dFctm};
+    const bool found[] = {dlg.m_bFy,     dlg.m_bFu,     dlg.m_bENor,       dlg.m_bE05,    dlg.m_bG05,  dlg.m_bSigB,
+                          dlg.m_bSigZPar, dlg.m_bSigZNor, dlg.m_bSigDPar, dlg.m_bSigDNor, dlg.m_bSigDNorErh,
+                          dlg.m_bTauA,   dlg.m_bTauQ,   dlg.m_bTauT,       dlg.m_bFck,    dlg.m_bFctm};
+    for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
+    {
+        m.has[i] = found[i];
+        m.value[i] = found[i] ? values[i] : 0.0;
+    }
+    m_rec.showName = m_rec.showQuality = m_rec.showNormClass = m_rec.showNormName = true;
+    m_rec.showE = m_rec.showG = m_rec.showAlphaT = m_rec.showGamma = true;
+    m_rec.materialWhole = true;
+    BuildDisplayNames();
+    m_nPart = 1;
+    UpdateData(FALSE);
+}
+
+void CMember_MultiPropDlg::OnSectionDatabase(bool start)
+{
+    if (!start && m_rec.linked)
+        return;
+    CMember_PropDlg::SSection& s = start ? m_start : m_end;
+    CCS_Dlg dlg(this);
+    dlg.m_strDatabasePath = m_strDatabasePath;
+    dlg.m_nKind = s.record.kind;
+    dlg.m_strClass = s.record.profileClass;
+    dlg.m_strName = s.record.profileName;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const SSectionValues& v = dlg.m_values;
+    s.a = v.A * 1e4;
+    s.iy = v.Iy * 1e8;
+    s.iyShown = s.iy;
+    s.angle = 0.0;
+    s.record.profileClass = dlg.m_strClass;
+    s.record.profileName = dlg.m_strName;
+    s.record.kind = dlg.m_nKind;
+    const double values[] = {v.Avz, v.Iz, v.IT, v.Iw, v.Wpl_y, v.Wpl_z, v.d, v.h,
+                             v.b,   v.r,  v.tw, v.tf, v.ys,    v.zs,    v.iur, v.ivr};
+    const bool found[] = {v.bAvz, v.bIz, v.bIT, v.bIw, v.bWpl_y, v.bWpl_z, v.bD,  v.bH,
+                          v.bB,   v.bR,  v.bTw, v.bTf, v.bYs,    v.bZs,    v.bIur, v.bIvr};
+    for (int i = 0; i < CCrossSection::OPT_COUNT; ++i)
+    {
+        s.record.has[i] = found[i];
+        s.record.value[i] = found[i] ? values[i] : 0.0;
+    }
+    SSectionShown& shown = start ? m_rec.showStart : m_rec.showEnd;
+    shown = SSectionShown();
+    (start ? m_rec.startWhole : m_rec.endWhole) = true;
+    BuildDisplayNames();
+    if (start && m_rec.linked)
+        CopyStartToEnd();
+    m_nPart = start ? 2 : 3;
+    UpdateData(FALSE);
+    GetDlgItem(start ? IDC_MP_START_ANGLE : IDC_MP_END_ANGLE)
+        ->EnableWindow(s.record.has[CCrossSection::OPT_IZ] && (start || !m_rec.linked));
+    ShowLink();
+}
+
+void CMember_MultiPropDlg::CopyStartToEnd()
+{
+    m_end = m_start;
+    m_rec.showEnd = m_rec.showStart;
+    m_rec.endWhole = m_rec.startWhole;
+}
+
+void CMember_MultiPropDlg::OnLink()
+{
+    m_rec.linked = !m_rec.linked;
+    CopyStartToEnd();
+    ShowLink();
+}
+
+void CMember_MultiPropDlg::ShowLink()
+{
+    if (m_rec.linked)
+    {
+        CString text;
+        for (const auto& [from, to] :
+             {std::pair{IDC_MP_START_NAME, IDC_MP_END_NAME}, std::pair{IDC_MP_START_A, IDC_MP_END_A},
+              std::pair{IDC_MP_START_IY, IDC_MP_END_IY}})
+        {
+            GetDlgItemText(from, text);
+            SetDlgItemText(to, text);
+        }
+        m_comboEnd.SetCurSel(m_comboStart.GetCurSel());
+    }
+    SetDlgItemText(IDC_MP_LINK, m_rec.linked ? "<>" : "=");
+    GetDlgItem(IDC_MP_END_DB)->EnableWindow(!m_rec.linked);
+    static_cast<CEdit*>(GetDlgItem(IDC_MP_END_A))->SetReadOnly(m_rec.linked);
+    static_cast<CEdit*>(GetDlgItem(IDC_MP_END_IY))->SetReadOnly(m_rec.linked);
+    GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(m_start.record.has[CCrossSection::OPT_IZ]);
+    GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_rec.linked && m_end.record.has[CCrossSection::OPT_IZ]);
+}
+
+void CMember_MultiPropDlg::OnBeddedClicked()
+{
+    m_nPart = 0;
+    if (!UpdateData(TRUE))
+        return;
+    if (m_rec.bedded != 0)
+        OnBedding();
+}
+
+void CMember_MultiPropDlg::OnBedding()
+{
+    SBeddingValues values = m_rec.values.bedding;
+    std::array<bool, BEDDING_COUNT> shown = m_rec.showBedding;
+    if (m_editBedding && m_editBedding(values, shown))
+    {
+        m_rec.values.bedding = values;
+        m_rec.showBedding = shown;
+    }
+}

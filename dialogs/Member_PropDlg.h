@@ -120,3 +120,53 @@ private:
     CComboBox m_comboStart, m_comboEnd;
     bool m_bInitialised = false;
 };
+
+constexpr UINT IDD_MEMBERS_PROPERTIES = 338;
+constexpr int IDC_MP_BEDDING_MULTI = 1830;
+
+// CMember_MultiPropDlg: the properties that several members share. A value
+// the members do not share is shown blank (a switch indeterminate, an angle
+// as the empty entry) and is written back only when the user gives it.
+class CMember_MultiPropDlg : public CDialog
+{
+public:
+    explicit CMember_MultiPropDlg(CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+    // Model units in, model units out (only after IDOK).
+    void SetRecord(const SMultiMemberRecord& record);
+    SMultiMemberRecord GetRecord() const;
+
+    // Opens the bedding moduli with the values and their shown flags.
+    std::function<bool(SBeddingValues&, std::array<bool, BEDDING_COUNT>&)> m_editBedding;
+    CString m_strDatabasePath;
+
+    int m_nPart = 0;
+    SMultiMemberRecord m_rec; // flags, switches, keys and optional values
+    CString m_strMaterialName, m_strStandard;
+    double m_dIyReduction = 100.0; // %
+    CMember_PropDlg::SSection m_start, m_end;
+
+    void OnMaterialValueChanged();
+    void OnStartNumberChanged(int id);
+    void OnEndNumberChanged();
+    void OnStartAngle();
+    void OnEndAngle();
+    void OnMaterialDatabase();
+    void OnSectionDatabase(bool start);
+    void OnLink();
+    void OnBeddedClicked();
+    void OnBedding();
+
+private:
+    void BuildDisplayNames();
+    void ClearSection(bool start);
+    void CopyStartToEnd();
+    void ShowLink();
+    bool IsEmpty(int id) const;
+
+    CComboBox m_comboStart, m_comboEnd;
+};
