@@ -39,8 +39,8 @@ std::unique_ptr<CSystem> MakeFrame()
         sys->AddNode(node);
         CCrossSection* s = sys->GetCrossSectionAt(i % kSections);
         sys->AddMember(new CMember(sys.get(), i, CString(std::to_string(i).c_str()), previous, node, s, s,
-                                   material, 1, 1.0, CdPoint(), CdPoint(), true, false, 1.0, false, 0, 0, 0, 0,
-                                   0, 0, 0, 0, 0, 0, 0, 0));
+                                   material, 1, 1.0, CdPoint(), CdPoint(), true, false, 1.0, false, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0));
         previous = node;
     }
     return sys;

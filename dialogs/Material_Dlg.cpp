@@ -11,8 +11,8 @@ namespace
 struct SOptional
 {
     const char* property;
-    double CMaterial_Dlg::* value;
-    bool CMaterial_Dlg::* found;
+    double CMaterial_Dlg::*value;
+    bool CMaterial_Dlg::*found;
 };
 // In the order they are read.
 const SOptional kOptional[] = {
@@ -111,7 +111,7 @@ void CMaterial_Dlg::DoDataExchange(CDataExchange* pDX)
 
 bool CMaterial_Dlg::IsDesignStandard(const CString& normClass, const CString& normName)
 {
-    static const char* const kPairs[][2] = {{"DIN", "18800"},     {"Eurocode", "EC3"}, {"Eurocode", "EC5"},
+    static const char* const kPairs[][2] = {{"DIN", "18800"},    {"Eurocode", "EC3"}, {"Eurocode", "EC5"},
                                             {"OeNORM", "B4100"}, {"OeNORM", "B4300"}, {"OeNORM", "B4700"}};
     for (const auto& pair : kPairs)
         if (normClass == pair[0] && normName == pair[1])
@@ -165,7 +165,8 @@ void CMaterial_Dlg::FillClassCombo()
                         if (m_db.GetMaterialStandard(m_db.GetMaterialValueMaterialId(), normClass, normName,
                                                      materialName) == 0)
                             return;
-                        // Exact (case-blind) matching: a class that begins another's name is a class of its own.
+                        // Exact (case-blind) matching: a class that begins another's name is a class of its
+                        // own.
                         if (m_comboClass.FindStringExact(-1, normClass) == CB_ERR)
                             m_comboClass.AddString(normClass);
                     });

@@ -80,8 +80,8 @@ const SBeddingAccess kBedding[BEDDING_COUNT] = {
 };
 
 template <size_t N>
-bool OptionalEqual(const std::array<bool, N>& hasA, const std::array<double, N>& valA, const std::array<bool, N>& hasB,
-                   const std::array<double, N>& valB)
+bool OptionalEqual(const std::array<bool, N>& hasA, const std::array<double, N>& valA,
+                   const std::array<bool, N>& hasB, const std::array<double, N>& valB)
 {
     for (size_t i = 0; i < N; ++i)
         if (hasA[i] != hasB[i] || (hasA[i] && !DblEqual(valA[i], valB[i])))
@@ -122,14 +122,16 @@ bool SMaterialRecord::operator==(const SMaterialRecord& o) const
 
 bool SSectionRecord::operator==(const SSectionRecord& o) const
 {
-    return profileClass == o.profileClass && profileName == o.profileName && kind == o.kind && DblEqual(a, o.a) &&
-           DblEqual(iy, o.iy) && DblEqual(angle, o.angle) && OptionalEqual(has, value, o.has, o.value);
+    return profileClass == o.profileClass && profileName == o.profileName && kind == o.kind &&
+           DblEqual(a, o.a) && DblEqual(iy, o.iy) && DblEqual(angle, o.angle) &&
+           OptionalEqual(has, value, o.has, o.value);
 }
 
 bool SSectionRecord::Equals(const CCrossSection& s) const
 {
     if (kind != s.GetKind() || !DblEqual(a, s.GetARaw()) || !DblEqual(iy, s.GetIyRaw()) ||
-        !DblEqual(angle, s.GetAngle()) || profileClass != s.GetProfileClass() || profileName != s.GetProfileName())
+        !DblEqual(angle, s.GetAngle()) || profileClass != s.GetProfileClass() ||
+        profileName != s.GetProfileName())
         return false;
     for (int i = 0; i < CCrossSection::OPT_COUNT; ++i)
     {
@@ -210,8 +212,9 @@ int FindOrAddMaterial(CSystem& sys, const SMaterialRecord& record, bool& changed
             found = i;
     if (found >= 0)
         return found;
-    auto* m = new CMaterial(&sys, static_cast<int>(sys.GetMaterialCount()), record.name, record.quality,
-                            record.normClass, record.normName, record.e, record.g, record.alphaT, record.gamma);
+    auto* m =
+        new CMaterial(&sys, static_cast<int>(sys.GetMaterialCount()), record.name, record.quality,
+                      record.normClass, record.normName, record.e, record.g, record.alphaT, record.gamma);
     for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
         if (record.has[i])
             (m->*kMaterialOptional[i].set)(record.value[i]);
@@ -253,8 +256,9 @@ bool DeleteUnusedMaterialsAndSections(CSystem& sys, const std::vector<SMemberDef
     for (const SMemberDefaults* d : defaults)
     {
         auto section = [&](int i) { return i >= 0 && i < sections ? sys.GetCrossSectionAt(i) : nullptr; };
-        noted.push_back({d->material >= 0 && d->material < materials ? sys.GetMaterialAt(d->material) : nullptr,
-                         section(d->startSection), section(d->endSection)});
+        noted.push_back(
+            {d->material >= 0 && d->material < materials ? sys.GetMaterialAt(d->material) : nullptr,
+             section(d->startSection), section(d->endSection)});
     }
     bool deleted = false;
     for (int i = materials - 1; i >= 0; --i)
@@ -369,11 +373,12 @@ bool ApplyMemberRecord(CSystem& sys, int index, const SMemberRecord& record, SMe
     all.push_back(&own);
     if (DeleteUnusedMaterialsAndSections(sys, all))
         changed = true;
-    own.material = IndexOf(m.GetMaterial(), static_cast<int>(sys.GetMaterialCount()), &CSystem::GetMaterialAt, sys);
-    own.startSection =
-        IndexOf(m.GetStartCrossSection(), static_cast<int>(sys.GetCrossSectionCount()), &CSystem::GetCrossSectionAt, sys);
-    own.endSection =
-        IndexOf(m.GetEndCrossSection(), static_cast<int>(sys.GetCrossSectionCount()), &CSystem::GetCrossSectionAt, sys);
+    own.material =
+        IndexOf(m.GetMaterial(), static_cast<int>(sys.GetMaterialCount()), &CSystem::GetMaterialAt, sys);
+    own.startSection = IndexOf(m.GetStartCrossSection(), static_cast<int>(sys.GetCrossSectionCount()),
+                               &CSystem::GetCrossSectionAt, sys);
+    own.endSection = IndexOf(m.GetEndCrossSection(), static_cast<int>(sys.GetCrossSectionCount()),
+                             &CSystem::GetCrossSectionAt, sys);
     own.parts = record.parts;
     own.cable = record.cable;
     own.bedded = record.bedded;
@@ -411,7 +416,8 @@ SMultiMemberRecord ReadMembers(CSystem& sys, const std::vector<int>& members)
         r.showCablePercent = r.showCablePercent && DblEqual(v.cablePercent, f.cablePercent);
         for (int i = 0; i < BEDDING_COUNT; ++i)
             r.showBedding[i] = r.showBedding[i] && DblEqual(v.bedding[i], f.bedding[i]);
-        auto merge = [](int& s, bool value) {
+        auto merge = [](int& s, bool value)
+        {
             if (s != kSwitchDiffers && s != (value ? 1 : 0))
                 s = kSwitchDiffers;
         };
@@ -427,7 +433,8 @@ SMultiMemberRecord ReadMembers(CSystem& sys, const std::vector<int>& members)
         r.showAlphaT = r.showAlphaT && DblEqual(v.material.alphaT, f.material.alphaT);
         r.showGamma = r.showGamma && DblEqual(v.material.gamma, f.material.gamma);
         r.materialWhole = r.materialWhole && v.material == f.material;
-        auto section = [](SSectionShown& shown, bool& whole, const SSectionRecord& a, const SSectionRecord& b) {
+        auto section = [](SSectionShown& shown, bool& whole, const SSectionRecord& a, const SSectionRecord& b)
+        {
             shown.profileClass = shown.profileClass && a.profileClass == b.profileClass;
             shown.profileName = shown.profileName && a.profileName == b.profileName;
             shown.a = shown.a && DblEqual(a.a, b.a);
@@ -596,9 +603,10 @@ bool ApplyToMembers(CSystem& sys, const std::vector<int>& members, const SMultiM
             own.bedding[i] = d.bedding[i];
     if (lastMaterial)
     {
-        own.material = IndexOf(lastMaterial, static_cast<int>(sys.GetMaterialCount()), &CSystem::GetMaterialAt, sys);
-        own.startSection =
-            IndexOf(lastStart, static_cast<int>(sys.GetCrossSectionCount()), &CSystem::GetCrossSectionAt, sys);
+        own.material =
+            IndexOf(lastMaterial, static_cast<int>(sys.GetMaterialCount()), &CSystem::GetMaterialAt, sys);
+        own.startSection = IndexOf(lastStart, static_cast<int>(sys.GetCrossSectionCount()),
+                                   &CSystem::GetCrossSectionAt, sys);
         own.endSection =
             IndexOf(lastEnd, static_cast<int>(sys.GetCrossSectionCount()), &CSystem::GetCrossSectionAt, sys);
     }

@@ -10,8 +10,8 @@
 // BeginEdit and CheckpointUndo.
 
 #include "model/CrossSection.h"
-#include "model/dPoint.h"
 #include "model/Material.h"
+#include "model/dPoint.h"
 #include "platform/core/String.h"
 
 #include <array>
@@ -52,10 +52,18 @@ struct SSectionRecord
 // The twelve bedding values in the order of the member's getters.
 enum EBedding
 {
-    BEDDING_START_X, BEDDING_START_Z, BEDDING_START_PHI,
-    BEDDING_WIDTH_START_X, BEDDING_WIDTH_START_Z, BEDDING_WIDTH_START_PHI,
-    BEDDING_END_X, BEDDING_END_Z, BEDDING_END_PHI,
-    BEDDING_WIDTH_END_X, BEDDING_WIDTH_END_Z, BEDDING_WIDTH_END_PHI,
+    BEDDING_START_X,
+    BEDDING_START_Z,
+    BEDDING_START_PHI,
+    BEDDING_WIDTH_START_X,
+    BEDDING_WIDTH_START_Z,
+    BEDDING_WIDTH_START_PHI,
+    BEDDING_END_X,
+    BEDDING_END_Z,
+    BEDDING_END_PHI,
+    BEDDING_WIDTH_END_X,
+    BEDDING_WIDTH_END_Z,
+    BEDDING_WIDTH_END_PHI,
     BEDDING_COUNT
 };
 using SBeddingValues = std::array<double, BEDDING_COUNT>;
@@ -64,8 +72,8 @@ struct SMemberRecord
 {
     CString name;
     int parts = 1;
-    double iyReduction = 1.0;   // fraction
-    double length = 0.0;        // m, shown only
+    double iyReduction = 1.0; // fraction
+    double length = 0.0;      // m, shown only
     CdPoint startEccentricity, endEccentricity;
     bool active = true, cable = false, bedded = false;
     double cablePercent = 100.0; // cable length / length x 100
@@ -128,7 +136,7 @@ struct SSectionShown
 // it may be given to every member as it stands.
 struct SMultiMemberRecord
 {
-    CString names;      // the members' names, joined by single blanks
+    CString names; // the members' names, joined by single blanks
     SMemberRecord values;
     int active = 1, cable = 0, bedded = 0; // 0, 1 or kSwitchDiffers
     bool showParts = true, showIyReduction = true, showCablePercent = true;

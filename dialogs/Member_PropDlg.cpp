@@ -409,14 +409,22 @@ void CMember_PropDlg::OnSectionDatabase(bool start)
         double value;
         bool found;
     } optional[] = {
-        {CCrossSection::OPT_AVZ, v.Avz, v.bAvz},   {CCrossSection::OPT_IZ, v.Iz, v.bIz},
-        {CCrossSection::OPT_IT, v.IT, v.bIT},      {CCrossSection::OPT_IW, v.Iw, v.bIw},
-        {CCrossSection::OPT_WPLY, v.Wpl_y, v.bWpl_y}, {CCrossSection::OPT_WPLZ, v.Wpl_z, v.bWpl_z},
-        {CCrossSection::OPT_HRED, v.d, v.bD},      {CCrossSection::OPT_H, v.h, v.bH},
-        {CCrossSection::OPT_B, v.b, v.bB},         {CCrossSection::OPT_R, v.r, v.bR},
-        {CCrossSection::OPT_TW, v.tw, v.bTw},      {CCrossSection::OPT_TF, v.tf, v.bTf},
-        {CCrossSection::OPT_YS, v.ys, v.bYs},      {CCrossSection::OPT_ZS, v.zs, v.bZs},
-        {CCrossSection::OPT_IETA, v.iur, v.bIur},  {CCrossSection::OPT_IZETA, v.ivr, v.bIvr},
+        {CCrossSection::OPT_AVZ, v.Avz, v.bAvz},
+        {CCrossSection::OPT_IZ, v.Iz, v.bIz},
+        {CCrossSection::OPT_IT, v.IT, v.bIT},
+        {CCrossSection::OPT_IW, v.Iw, v.bIw},
+        {CCrossSection::OPT_WPLY, v.Wpl_y, v.bWpl_y},
+        {CCrossSection::OPT_WPLZ, v.Wpl_z, v.bWpl_z},
+        {CCrossSection::OPT_HRED, v.d, v.bD},
+        {CCrossSection::OPT_H, v.h, v.bH},
+        {CCrossSection::OPT_B, v.b, v.bB},
+        {CCrossSection::OPT_R, v.r, v.bR},
+        {CCrossSection::OPT_TW, v.tw, v.bTw},
+        {CCrossSection::OPT_TF, v.tf, v.bTf},
+        {CCrossSection::OPT_YS, v.ys, v.bYs},
+        {CCrossSection::OPT_ZS, v.zs, v.bZs},
+        {CCrossSection::OPT_IETA, v.iur, v.bIur},
+        {CCrossSection::OPT_IZETA, v.ivr, v.bIvr},
     };
     for (const auto& o : optional)
     {
@@ -428,7 +436,8 @@ void CMember_PropDlg::OnSectionDatabase(bool start)
         CopyStartToEnd();
     m_nPart = start ? 2 : 3;
     UpdateData(FALSE);
-    GetDlgItem(start ? IDC_MP_START_ANGLE : IDC_MP_END_ANGLE)->EnableWindow(HasIz(s) && (start || !m_bLinked));
+    GetDlgItem(start ? IDC_MP_START_ANGLE : IDC_MP_END_ANGLE)
+        ->EnableWindow(HasIz(s) && (start || !m_bLinked));
     ShowLink();
 }
 
@@ -565,8 +574,9 @@ BOOL CMember_MultiPropDlg::OnInitDialog()
             for (const char* text : {"", "0", "90", "180", "270"})
                 combo->AddString(text);
     // A switch the members do not share starts indeterminate; the others have two states.
-    for (const auto& [id, state] : {std::pair{IDC_MP_ACTIVE, m_rec.active}, std::pair{IDC_MP_CABLE, m_rec.cable},
-                                    std::pair{IDC_MP_BEDDED, m_rec.bedded}})
+    for (const auto& [id, state] :
+         {std::pair{IDC_MP_ACTIVE, m_rec.active}, std::pair{IDC_MP_CABLE, m_rec.cable},
+          std::pair{IDC_MP_BEDDED, m_rec.bedded}})
         if (auto* button = static_cast<CButton*>(GetDlgItem(id)))
             button->SetButtonStyle(state == kSwitchDiffers ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
     CDialog::OnInitDialog();
@@ -605,8 +615,9 @@ void CMember_MultiPropDlg::DoDataExchange(CDataExchange* pDX)
         shown->angle = true;
         s->angle = 90.0 * (s->angleIndex - 1);
         const bool turned = s->angleIndex == 2 || s->angleIndex == 4;
-        s->iyShown = turned && s->record.has[CCrossSection::OPT_IZ] ? s->record.value[CCrossSection::OPT_IZ] * 1e8
-                                                                      : s->iy;
+        s->iyShown = turned && s->record.has[CCrossSection::OPT_IZ]
+                         ? s->record.value[CCrossSection::OPT_IZ] * 1e8
+                         : s->iy;
     }
     SMemberRecord& v = m_rec.values;
     if (m_nPart == 0)
@@ -649,7 +660,8 @@ void CMember_MultiPropDlg::DoDataExchange(CDataExchange* pDX)
         if (m_rec.showGamma)
             DDX_DoubleReq(pDX, IDC_MP_GAMMA, v.material.gamma);
     }
-    auto section = [&](CMember_PropDlg::SSection& s, const SSectionShown& shown, int nameId, int aId, int iyId)
+    auto section =
+        [&](CMember_PropDlg::SSection& s, const SSectionShown& shown, int nameId, int aId, int iyId)
     {
         if (shown.profileClass || shown.profileName)
             DDX_Text(pDX, nameId, s.display);
@@ -788,12 +800,14 @@ void CMember_MultiPropDlg::OnMaterialDatabase()
     m.g = dlg.m_dG;
     m.alphaT = dlg.m_dAlphaT;
     m.gamma = dlg.m_dDensity;
-    const double values[] = {dlg.m_dFy,     dlg.m_dFu,     dlg.m_dENor,       dlg.m_dE05,    dlg.m_dG05,  dlg.m_dSigB,
-                             dlg.m_dSigZPar, dlg.m_dSigZNor, dlg.m_dSigDPar, dlg.m_dSigDNor, dlg.m_dSigDNorErh,
-                             dlg.m_dTauA,   dlg.m_dTauQ,   dlg.m_dTauT,       dlg.m_dFck,    dlg.m_dFctm};
-    const bool found[] = {dlg.m_bFy,     dlg.m_bFu,     dlg.m_bENor,       dlg.m_bE05,    dlg.m_bG05,  dlg.m_bSigB,
-                          dlg.m_bSigZPar, dlg.m_bSigZNor, dlg.m_bSigDPar, dlg.m_bSigDNor, dlg.m_bSigDNorErh,
-                          dlg.m_bTauA,   dlg.m_bTauQ,   dlg.m_bTauT,       dlg.m_bFck,    dlg.m_bFctm};
+    const double values[] = {dlg.m_dFy,      dlg.m_dFu,      dlg.m_dENor,       dlg.m_dE05,
+                             dlg.m_dG05,     dlg.m_dSigB,    dlg.m_dSigZPar,    dlg.m_dSigZNor,
+                             dlg.m_dSigDPar, dlg.m_dSigDNor, dlg.m_dSigDNorErh, dlg.m_dTauA,
+                             dlg.m_dTauQ,    dlg.m_dTauT,    dlg.m_dFck,        dlg.m_dFctm};
+    const bool found[] = {dlg.m_bFy,      dlg.m_bFu,      dlg.m_bENor,       dlg.m_bE05,
+                          dlg.m_bG05,     dlg.m_bSigB,    dlg.m_bSigZPar,    dlg.m_bSigZNor,
+                          dlg.m_bSigDPar, dlg.m_bSigDNor, dlg.m_bSigDNorErh, dlg.m_bTauA,
+                          dlg.m_bTauQ,    dlg.m_bTauT,    dlg.m_bFck,        dlg.m_bFctm};
     for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
     {
         m.has[i] = found[i];
@@ -827,9 +841,9 @@ void CMember_MultiPropDlg::OnSectionDatabase(bool start)
     s.record.profileClass = dlg.m_strClass;
     s.record.profileName = dlg.m_strName;
     s.record.kind = dlg.m_nKind;
-    const double values[] = {v.Avz, v.Iz, v.IT, v.Iw, v.Wpl_y, v.Wpl_z, v.d, v.h,
+    const double values[] = {v.Avz, v.Iz, v.IT, v.Iw, v.Wpl_y, v.Wpl_z, v.d,   v.h,
                              v.b,   v.r,  v.tw, v.tf, v.ys,    v.zs,    v.iur, v.ivr};
-    const bool found[] = {v.bAvz, v.bIz, v.bIT, v.bIw, v.bWpl_y, v.bWpl_z, v.bD,  v.bH,
+    const bool found[] = {v.bAvz, v.bIz, v.bIT, v.bIw, v.bWpl_y, v.bWpl_z, v.bD,   v.bH,
                           v.bB,   v.bR,  v.bTw, v.bTf, v.bYs,    v.bZs,    v.bIur, v.bIvr};
     for (int i = 0; i < CCrossSection::OPT_COUNT; ++i)
     {

@@ -132,8 +132,8 @@ TEST_F(MemberEditTest, OfTwoEqualMaterialsTheLastIsTaken)
 // back to 0; none is left pointing past the end.
 TEST_F(MemberEditTest, DeletingUnusedObjectsKeepsEveryViewsDefaultsValid)
 {
-    auto* unusedMaterial = b.Material(10.0); // index 1, no member
-    auto* kept = b.Material(20.0);           // index 2
+    auto* unusedMaterial = b.Material(10.0);   // index 1, no member
+    auto* kept = b.Material(20.0);             // index 2
     auto* unusedSection = b.Section(1.0, 1.0); // index 1
     (void)unusedMaterial;
     (void)unusedSection;

@@ -20,7 +20,8 @@ protected:
     }
     CMaterial* Material(const char* name, double e)
     {
-        auto* m = new CMaterial(&sys, sys.GetMaterialCount(), name, "S235", "DIN", "18800", e, 8.1e7, 1.2e-5, 78.5);
+        auto* m =
+            new CMaterial(&sys, sys.GetMaterialCount(), name, "S235", "DIN", "18800", e, 8.1e7, 1.2e-5, 78.5);
         sys.AddMaterial(m);
         return m;
     }

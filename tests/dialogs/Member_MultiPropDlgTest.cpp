@@ -1,8 +1,8 @@
 // The property dialog of several members driven through its controls on
 // records read from a small structure, and written back to every member.
 
-#include "dialogs/Member_PropDlg.h"
 #include "DialogsTestSupport.h"
+#include "dialogs/Member_PropDlg.h"
 #include "model/Geometry.h"
 #include "tests/loads/StructureFixture.h"
 
@@ -186,4 +186,5 @@ TEST_P(MembersPropScreens, TwoMembers)
     EXPECT_TRUE(script.Problems().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MembersPropScreens, ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
+INSTANTIATE_TEST_SUITE_P(Languages, MembersPropScreens,
+                         ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));

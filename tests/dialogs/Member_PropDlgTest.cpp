@@ -13,7 +13,7 @@ namespace
 {
 // The angle test of the cross-section: one unit of double rounding at 1.
 constexpr double kTurnTolerance = 2.220446049250313e-16;
-}
+} // namespace
 
 class Member_PropDlgTest : public DialogsTest
 {
@@ -180,8 +180,8 @@ TEST_F(Member_PropDlgTest, SubdivisionsFromOneToAThousandAndCablesNeedALength)
         const char* ratio;
         bool accepted;
     };
-    const SCase cases[] = {{"1", 0, "100", true},    {"1000", 0, "100", true}, {"0", 0, "100", false},
-                           {"1001", 0, "100", false}, {"5", 1, "0", false},    {"5", 1, "-10", false},
+    const SCase cases[] = {{"1", 0, "100", true},     {"1000", 0, "100", true}, {"0", 0, "100", false},
+                           {"1001", 0, "100", false}, {"5", 1, "0", false},     {"5", 1, "-10", false},
                            {"5", 0, "0", true},       {"5", 1, "101", true}};
     for (const SCase& c : cases)
     {
@@ -264,4 +264,5 @@ TEST_P(MemberPropScreens, OneMember)
     EXPECT_TRUE(script.Problems().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MemberPropScreens, ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
+INSTANTIATE_TEST_SUITE_P(Languages, MemberPropScreens,
+                         ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
