@@ -341,6 +341,12 @@ bool ApplyMemberRecord(CSystem& sys, int index, const SMemberRecord& record, SMe
         m.SetCableLength(length * record.cablePercent / 100.0);
         changed = true;
     }
+    // The cable relation divides by the cable length: a cable has one.
+    if (m.IsCable() && !(m.GetCableLength() > 0.0) && length > 0.0)
+    {
+        m.SetCableLength(length);
+        changed = true;
+    }
     if (m.IsOnElasticFoundation() != record.bedded)
     {
         m.SetOnElasticFoundation(record.bedded);
@@ -550,6 +556,12 @@ bool ApplyToMembers(CSystem& sys, const std::vector<int>& members, const SMultiM
             !DblEqual(m.GetCableLength() / length, d.cablePercent / 100.0))
         {
             m.SetCableLength(length * d.cablePercent / 100.0);
+            changed = true;
+        }
+        // The cable relation divides by the cable length: a cable has one.
+        if (m.IsCable() && !(m.GetCableLength() > 0.0) && length > 0.0)
+        {
+            m.SetCableLength(length);
             changed = true;
         }
         if (record.bedded != kSwitchDiffers && m.IsOnElasticFoundation() != (record.bedded == 1))

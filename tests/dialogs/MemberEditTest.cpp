@@ -204,3 +204,13 @@ TEST_F(MemberEditTest, SwitchesAndBeddingGoToTheMemberAndTheDefaults)
     // Read back unchanged, the record changes nothing more.
     EXPECT_FALSE(ApplyMemberRecord(sys, 1, ReadMemberRecord(*m), m_defaults));
 }
+
+TEST_F(MemberEditTest, AMemberMadeACableWithoutACableLengthTakesItsLength)
+{
+    CMember* m = sys.GetMemberAt(0);
+    ASSERT_EQ(m->GetCableLength(), 0.0);
+    SMemberRecord r = ReadMemberRecord(*m);
+    r.cable = true;
+    EXPECT_TRUE(ApplyMemberRecord(sys, 0, r, m_defaults));
+    EXPECT_EQ(m->GetCableLength(), 5.0);
+}

@@ -199,3 +199,20 @@ TEST_F(MemberMultiEditTest, AWholeMaterialReplacesEachMembersOwn)
     EXPECT_EQ(sys.GetMaterialAt(0)->GetE05(), 7.4e6);
     EXPECT_EQ(sys.GetMemberAt(1)->GetMaterial(), sys.GetMaterialAt(0));
 }
+
+// The cable relation divides by the cable length: a member made a cable
+// while its cable length is left blank and 0 takes its own length.
+TEST_F(MemberMultiEditTest, AMemberMadeACableWithoutACableLengthTakesItsLength)
+{
+    CMaterial* a = Material("Steel", 2.1e8);
+    CCrossSection* s = Section("200", 78.1e-4, 5696e-8);
+    CMember* m0 = b.Member("a", n0, n1, s, s, a);
+    CMember* m1 = b.Member("b", n1, n2, s, s, a);
+    m1->SetCableLength(5.5);
+    SMultiMemberRecord r = ReadMembers(sys, m_both);
+    EXPECT_FALSE(r.showCablePercent);
+    r.cable = 1;
+    EXPECT_TRUE(ApplyToMembers(sys, m_both, r, m_defaults));
+    EXPECT_EQ(m0->GetCableLength(), 5.0);
+    EXPECT_EQ(m1->GetCableLength(), 5.5);
+}
