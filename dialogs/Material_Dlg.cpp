@@ -71,7 +71,9 @@ template <class F> void CMaterial_Dlg::Guarded(F&& work)
 BOOL CMaterial_Dlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    InstallDialogHelp(*this);
+    // The lists and values have help of their own.
+    InstallDialogHelp(*this, {IDC_MAT_CLASS, IDC_MAT_NORM_NAME, IDC_MAT_MATERIAL_LIST, IDC_MAT_QUALITY_LIST,
+                              IDC_MAT_E, IDC_MAT_G, IDC_MAT_ALPHA_T, IDC_MAT_DENSITY});
     try
     {
         m_db.OpenDatabase(m_strDatabasePath.IsEmpty() ? nullptr : m_strDatabasePath.GetString());
