@@ -55,6 +55,10 @@ TEST_F(Member_MultiPropDlgTest, OkWithoutEditsKeepsEachMembersMaterial)
             EXPECT_EQ(d.Text(IDC_MP_G), "81000000");
             EXPECT_EQ(d.GetCheck(IDC_MP_CABLE), 2); // the members differ
             EXPECT_EQ(d.GetCheck(IDC_MP_BEDDED), 0);
+            // Only a switch the members do not share has the third state.
+            EXPECT_EQ(static_cast<CButton*>(dlg.GetDlgItem(IDC_MP_CABLE))->GetButtonStyle(), BS_AUTO3STATE);
+            EXPECT_EQ(static_cast<CButton*>(dlg.GetDlgItem(IDC_MP_BEDDED))->GetButtonStyle(),
+                      BS_AUTOCHECKBOX);
             EXPECT_FALSE(d.IsVisible(IDC_MP_ACTIVE));
             EXPECT_FALSE(d.IsEnabled(IDC_MP_IY_REDUCTION));
             d.Click(IDOK);
