@@ -6,6 +6,7 @@
 #include "platform/core/Types.h"
 
 #include <functional>
+#include <vector>
 
 class CDialog;
 
@@ -17,3 +18,11 @@ void ShowDialogHelp(UINT templateId);
 // Makes F1 anywhere in the dialog's window show its help; call once the
 // window exists (in OnInitDialog).
 void InstallDialogHelp(CDialog& dialog);
+
+// Help at a control's own context: F1 on one of `controls` asks for the
+// context of that control (ShowControlHelp), F1 elsewhere for the dialog's.
+// The default opens the help page at the anchor "dialog-<template id>-<control id>".
+using ControlHelpHandler = std::function<void(UINT templateId, int controlId)>;
+ControlHelpHandler SetControlHelpHandler(ControlHelpHandler handler);
+void ShowControlHelp(UINT templateId, int controlId);
+void InstallDialogHelp(CDialog& dialog, std::vector<int> controls);

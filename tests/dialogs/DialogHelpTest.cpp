@@ -5,6 +5,7 @@
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/CS_ShapeDlgs.h"
 #include "dialogs/DesignSPG_Dlg.h"
+#include "dialogs/Material_Dlg.h"
 #include "loads/System.h"
 
 #include <QApplication>
@@ -68,5 +69,30 @@ TEST_F(DialogHelpTest, F1AsksForTheTopicOfTheDialogWithTheFocus)
         });
     spg.DoModal();
     EXPECT_EQ(m_asked, (std::vector<UINT>{IDD_CS_SELECTION, 256, IDD_DESIGN_SPG}));
+    EXPECT_TRUE(script.Problems().isEmpty());
+}
+
+// The material choice has help for its lists and values; elsewhere F1 asks for the dialog's.
+TEST_F(DialogHelpTest, F1OnAControlWithAContextAsksForThatContext)
+{
+    std::vector<std::pair<UINT, int>> controls;
+    const ControlHelpHandler previous =
+        SetControlHelpHandler([&](UINT id, int control) { controls.emplace_back(id, control); });
+    CMaterial_Dlg dlg;
+    dlg.m_strDatabasePath = CatalogueCopy().c_str();
+    CUiScript script;
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            PressF1(d, IDC_MAT_QUALITY_LIST);
+            PressF1(d, IDC_MAT_CLASS);
+            PressF1(d, IDOK);
+            d.Click(IDCANCEL);
+        });
+    dlg.DoModal();
+    SetControlHelpHandler(previous);
+    EXPECT_EQ(controls, (std::vector<std::pair<UINT, int>>{{IDD_MATERIAL, IDC_MAT_QUALITY_LIST},
+                                                           {IDD_MATERIAL, IDC_MAT_CLASS}}));
+    EXPECT_EQ(m_asked, std::vector<UINT>{IDD_MATERIAL});
     EXPECT_TRUE(script.Problems().isEmpty());
 }
