@@ -227,6 +227,35 @@ TEST_F(CommandsFixture, DefaultCrossSectionCancelledChangesNothing)
     }
 }
 
+TEST_F(CommandsFixture, DefaultCrossSectionThatCannotBeStoredIsReportedOnce)
+{
+    Remember("L", "100x10");
+    Start("English");
+    const fs::path profile = GetProfileFile(ProfileHive::User);
+    CUiScript script;
+    script.OnDialog(
+        [&profile](CDialogDriver& d)
+        {
+            d.Click(IDC_CS_BTN_I);
+            d.SelectListItem(IDC_CS_CLASS_LIST, 1);
+            d.SelectListItem(IDC_CS_NAME_LIST, 0);
+            // The settings become read-only while the dialog is open.
+            fs::permissions(profile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            d.Click(IDOK);
+        });
+    script.AnswerMessageBox(IDOK);
+    Frame()->OnCommand(ID_DEFAULT_CROSS_SECTION, 0);
+    fs::permissions(profile, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_EQ(script.Messages()[0],
+              "Could not save defaultcross-section in the registry\nPlease contact vendor");
+    ASSERT_EQ(script.MessageTypes().size(), 1u);
+    EXPECT_EQ(script.MessageTypes()[0] & MB_ICONERROR, MB_ICONERROR);
+    EXPECT_STREQ(Remembered("ProfilClass").GetString(), "L");
+    EXPECT_STREQ(Remembered("ProfilName").GetString(), "100x10");
+}
+
 TEST_F(CommandsFixture, DesignGroupsCommandStoresTheChoicesWritesTheSettingAndTheTreeFollows)
 {
     Start("English");
