@@ -1,5 +1,7 @@
 #include "app/ChildFrame.h"
 
+#include "app/TKApp.h"
+#include "dialogs/DesignSPG_Dlg.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -16,6 +18,7 @@ namespace
 constexpr UINT kTreeId = 0xE900;    // the outer splitter's pane (0, 0)
 constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_EDIT_REDO = 57644;
+constexpr UINT ID_DESIGN_SPG_DIALOG = 33029;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -189,6 +192,9 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         if (m_pDoc->CanRedo())
             m_pDoc->OnEditRedo();
         return TRUE;
+    case ID_DESIGN_SPG_DIALOG:
+        OnDesignSPG();
+        return TRUE;
     default:
         return FALSE;
     }
@@ -213,9 +219,22 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_EDIT_REDO:
         cmdUI->Enable(m_pDoc->CanRedo());
         return TRUE;
+    case ID_DESIGN_SPG_DIALOG:
+        cmdUI->Enable(TRUE);
+        return TRUE;
     default:
         return FALSE;
     }
+}
+
+void CChildFrame::OnDesignSPG()
+{
+    bool show = CTKApp::GetShowDesignSPG();
+    if (!RunDesignSPGDialog(*m_pDoc, show, this))
+        return;
+    CTKApp::SetShowDesignSPG(show);
+    // The trees of all the document's windows read the setting when they are built again.
+    m_pDoc->UpdateAllViews();
 }
 
 bool CChildFrame::ShowFirstLoadCaseMoments()

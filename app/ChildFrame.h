@@ -62,6 +62,10 @@ public:
     // (the run command's first picture). False when there is no such load case.
     bool ShowFirstLoadCaseMoments();
 
+    // The design-relevant superposition groups of the document; after OK the
+    // tree follows the dialog's switch of the program's setting.
+    void OnDesignSPG();
+
     // Display options a view starts with (index 0 top-left … 3 bottom-right).
     static void ApplyStartOptions(int index, SDisplayOptions& o);
 

@@ -57,6 +57,7 @@ constexpr UINT ID_WINDOW_CASCADE = 57650;
 constexpr UINT ID_WINDOW_TILE_HORZ = 57651;
 constexpr UINT ID_WINDOW_TILE_VERT = 57652;
 constexpr UINT ID_AUTO_CALC = 32797;
+constexpr UINT ID_DEFAULT_CROSS_SECTION = 32951;
 constexpr UINT ID_MENU_NO_DOC = 128;
 constexpr UINT ID_MENU_DOC = 129;
 // The document string of the document template: "\ndocName\n…".
@@ -748,6 +749,10 @@ BOOL CMainFrame::OnCommand(UINT id, int code)
     case ID_APP_ABOUT:
         OnAbout();
         return TRUE;
+    case ID_DEFAULT_CROSS_SECTION:
+        if (app)
+            app->OnDefaultCrossSection();
+        return TRUE;
     case ID_APP_EXIT:
         GetMainWindow()->close();
         return TRUE;
@@ -792,6 +797,7 @@ BOOL CMainFrame::OnUpdateCommandUI(CCmdUI* cmdUI)
     case ID_WINDOW_TILE_HORZ:
     case ID_WINDOW_TILE_VERT:
     case ID_WINDOW_ARRANGE:
+    case ID_DEFAULT_CROSS_SECTION:
         cmdUI->Enable(TRUE);
         return TRUE;
     case ID_FILE_SAVE:

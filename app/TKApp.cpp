@@ -6,7 +6,11 @@
 #include "app/TKGrView.h"
 #include "app/TKTreeView.h"
 #include "calc/FirstOrderAnalyses.h"
+#include "database/TkDatabase.h"
+#include "database/TkDatabaseExc.h"
 #include "design/oenb4100/TimberJointCalculation.h"
+#include "dialogs/CS_Dlg.h"
+#include "dialogs/DialogHelp.h"
 #include "document/TKDoc.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
@@ -60,9 +64,15 @@ constexpr SLanguage kLanguages[] = {
 // Message when the help cannot be shown: %1 the help file.
 constexpr UINT IDS_NO_HELP_BROWSER = 2965;
 
+// The path may end in "#topic", an anchor of the page.
 bool OpenInBrowser(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const qsizetype hash = path.lastIndexOf('#');
+    if (hash <= 0 || QFileInfo::exists(path))
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    QUrl url = QUrl::fromLocalFile(path.left(hash));
+    url.setFragment(path.mid(hash + 1));
+    return QDesktopServices::openUrl(url);
 }
 CTKApp::UrlOpener g_helpOpener = &OpenInBrowser;
 
@@ -118,6 +128,8 @@ CTKApp::CTKApp()
 
 CTKApp::~CTKApp()
 {
+    if (g_app == this)
+        SetDialogHelpHandler({});
     // Windows first (they point into the documents), then the documents.
     for (auto& d : m_docs)
         d->frames.clear();
@@ -183,15 +195,64 @@ void CTKApp::SetHelpOpener(UrlOpener opener)
     g_helpOpener = opener ? opener : &OpenInBrowser;
 }
 
-void CTKApp::ShowHelp()
+void CTKApp::ShowHelp(const QString& topic)
 {
-    if (g_helpOpener(m_strHelpPath))
+    if (g_helpOpener(topic.isEmpty() ? m_strHelpPath : m_strHelpPath + '#' + topic))
         return;
     CString text = LoadResString(IDS_NO_HELP_BROWSER);
     if (text.IsEmpty())
         text = "No web browser could be started to show the help.\nThe help file is %1";
     text.Replace("%1", m_strHelpPath.toUtf8().constData());
     AfxMessageBox(text.GetString(), MB_OK | MB_ICONINFORMATION);
+}
+
+void CTKApp::OnDefaultCrossSection()
+{
+    CCS_Dlg dlg;
+    {
+        CProfileKey key;
+        if (key.Open(ProfileHive::User, kCrossSectionKey, true) == ERROR_SUCCESS ||
+            key.Create(ProfileHive::User, kCrossSectionKey) == ERROR_SUCCESS)
+        {
+            // Each value only when the one before could be read; a value
+            // that cannot be read leaves the dialog's text empty.
+            constexpr int kMaxChars = 1000;
+            if (key.QueryStringValue("ProfilClass", dlg.m_strClass, kMaxChars) == ERROR_SUCCESS &&
+                key.QueryStringValue("ProfilName", dlg.m_strName, kMaxChars) == ERROR_SUCCESS)
+            {
+                // The kind of the remembered profile; without it the dialog
+                // starts on its own default kind.
+                try
+                {
+                    CTkDatabase db;
+                    db.OpenDatabase();
+                    dlg.m_nKind = db.GetProfileType(db.FindProfile(dlg.m_strClass, dlg.m_strName));
+                }
+                catch (const CTkDatabaseExc&)
+                {
+                }
+            }
+        }
+        else
+        {
+            dlg.m_strClass.Empty();
+            dlg.m_strName.Empty();
+        }
+    }
+
+    if (dlg.DoModal() != IDOK)
+        return;
+    CProfileKey key;
+    if (key.Open(ProfileHive::User, kCrossSectionKey, true) != ERROR_SUCCESS &&
+        key.Create(ProfileHive::User, kCrossSectionKey) != ERROR_SUCCESS)
+    {
+        AfxMessageBox(IDS_CROSS_SECTION_NOT_SAVED, MB_OK | MB_ICONERROR);
+        return;
+    }
+    const bool classWritten = key.SetStringValue("ProfilClass", dlg.m_strClass) == ERROR_SUCCESS;
+    const bool nameWritten = key.SetStringValue("ProfilName", dlg.m_strName) == ERROR_SUCCESS;
+    if (!classWritten || !nameWritten)
+        AfxMessageBox(IDS_CROSS_SECTION_NOT_SAVED, MB_OK | MB_ICONERROR);
 }
 
 CString CTKApp::FileFilter()
@@ -251,6 +312,13 @@ bool CTKApp::InitInstance(const SStartOptions& options)
     };
     CTKGrView::SetEnvironment(env);
     CTKTreeView::SetShowDesignSPGSource([] { return GetShowDesignSPG(); });
+    // F1 in the program's dialogs opens the help of the language at the dialog's topic.
+    SetDialogHelpHandler(
+        [](UINT templateId)
+        {
+            if (g_app)
+                g_app->ShowHelp(QStringLiteral("dialog-%1").arg(templateId));
+        });
 
     m_pMainFrame = std::make_unique<CMainFrame>();
     if (!m_pMainFrame->LoadFrame(IDR_MAINFRAME))

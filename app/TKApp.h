@@ -9,7 +9,9 @@
 //
 // Profile: the user's settings live under "Software\Kelvaro\Trabecon"
 // (section "Settings": "Language", "ShowDesignSPG"); the machine's default
-// language under "Software\Kelvaro\Trabecon\6.0", value "DefaultLanguage".
+// language under "Software\Kelvaro\Trabecon\6.0", value "DefaultLanguage";
+// the default cross-section under "Software\Kelvaro\Trabecon6\6.0\CrossSection"
+// ("ProfilClass", "ProfilName").
 
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
@@ -31,6 +33,9 @@ class CTKApp
 public:
     static constexpr const char* kSettingsKey = "Software\\Kelvaro\\Trabecon\\Settings";
     static constexpr const char* kMachineKey = "Software\\Kelvaro\\Trabecon\\6.0";
+    static constexpr const char* kCrossSectionKey = "Software\\Kelvaro\\Trabecon6\\6.0\\CrossSection";
+    // Message when the default cross-section cannot be stored.
+    static constexpr UINT IDS_CROSS_SECTION_NOT_SAVED = 2504;
     // Message shown when the language's resource set cannot be loaded.
     static constexpr const char* kResourceMissing = "Resource dll nicht geladen!";
     // How long the splash stays, milliseconds (2 to 3 seconds).
@@ -96,12 +101,20 @@ public:
     CAboutDlg* GetSplash() const { return m_pSplash.get(); }
     void CloseSplash();
 
-    // The help of the language in the desktop's browser; when no browser
-    // can be started, a message names the help file.
-    void ShowHelp();
+    // The help of the language in the desktop's browser, at `topic` (an
+    // anchor of the help page) when one is given; when no browser can be
+    // started, a message names the help file.
+    void ShowHelp(const QString& topic = QString());
     // How ShowHelp opens the help file (tests replace the desktop's browser).
+    // The path carries the topic after a '#'.
     using UrlOpener = bool (*)(const QString& path);
     static void SetHelpOpener(UrlOpener opener);
+
+    // "Default Cross-section": the cross-section selection opens on the
+    // profile remembered in the user's settings (its kind looked up in the
+    // database) and, after OK, remembers the chosen class and name; a
+    // failure to store them is reported. Cancel changes nothing.
+    void OnDefaultCrossSection();
 
     // The file filter of the open and save dialogs.
     static CString FileFilter();
