@@ -2,14 +2,12 @@
 
 #include "dialogs/Angles.h"
 #include "dialogs/DialogHelp.h"
+#include "dialogs/GuardedCalculation.h"
 #include "model/IQMember.h"
-#include "model/TKInvalidExc.h"
-#include "model/TKSplitMemberExc.h"
 #include "numerics/Matrix.h"
 #include "platform/core/UiServices.h"
 #include "platform/ui/DataExchange.h"
 
-#include <stdexcept>
 
 void CMemberSplit_PropDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -45,23 +43,14 @@ bool CMemberStiffDlg::FillMatrices()
         return false;
     CMatrix<double> local;
     CMatrix<double> global;
-    try
-    {
-        m_pMember->GetLocalStiffness(local, 4.0, 2.0, 6.0, 12.0, 0.0);
-        m_pMember->GetGlobalStiffness(global, 0.0, 0.0, 4.0, 2.0, 6.0, 12.0, 0.0);
-    }
-    catch (const CTKInvalidExc&)
-    {
+    const bool ok = RunGuardedCalculation(
+        [&]
+        {
+            m_pMember->GetLocalStiffness(local, 4.0, 2.0, 6.0, 12.0, 0.0);
+            m_pMember->GetGlobalStiffness(global, 0.0, 0.0, 4.0, 2.0, 6.0, 12.0, 0.0);
+        });
+    if (!ok)
         return false;
-    }
-    catch (const CTKSplitMemberExc&)
-    {
-        return false;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
     ShowMatrix(m_listLocal, local);
     ShowMatrix(m_listGlobal, global);
     return true;

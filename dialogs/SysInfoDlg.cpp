@@ -2,6 +2,7 @@
 
 #include "dialogs/Angles.h"
 #include "dialogs/DialogHelp.h"
+#include "dialogs/GuardedCalculation.h"
 #include "model/CrossSection.h"
 #include "model/IQCrossSection.h"
 #include "model/IQLinkage.h"
@@ -11,14 +12,11 @@
 #include "model/IQNode.h"
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
-#include "model/TKInvalidExc.h"
-#include "model/TKSplitMemberExc.h"
 #include "platform/core/UiServices.h"
 #include "platform/ui/DataExchange.h"
 #include "results/SystemR1.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace
 {
@@ -118,25 +116,14 @@ BOOL CSysInfoDlg::OnInitDialog()
     m_strDofs.Empty();
     if (m_pSystem)
     {
-        try
-        {
-            const IQSystemR1* r1 = m_pSystem->GetSystemR1();
-            if (r1 && (r1->GetStatus() == 0 || r1->GetStatus() == 1))
-                m_strDofs = CString::Formatted("%u / %u", r1->GetDofCount() - r1->GetFreeDofCount(),
-                                               r1->GetFreeDofCount());
-        }
-        catch (const CTKInvalidExc&)
-        {
-            numbered = false;
-        }
-        catch (const CTKSplitMemberExc&)
-        {
-            numbered = false;
-        }
-        catch (const std::exception&)
-        {
-            numbered = false;
-        }
+        numbered = RunGuardedCalculation(
+            [&]
+            {
+                const IQSystemR1* r1 = m_pSystem->GetSystemR1();
+                if (r1 && (r1->GetStatus() == 0 || r1->GetStatus() == 1))
+                    m_strDofs = CString::Formatted("%u / %u", r1->GetDofCount() - r1->GetFreeDofCount(),
+                                                   r1->GetFreeDofCount());
+            });
     }
     CDialog::OnInitDialog();
     if (m_pSystem)

@@ -1,9 +1,8 @@
 #include "dialogs/SysMatrixDlg.h"
 
 #include "dialogs/DialogHelp.h"
+#include "dialogs/GuardedCalculation.h"
 #include "model/IQSystem.h"
-#include "model/TKInvalidExc.h"
-#include "model/TKSplitMemberExc.h"
 #include "numerics/SkylineMatrix.h"
 #include "platform/core/UiServices.h"
 #include "platform/ui/DataExchange.h"
@@ -12,7 +11,6 @@
 #include "results/SystemR1.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace
 {
@@ -115,16 +113,10 @@ void CSysMatrixWnd::Paint(CDC& dc, const CRect& client)
     CBrush* oldBrush = dc.SelectObject(&background);
     dc.Rectangle(client);
     bool laidOut = false;
-    try
-    {
-        laidOut = Layout(client);
-    }
-    catch (...)
-    {
-        // A failed calculation leaves the pattern empty; the dialog told the
-        // user when it opened.
+    // A failed calculation leaves the pattern empty; the dialog told the
+    // user when it opened.
+    if (!RunGuardedCalculation([&] { laidOut = Layout(client); }))
         laidOut = false;
-    }
     if (laidOut)
     {
         CPen blockPen(PS_SOLID, 1, m_blockFrame);
@@ -175,24 +167,12 @@ BOOL CSysMatrixDlg::OnInitDialog()
 {
     InstallDialogHelp(*this);
     CDialog::OnInitDialog();
-    bool failed = false;
-    try
-    {
-        if (m_wnd.m_pSystem)
-            m_wnd.m_pSystem->GetSystemR1();
-    }
-    catch (const CTKInvalidExc&)
-    {
-        failed = true;
-    }
-    catch (const CTKSplitMemberExc&)
-    {
-        failed = true;
-    }
-    catch (const std::exception&)
-    {
-        failed = true;
-    }
+    const bool failed = !RunGuardedCalculation(
+        [&]
+        {
+            if (m_wnd.m_pSystem)
+                m_wnd.m_pSystem->GetSystemR1();
+        });
     m_wnd.m_bFailed = failed;
     m_wnd.m_nMember = static_cast<int>(m_nMember) - 1;
     if (CWnd* area = GetDlgItem(IDC_MATRIX_AREA))

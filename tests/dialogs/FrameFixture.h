@@ -5,15 +5,27 @@
 // analysis.
 
 #include "calc/FirstOrderAnalyses.h"
+#include "numerics/NumericsExc.h"
 #include "tests/loads/StructureFixture.h"
 
 #include <stdexcept>
 
-// Fails the numbering of the degrees of freedom, as a failing calculation does.
+// Fails the numbering of the degrees of freedom, as a failing calculation
+// does: with a standard exception, or with a numeric failure of the kind a
+// bedded member's transfer relation raises.
 class CThrowingAnalyses : public CFirstOrderAnalyses
 {
 public:
-    void RunSystem1(IQSystem&, CSystemR1&) override { throw std::runtime_error("numbering failed"); }
+    explicit CThrowingAnalyses(bool numeric = false) : m_numeric(numeric) {}
+    void RunSystem1(IQSystem&, CSystemR1&) override
+    {
+        if (m_numeric)
+            throw CNumericsExc("not finite");
+        throw std::runtime_error("numbering failed");
+    }
+
+private:
+    bool m_numeric;
 };
 
 struct Frame

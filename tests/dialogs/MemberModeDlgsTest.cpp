@@ -163,6 +163,33 @@ TEST_F(MemberModeDlgsTest, MemberWithoutAreaShowsTheMessageAndEmptyLists)
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
 
+TEST_F(MemberModeDlgsTest, BeddedMemberAskingForDivisionShowsTheMessageAndEmptyLists)
+{
+    // A stiff foundation on a long member: the transfer relation loses its
+    // accuracy and the member asks to be divided.
+    CSystem sys{"Test"};
+    StructureBuilder b{sys};
+    CNode* a = b.Node("1", 0.0, 0.0);
+    CNode* e = b.Node("2", 50.0, 0.0);
+    CCrossSection* s = b.Section(53.8e-4, 8.356e-5);
+    auto* member = new CMember(&sys, 0, "B1", a, e, s, s, b.Material(), 1, 1.0, CdPoint(), CdPoint(), true, false,
+                               0.0, true, 0, 1e9, 0, 0, 1.0, 0, 0, 1e9, 0, 0, 1.0, 0);
+    sys.AddMember(member);
+    CMemberStiffDlg dlg;
+    dlg.m_pMember = member;
+    CUiScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(dlg.m_listLocal.GetItemCount(), 0);
+            EXPECT_EQ(dlg.m_listGlobal.GetItemCount(), 0);
+            d.Click(IDOK);
+        });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(script.Messages().size(), 1);
+}
+
 TEST_F(MemberModeDlgsTest, RenameTakesPrefixAndStartNumberOnlyOnOk)
 {
     for (int button : {IDOK, IDCANCEL})

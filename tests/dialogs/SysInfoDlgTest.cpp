@@ -101,24 +101,28 @@ TEST_F(SysInfoDlgTest, TablesShowEveryObjectInIndexOrder)
 
 TEST_F(SysInfoDlgTest, FailedNumberingShowsTheMessageEmptyTextAndFullTables)
 {
-    Frame f;
-    f.Beam();
-    CThrowingAnalyses throwing;
-    f.sys.SetAnalyses(&throwing);
-    CSysInfoDlg dlg(&f.sys);
-    CUiScript script;
-    script.AnswerMessageBox(IDOK);
-    script.OnDialog(
-        [&](CDialogDriver& d)
-        {
-            EXPECT_EQ(d.Text(IDC_INFO_DOFS), "");
-            EXPECT_EQ(dlg.m_listNodes.GetItemCount(), 3);
-            EXPECT_EQ(dlg.m_listMembers.GetItemCount(), 2);
-            d.Click(IDOK);
-        });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    ASSERT_EQ(script.Messages().size(), 1);
-    EXPECT_EQ(script.Messages()[0], "The degrees of freedom of the structure could not be numbered.");
+    for (bool numeric : {false, true})
+    {
+        SCOPED_TRACE(numeric);
+        Frame f;
+        f.Beam();
+        CThrowingAnalyses throwing(numeric);
+        f.sys.SetAnalyses(&throwing);
+        CSysInfoDlg dlg(&f.sys);
+        CUiScript script;
+        script.AnswerMessageBox(IDOK);
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                EXPECT_EQ(d.Text(IDC_INFO_DOFS), "");
+                EXPECT_EQ(dlg.m_listNodes.GetItemCount(), 3);
+                EXPECT_EQ(dlg.m_listMembers.GetItemCount(), 2);
+                d.Click(IDOK);
+            });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        ASSERT_EQ(script.Messages().size(), 1);
+        EXPECT_EQ(script.Messages()[0], "The degrees of freedom of the structure could not be numbered.");
+    }
 }
 
 TEST_F(SysInfoDlgTest, EmptyStructureShowsZerosAndEmptyLists)

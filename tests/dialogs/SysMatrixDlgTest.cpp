@@ -183,22 +183,26 @@ TEST_F(SysMatrixDlgTest, TooManyDegreesOfFreedomForThePixelsDrawTheFramesOnly)
 
 TEST_F(SysMatrixDlgTest, FailedNumberingIsReportedAndThePatternStaysEmpty)
 {
-    Frame f;
-    f.Beam();
-    CThrowingAnalyses throwing;
-    f.sys.SetAnalyses(&throwing);
-    CSysMatrixDlg dlg(&f.sys);
-    CUiScript script;
-    script.AnswerMessageBox(IDOK);
-    script.OnDialog(
-        [&](CDialogDriver& d)
-        {
-            EXPECT_EQ(Record(dlg.m_wnd, 400, 300).size(), 1u); // the background only
-            d.Click(IDCANCEL);
-        });
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    ASSERT_EQ(script.Messages().size(), 1);
-    EXPECT_TRUE(script.Messages()[0].startsWith("The degrees of freedom"));
+    for (bool numeric : {false, true})
+    {
+        SCOPED_TRACE(numeric);
+        Frame f;
+        f.Beam();
+        CThrowingAnalyses throwing(numeric);
+        f.sys.SetAnalyses(&throwing);
+        CSysMatrixDlg dlg(&f.sys);
+        CUiScript script;
+        script.AnswerMessageBox(IDOK);
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                EXPECT_EQ(Record(dlg.m_wnd, 400, 300).size(), 1u); // the background only
+                d.Click(IDCANCEL);
+            });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        ASSERT_EQ(script.Messages().size(), 1);
+        EXPECT_TRUE(script.Messages()[0].startsWith("The degrees of freedom"));
+    }
 }
 
 class SysMatrixScreens : public DialogsTest, public ::testing::WithParamInterface<const char*>
