@@ -176,12 +176,9 @@ void ScaleStructure(CSystem& sys, double width, double height, double newWidth, 
 {
     const double fx = width < kTiny ? 1.0 : newWidth / width;
     const double fz = height < kTiny ? 1.0 : newHeight / height;
-    for (int i = 0; i < static_cast<int>(sys.GetNodeCount()); ++i)
-    {
-        CNode* node = sys.GetNodeAt(i);
-        node->SetX(node->GetX() * fx);
-        node->SetZ(node->GetZ() * fz);
-    }
+    // The structure moves its nodes and lets the member loads follow the
+    // new member lengths.
+    sys.ResizeStructure(fx, fz);
 }
 
 bool RunSysScaleDialog(CSystem& sys, CWnd* parent)

@@ -107,7 +107,8 @@ private:
 // Extent of the structure's nodes (0 for an empty structure).
 void StructureExtent(const CSystem& sys, double& width, double& height);
 // Multiplies every node's x by newWidth / width and z by newHeight / height
-// about the origin; a direction of extent below 2^-52 keeps the factor 1.
+// about the origin, member loads following their members' new lengths; a
+// direction of extent below 2^-52 keeps the factor 1.
 void ScaleStructure(CSystem& sys, double width, double height, double newWidth, double newHeight);
 // The document's "Resize Structure": shows the scaling dialog for the
 // structure's extent and scales it after OK; true when it was scaled.

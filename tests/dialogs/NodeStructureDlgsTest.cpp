@@ -3,6 +3,7 @@
 
 #include "DialogsTestSupport.h"
 #include "dialogs/NodeStructureDlgs.h"
+#include "loads/ConML.h"
 #include "tests/loads/StructureFixture.h"
 
 namespace
@@ -165,6 +166,30 @@ TEST_F(ScaleTest, ProportionalWidthNineGivesHeightFourAndAHalfAndScalesEveryNode
         EXPECT_DOUBLE_EQ(sys.GetNodeAt(i)->GetZ(), expected[i][1]) << i;
     }
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+}
+
+TEST_F(ScaleTest, MemberLoadsFollowTheNewMemberLengths)
+{
+    // A 6 m beam along the bottom with a point load at 2 m: scaled by 1.5 it
+    // stands at 3 m of the 9 m beam.
+    StructureBuilder b{sys};
+    CCrossSection* s = b.Section();
+    CMember* beam = b.Member("1", sys.GetNodeAt(0), sys.GetNodeAt(1), s, s, b.Material());
+    CLCGroup* group = b.LCGroup("G");
+    CLoadCase* lc = b.LoadCase(group, "LC");
+    auto* load = new CLConML(lc, 0, "P", beam, 2.0, 0.0, 10.0, 0.0);
+    lc->AddLConML(load);
+    CUiScript script;
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Type(IDC_SCALE_WIDTH, "9");
+            d.Click(IDOK);
+        });
+    ASSERT_TRUE(RunSysScaleDialog(sys));
+    EXPECT_DOUBLE_EQ(beam->GetLength(), 9.0);
+    EXPECT_DOUBLE_EQ(load->GetDist(), 3.0);
+    EXPECT_EQ(sys.GetNodeAt(2)->GetZ(), -3.0); // not proportional: the height stays
 }
 
 TEST_F(ScaleTest, ZeroOrNegativeExtentIsRefusedAndCancelLeavesTheNodes)
