@@ -175,12 +175,14 @@ void CSysInfoDlg::FillNodes()
     }
 }
 
+// Node and section columns are wide enough for their headers in every
+// language.
 void CSysInfoDlg::FillMembers()
 {
     AddColumns(m_listMembers,
-               {{2718, "Name", LVCFMT_LEFT, 80}, {2719, "Start node", LVCFMT_LEFT, 80},
-                {2720, "End node", LVCFMT_LEFT, 80}, {2721, "start cross section", LVCFMT_RIGHT, 80},
-                {2722, "end cross section", LVCFMT_RIGHT, 80}, {2723, "Material", LVCFMT_RIGHT, 80},
+               {{2718, "Name", LVCFMT_LEFT, 80}, {2719, "Start node", LVCFMT_LEFT, 95},
+                {2720, "End node", LVCFMT_LEFT, 95}, {2721, "start cross section", LVCFMT_RIGHT, 120},
+                {2722, "end cross section", LVCFMT_RIGHT, 120}, {2723, "Material", LVCFMT_RIGHT, 80},
                 {2724, "Partition", LVCFMT_RIGHT, 40}, {2725, "Alpha [°]", LVCFMT_RIGHT, 50},
                 {2726, "Length [m]", LVCFMT_RIGHT, 50}});
     for (int i = 0; i < static_cast<int>(m_pSystem->GetMemberCount()); ++i)
@@ -248,7 +250,7 @@ void CSysInfoDlg::FillMaterials()
 void CSysInfoDlg::FillSections()
 {
     AddColumns(m_listSections,
-               {{2748, "Profil no", LVCFMT_LEFT, 100}, {2749, "Type of x-section", LVCFMT_LEFT, 100},
+               {{2748, "Profil no", LVCFMT_LEFT, 100}, {2749, "Type of x-section", LVCFMT_LEFT, 120},
                 {2750, "Name", LVCFMT_LEFT, 100}, {2751, "A [cm2]", LVCFMT_RIGHT, 50},
                 {2752, "Iy [cm4]", LVCFMT_RIGHT, 50}, {2753, "Angle [°]", LVCFMT_RIGHT, 70}});
     for (int i = 0; i < static_cast<int>(m_pSystem->GetCrossSectionCount()); ++i)
