@@ -31,6 +31,7 @@
 #include "platform/core/Exception.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -124,6 +125,26 @@ void CSystem::SetDefaultAnalyses(IQLoadCaseAnalyses* analyses)
 IQLoadCaseAnalyses* CSystem::GetDefaultAnalyses()
 {
     return g_defaultAnalyses;
+}
+
+const char* CSystem::MissingAnalysesMessage()
+{
+    return "Trabecon: no analyses are registered, so results cannot be computed; "
+           "call RegisterDefaultAnalyses() (calc/FirstOrderAnalyses.h) or CSystem::SetAnalyses first.";
+}
+
+IQLoadCaseAnalyses* CSystem::GetAnalyses() const
+{
+    if (m_analyses)
+        return m_analyses;
+    if (g_defaultAnalyses)
+        return g_defaultAnalyses;
+    if (!m_bReportedMissingAnalyses)
+    {
+        m_bReportedMissingAnalyses = true;
+        std::fprintf(stderr, "%s\n", MissingAnalysesMessage());
+    }
+    return nullptr;
 }
 
 CSystem::~CSystem()

@@ -256,13 +256,17 @@ public:
     // its own uses the process-wide default, which a program or library user
     // installs once (RegisterDefaultAnalyses of calc/FirstOrderAnalyses.h
     // installs the program's analyses). With neither, every result getter
-    // answers its status "other error" (not valid) and computes nothing.
+    // answers its status "other error" (not valid) and computes nothing;
+    // the first such request of a structure writes to standard error which
+    // registration is missing, since that is a mistake of the calling code.
     void SetAnalyses(IQLoadCaseAnalyses* analyses) { m_analyses = analyses; }
-    IQLoadCaseAnalyses* GetAnalyses() const { return m_analyses ? m_analyses : GetDefaultAnalyses(); }
+    IQLoadCaseAnalyses* GetAnalyses() const;
     // The default analyses of every structure that has none registered; null
     // removes them. Not owned.
     static void SetDefaultAnalyses(IQLoadCaseAnalyses* analyses);
     static IQLoadCaseAnalyses* GetDefaultAnalyses();
+    // The diagnostic written when no analyses are registered.
+    static const char* MissingAnalysesMessage();
 
 private:
     void CopyObjectsFrom(const IQSystem& source, bool designData);
@@ -279,6 +283,7 @@ private:
     IQDynamicObserver* m_dynamicObserver = nullptr;
     IQULObserver* m_ulObserver = nullptr;
     IQLoadCaseAnalyses* m_analyses = nullptr;
+    mutable bool m_bReportedMissingAnalyses = false;
     CString m_name;
     CVTimeStamp m_stamp;
     CArray<CNode*> m_nodes;

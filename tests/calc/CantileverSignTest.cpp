@@ -62,7 +62,11 @@ struct Cantilever : ::testing::Test
 TEST_F(Cantilever, WithoutAnyAnalysesTheResultIsNotValid)
 {
     CSystem::SetDefaultAnalyses(nullptr);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(lc->GetR1(1.0)->GetStatus(), 6);
+    EXPECT_EQ(lc->GetR2(1.0)->GetStatus(), 7);
+    // The missing registration is named once, not at every request.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(CSystem::MissingAnalysesMessage()) + "\n");
 }
 
 TEST_F(Cantilever, TheDefaultAnalysesServeAStructureWithoutItsOwn)
