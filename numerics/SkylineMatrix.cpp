@@ -370,15 +370,29 @@ CMatrix<double> CSkylineMatrix::Solve(const CMatrix<double>& rhs) const
         throw CMatExc(CMatExc::INVALID_SIZE);
     const UINT m = rhs.GetCols();
     CMatrix<double> x(m_n, m);
-    std::unique_ptr<double[]> v = NewArray<double>(m_n);
-    for (UINT c = 0; c < m; ++c) {
+    if (m_n == 0 || m == 0)
+        return x;
+    if (m == 1) {
+        std::unique_ptr<double[]> v = NewArray<double>(m_n);
         for (UINT i = 0; i < m_n; ++i)
-            v[GetPlace(i)] = rhs(i, c);
+            v[GetPlace(i)] = rhs(i, 0);
         double energy = 0.0;
         ProfileSolve(m_pProfile.get(), m_pDiagonal.get(), v.get(), m_pAddress.get(), m_n, energy);
         for (UINT i = 0; i < m_n; ++i)
-            x(i, c) = v[GetPlace(i)];
+            x(i, 0) = v[GetPlace(i)];
+        return x;
     }
+    // All columns in one pass over the profile, row by row in the
+    // factorisation's order.
+    const std::size_t width = m;
+    std::unique_ptr<double[]> v = NewArray<double>(static_cast<std::size_t>(m_n) * width);
+    const double* b = &rhs(0, 0);
+    for (UINT i = 0; i < m_n; ++i)
+        std::copy_n(b + i * width, width, v.get() + GetPlace(i) * width);
+    ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v.get(), m, m_pAddress.get(), m_n);
+    double* r = &x(0, 0);
+    for (UINT i = 0; i < m_n; ++i)
+        std::copy_n(v.get() + GetPlace(i) * width, width, r + i * width);
     return x;
 }
 
@@ -386,19 +400,62 @@ void CSkylineMatrix::Multiply(CMatrix<double>& y, const CMatrix<double>& x) cons
 {
     if (x.GetRows() != m_n)
         throw CMatExc(CMatExc::INVALID_INDEX);
+    if (&x == &y) {
+        const CMatrix<double> copy(x);
+        Multiply(y, copy);
+        return;
+    }
     if (y.GetRows() != x.GetRows() || y.GetCols() != x.GetCols())
         y.Resize(x.GetRows(), x.GetCols());
     y.Fill(0.0);
-    if (m_n == 0)
+    const UINT m = x.GetCols();
+    if (m_n == 0 || m == 0)
         return;
-    std::unique_ptr<double[]> xc = NewArray<double>(m_n);
-    std::unique_ptr<double[]> yc = NewArray<double>(m_n);
-    for (UINT c = 0; c < x.GetCols(); ++c) {
-        for (UINT i = 0; i < m_n; ++i)
-            xc[i] = x(i, c);
-        MultiplyVector(xc.get(), yc.get());
-        for (UINT i = 0; i < m_n; ++i)
-            y(i, c) = yc[i];
+    MultiplyColumns(&x(0, 0), &y(0, 0), m);
+}
+
+void CSkylineMatrix::MultiplyColumns(const double* x, double* y, UINT m) const
+{
+    const UINT n = m_n;
+    if (n == 0 || m == 0)
+        return;
+    const std::size_t width = m;
+    const double* d = m_pDiagonal.get();
+    const UINT* address = m_pAddress.get();
+    const double* profile = m_pProfile.get();
+    std::fill_n(y, static_cast<std::size_t>(n) * width, 0.0);
+    std::unique_ptr<double[]> sum = NewArray<double>(width);
+    double* yj = sum.get();
+    // For every column the sums of MultiplyVector in its order; row j of x
+    // and y holds unknown q[j] (the identity in the natural order).
+    const UINT* q = m_pOrder ? m_pOrder->unknown.data() : nullptr;
+    auto row = [&](UINT k) { return (q ? q[k] : k) * width; };
+    {
+        const double* x0 = x + row(0);
+        double* y0 = y + row(0);
+        for (std::size_t c = 0; c < width; ++c)
+            y0[c] += d[0] * x0[c];
+    }
+    for (UINT j = 1; j < n; ++j) {
+        const double* xj = x + row(j);
+        double* yrow = y + row(j);
+        const UINT h = address[j] - address[j - 1];
+        const double* col = profile + address[j - 1];
+        const UINT top = j - h;
+        const double dj = d[j];
+        for (std::size_t c = 0; c < width; ++c)
+            yj[c] = yrow[c] + dj * xj[c];
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            const std::size_t r = row(top + l);
+            const double* xl = x + r;
+            double* yl = y + r;
+            for (std::size_t c = 0; c < width; ++c) {
+                yj[c] += a * xl[c];
+                yl[c] += a * xj[c];
+            }
+        }
+        std::copy_n(yj, width, yrow);
     }
 }
 
@@ -753,4 +810,82 @@ void ProfileSolve(const double* profile, const double* diagonal, double* v, cons
         if (h > 0)
             ProfileAxpy(profile + address[k - 1], v[k], h, v + (k - h));
     }
+}
+
+void ProfileSolveColumns(const double* profile, const double* diagonal, double* v, UINT m, const UINT* address,
+                         UINT n)
+{
+    if (n == 0 || m == 0)
+        return;
+    const std::size_t width = m;
+    // Per column the first non-zero row: ProfileSolve starts there and leaves
+    // a zero column as it is.
+    std::vector<UINT> first(width, n);
+    for (UINT i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < width; ++c)
+            if (first[c] == n && v[i * width + c] != 0.0)
+                first[c] = i;
+    const UINT start = *std::min_element(first.begin(), first.end());
+    if (start == n)
+        return;
+    std::vector<double> keep;
+    bool anyZero = false;
+    for (std::size_t c = 0; c < width; ++c)
+        anyZero = anyZero || first[c] == n;
+    if (anyZero)
+        keep.assign(v, v + static_cast<std::size_t>(n) * width);
+
+    // Forward reduction with L; above a column's first non-zero row its
+    // entries are zero and stay so.
+    std::vector<double> sum(width);
+    double* s = sum.data();
+    for (UINT j = start + 1; j < n; ++j) {
+        const UINT h = address[j] - address[j - 1];
+        if (h == 0)
+            continue;
+        const double* col = profile + address[j - 1];
+        const double* base = v + static_cast<std::size_t>(j - h) * width;
+        std::fill_n(s, width, 0.0);
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            const double* r = base + l * width;
+            for (std::size_t c = 0; c < width; ++c)
+                s[c] += a * r[c];
+        }
+        double* vj = v + static_cast<std::size_t>(j) * width;
+        for (std::size_t c = 0; c < width; ++c)
+            vj[c] -= s[c];
+    }
+
+    // Scaling with D⁻¹ from each column's first non-zero row on.
+    for (UINT j = start; j < n; ++j) {
+        double* vj = v + static_cast<std::size_t>(j) * width;
+        const double dj = diagonal[j];
+        for (std::size_t c = 0; c < width; ++c)
+            if (j >= first[c])
+                vj[c] = dj * vj[c];
+    }
+
+    // Back substitution with Lᵀ.
+    for (UINT k = n - 1; k >= 1; --k) {
+        const UINT h = address[k] - address[k - 1];
+        if (h == 0)
+            continue;
+        const double* col = profile + address[k - 1];
+        const double* vk = v + static_cast<std::size_t>(k) * width;
+        double* base = v + static_cast<std::size_t>(k - h) * width;
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            double* r = base + l * width;
+            for (std::size_t c = 0; c < width; ++c)
+                r[c] = r[c] - vk[c] * a;
+        }
+    }
+
+    // A zero right-hand side has the zero solution, as it was given.
+    if (anyZero)
+        for (UINT i = 0; i < n; ++i)
+            for (std::size_t c = 0; c < width; ++c)
+                if (first[c] == n)
+                    v[i * width + c] = keep[i * width + c];
 }

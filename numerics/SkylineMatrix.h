@@ -149,6 +149,10 @@ public:
     // y = K·x for one vector of n entries (undecomposed matrix), over the
     // stored entries only; x and y must not overlap.
     void MultiplyVector(const double* x, double* y) const;
+    // y = K·x for the m columns of x at once, in one pass over the profile:
+    // x and y are n × m, row by row (the layout of CMatrix), and must not
+    // overlap; every column gets the sums of MultiplyVector.
+    void MultiplyColumns(const double* x, double* y, UINT m) const;
 
     // Of the decomposed matrix: the product of the pivots (0 when a pivot is
     // 0, 1 for order 0).
@@ -203,6 +207,11 @@ void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal,
 // is zero, in which case it is not written.
 void ProfileSolve(const double* profile, const double* diagonal, double* v, const UINT* address, const UINT& n,
                   double& energy);
+// ProfileSolve for m right-hand sides at once, in one pass over the profile:
+// v is n × m, row by row, in the factorisation's order; every column gets
+// the solution ProfileSolve gives it (energy is not formed).
+void ProfileSolveColumns(const double* profile, const double* diagonal, double* v, UINT m, const UINT* address,
+                         UINT n);
 // For each of the c entries g of a column run: l = dinv[k] · g, p -= g · l,
 // the entry becomes l.
 void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p);
