@@ -414,48 +414,179 @@ void CSkylineMatrix::Multiply(CMatrix<double>& y, const CMatrix<double>& x) cons
     MultiplyColumns(&x(0, 0), &y(0, 0), m);
 }
 
+namespace {
+
+// The sums of MultiplyVector for the W columns at x and y (row stride
+// `stride`); row k of the factorisation's order holds unknown q[k] (k itself
+// without q).
+template <std::size_t W>
+void MultiplyColumnGroup(const double* profile, const double* d, const UINT* address, const UINT* q, UINT n,
+                         const double* x, double* y, std::size_t stride)
+{
+    auto row = [&](UINT k) { return static_cast<std::size_t>(q ? q[k] : k) * stride; };
+    {
+        const double* x0 = x + row(0);
+        double* y0 = y + row(0);
+        for (std::size_t c = 0; c < W; ++c)
+            y0[c] += d[0] * x0[c];
+    }
+    for (UINT j = 1; j < n; ++j) {
+        const std::size_t rj = row(j);
+        double xj[W], yj[W];
+        const UINT h = address[j] - address[j - 1];
+        const double* col = profile + address[j - 1];
+        const UINT top = j - h;
+        const double dj = d[j];
+        for (std::size_t c = 0; c < W; ++c) {
+            xj[c] = x[rj + c];
+            yj[c] = y[rj + c] + dj * xj[c];
+        }
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            const std::size_t r = row(top + l);
+            const double* xl = x + r;
+            double* yl = y + r;
+            for (std::size_t c = 0; c < W; ++c) {
+                yj[c] += a * xl[c];
+                yl[c] += a * xj[c];
+            }
+        }
+        for (std::size_t c = 0; c < W; ++c)
+            y[rj + c] = yj[c];
+    }
+}
+
+}  // namespace
+
 void CSkylineMatrix::MultiplyColumns(const double* x, double* y, UINT m) const
 {
     const UINT n = m_n;
     if (n == 0 || m == 0)
         return;
     const std::size_t width = m;
-    const double* d = m_pDiagonal.get();
-    const UINT* address = m_pAddress.get();
-    const double* profile = m_pProfile.get();
-    std::fill_n(y, static_cast<std::size_t>(n) * width, 0.0);
-    std::unique_ptr<double[]> sum = NewArray<double>(width);
-    double* yj = sum.get();
-    // For every column the sums of MultiplyVector in its order; row j of x
-    // and y holds unknown q[j] (the identity in the natural order).
+    const std::size_t count = static_cast<std::size_t>(n) * width;
     const UINT* q = m_pOrder ? m_pOrder->unknown.data() : nullptr;
-    auto row = [&](UINT k) { return (q ? q[k] : k) * width; };
-    {
-        const double* x0 = x + row(0);
-        double* y0 = y + row(0);
-        for (std::size_t c = 0; c < width; ++c)
-            y0[c] += d[0] * x0[c];
+    if (q) {
+        // The rows in the factorisation's order, so that the rows a column
+        // of the profile meets lie together in memory.
+        std::unique_ptr<double[]> xp = NewArray<double>(count);
+        std::unique_ptr<double[]> yp = NewArray<double>(count);
+        for (UINT k = 0; k < n; ++k)
+            std::copy_n(x + static_cast<std::size_t>(q[k]) * width, width, xp.get() + k * width);
+        MultiplyPlaced(xp.get(), yp.get(), m);
+        for (UINT k = 0; k < n; ++k)
+            std::copy_n(yp.get() + k * width, width, y + static_cast<std::size_t>(q[k]) * width);
+        return;
     }
+    MultiplyPlaced(x, y, m);
+}
+
+void CSkylineMatrix::MultiplyPlaced(const double* x, double* y, UINT m) const
+{
+    const UINT n = m_n;
+    const std::size_t width = m;
+    std::fill_n(y, static_cast<std::size_t>(n) * width, 0.0);
+    const UINT* q = nullptr;
+    // The columns go in groups of a fixed width, whose sums stay in
+    // registers.
+    for (std::size_t c0 = 0; c0 < width;) {
+        const std::size_t rest = width - c0;
+        const std::size_t w = rest >= 8 ? 8 : rest >= 4 ? 4 : rest >= 2 ? 2 : 1;
+        const double* d = m_pDiagonal.get();
+        const UINT* a = m_pAddress.get();
+        const double* p = m_pProfile.get();
+        if (w == 8)
+            MultiplyColumnGroup<8>(p, d, a, q, n, x + c0, y + c0, width);
+        else if (w == 4)
+            MultiplyColumnGroup<4>(p, d, a, q, n, x + c0, y + c0, width);
+        else if (w == 2)
+            MultiplyColumnGroup<2>(p, d, a, q, n, x + c0, y + c0, width);
+        else
+            MultiplyColumnGroup<1>(p, d, a, q, n, x + c0, y + c0, width);
+        c0 += w;
+    }
+}
+
+CSkylineRows::CSkylineRows(const CSkylineMatrix& a) : m_n(a.GetSize())
+{
+    const UINT n = m_n;
+    m_row.resize(n);
+    m_start.assign(static_cast<std::size_t>(n) + 1, 0);
+    if (n == 0)
+        return;
+    const UINT* address = a.GetColumnAddresses();
+    const double* profile = a.GetProfile();
+    for (UINT i = 0; i < n; ++i)
+        m_row[a.GetPlace(i)] = i;
+    auto height = [&](UINT j) { return j == 0 ? 0u : address[j] - address[j - 1]; };
+    // Count: the diagonal, the column's own non-zero entries above it, and
+    // the entries of the columns on the right that reach the row.
+    std::vector<std::size_t> count(n, 1);
     for (UINT j = 1; j < n; ++j) {
-        const double* xj = x + row(j);
-        double* yrow = y + row(j);
-        const UINT h = address[j] - address[j - 1];
+        const UINT h = height(j);
         const double* col = profile + address[j - 1];
         const UINT top = j - h;
-        const double dj = d[j];
-        for (std::size_t c = 0; c < width; ++c)
-            yj[c] = yrow[c] + dj * xj[c];
-        for (UINT l = 0; l < h; ++l) {
-            const double a = col[l];
-            const std::size_t r = row(top + l);
-            const double* xl = x + r;
-            double* yl = y + r;
-            for (std::size_t c = 0; c < width; ++c) {
-                yj[c] += a * xl[c];
-                yl[c] += a * xj[c];
+        for (UINT l = 0; l < h; ++l)
+            if (col[l] != 0.0) {
+                ++count[j];
+                ++count[top + l];
             }
+    }
+    for (UINT k = 0; k < n; ++k)
+        m_start[k + 1] = m_start[k] + count[k];
+    m_column.resize(m_start[n]);
+    m_value.resize(m_start[n]);
+    std::vector<std::size_t> next(m_start.begin(), m_start.end() - 1);
+    // Column by column from the left: a row receives its diagonal and its
+    // entries on the left when its own column comes, those on the right
+    // afterwards in the order of their columns.
+    for (UINT j = 0; j < n; ++j) {
+        const UINT h = height(j);
+        const double* col = h > 0 ? profile + address[j - 1] : nullptr;
+        const UINT top = j - h;
+        m_column[next[j]] = m_row[j];
+        m_value[next[j]++] = a.GetAt(m_row[j], m_row[j]);
+        for (UINT l = 0; l < h; ++l)
+            if (col[l] != 0.0) {
+                m_column[next[j]] = m_row[top + l];
+                m_value[next[j]++] = col[l];
+                const UINT r = top + l;
+                m_column[next[r]] = m_row[j];
+                m_value[next[r]++] = col[l];
+            }
+    }
+}
+
+void CSkylineRows::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const
+{
+    if (x.GetRows() != m_n)
+        throw CMatExc(CMatExc::INVALID_INDEX);
+    if (&x == &y) {
+        const CMatrix<double> copy(x);
+        Multiply(y, copy);
+        return;
+    }
+    if (y.GetRows() != x.GetRows() || y.GetCols() != x.GetCols())
+        y.Resize(x.GetRows(), x.GetCols());
+    const std::size_t width = x.GetCols();
+    if (m_n == 0 || width == 0)
+        return;
+    const double* xs = &x(0, 0);
+    double* ys = &y(0, 0);
+    std::vector<double> sum(width);
+    for (UINT k = 0; k < m_n; ++k) {
+        const std::size_t b = m_start[k], e = m_start[k + 1];
+        const double d = m_value[b];
+        const double* xd = xs + static_cast<std::size_t>(m_column[b]) * width;
+        for (std::size_t c = 0; c < width; ++c)
+            sum[c] = 0.0 + d * xd[c];
+        for (std::size_t t = b + 1; t < e; ++t) {
+            const double a = m_value[t];
+            const double* xr = xs + static_cast<std::size_t>(m_column[t]) * width;
+            for (std::size_t c = 0; c < width; ++c)
+                sum[c] += a * xr[c];
         }
-        std::copy_n(yj, width, yrow);
+        std::copy_n(sum.data(), width, ys + static_cast<std::size_t>(m_row[k]) * width);
     }
 }
 
@@ -812,6 +943,61 @@ void ProfileSolve(const double* profile, const double* diagonal, double* v, cons
     }
 }
 
+namespace {
+
+// Forward reduction, scaling and back substitution of the W columns at v
+// (row stride `stride`); rows from `start` on, each column scaled from its
+// own first non-zero row on (first, relative to the group).
+template <std::size_t W>
+void SolveColumnGroup(const double* profile, const UINT* address, UINT n, UINT start, double* v,
+                      std::size_t stride, const double* diagonal, const UINT* first)
+{
+    for (UINT j = start + 1; j < n; ++j) {
+        const UINT h = address[j] - address[j - 1];
+        if (h == 0)
+            continue;
+        const double* col = profile + address[j - 1];
+        const double* base = v + static_cast<std::size_t>(j - h) * stride;
+        double s[W];
+        for (std::size_t c = 0; c < W; ++c)
+            s[c] = 0.0;
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            const double* r = base + l * stride;
+            for (std::size_t c = 0; c < W; ++c)
+                s[c] += a * r[c];
+        }
+        double* vj = v + static_cast<std::size_t>(j) * stride;
+        for (std::size_t c = 0; c < W; ++c)
+            vj[c] -= s[c];
+    }
+    for (UINT j = start; j < n; ++j) {
+        double* vj = v + static_cast<std::size_t>(j) * stride;
+        const double dj = diagonal[j];
+        for (std::size_t c = 0; c < W; ++c)
+            if (j >= first[c])
+                vj[c] = dj * vj[c];
+    }
+    for (UINT k = n - 1; k >= 1; --k) {
+        const UINT h = address[k] - address[k - 1];
+        if (h == 0)
+            continue;
+        const double* col = profile + address[k - 1];
+        double vk[W];
+        for (std::size_t c = 0; c < W; ++c)
+            vk[c] = v[static_cast<std::size_t>(k) * stride + c];
+        double* base = v + static_cast<std::size_t>(k - h) * stride;
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            double* r = base + l * stride;
+            for (std::size_t c = 0; c < W; ++c)
+                r[c] = r[c] - vk[c] * a;
+        }
+    }
+}
+
+}  // namespace
+
 void ProfileSolveColumns(const double* profile, const double* diagonal, double* v, UINT m, const UINT* address,
                          UINT n)
 {
@@ -836,52 +1022,25 @@ void ProfileSolveColumns(const double* profile, const double* diagonal, double* 
         keep.assign(v, v + static_cast<std::size_t>(n) * width);
 
     // Forward reduction with L; above a column's first non-zero row its
-    // entries are zero and stay so.
-    std::vector<double> sum(width);
-    double* s = sum.data();
-    for (UINT j = start + 1; j < n; ++j) {
-        const UINT h = address[j] - address[j - 1];
-        if (h == 0)
-            continue;
-        const double* col = profile + address[j - 1];
-        const double* base = v + static_cast<std::size_t>(j - h) * width;
-        std::fill_n(s, width, 0.0);
-        for (UINT l = 0; l < h; ++l) {
-            const double a = col[l];
-            const double* r = base + l * width;
-            for (std::size_t c = 0; c < width; ++c)
-                s[c] += a * r[c];
-        }
-        double* vj = v + static_cast<std::size_t>(j) * width;
-        for (std::size_t c = 0; c < width; ++c)
-            vj[c] -= s[c];
+    // entries are zero and stay so. Then the scaling with D⁻¹ from each
+    // column's first non-zero row on, and the back substitution with Lᵀ.
+    // The columns go in groups of a fixed width, whose sums stay in
+    // registers.
+    for (std::size_t c0 = 0; c0 < width;) {
+        double* group = v + c0;
+        const UINT* groupFirst = first.data() + c0;
+        const std::size_t rest = width - c0;
+        const std::size_t w = rest >= 8 ? 8 : rest >= 4 ? 4 : rest >= 2 ? 2 : 1;
+        if (w == 8)
+            SolveColumnGroup<8>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 4)
+            SolveColumnGroup<4>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 2)
+            SolveColumnGroup<2>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else
+            SolveColumnGroup<1>(profile, address, n, start, group, width, diagonal, groupFirst);
+        c0 += w;
     }
-
-    // Scaling with D⁻¹ from each column's first non-zero row on.
-    for (UINT j = start; j < n; ++j) {
-        double* vj = v + static_cast<std::size_t>(j) * width;
-        const double dj = diagonal[j];
-        for (std::size_t c = 0; c < width; ++c)
-            if (j >= first[c])
-                vj[c] = dj * vj[c];
-    }
-
-    // Back substitution with Lᵀ.
-    for (UINT k = n - 1; k >= 1; --k) {
-        const UINT h = address[k] - address[k - 1];
-        if (h == 0)
-            continue;
-        const double* col = profile + address[k - 1];
-        const double* vk = v + static_cast<std::size_t>(k) * width;
-        double* base = v + static_cast<std::size_t>(k - h) * width;
-        for (UINT l = 0; l < h; ++l) {
-            const double a = col[l];
-            double* r = base + l * width;
-            for (std::size_t c = 0; c < width; ++c)
-                r[c] = r[c] - vk[c] * a;
-        }
-    }
-
     // A zero right-hand side has the zero solution, as it was given.
     if (anyZero)
         for (UINT i = 0; i < n; ++i)

@@ -623,3 +623,38 @@ TEST(SkylineMatrix, ManyColumnsAtOnceGiveEachColumnsOwnResult)
                 EXPECT_EQ(same(i, c), y(i, c)) << reduce << ", column " << c << ", row " << i;
     }
 }
+
+TEST(SkylineMatrix, RowsOfTheNonZeroEntriesGiveTheProfilesProduct)
+{
+    // A matrix whose profile is mostly zeros, as a mass matrix on the
+    // stiffness profile is: the product over the non-zero entries equals
+    // the product over the whole profile, in both orders. Only the sign of
+    // a zero sum may differ, so the comparison is by value.
+    const IrregularMatrix m(150, 149);
+    CMatrix<double> x(m.n, 3);
+    for (UINT i = 0; i < m.n; ++i) {
+        x(i, 0) = std::cos(0.1 * i);
+        x(i, 1) = i < 70 ? 0.0 : 1.0 / (1.0 + i);
+        x(i, 2) = std::sin(0.37 * i) * 1e3;
+    }
+    for (bool reduce : {false, true}) {
+        CSkylineMatrix a = m.Skyline(reduce);
+        ASSERT_EQ(a.IsReordered(), reduce);
+        // Thin out: keep every fifth coupling and the diagonal.
+        for (std::size_t e = 0; e < m.couplings.size(); ++e)
+            if (e % 5 != 0)
+                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
+        a(3, 3) = 0.0;  // a zero diagonal entry too
+        const CSkylineRows rows(a);
+        ASSERT_EQ(rows.GetSize(), m.n);
+        CMatrix<double> expected, y;
+        a.Multiply(expected, x);
+        rows.Multiply(y, x);
+        ASSERT_EQ(y.GetRows(), m.n);
+        ASSERT_EQ(y.GetCols(), 3u);
+        for (UINT i = 0; i < m.n; ++i)
+            for (UINT c = 0; c < 3; ++c)
+                EXPECT_EQ(y(i, c), expected(i, c)) << reduce << ", column " << c << ", row " << i;
+        ExpectCode(CMatExc::INVALID_INDEX, [&] { rows.Multiply(y, CMatrix<double>(m.n + 1, 1)); });
+    }
+}
