@@ -45,6 +45,58 @@ CMatrix<double> Column(const CMatrix<double>& a, UINT j)
 {
     return a.GetSubMatrix(0, j, a.GetRows(), 1);
 }
+
+// aᵀ·b for two n × q matrices, each entry summed over the rows in order,
+// as the product of the transpose sums it; one pass over both.
+CMatrix<double> TransposeProduct(const CMatrix<double>& a, const CMatrix<double>& b)
+{
+    if (a.GetRows() != b.GetRows())
+        throw CMatExc(CMatExc::INVALID_SIZE);
+    const std::size_t n = a.GetRows(), p = a.GetCols(), q = b.GetCols();
+    CMatrix<double> r(a.GetCols(), b.GetCols());
+    r.Fill(0.0);
+    if (n == 0 || p == 0 || q == 0)
+        return r;
+    const double* as = &a(0, 0);
+    const double* bs = &b(0, 0);
+    double* rs = &r(0, 0);
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t i = 0; i < p; ++i) {
+            const double aki = as[k * p + i];
+            double* ri = rs + i * q;
+            const double* bk = bs + k * q;
+            for (std::size_t j = 0; j < q; ++j)
+                ri[j] += aki * bk[j];
+        }
+    return r;
+}
+
+// a·g for an n × q matrix and a small q × m one, each entry summed over k in
+// order as the matrix product sums it.
+CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g)
+{
+    if (a.GetCols() != g.GetRows())
+        throw CMatExc(CMatExc::INVALID_SIZE);
+    const std::size_t n = a.GetRows(), q = a.GetCols(), m = g.GetCols();
+    CMatrix<double> r(a.GetRows(), g.GetCols());
+    r.Fill(0.0);
+    if (n == 0 || m == 0 || q == 0)
+        return r;
+    const double* as = &a(0, 0);
+    const double* gs = &g(0, 0);
+    double* rs = &r(0, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double* ai = as + i * q;
+        double* ri = rs + i * m;
+        for (std::size_t j = 0; j < m; ++j) {
+            double sum = 0.0;
+            for (std::size_t k = 0; k < q; ++k)
+                sum += ai[k] * gs[k * m + j];
+            ri[j] = sum;
+        }
+    }
+    return r;
+}
 }  // namespace
 
 CCalcLoadCaseDyn::CCalcLoadCaseDyn(IQLoadCase* loadCase, CLoadCaseRDyn* result)
@@ -282,6 +334,9 @@ void CCalcLoadCaseDyn::IterateSubspace()
     diag.NormalizeMaxAbs();
     QuickSortIndex(order, ratio, 0, static_cast<int>(m_n) - 1);
 
+    // The mass matrix lives on the stiffness profile but has entries only
+    // where members couple DOFs: its products go over those alone.
+    const CSkylineRows massRows(m_mass);
     double tol = options->GetDynAccuracy();
     const int maxIter = options->GetDynMaxIter();
     CMatrix<double> y(m_n, m_q);
@@ -313,10 +368,9 @@ void CCalcLoadCaseDyn::IterateSubspace()
             const CMatrix<double> xb = m_factorised.Solve(y);
             // K Xb is Y itself, since Xb solves K Xb = Y.
             CMatrix<double> mx;
-            m_mass.Multiply(mx, xb);
-            const CMatrix<double> xbt = xb.Transpose();
-            CMatrix<double> kr = xbt * y;
-            CMatrix<double> mr = xbt * mx;
+            massRows.Multiply(mx, xb);
+            CMatrix<double> kr = TransposeProduct(xb, y);
+            CMatrix<double> mr = TransposeProduct(xb, mx);
             const CMatrix<double> mrKeep = mr;
             CMatrix<double> g;
             reducedSettled = SolveReducedEigenproblem(kr, mr, m_eigenvalues, g);
@@ -334,10 +388,10 @@ void CCalcLoadCaseDyn::IterateSubspace()
                         g(i, j) *= s;
                 }
             }
-            m_vectors = xb * g;
+            m_vectors = Product(xb, g);
             // M·(Xb·G) = (M·Xb)·G: the product with M of this iteration
             // serves the next start vectors too.
-            y = mx * g;
+            y = Product(mx, g);
 
             double lowest = 0.0;
             for (UINT i = 0; i < m_q; ++i)
