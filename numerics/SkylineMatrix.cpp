@@ -949,7 +949,7 @@ namespace {
 // (row stride `stride`); rows from `start` on, each column scaled from its
 // own first non-zero row on (first, relative to the group).
 template <std::size_t W>
-void SolveColumnGroup(const double* profile, const UINT* address, UINT n, UINT start, double* v,
+[[gnu::always_inline]] inline void SolveColumnGroup(const double* profile, const UINT* address, UINT n, UINT start, double* v,
                       std::size_t stride, const double* diagonal, const UINT* first)
 {
     for (UINT j = start + 1; j < n; ++j) {
@@ -996,6 +996,61 @@ void SolveColumnGroup(const double* profile, const UINT* address, UINT n, UINT s
     }
 }
 
+// The columns in groups of a fixed width, whose sums stay in registers.
+[[gnu::always_inline]] inline void SolveGroupsOf(const double* profile, const double* diagonal, double* v,
+                                                 std::size_t width, const UINT* address, UINT n, UINT start,
+                                                 const UINT* first)
+{
+    for (std::size_t c0 = 0; c0 < width;) {
+        double* group = v + c0;
+        const UINT* groupFirst = first + c0;
+        const std::size_t rest = width - c0;
+        const std::size_t w = rest >= 16 ? 16 : rest >= 8 ? 8 : rest >= 4 ? 4 : rest >= 2 ? 2 : 1;
+        if (w == 16)
+            SolveColumnGroup<16>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 8)
+            SolveColumnGroup<8>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 4)
+            SolveColumnGroup<4>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 2)
+            SolveColumnGroup<2>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else
+            SolveColumnGroup<1>(profile, address, n, start, group, width, diagonal, groupFirst);
+        c0 += w;
+    }
+}
+
+void SolveGroupsPortable(const double* profile, const double* diagonal, double* v, std::size_t width,
+                         const UINT* address, UINT n, UINT start, const UINT* first)
+{
+    SolveGroupsOf(profile, diagonal, v, width, address, n, start, first);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same operations on wider registers where the processor has them. Each
+// column's sums keep their order and no multiply and add are fused, so every
+// result is the same to the last bit.
+__attribute__((target("avx2"))) void SolveGroupsWide(const double* profile, const double* diagonal, double* v,
+                                                     std::size_t width, const UINT* address, UINT n, UINT start,
+                                                     const UINT* first)
+{
+    SolveGroupsOf(profile, diagonal, v, width, address, n, start, first);
+}
+#endif
+
+void SolveGroups(const double* profile, const double* diagonal, double* v, std::size_t width,
+                 const UINT* address, UINT n, UINT start, const UINT* first)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        SolveGroupsWide(profile, diagonal, v, width, address, n, start, first);
+        return;
+    }
+#endif
+    SolveGroupsPortable(profile, diagonal, v, width, address, n, start, first);
+}
+
 }  // namespace
 
 void ProfileSolveColumns(const double* profile, const double* diagonal, double* v, UINT m, const UINT* address,
@@ -1024,23 +1079,7 @@ void ProfileSolveColumns(const double* profile, const double* diagonal, double* 
     // Forward reduction with L; above a column's first non-zero row its
     // entries are zero and stay so. Then the scaling with D⁻¹ from each
     // column's first non-zero row on, and the back substitution with Lᵀ.
-    // The columns go in groups of a fixed width, whose sums stay in
-    // registers.
-    for (std::size_t c0 = 0; c0 < width;) {
-        double* group = v + c0;
-        const UINT* groupFirst = first.data() + c0;
-        const std::size_t rest = width - c0;
-        const std::size_t w = rest >= 8 ? 8 : rest >= 4 ? 4 : rest >= 2 ? 2 : 1;
-        if (w == 8)
-            SolveColumnGroup<8>(profile, address, n, start, group, width, diagonal, groupFirst);
-        else if (w == 4)
-            SolveColumnGroup<4>(profile, address, n, start, group, width, diagonal, groupFirst);
-        else if (w == 2)
-            SolveColumnGroup<2>(profile, address, n, start, group, width, diagonal, groupFirst);
-        else
-            SolveColumnGroup<1>(profile, address, n, start, group, width, diagonal, groupFirst);
-        c0 += w;
-    }
+    SolveGroups(profile, diagonal, v, width, address, n, start, first.data());
     // A zero right-hand side has the zero solution, as it was given.
     if (anyZero)
         for (UINT i = 0; i < n; ++i)
