@@ -658,3 +658,29 @@ TEST(SkylineMatrix, RowsOfTheNonZeroEntriesGiveTheProfilesProduct)
         ExpectCode(CMatExc::INVALID_INDEX, [&] { rows.Multiply(y, CMatrix<double>(m.n + 1, 1)); });
     }
 }
+
+TEST(SkylineMatrix, WideGroupsOfColumnsGiveEachColumnsOwnSolution)
+{
+    // Nineteen columns go as groups of sixteen, two and one; 27 as sixteen,
+    // eight, two and one: every column as when it is solved alone.
+    const IrregularMatrix m(150, 149);
+    for (bool reduce : {false, true})
+        for (UINT columns : {19u, 27u}) {
+            CSkylineMatrix k = m.Skyline(reduce);
+            ASSERT_TRUE(k.Decompose().IsEmpty());
+            CMatrix<double> x(m.n, columns);
+            for (UINT i = 0; i < m.n; ++i)
+                for (UINT c = 0; c < columns; ++c)
+                    x(i, c) = i < 3 * c ? 0.0 : std::sin(0.2 * i + 0.9 * c);
+            const CMatrix<double> u = k.Solve(x);
+            for (UINT c = 0; c < columns; ++c) {
+                CMatrix<double> xc(m.n, 1);
+                for (UINT i = 0; i < m.n; ++i)
+                    xc(i, 0) = x(i, c);
+                const CMatrix<double> uc = k.Solve(xc);
+                for (UINT i = 0; i < m.n; ++i)
+                    ASSERT_EQ(u(i, c), uc(i, 0)) << reduce << ", " << columns << " columns, column " << c
+                                                 << ", row " << i;
+            }
+        }
+}
