@@ -417,21 +417,15 @@ void CSkylineMatrix::Multiply(CMatrix<double>& y, const CMatrix<double>& x) cons
 namespace {
 
 // The sums of MultiplyVector for the W columns at x and y (row stride
-// `stride`); row k of the factorisation's order holds unknown q[k] (k itself
-// without q).
+// `stride`), the rows in the factorisation's order.
 template <std::size_t W>
-void MultiplyColumnGroup(const double* profile, const double* d, const UINT* address, const UINT* q, UINT n,
-                         const double* x, double* y, std::size_t stride)
+void MultiplyColumnGroup(const double* profile, const double* d, const UINT* address, UINT n, const double* x,
+                         double* y, std::size_t stride)
 {
-    auto row = [&](UINT k) { return static_cast<std::size_t>(q ? q[k] : k) * stride; };
-    {
-        const double* x0 = x + row(0);
-        double* y0 = y + row(0);
-        for (std::size_t c = 0; c < W; ++c)
-            y0[c] += d[0] * x0[c];
-    }
+    for (std::size_t c = 0; c < W; ++c)
+        y[c] += d[0] * x[c];
     for (UINT j = 1; j < n; ++j) {
-        const std::size_t rj = row(j);
+        const std::size_t rj = static_cast<std::size_t>(j) * stride;
         double xj[W], yj[W];
         const UINT h = address[j] - address[j - 1];
         const double* col = profile + address[j - 1];
@@ -443,7 +437,7 @@ void MultiplyColumnGroup(const double* profile, const double* d, const UINT* add
         }
         for (UINT l = 0; l < h; ++l) {
             const double a = col[l];
-            const std::size_t r = row(top + l);
+            const std::size_t r = static_cast<std::size_t>(top + l) * stride;
             const double* xl = x + r;
             double* yl = y + r;
             for (std::size_t c = 0; c < W; ++c) {
@@ -486,7 +480,6 @@ void CSkylineMatrix::MultiplyPlaced(const double* x, double* y, UINT m) const
     const UINT n = m_n;
     const std::size_t width = m;
     std::fill_n(y, static_cast<std::size_t>(n) * width, 0.0);
-    const UINT* q = nullptr;
     // The columns go in groups of a fixed width, whose sums stay in
     // registers.
     for (std::size_t c0 = 0; c0 < width;) {
@@ -496,13 +489,13 @@ void CSkylineMatrix::MultiplyPlaced(const double* x, double* y, UINT m) const
         const UINT* a = m_pAddress.get();
         const double* p = m_pProfile.get();
         if (w == 8)
-            MultiplyColumnGroup<8>(p, d, a, q, n, x + c0, y + c0, width);
+            MultiplyColumnGroup<8>(p, d, a, n, x + c0, y + c0, width);
         else if (w == 4)
-            MultiplyColumnGroup<4>(p, d, a, q, n, x + c0, y + c0, width);
+            MultiplyColumnGroup<4>(p, d, a, n, x + c0, y + c0, width);
         else if (w == 2)
-            MultiplyColumnGroup<2>(p, d, a, q, n, x + c0, y + c0, width);
+            MultiplyColumnGroup<2>(p, d, a, n, x + c0, y + c0, width);
         else
-            MultiplyColumnGroup<1>(p, d, a, q, n, x + c0, y + c0, width);
+            MultiplyColumnGroup<1>(p, d, a, n, x + c0, y + c0, width);
         c0 += w;
     }
 }
