@@ -35,7 +35,8 @@ CMatrix<double> TransposeProduct(const CMatrix<double>& a, const CMatrix<double>
     const double* bs = &b(0, 0);
     double* rs = &r(0, 0);
     for (std::size_t k = 0; k < n; ++k)
-        for (std::size_t i = 0; i < p; ++i) {
+        for (std::size_t i = 0; i < p; ++i)
+        {
             const double aki = as[k * p + i];
             double* ri = rs + i * q;
             const double* bk = bs + k * q;
@@ -57,10 +58,12 @@ CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g)
     const double* as = &a(0, 0);
     const double* gs = &g(0, 0);
     double* rs = &r(0, 0);
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i)
+    {
         const double* ai = as + i * q;
         double* ri = rs + i * m;
-        for (std::size_t j = 0; j < m; ++j) {
+        for (std::size_t j = 0; j < m; ++j)
+        {
             double sum = 0.0;
             for (std::size_t k = 0; k < q; ++k)
                 sum += ai[k] * gs[k * m + j];

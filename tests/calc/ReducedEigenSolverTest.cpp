@@ -111,7 +111,8 @@ TEST(SubspaceProducts, EqualTheMatrixProductsEntryForEntry)
     constexpr UINT kRows = 57, kCols = 6;
     CMatrix<double> a(kRows, kCols), b(kRows, kCols), g(kCols, kCols);
     for (UINT i = 0; i < kRows; ++i)
-        for (UINT j = 0; j < kCols; ++j) {
+        for (UINT j = 0; j < kCols; ++j)
+        {
             a(i, j) = std::sin(0.3 * i + 1.7 * j) * (1.0 + i);
             b(i, j) = std::cos(0.11 * i * j + 0.5) / (1.0 + j);
         }
