@@ -282,6 +282,9 @@ void CCalcLoadCaseDyn::IterateSubspace()
     diag.NormalizeMaxAbs();
     QuickSortIndex(order, ratio, 0, static_cast<int>(m_n) - 1);
 
+    // The mass matrix lives on the stiffness profile but has entries only
+    // where members couple DOFs: its products go over those alone.
+    const CSkylineRows massRows(m_mass);
     double tol = options->GetDynAccuracy();
     const int maxIter = options->GetDynMaxIter();
     CMatrix<double> y(m_n, m_q);
@@ -313,10 +316,9 @@ void CCalcLoadCaseDyn::IterateSubspace()
             const CMatrix<double> xb = m_factorised.Solve(y);
             // K Xb is Y itself, since Xb solves K Xb = Y.
             CMatrix<double> mx;
-            m_mass.Multiply(mx, xb);
-            const CMatrix<double> xbt = xb.Transpose();
-            CMatrix<double> kr = xbt * y;
-            CMatrix<double> mr = xbt * mx;
+            massRows.Multiply(mx, xb);
+            CMatrix<double> kr = TransposeProduct(xb, y);
+            CMatrix<double> mr = TransposeProduct(xb, mx);
             const CMatrix<double> mrKeep = mr;
             CMatrix<double> g;
             reducedSettled = SolveReducedEigenproblem(kr, mr, m_eigenvalues, g);
@@ -334,10 +336,10 @@ void CCalcLoadCaseDyn::IterateSubspace()
                         g(i, j) *= s;
                 }
             }
-            m_vectors = xb * g;
+            m_vectors = Product(xb, g);
             // M·(Xb·G) = (M·Xb)·G: the product with M of this iteration
             // serves the next start vectors too.
-            y = mx * g;
+            y = Product(mx, g);
 
             double lowest = 0.0;
             for (UINT i = 0; i < m_q; ++i)

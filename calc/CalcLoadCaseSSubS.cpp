@@ -83,10 +83,6 @@ int FirstOrderFailure(int status)
     }
 }
 
-CMatrix<double> Transposed(const CMatrix<double>& a)
-{
-    return a.Transpose();
-}
 }  // namespace
 
 CCalcLoadCaseSSubS::CCalcLoadCaseSSubS(IQLoadCase* loadCase, CLoadCaseRS* result)
@@ -440,6 +436,9 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
     d.NormalizeMaxAbs();
     QuickSortIndex(order, ratio, 0, static_cast<int>(n) - 1);
 
+    // G lives on the stiffness profile but has entries only where members
+    // couple DOFs: its products go over those alone.
+    const CSkylineRows gRows(m_g);
     double tol = options->GetSubspaceAccuracy();
     const unsigned maxIter = static_cast<unsigned>(std::max(options->GetSubspaceMaxIter(), 0));
     unsigned count = 0;
@@ -473,14 +472,13 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
             // The working matrix is K itself: K·Y is X.
             const CMatrix<double>& ky = x;
             CMatrix<double> gy(n, q);
-            m_g.Multiply(gy, y);
-            const CMatrix<double> yt = Transposed(y);
-            CMatrix<double> kr = yt * ky;
-            CMatrix<double> gr = yt * gy;
+            gRows.Multiply(gy, y);
+            CMatrix<double> kr = TransposeProduct(y, ky);
+            CMatrix<double> gr = TransposeProduct(y, gy);
             CMatrix<double> lambda, modes;
             reducedSettled = SolveReducedEigenproblem(kr, gr, lambda, modes);
             m_lambda = lambda;
-            m_vectors = y * modes;
+            m_vectors = Product(y, modes);
             // Each vector scaled to a largest entry of 1: the sub-space and
             // its estimates stay the same, but the iterates neither grow
             // nor vanish, which over many iterations would overflow the
@@ -500,7 +498,7 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
             }
             // G·(Y·Q) = (G·Y)·Q: the product with G of this iteration
             // serves the next start vectors too.
-            x = gy * modes;
+            x = Product(gy, modes);
             // An estimate near 0, or one without a finite value, ends the
             // attempt unconfirmed.
             bool degenerate = false;

@@ -22,3 +22,12 @@ bool SolveReducedEigenproblem(CMatrix<double>& K, CMatrix<double>& M, CMatrix<do
 // Puts `solver` in place of the Jacobi solver (nullptr restores it);
 // returns the solver it replaces.
 TK_REDUCED_EIGEN_SOLVER SetReducedEigenSolver(TK_REDUCED_EIGEN_SOLVER solver);
+
+// The products of a sub-space iteration, summed entry by entry over k in
+// order as the matrix product (numerics/Matrix.h) sums them, but without
+// forming a transpose and in one pass over the long n × q iterates:
+// aᵀ·b for two n × q matrices (the reduced matrices), and a·g for an
+// n × q matrix and a small q × m one (the Ritz vectors). INVALID_SIZE when
+// the shapes do not fit.
+CMatrix<double> TransposeProduct(const CMatrix<double>& a, const CMatrix<double>& b);
+CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g);

@@ -370,15 +370,29 @@ CMatrix<double> CSkylineMatrix::Solve(const CMatrix<double>& rhs) const
         throw CMatExc(CMatExc::INVALID_SIZE);
     const UINT m = rhs.GetCols();
     CMatrix<double> x(m_n, m);
-    std::unique_ptr<double[]> v = NewArray<double>(m_n);
-    for (UINT c = 0; c < m; ++c) {
+    if (m_n == 0 || m == 0)
+        return x;
+    if (m == 1) {
+        std::unique_ptr<double[]> v = NewArray<double>(m_n);
         for (UINT i = 0; i < m_n; ++i)
-            v[GetPlace(i)] = rhs(i, c);
+            v[GetPlace(i)] = rhs(i, 0);
         double energy = 0.0;
         ProfileSolve(m_pProfile.get(), m_pDiagonal.get(), v.get(), m_pAddress.get(), m_n, energy);
         for (UINT i = 0; i < m_n; ++i)
-            x(i, c) = v[GetPlace(i)];
+            x(i, 0) = v[GetPlace(i)];
+        return x;
     }
+    // All columns in one pass over the profile, row by row in the
+    // factorisation's order.
+    const std::size_t width = m;
+    std::unique_ptr<double[]> v = NewArray<double>(static_cast<std::size_t>(m_n) * width);
+    const double* b = &rhs(0, 0);
+    for (UINT i = 0; i < m_n; ++i)
+        std::copy_n(b + i * width, width, v.get() + GetPlace(i) * width);
+    ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v.get(), m, m_pAddress.get(), m_n);
+    double* r = &x(0, 0);
+    for (UINT i = 0; i < m_n; ++i)
+        std::copy_n(v.get() + GetPlace(i) * width, width, r + i * width);
     return x;
 }
 
@@ -386,19 +400,186 @@ void CSkylineMatrix::Multiply(CMatrix<double>& y, const CMatrix<double>& x) cons
 {
     if (x.GetRows() != m_n)
         throw CMatExc(CMatExc::INVALID_INDEX);
+    if (&x == &y) {
+        const CMatrix<double> copy(x);
+        Multiply(y, copy);
+        return;
+    }
     if (y.GetRows() != x.GetRows() || y.GetCols() != x.GetCols())
         y.Resize(x.GetRows(), x.GetCols());
     y.Fill(0.0);
-    if (m_n == 0)
+    const UINT m = x.GetCols();
+    if (m_n == 0 || m == 0)
         return;
-    std::unique_ptr<double[]> xc = NewArray<double>(m_n);
-    std::unique_ptr<double[]> yc = NewArray<double>(m_n);
-    for (UINT c = 0; c < x.GetCols(); ++c) {
-        for (UINT i = 0; i < m_n; ++i)
-            xc[i] = x(i, c);
-        MultiplyVector(xc.get(), yc.get());
-        for (UINT i = 0; i < m_n; ++i)
-            y(i, c) = yc[i];
+    MultiplyColumns(&x(0, 0), &y(0, 0), m);
+}
+
+namespace {
+
+// The sums of MultiplyVector for the W columns at x and y (row stride
+// `stride`), the rows in the factorisation's order.
+template <std::size_t W>
+void MultiplyColumnGroup(const double* profile, const double* d, const UINT* address, UINT n, const double* x,
+                         double* y, std::size_t stride)
+{
+    for (std::size_t c = 0; c < W; ++c)
+        y[c] += d[0] * x[c];
+    for (UINT j = 1; j < n; ++j) {
+        const std::size_t rj = static_cast<std::size_t>(j) * stride;
+        double xj[W], yj[W];
+        const UINT h = address[j] - address[j - 1];
+        const double* col = profile + address[j - 1];
+        const UINT top = j - h;
+        const double dj = d[j];
+        for (std::size_t c = 0; c < W; ++c) {
+            xj[c] = x[rj + c];
+            yj[c] = y[rj + c] + dj * xj[c];
+        }
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            const std::size_t r = static_cast<std::size_t>(top + l) * stride;
+            const double* xl = x + r;
+            double* yl = y + r;
+            for (std::size_t c = 0; c < W; ++c) {
+                yj[c] += a * xl[c];
+                yl[c] += a * xj[c];
+            }
+        }
+        for (std::size_t c = 0; c < W; ++c)
+            y[rj + c] = yj[c];
+    }
+}
+
+}  // namespace
+
+void CSkylineMatrix::MultiplyColumns(const double* x, double* y, UINT m) const
+{
+    const UINT n = m_n;
+    if (n == 0 || m == 0)
+        return;
+    const std::size_t width = m;
+    const std::size_t count = static_cast<std::size_t>(n) * width;
+    const UINT* q = m_pOrder ? m_pOrder->unknown.data() : nullptr;
+    if (q) {
+        // The rows in the factorisation's order, so that the rows a column
+        // of the profile meets lie together in memory.
+        std::unique_ptr<double[]> xp = NewArray<double>(count);
+        std::unique_ptr<double[]> yp = NewArray<double>(count);
+        for (UINT k = 0; k < n; ++k)
+            std::copy_n(x + static_cast<std::size_t>(q[k]) * width, width, xp.get() + k * width);
+        MultiplyPlaced(xp.get(), yp.get(), m);
+        for (UINT k = 0; k < n; ++k)
+            std::copy_n(yp.get() + k * width, width, y + static_cast<std::size_t>(q[k]) * width);
+        return;
+    }
+    MultiplyPlaced(x, y, m);
+}
+
+void CSkylineMatrix::MultiplyPlaced(const double* x, double* y, UINT m) const
+{
+    const UINT n = m_n;
+    const std::size_t width = m;
+    std::fill_n(y, static_cast<std::size_t>(n) * width, 0.0);
+    // The columns go in groups of a fixed width, whose sums stay in
+    // registers.
+    for (std::size_t c0 = 0; c0 < width;) {
+        const std::size_t rest = width - c0;
+        const std::size_t w = rest >= 8 ? 8 : rest >= 4 ? 4 : rest >= 2 ? 2 : 1;
+        const double* d = m_pDiagonal.get();
+        const UINT* a = m_pAddress.get();
+        const double* p = m_pProfile.get();
+        if (w == 8)
+            MultiplyColumnGroup<8>(p, d, a, n, x + c0, y + c0, width);
+        else if (w == 4)
+            MultiplyColumnGroup<4>(p, d, a, n, x + c0, y + c0, width);
+        else if (w == 2)
+            MultiplyColumnGroup<2>(p, d, a, n, x + c0, y + c0, width);
+        else
+            MultiplyColumnGroup<1>(p, d, a, n, x + c0, y + c0, width);
+        c0 += w;
+    }
+}
+
+CSkylineRows::CSkylineRows(const CSkylineMatrix& a) : m_n(a.GetSize())
+{
+    const UINT n = m_n;
+    m_row.resize(n);
+    m_start.assign(static_cast<std::size_t>(n) + 1, 0);
+    if (n == 0)
+        return;
+    const UINT* address = a.GetColumnAddresses();
+    const double* profile = a.GetProfile();
+    for (UINT i = 0; i < n; ++i)
+        m_row[a.GetPlace(i)] = i;
+    auto height = [&](UINT j) { return j == 0 ? 0u : address[j] - address[j - 1]; };
+    // Count: the diagonal, the column's own non-zero entries above it, and
+    // the entries of the columns on the right that reach the row.
+    std::vector<std::size_t> count(n, 1);
+    for (UINT j = 1; j < n; ++j) {
+        const UINT h = height(j);
+        const double* col = profile + address[j - 1];
+        const UINT top = j - h;
+        for (UINT l = 0; l < h; ++l)
+            if (col[l] != 0.0) {
+                ++count[j];
+                ++count[top + l];
+            }
+    }
+    for (UINT k = 0; k < n; ++k)
+        m_start[k + 1] = m_start[k] + count[k];
+    m_column.resize(m_start[n]);
+    m_value.resize(m_start[n]);
+    std::vector<std::size_t> next(m_start.begin(), m_start.end() - 1);
+    // Column by column from the left: a row receives its diagonal and its
+    // entries on the left when its own column comes, those on the right
+    // afterwards in the order of their columns.
+    for (UINT j = 0; j < n; ++j) {
+        const UINT h = height(j);
+        const double* col = h > 0 ? profile + address[j - 1] : nullptr;
+        const UINT top = j - h;
+        m_column[next[j]] = m_row[j];
+        m_value[next[j]++] = a.GetAt(m_row[j], m_row[j]);
+        for (UINT l = 0; l < h; ++l)
+            if (col[l] != 0.0) {
+                m_column[next[j]] = m_row[top + l];
+                m_value[next[j]++] = col[l];
+                const UINT r = top + l;
+                m_column[next[r]] = m_row[j];
+                m_value[next[r]++] = col[l];
+            }
+    }
+}
+
+void CSkylineRows::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const
+{
+    if (x.GetRows() != m_n)
+        throw CMatExc(CMatExc::INVALID_INDEX);
+    if (&x == &y) {
+        const CMatrix<double> copy(x);
+        Multiply(y, copy);
+        return;
+    }
+    if (y.GetRows() != x.GetRows() || y.GetCols() != x.GetCols())
+        y.Resize(x.GetRows(), x.GetCols());
+    const std::size_t width = x.GetCols();
+    if (m_n == 0 || width == 0)
+        return;
+    const double* xs = &x(0, 0);
+    double* ys = &y(0, 0);
+    std::vector<double> sum(width);
+    for (UINT k = 0; k < m_n; ++k) {
+        const std::size_t b = m_start[k], e = m_start[k + 1];
+        const double d = m_value[b];
+        const double* xd = xs + static_cast<std::size_t>(m_column[b]) * width;
+        for (std::size_t c = 0; c < width; ++c)
+            sum[c] = 0.0 + d * xd[c];
+        for (std::size_t t = b + 1; t < e; ++t) {
+            const double a = m_value[t];
+            const double* xr = xs + static_cast<std::size_t>(m_column[t]) * width;
+            for (std::size_t c = 0; c < width; ++c)
+                sum[c] += a * xr[c];
+        }
+        std::copy_n(sum.data(), width, ys + static_cast<std::size_t>(m_row[k]) * width);
     }
 }
 
@@ -753,4 +934,149 @@ void ProfileSolve(const double* profile, const double* diagonal, double* v, cons
         if (h > 0)
             ProfileAxpy(profile + address[k - 1], v[k], h, v + (k - h));
     }
+}
+
+namespace {
+
+// Forward reduction, scaling and back substitution of the W columns at v
+// (row stride `stride`); rows from `start` on, each column scaled from its
+// own first non-zero row on (first, relative to the group).
+template <std::size_t W>
+[[gnu::always_inline]] inline void SolveColumnGroup(const double* profile, const UINT* address, UINT n, UINT start, double* v,
+                      std::size_t stride, const double* diagonal, const UINT* first)
+{
+    for (UINT j = start + 1; j < n; ++j) {
+        const UINT h = address[j] - address[j - 1];
+        if (h == 0)
+            continue;
+        const double* col = profile + address[j - 1];
+        const double* base = v + static_cast<std::size_t>(j - h) * stride;
+        double s[W];
+        for (std::size_t c = 0; c < W; ++c)
+            s[c] = 0.0;
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            const double* r = base + l * stride;
+            for (std::size_t c = 0; c < W; ++c)
+                s[c] += a * r[c];
+        }
+        double* vj = v + static_cast<std::size_t>(j) * stride;
+        for (std::size_t c = 0; c < W; ++c)
+            vj[c] -= s[c];
+    }
+    for (UINT j = start; j < n; ++j) {
+        double* vj = v + static_cast<std::size_t>(j) * stride;
+        const double dj = diagonal[j];
+        for (std::size_t c = 0; c < W; ++c)
+            if (j >= first[c])
+                vj[c] = dj * vj[c];
+    }
+    for (UINT k = n - 1; k >= 1; --k) {
+        const UINT h = address[k] - address[k - 1];
+        if (h == 0)
+            continue;
+        const double* col = profile + address[k - 1];
+        double vk[W];
+        for (std::size_t c = 0; c < W; ++c)
+            vk[c] = v[static_cast<std::size_t>(k) * stride + c];
+        double* base = v + static_cast<std::size_t>(k - h) * stride;
+        for (UINT l = 0; l < h; ++l) {
+            const double a = col[l];
+            double* r = base + l * stride;
+            for (std::size_t c = 0; c < W; ++c)
+                r[c] = r[c] - vk[c] * a;
+        }
+    }
+}
+
+// The columns in groups of a fixed width, whose sums stay in registers.
+[[gnu::always_inline]] inline void SolveGroupsOf(const double* profile, const double* diagonal, double* v,
+                                                 std::size_t width, const UINT* address, UINT n, UINT start,
+                                                 const UINT* first)
+{
+    for (std::size_t c0 = 0; c0 < width;) {
+        double* group = v + c0;
+        const UINT* groupFirst = first + c0;
+        const std::size_t rest = width - c0;
+        const std::size_t w = rest >= 16 ? 16 : rest >= 8 ? 8 : rest >= 4 ? 4 : rest >= 2 ? 2 : 1;
+        if (w == 16)
+            SolveColumnGroup<16>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 8)
+            SolveColumnGroup<8>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 4)
+            SolveColumnGroup<4>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else if (w == 2)
+            SolveColumnGroup<2>(profile, address, n, start, group, width, diagonal, groupFirst);
+        else
+            SolveColumnGroup<1>(profile, address, n, start, group, width, diagonal, groupFirst);
+        c0 += w;
+    }
+}
+
+void SolveGroupsPortable(const double* profile, const double* diagonal, double* v, std::size_t width,
+                         const UINT* address, UINT n, UINT start, const UINT* first)
+{
+    SolveGroupsOf(profile, diagonal, v, width, address, n, start, first);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same operations on wider registers where the processor has them. Each
+// column's sums keep their order and no multiply and add are fused, so every
+// result is the same to the last bit.
+__attribute__((target("avx2"))) void SolveGroupsWide(const double* profile, const double* diagonal, double* v,
+                                                     std::size_t width, const UINT* address, UINT n, UINT start,
+                                                     const UINT* first)
+{
+    SolveGroupsOf(profile, diagonal, v, width, address, n, start, first);
+}
+#endif
+
+void SolveGroups(const double* profile, const double* diagonal, double* v, std::size_t width,
+                 const UINT* address, UINT n, UINT start, const UINT* first)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        SolveGroupsWide(profile, diagonal, v, width, address, n, start, first);
+        return;
+    }
+#endif
+    SolveGroupsPortable(profile, diagonal, v, width, address, n, start, first);
+}
+
+}  // namespace
+
+void ProfileSolveColumns(const double* profile, const double* diagonal, double* v, UINT m, const UINT* address,
+                         UINT n)
+{
+    if (n == 0 || m == 0)
+        return;
+    const std::size_t width = m;
+    // Per column the first non-zero row: ProfileSolve starts there and leaves
+    // a zero column as it is.
+    std::vector<UINT> first(width, n);
+    for (UINT i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < width; ++c)
+            if (first[c] == n && v[i * width + c] != 0.0)
+                first[c] = i;
+    const UINT start = *std::min_element(first.begin(), first.end());
+    if (start == n)
+        return;
+    std::vector<double> keep;
+    bool anyZero = false;
+    for (std::size_t c = 0; c < width; ++c)
+        anyZero = anyZero || first[c] == n;
+    if (anyZero)
+        keep.assign(v, v + static_cast<std::size_t>(n) * width);
+
+    // Forward reduction with L; above a column's first non-zero row its
+    // entries are zero and stay so. Then the scaling with D⁻¹ from each
+    // column's first non-zero row on, and the back substitution with Lᵀ.
+    SolveGroups(profile, diagonal, v, width, address, n, start, first.data());
+    // A zero right-hand side has the zero solution, as it was given.
+    if (anyZero)
+        for (UINT i = 0; i < n; ++i)
+            for (std::size_t c = 0; c < width; ++c)
+                if (first[c] == n)
+                    v[i * width + c] = keep[i * width + c];
 }

@@ -149,6 +149,10 @@ public:
     // y = K·x for one vector of n entries (undecomposed matrix), over the
     // stored entries only; x and y must not overlap.
     void MultiplyVector(const double* x, double* y) const;
+    // y = K·x for the m columns of x at once, in one pass over the profile:
+    // x and y are n × m, row by row (the layout of CMatrix), and must not
+    // overlap; every column gets the sums of MultiplyVector.
+    void MultiplyColumns(const double* x, double* y, UINT m) const;
 
     // Of the decomposed matrix: the product of the pivots (0 when a pivot is
     // 0, 1 for order 0).
@@ -162,6 +166,8 @@ public:
     int CountNegativeDiagonal() const;
 
 private:
+    // MultiplyColumns with the rows of x and y in the factorisation's order.
+    void MultiplyPlaced(const double* x, double* y, UINT m) const;
     UINT Height(UINT k) const { return k == 0 ? 0 : m_pAddress[k] - m_pAddress[k - 1]; }
     UINT ProfileLength() const { return m_n == 0 ? 0 : m_pAddress[m_n - 1]; }
     // Position of off-diagonal (i, j) in the profile, or -1 when not stored.
@@ -181,6 +187,30 @@ private:
     std::unique_ptr<UINT[]> m_pAddress;
     std::unique_ptr<double[]> m_pDiagonal;
     std::unique_ptr<double[]> m_pProfile;
+};
+
+// The non-zero entries of a skyline matrix row by row, for products with a
+// matrix whose profile is mostly zeros (a consistent mass matrix on the
+// stiffness profile). Every product entry is summed in the order
+// MultiplyVector sums it, leaving out the zero entries of the profile.
+class CSkylineRows
+{
+public:
+    explicit CSkylineRows(const CSkylineMatrix& a);
+    UINT GetSize() const { return m_n; }
+    // y = A·x for the m columns of x (n × m, row by row); y takes x's shape.
+    // INVALID_INDEX when x does not have n rows.
+    void Multiply(CMatrix<double>& y, const CMatrix<double>& x) const;
+
+private:
+    UINT m_n = 0;
+    // Row k (in the matrix's factorisation order) is unknown m_row[k]; its
+    // entries are m_start[k] .. m_start[k + 1] - 1: the diagonal first, then
+    // the rest by place.
+    std::vector<UINT> m_row;
+    std::vector<std::size_t> m_start;
+    std::vector<UINT> m_column;
+    std::vector<double> m_value;
 };
 
 CSkylineMatrix operator*(double factor, const CSkylineMatrix& a);
@@ -203,6 +233,11 @@ void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal,
 // is zero, in which case it is not written.
 void ProfileSolve(const double* profile, const double* diagonal, double* v, const UINT* address, const UINT& n,
                   double& energy);
+// ProfileSolve for m right-hand sides at once, in one pass over the profile:
+// v is n × m, row by row, in the factorisation's order; every column gets
+// the solution ProfileSolve gives it (energy is not formed).
+void ProfileSolveColumns(const double* profile, const double* diagonal, double* v, UINT m, const UINT* address,
+                         UINT n);
 // For each of the c entries g of a column run: l = dinv[k] · g, p -= g · l,
 // the entry becomes l.
 void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p);

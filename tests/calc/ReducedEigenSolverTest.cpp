@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 // The Jacobi solver's results, reported as not converged.
@@ -100,3 +102,38 @@ TEST_P(ReducedSolver, EigenfrequenciesOfAnUnsettledSolverAreUnconfirmed)
 
 INSTANTIATE_TEST_SUITE_P(DirectAndSubspace, ReducedSolver, ::testing::ValuesIn(kSolverCases),
                          [](const auto& info) { return info.param.members == 1 ? "Direct" : "Subspace"; });
+
+TEST(SubspaceProducts, EqualTheMatrixProductsEntryForEntry)
+{
+    // Long iterates of a sub-space iteration and a small matrix of modes:
+    // the products in one pass give the same sums as the matrix product
+    // with the transpose, bit for bit.
+    constexpr UINT kRows = 57, kCols = 6;
+    CMatrix<double> a(kRows, kCols), b(kRows, kCols), g(kCols, kCols);
+    for (UINT i = 0; i < kRows; ++i)
+        for (UINT j = 0; j < kCols; ++j)
+        {
+            a(i, j) = std::sin(0.3 * i + 1.7 * j) * (1.0 + i);
+            b(i, j) = std::cos(0.11 * i * j + 0.5) / (1.0 + j);
+        }
+    for (UINT i = 0; i < kCols; ++i)
+        for (UINT j = 0; j < kCols; ++j)
+            g(i, j) = std::sin(1.0 + i + 2.0 * j);
+    const CMatrix<double> atb = TransposeProduct(a, b);
+    const CMatrix<double> expected = a.Transpose() * b;
+    ASSERT_EQ(atb.GetRows(), kCols);
+    ASSERT_EQ(atb.GetCols(), kCols);
+    for (UINT i = 0; i < kCols; ++i)
+        for (UINT j = 0; j < kCols; ++j)
+            EXPECT_EQ(atb(i, j), expected(i, j)) << i << ", " << j;
+    const CMatrix<double> ag = Product(a, g);
+    const CMatrix<double> expectedAg = a * g;
+    ASSERT_EQ(ag.GetRows(), kRows);
+    ASSERT_EQ(ag.GetCols(), kCols);
+    for (UINT i = 0; i < kRows; ++i)
+        for (UINT j = 0; j < kCols; ++j)
+            EXPECT_EQ(ag(i, j), expectedAg(i, j)) << i << ", " << j;
+
+    EXPECT_THROW(TransposeProduct(a, CMatrix<double>(kRows + 1, kCols)), CMatExc);
+    EXPECT_THROW(Product(a, CMatrix<double>(kCols + 1, kCols)), CMatExc);
+}

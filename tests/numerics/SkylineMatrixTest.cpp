@@ -573,3 +573,114 @@ TEST(SkylineMatrix, ReportOfAReorderedMatrixNamesTheCallersUnknowns)
 }
 }  // namespace
 
+
+TEST(SkylineMatrix, ManyColumnsAtOnceGiveEachColumnsOwnResult)
+{
+    // Several right-hand sides in one pass over the profile: every column
+    // must come out bit for bit as when it is solved or multiplied alone,
+    // in the natural order and in the factorisation's own. The columns
+    // include a zero one (negative zeros kept), one with leading zero rows
+    // and one that is zero except for its last row.
+    const IrregularMatrix m(150, 149);
+    constexpr UINT kColumns = 5;
+    CMatrix<double> x(m.n, kColumns);
+    for (UINT i = 0; i < m.n; ++i) {
+        x(i, 0) = std::cos(0.1 * i);
+        x(i, 1) = i % 2 == 0 ? -0.0 : 0.0;
+        x(i, 2) = i < 60 ? 0.0 : std::sin(0.3 * i);
+        x(i, 3) = i + 1 == m.n ? 1.0 : 0.0;
+        x(i, 4) = 1.0 / (1.0 + i);
+    }
+    for (bool reduce : {false, true}) {
+        const CSkylineMatrix undecomposed = m.Skyline(reduce);
+        ASSERT_EQ(undecomposed.IsReordered(), reduce);
+        CMatrix<double> y;
+        undecomposed.Multiply(y, x);
+        CSkylineMatrix k(undecomposed);
+        ASSERT_TRUE(k.Decompose().IsEmpty());
+        const CMatrix<double> u = k.Solve(x);
+        ASSERT_EQ(u.GetRows(), m.n);
+        ASSERT_EQ(u.GetCols(), kColumns);
+        for (UINT c = 0; c < kColumns; ++c) {
+            CMatrix<double> xc(m.n, 1);
+            std::vector<double> xv(m.n), yv(m.n);
+            for (UINT i = 0; i < m.n; ++i)
+                xv[i] = xc(i, 0) = x(i, c);
+            undecomposed.MultiplyVector(xv.data(), yv.data());
+            const CMatrix<double> uc = k.Solve(xc);
+            for (UINT i = 0; i < m.n; ++i) {
+                EXPECT_EQ(y(i, c), yv[i]) << reduce << ", column " << c << ", row " << i;
+                EXPECT_EQ(u(i, c), uc(i, 0)) << reduce << ", column " << c << ", row " << i;
+                EXPECT_EQ(std::signbit(u(i, c)), std::signbit(uc(i, 0)))
+                    << reduce << ", column " << c << ", row " << i;
+            }
+        }
+        // The product with itself as the target multiplies the given values.
+        CMatrix<double> same(x);
+        undecomposed.Multiply(same, same);
+        for (UINT i = 0; i < m.n; ++i)
+            for (UINT c = 0; c < kColumns; ++c)
+                EXPECT_EQ(same(i, c), y(i, c)) << reduce << ", column " << c << ", row " << i;
+    }
+}
+
+TEST(SkylineMatrix, RowsOfTheNonZeroEntriesGiveTheProfilesProduct)
+{
+    // A matrix whose profile is mostly zeros, as a mass matrix on the
+    // stiffness profile is: the product over the non-zero entries equals
+    // the product over the whole profile, in both orders. Only the sign of
+    // a zero sum may differ, so the comparison is by value.
+    const IrregularMatrix m(150, 149);
+    CMatrix<double> x(m.n, 3);
+    for (UINT i = 0; i < m.n; ++i) {
+        x(i, 0) = std::cos(0.1 * i);
+        x(i, 1) = i < 70 ? 0.0 : 1.0 / (1.0 + i);
+        x(i, 2) = std::sin(0.37 * i) * 1e3;
+    }
+    for (bool reduce : {false, true}) {
+        CSkylineMatrix a = m.Skyline(reduce);
+        ASSERT_EQ(a.IsReordered(), reduce);
+        // Thin out: keep every fifth coupling and the diagonal.
+        for (std::size_t e = 0; e < m.couplings.size(); ++e)
+            if (e % 5 != 0)
+                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
+        a(3, 3) = 0.0;  // a zero diagonal entry too
+        const CSkylineRows rows(a);
+        ASSERT_EQ(rows.GetSize(), m.n);
+        CMatrix<double> expected, y;
+        a.Multiply(expected, x);
+        rows.Multiply(y, x);
+        ASSERT_EQ(y.GetRows(), m.n);
+        ASSERT_EQ(y.GetCols(), 3u);
+        for (UINT i = 0; i < m.n; ++i)
+            for (UINT c = 0; c < 3; ++c)
+                EXPECT_EQ(y(i, c), expected(i, c)) << reduce << ", column " << c << ", row " << i;
+        ExpectCode(CMatExc::INVALID_INDEX, [&] { rows.Multiply(y, CMatrix<double>(m.n + 1, 1)); });
+    }
+}
+
+TEST(SkylineMatrix, WideGroupsOfColumnsGiveEachColumnsOwnSolution)
+{
+    // Nineteen columns go as groups of sixteen, two and one; 27 as sixteen,
+    // eight, two and one: every column as when it is solved alone.
+    const IrregularMatrix m(150, 149);
+    for (bool reduce : {false, true})
+        for (UINT columns : {19u, 27u}) {
+            CSkylineMatrix k = m.Skyline(reduce);
+            ASSERT_TRUE(k.Decompose().IsEmpty());
+            CMatrix<double> x(m.n, columns);
+            for (UINT i = 0; i < m.n; ++i)
+                for (UINT c = 0; c < columns; ++c)
+                    x(i, c) = i < 3 * c ? 0.0 : std::sin(0.2 * i + 0.9 * c);
+            const CMatrix<double> u = k.Solve(x);
+            for (UINT c = 0; c < columns; ++c) {
+                CMatrix<double> xc(m.n, 1);
+                for (UINT i = 0; i < m.n; ++i)
+                    xc(i, 0) = x(i, c);
+                const CMatrix<double> uc = k.Solve(xc);
+                for (UINT i = 0; i < m.n; ++i)
+                    ASSERT_EQ(u(i, c), uc(i, 0)) << reduce << ", " << columns << " columns, column " << c
+                                                 << ", row " << i;
+            }
+        }
+}
