@@ -2,6 +2,9 @@
 
 #include "app/TKApp.h"
 #include "dialogs/DesignSPG_Dlg.h"
+#include "dialogs/NodeStructureDlgs.h"
+#include "dialogs/SysInfoDlg.h"
+#include "dialogs/SysMatrixDlg.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -19,6 +22,9 @@ constexpr UINT kTreeId = 0xE900;    // the outer splitter's pane (0, 0)
 constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_EDIT_REDO = 57644;
 constexpr UINT ID_DESIGN_SPG_DIALOG = 33029;
+constexpr UINT ID_STRUCTURE_INFO = 32771;
+constexpr UINT ID_RESIZE_STRUCTURE = 32942;
+constexpr UINT ID_STIFFNESS_PATTERN = 32976;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -195,6 +201,21 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     case ID_DESIGN_SPG_DIALOG:
         OnDesignSPG();
         return TRUE;
+    case ID_STRUCTURE_INFO:
+    {
+        CSysInfoDlg dlg(&m_pDoc->GetSystem(), this);
+        dlg.DoModal();
+        return TRUE;
+    }
+    case ID_STIFFNESS_PATTERN:
+    {
+        CSysMatrixDlg dlg(&m_pDoc->GetSystem(), this);
+        dlg.DoModal();
+        return TRUE;
+    }
+    case ID_RESIZE_STRUCTURE:
+        OnResizeStructure();
+        return TRUE;
     default:
         return FALSE;
     }
@@ -220,6 +241,9 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
         cmdUI->Enable(m_pDoc->CanRedo());
         return TRUE;
     case ID_DESIGN_SPG_DIALOG:
+    case ID_STRUCTURE_INFO:
+    case ID_STIFFNESS_PATTERN:
+    case ID_RESIZE_STRUCTURE:
         cmdUI->Enable(TRUE);
         return TRUE;
     default:
@@ -234,6 +258,14 @@ void CChildFrame::OnDesignSPG()
         return;
     CTKApp::SetShowDesignSPG(show);
     // The trees of all the document's windows read the setting when they are built again.
+    m_pDoc->UpdateAllViews();
+}
+
+void CChildFrame::OnResizeStructure()
+{
+    if (!RunSysScaleDialog(m_pDoc->GetSystem(), this))
+        return;
+    m_pDoc->CheckpointUndo(TRUE);
     m_pDoc->UpdateAllViews();
 }
 

@@ -65,6 +65,9 @@ public:
     // The design-relevant superposition groups of the document; after OK the
     // tree follows the dialog's switch of the program's setting.
     void OnDesignSPG();
+    // "Resize Structure": the scaling dialog on the structure's extent; after
+    // OK the nodes are scaled, one undo step and the views follow.
+    void OnResizeStructure();
 
     // Display options a view starts with (index 0 top-left … 3 bottom-right).
     static void ApplyStartOptions(int index, SDisplayOptions& o);

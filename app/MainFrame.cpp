@@ -58,6 +58,7 @@ constexpr UINT ID_WINDOW_TILE_HORZ = 57651;
 constexpr UINT ID_WINDOW_TILE_VERT = 57652;
 constexpr UINT ID_AUTO_CALC = 32797;
 constexpr UINT ID_DEFAULT_CROSS_SECTION = 32951;
+constexpr UINT ID_DEFAULT_MATERIAL = 32952;
 constexpr UINT ID_MENU_NO_DOC = 128;
 constexpr UINT ID_MENU_DOC = 129;
 // The document string of the document template: "\ndocName\n…".
@@ -753,6 +754,10 @@ BOOL CMainFrame::OnCommand(UINT id, int code)
         if (app)
             app->OnDefaultCrossSection();
         return TRUE;
+    case ID_DEFAULT_MATERIAL:
+        if (app)
+            app->OnDefaultMaterial();
+        return TRUE;
     case ID_APP_EXIT:
         GetMainWindow()->close();
         return TRUE;
@@ -798,6 +803,7 @@ BOOL CMainFrame::OnUpdateCommandUI(CCmdUI* cmdUI)
     case ID_WINDOW_TILE_VERT:
     case ID_WINDOW_ARRANGE:
     case ID_DEFAULT_CROSS_SECTION:
+    case ID_DEFAULT_MATERIAL:
         cmdUI->Enable(TRUE);
         return TRUE;
     case ID_FILE_SAVE:

@@ -11,6 +11,7 @@
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/DialogHelp.h"
+#include "dialogs/Material_Dlg.h"
 #include "document/TKDoc.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
@@ -253,6 +254,40 @@ void CTKApp::OnDefaultCrossSection()
     const bool nameWritten = key.SetStringValue("ProfilName", dlg.m_strName) == ERROR_SUCCESS;
     if (!classWritten || !nameWritten)
         AfxMessageBox(IDS_CROSS_SECTION_NOT_SAVED, MB_OK | MB_ICONERROR);
+}
+
+void CTKApp::OnDefaultMaterial()
+{
+    CMaterial_Dlg dlg;
+    {
+        CProfileKey key;
+        if (key.Open(ProfileHive::User, kMaterialKey, true) == ERROR_SUCCESS ||
+            key.Create(ProfileHive::User, kMaterialKey) == ERROR_SUCCESS)
+        {
+            // Each value only when the one before could be read.
+            constexpr int kMaxChars = 1000;
+            if (key.QueryStringValue("NormClass", dlg.m_strNormClass, kMaxChars) == ERROR_SUCCESS &&
+                key.QueryStringValue("NormName", dlg.m_strNormName, kMaxChars) == ERROR_SUCCESS &&
+                key.QueryStringValue("MatName", dlg.m_strMaterialName, kMaxChars) == ERROR_SUCCESS)
+                key.QueryStringValue("MatQuality", dlg.m_strQuality, kMaxChars);
+        }
+    }
+
+    if (dlg.DoModal() != IDOK)
+        return;
+    CProfileKey key;
+    if (key.Open(ProfileHive::User, kMaterialKey, true) != ERROR_SUCCESS &&
+        key.Create(ProfileHive::User, kMaterialKey) != ERROR_SUCCESS)
+    {
+        AfxMessageBox(IDS_MATERIAL_NOT_SAVED, MB_OK | MB_ICONERROR);
+        return;
+    }
+    bool written = key.SetStringValue("NormClass", dlg.m_strNormClass) == ERROR_SUCCESS;
+    written = key.SetStringValue("NormName", dlg.m_strNormName) == ERROR_SUCCESS && written;
+    written = key.SetStringValue("MatName", dlg.m_strMaterialName) == ERROR_SUCCESS && written;
+    written = key.SetStringValue("MatQuality", dlg.m_strQuality) == ERROR_SUCCESS && written;
+    if (!written)
+        AfxMessageBox(IDS_MATERIAL_NOT_SAVED, MB_OK | MB_ICONERROR);
 }
 
 CString CTKApp::FileFilter()

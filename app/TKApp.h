@@ -11,7 +11,9 @@
 // (section "Settings": "Language", "ShowDesignSPG"); the machine's default
 // language under "Software\Kelvaro\Trabecon\6.0", value "DefaultLanguage";
 // the default cross-section under "Software\Kelvaro\Trabecon6\6.0\CrossSection"
-// ("ProfilClass", "ProfilName").
+// ("ProfilClass", "ProfilName"); the default material under
+// "Software\Kelvaro\Trabecon6\6.0\Material" ("NormClass", "NormName",
+// "MatName", "MatQuality").
 
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
@@ -36,6 +38,9 @@ public:
     static constexpr const char* kCrossSectionKey = "Software\\Kelvaro\\Trabecon6\\6.0\\CrossSection";
     // Message when the default cross-section cannot be stored.
     static constexpr UINT IDS_CROSS_SECTION_NOT_SAVED = 2504;
+    static constexpr const char* kMaterialKey = "Software\\Kelvaro\\Trabecon6\\6.0\\Material";
+    // Message when the default material cannot be stored.
+    static constexpr UINT IDS_MATERIAL_NOT_SAVED = 2505;
     // Message shown when the language's resource set cannot be loaded.
     static constexpr const char* kResourceMissing = "Resource dll nicht geladen!";
     // How long the splash stays, milliseconds (2 to 3 seconds).
@@ -115,6 +120,11 @@ public:
     // database) and, after OK, remembers the chosen class and name; a
     // failure to store them is reported. Cancel changes nothing.
     void OnDefaultCrossSection();
+    // "Default Material Properties": the material selection opens on the
+    // four key texts remembered in the user's settings and, after OK,
+    // remembers the chosen ones; a failure to store them is reported once.
+    // Cancel changes nothing.
+    void OnDefaultMaterial();
 
     // The file filter of the open and save dialogs.
     static CString FileFilter();
