@@ -127,7 +127,9 @@ bool CCalcLoadCaseDyn::Solve()
             m_result->SetStatus(TK_DYN_NO_EIGENVALUE);
             return false;
         }
-        m_p = static_cast<UINT>(requested);
+        // No structure has more modes than free unknowns; a larger request
+        // (a stored option is any int) would only size work arrays past memory.
+        m_p = std::min(static_cast<UINT>(requested), m_n);
         m_q = std::min({m_n, 2 * m_p, m_p + 8});
 
         m_masses = std::make_unique<CMassModel>(*m_system, *m_loadCase, options->GetDynSelfWeight());

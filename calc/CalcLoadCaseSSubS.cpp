@@ -209,8 +209,10 @@ unsigned CCalcLoadCaseSSubS::RunPass()
         m_work.Decompose();
 
         IQCalcOptions* options = Own()->GetCalcOptions();
-        const unsigned p = static_cast<unsigned>(std::max(options->GetNumEigenvalues(), 0));
         const unsigned n = r1.GetFreeDofCount();
+        // No structure has more factors than free unknowns; a larger request
+        // (a stored option is any int) would only size work arrays past memory.
+        const unsigned p = std::min(static_cast<unsigned>(std::max(options->GetNumEigenvalues(), 0)), n);
         unsigned r = 0;
         if (m_method == 2)
             r = SolveInverseIteration(p);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <vector>
 
@@ -107,6 +109,24 @@ TEST(Dynamics, SelfWeightIsMass)
     f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(1);
     const double m = 78.5 * A / 9.81;
     ExpectFrequencies(f.Dyn(), {BeamFrequency(kPi, L, m)}, 0.005);
+}
+
+TEST(Dynamics, MoreModesThanUnknownsFindsTheStructuresOwn)
+{
+    // A stored option may ask for any number of modes; the beam has far fewer
+    // free unknowns, and its first mode stays the closed form's.
+    const double L = 6.0;
+    DynFrame f;
+    f.Beam(L, 6);
+    f.Support(f.nodes.front(), 1, 1, 0);
+    f.Support(f.nodes.back(), 0, 1, 0);
+    f.sys.GetCalcOptionsObj().SetDynSelfWeight(true);
+    f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(std::numeric_limits<int>::max());
+    const IQLoadCaseRDyn& r = f.Dyn();
+    ASSERT_GE(r.GetEigenValueCount(), 1);
+    const double m = 78.5 * A / 9.81;
+    const double expected = BeamFrequency(kPi, L, m);
+    EXPECT_NEAR(r.GetEigenValueRDyn(0)->GetFrequency(), expected, 0.005 * expected);
 }
 
 TEST(Dynamics, ShearFrameStorey)

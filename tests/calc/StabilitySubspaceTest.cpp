@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace stability_test;
 
 namespace
@@ -546,4 +548,22 @@ TEST(Stability, LoadCaseGetterKeepsResultsUntilTheLoadCaseOrTheMethodChanges)
     EXPECT_GT(reports, 0);
     col.lc->GetRS();
     EXPECT_GT(observer.reports, reports);
+}
+
+TEST(StabilityRequest, MoreFactorsThanUnknownsFindsTheStructuresOwn)
+{
+    // A stored option may ask for any number of factors; the column has only
+    // a handful of free unknowns, and its first factor stays Euler's.
+    const double L = 5.0;
+    for (int method : {0, 2})
+    {
+        Column col(L, 1, 1, 0, 0, 1, 0, 1);
+        col.Options().SetStabilityMethod(method);
+        col.Options().SetNumEigenvalues(std::numeric_limits<int>::max());
+        CLoadCaseRS result;
+        const IQLoadCaseRS& r = RunStability(col, result);
+        ASSERT_GE(r.GetEigenValueCount(), 1) << method;
+        const double expected = kPi * kPi * EI / (L * L);
+        EXPECT_NEAR(r.GetEigenValueRS(0)->GetEigenValue(), expected, kBuckling * expected) << method;
+    }
 }
