@@ -7,10 +7,180 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/NumberEntry.h"
 
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QtMath>
+
 #include <cmath>
 
 namespace
 {
+const QColor kInk(0, 0, 0);
+const QColor kGreyInk(150, 150, 150);
+const QColor kDbFill(120, 150, 190);
+const QColor kDbEdge(40, 60, 100);
+const QColor kSteel(70, 90, 120);
+const QColor kMaterial(205, 120, 60);
+
+// A Greek letter in italics with an optional upright subscript, as a label.
+QPixmap DrawSymbol(const QString& letter, const QString& subscript)
+{
+    QPixmap pm(subscript.isEmpty() ? 16 : 26, 17);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(kInk);
+    QFont f(QStringLiteral("serif"));
+    f.setPixelSize(15);
+    f.setItalic(true);
+    p.setFont(f);
+    p.drawText(QPointF(1, 12), letter);
+    if (!subscript.isEmpty())
+    {
+        QFont sub(QStringLiteral("serif"));
+        sub.setPixelSize(10);
+        p.setFont(sub);
+        p.drawText(QPointF(1 + QFontMetricsF(f).horizontalAdvance(letter) + 1, 16), subscript);
+    }
+    return pm;
+}
+
+// An I-section inside a turning arrow, then "[°]": the angle of rotation
+// of the section about the member's axis.
+QPixmap DrawAngleLabel()
+{
+    QPixmap pm(48, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteel);
+    const QPointF c(10, 10);
+    p.drawRect(QRectF(c.x() - 3.5, c.y() - 5, 7, 1.6));
+    p.drawRect(QRectF(c.x() - 3.5, c.y() + 3.4, 7, 1.6));
+    p.drawRect(QRectF(c.x() - 0.7, c.y() - 3.4, 1.4, 6.8));
+    const double r = 8.5;
+    p.setPen(QPen(kInk, 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 110 * 16, 220 * 16); // counter-clockwise
+    // Arrow head at the arc's end (330 degrees), along the turning direction.
+    const double a = qDegreesToRadians(330.0);
+    const QPointF tip(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+    const QPointF along(-std::sin(a), -std::cos(a)); // direction of travel, y down
+    const QPointF across(-along.y(), along.x());
+    const QPointF head = tip + along * 4.0;
+    p.setBrush(kInk);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({head, tip + across * 2.8, tip - across * 2.8}));
+    p.setPen(kInk);
+    QFont f(QStringLiteral("sans"));
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.drawText(QRectF(24, 0, 24, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[°]"));
+    return pm;
+}
+
+enum class EFace
+{
+    Normal,
+    Pressed,
+    Focused,
+    Disabled
+};
+
+// A database (a stack of records as a cylinder) and beside it what it holds:
+// a block of material or an I-section.
+QPixmap DrawDatabaseFace(bool material, EFace face)
+{
+    QPixmap pm(32, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool grey = face == EFace::Disabled;
+    if (face == EFace::Pressed)
+        p.translate(1, 1);
+    const QColor fill = grey ? QColor(215, 215, 215) : kDbFill;
+    const QColor edge = grey ? kGreyInk : kDbEdge;
+    // The cylinder: body, bottom rim, top ellipse, two record bands.
+    const QRectF top(2.5, 1.5, 13, 4);
+    QPainterPath body;
+    body.moveTo(2.5, 3.5);
+    body.lineTo(2.5, 13.5);
+    body.arcTo(QRectF(2.5, 11.5, 13, 4), 180, 180);
+    body.lineTo(15.5, 3.5);
+    body.closeSubpath();
+    p.setPen(QPen(edge, 1.0));
+    p.setBrush(fill);
+    p.drawPath(body);
+    p.setBrush(grey ? QColor(235, 235, 235) : fill.lighter(130));
+    p.drawEllipse(top);
+    p.setBrush(Qt::NoBrush);
+    for (double y : {6.5, 10.0})
+        p.drawArc(QRectF(2.5, y - 2, 13, 4), 180 * 16, 180 * 16);
+    // What the database holds.
+    p.setPen(Qt::NoPen);
+    if (material)
+    {
+        p.setBrush(grey ? kGreyInk : kMaterial);
+        p.drawPolygon(QPolygonF({{19, 6}, {26, 6}, {29, 3}, {22, 3}}));
+        p.setBrush(grey ? kGreyInk.lighter(115) : kMaterial.darker(130));
+        p.drawPolygon(QPolygonF({{26, 6}, {29, 3}, {29, 12}, {26, 15}}));
+        p.setBrush(grey ? kGreyInk.lighter(108) : kMaterial.darker(110));
+        p.drawRect(QRectF(19, 6, 7, 9));
+    }
+    else
+    {
+        p.setBrush(grey ? kGreyInk : kSteel);
+        p.drawRect(QRectF(19, 3, 10, 2));
+        p.drawRect(QRectF(19, 13, 10, 2));
+        p.drawRect(QRectF(23.2, 5, 1.6, 8));
+    }
+    if (face == EFace::Focused)
+    {
+        p.resetTransform();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(kInk, 1.0, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(0, 0, 31, 17);
+    }
+    return pm;
+}
+
+// Puts the drawn labels on their statics and the drawn faces on the three
+// database buttons, each button sized to its face.
+void ShowMemberPictures(CDialog& dlg)
+{
+    for (const auto& [id, bitmap] : {std::pair{IDC_MP_ALPHA_T_LABEL, IDB_MP_ALPHA_T},
+                                     std::pair{IDC_MP_GAMMA_LABEL, IDB_MP_GAMMA},
+                                     std::pair{IDC_MP_ANGLE_LABEL, IDB_MP_ANGLE}})
+        if (auto* label = static_cast<CStatic*>(dlg.GetDlgItem(id)))
+            label->SetPixmap(DrawMemberBitmap(bitmap));
+    for (const auto& [id, faces] : {std::pair{IDC_MP_MATERIAL_DB, IDB_MP_MATERIAL_DB},
+                                    std::pair{IDC_MP_START_DB, IDB_MP_SECTION_DB},
+                                    std::pair{IDC_MP_END_DB, IDB_MP_SECTION_DB}})
+    {
+        auto* b = qobject_cast<QPushButton*>(dlg.GetDlgItem(id) ? dlg.GetDlgItem(id)->GetWidget() : nullptr);
+        if (!b)
+            continue;
+        const QPixmap up = DrawMemberBitmap(faces[0]);
+        const QPixmap down = DrawMemberBitmap(faces[1]);
+        QIcon icon;
+        icon.addPixmap(up, QIcon::Normal);
+        icon.addPixmap(DrawMemberBitmap(faces[2]), QIcon::Active);
+        icon.addPixmap(DrawMemberBitmap(faces[3]), QIcon::Disabled);
+        b->setText(QString());
+        b->setIcon(icon);
+        b->setIconSize(up.size());
+        b->setFixedSize(up.size() + QSize(8, 6));
+        QObject::connect(b, &QPushButton::pressed, b, [b, down] { b->setIcon(QIcon(down)); });
+        QObject::connect(b, &QPushButton::released, b, [b, icon] { b->setIcon(icon); });
+        b->update();
+    }
+}
+
 // Tolerance of the quarter-turn snap: far below any angle a user gives.
 constexpr double kQuarterTurnTolerance = 1e-12;
 
@@ -39,6 +209,21 @@ CString Joined(const CString& first, const CString& second)
     return second.IsEmpty() ? first : first + " " + second;
 }
 } // namespace
+
+QPixmap DrawMemberBitmap(UINT id)
+{
+    switch (id)
+    {
+    case IDB_MP_ALPHA_T: return DrawSymbol(QStringLiteral("α"), QStringLiteral("T"));
+    case IDB_MP_GAMMA: return DrawSymbol(QStringLiteral("γ"), QString());
+    case IDB_MP_ANGLE: return DrawAngleLabel();
+    }
+    for (const auto* faces : {IDB_MP_MATERIAL_DB, IDB_MP_SECTION_DB})
+        for (int i = 0; i < 4; ++i)
+            if (faces[i] == id)
+                return DrawDatabaseFace(faces == IDB_MP_MATERIAL_DB, static_cast<EFace>(i));
+    return QPixmap();
+}
 
 double DegToRad(double degrees)
 {
@@ -172,6 +357,7 @@ BOOL CMember_PropDlg::OnInitDialog()
                 combo->AddString(text);
     CDialog::OnInitDialog();
     InstallDialogHelp(*this);
+    ShowMemberPictures(*this);
     m_bInitialised = true;
     GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(HasIz(m_start));
     GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_bLinked && HasIz(m_end));
@@ -581,6 +767,7 @@ BOOL CMember_MultiPropDlg::OnInitDialog()
             button->SetButtonStyle(state == kSwitchDiffers ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
     CDialog::OnInitDialog();
     InstallDialogHelp(*this);
+    ShowMemberPictures(*this);
     GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(m_start.record.has[CCrossSection::OPT_IZ]);
     GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_rec.linked && m_end.record.has[CCrossSection::OPT_IZ]);
     if (m_rec.linked)

@@ -11,6 +11,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 
+#include <QPixmap>
+
 #include <functional>
 
 constexpr UINT IDD_MEMBER_PROPERTIES = 303;
@@ -45,6 +47,20 @@ constexpr int IDC_MP_CABLE = 1789;
 constexpr int IDC_MP_CABLE_RATIO = 1646;
 constexpr int IDC_MP_BEDDED = 1813;
 constexpr int IDC_MP_BEDDING = 1814;
+// The pictures that label alphaT, gamma and the angles of rotation.
+constexpr int IDC_MP_ALPHA_T_LABEL = 1903;
+constexpr int IDC_MP_GAMMA_LABEL = 1904;
+constexpr int IDC_MP_ANGLE_LABEL = 1905;
+// Bitmap ids: the three labels and the faces of the database buttons
+// (face, pressed, focused, disabled) of the material and of the sections.
+constexpr UINT IDB_MP_ALPHA_T = 303;
+constexpr UINT IDB_MP_GAMMA = 304;
+constexpr UINT IDB_MP_ANGLE = 305;
+constexpr UINT IDB_MP_MATERIAL_DB[4] = {335, 354, 353, 352};
+constexpr UINT IDB_MP_SECTION_DB[4] = {336, 349, 351, 350};
+// The program's drawing of one of these bitmaps; a null pixmap for any other id.
+QPixmap DrawMemberBitmap(UINT id);
+
 // "A cable needs a cable length greater than 0 %."
 constexpr UINT IDS_MP_CABLE_RATIO = 2694;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/TestDriver.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/UpDownWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +13,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QToolButton>
+#include <cstdlib>
+#include <QTreeWidget>
 
 bool CDialogDriver::IsOpen() const
 {
@@ -90,6 +94,65 @@ void CDialogDriver::SelectListItem(int id, int index)
         Focus(id);
         l->setCurrentRow(index);
     }
+}
+
+void CDialogDriver::SelectListCtrlRow(int id, int row)
+{
+    auto* t = qobject_cast<QTreeWidget*>(Control(id));
+    if (!t || !t->isEnabled())
+        return;
+    QTreeWidgetItem* item = t->topLevelItem(row);
+    if (!item)
+        return;
+    t->setFocus(Qt::MouseFocusReason);
+    t->setCurrentItem(item);
+    emit t->itemClicked(item, 0);
+}
+
+void CDialogDriver::SelectTreeItem(int id, HTREEITEM item)
+{
+    auto* t = qobject_cast<QTreeWidget*>(Control(id));
+    if (!t || !t->isEnabled() || !item || item->treeWidget() != t)
+        return;
+    // A visible item only: its parents are open.
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    t->setFocus(Qt::MouseFocusReason);
+    t->setCurrentItem(item);
+    emit t->itemClicked(item, 0);
+}
+
+HTREEITEM CDialogDriver::FindTreeItem(int id, const QString& text) const
+{
+    auto* t = qobject_cast<QTreeWidget*>(Control(id));
+    if (!t)
+        return nullptr;
+    std::function<QTreeWidgetItem*(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* parent) -> QTreeWidgetItem* {
+        for (int i = 0; i < parent->childCount(); ++i)
+        {
+            QTreeWidgetItem* c = parent->child(i);
+            if (c->text(0) == text)
+                return c;
+            if (QTreeWidgetItem* hit = find(c))
+                return hit;
+        }
+        return nullptr;
+    };
+    return find(t->invisibleRootItem());
+}
+
+void CDialogDriver::StepSpin(int id, int steps)
+{
+    auto* u = dynamic_cast<CUpDownWidget*>(Control(id));
+    if (!u || !u->isEnabled())
+        return;
+    // The up arrow is the first button, the down arrow the second.
+    const QList<QToolButton*> arrows = u->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    if (arrows.size() != 2)
+        return;
+    QToolButton* arrow = steps > 0 ? arrows[0] : arrows[1];
+    for (int i = 0; i < std::abs(steps) && Control(id); ++i)
+        arrow->click();
 }
 
 int CDialogDriver::FocusedId() const

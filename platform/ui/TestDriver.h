@@ -19,6 +19,7 @@
 //     script.AnswerMessageBox(IDOK);
 //     EXPECT_EQ(dlg.DoModal(), IDOK);
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Modal.h"
@@ -48,6 +49,18 @@ public:
     int GetCheck(int id) const;
     void SelectComboItem(int id, int index);
     void SelectListItem(int id, int index);
+    // A click on a row of a report list view: the row becomes the selected
+    // one (LVN_ITEMCHANGED, when it was not selected already), then the
+    // click itself is told (NM_CLICK).
+    void SelectListCtrlRow(int id, int row);
+    // A click on an item of a tree view: it becomes the selected one
+    // (TVN_SELCHANGED, when it was not selected already), then NM_CLICK.
+    void SelectTreeItem(int id, HTREEITEM item);
+    // The first item, depth first, whose text is `text`; nullptr when none.
+    HTREEITEM FindTreeItem(int id, const QString& text) const;
+    // Clicks on the up arrow of a spin `steps` times, or on its down arrow
+    // -`steps` times; each click asks the dialog first (UDN_DELTAPOS).
+    void StepSpin(int id, int steps);
     void Focus(int id);
     // Clicks the tab of a property sheet's page.
     void SelectTab(int index);

@@ -29,6 +29,14 @@ void CUpDownWidget::Step(int delta)
 {
     // A reversed range (lower > upper) turns the arrows round, as in Windows.
     const int d = lower <= upper ? delta : -delta;
+    // A number typed into the buddy is where the step starts from.
+    if (auto* edit = qobject_cast<QLineEdit*>(buddy); edit && setBuddyInt)
+    {
+        bool ok = false;
+        const int typed = edit->text().trimmed().toInt(&ok);
+        if (ok)
+            pos = std::clamp(typed, std::min(lower, upper), std::max(lower, upper));
+    }
     if (askOwner && askOwner(pos, d))
         return;
     SetPos(pos + d);

@@ -7,12 +7,29 @@
 #include "numerics/Compare.h"
 #include "tests/loads/StructureFixture.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
 #include <cmath>
 
 namespace
 {
 // The angle test of the cross-section: one unit of double rounding at 1.
 constexpr double kTurnTolerance = 2.220446049250313e-16;
+
+// Pixels a picture draws on its transparent ground.
+int InkedPixels(const QPixmap& pm)
+{
+    const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
+    return n;
+}
 } // namespace
 
 class Member_PropDlgTest : public DialogsTest
@@ -52,6 +69,78 @@ TEST(DegToRadTest, QuarterTurnsAreTheAnglesTheSectionRecognises)
 
 // A turned section shows its Iz as Iy; OK hands back the stored values, so
 // the write-back finds the same section.
+TEST_F(Member_PropDlgTest, EveryBitmapIsDrawnAndTheButtonFacesDiffer)
+{
+    std::vector<UINT> ids = {IDB_MP_ALPHA_T, IDB_MP_GAMMA, IDB_MP_ANGLE};
+    ids.insert(ids.end(), std::begin(IDB_MP_MATERIAL_DB), std::end(IDB_MP_MATERIAL_DB));
+    ids.insert(ids.end(), std::begin(IDB_MP_SECTION_DB), std::end(IDB_MP_SECTION_DB));
+    // A sheet of all the pictures, four times enlarged, to look at.
+    QImage sheet(4 * 48 * static_cast<int>(ids.size()), 4 * 24, QImage::Format_ARGB32);
+    sheet.fill(QColor(240, 240, 240));
+    QPainter sheetPainter(&sheet);
+    sheetPainter.scale(4, 4);
+    std::vector<QImage> drawn;
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        const QPixmap pm = DrawMemberBitmap(ids[i]);
+        ASSERT_FALSE(pm.isNull()) << ids[i];
+        EXPECT_GT(InkedPixels(pm), 10) << ids[i];
+        EXPECT_LE(pm.height(), 20) << ids[i]; // fits a row of the dialog
+        sheetPainter.drawPixmap(static_cast<int>(i) * 48 + 2, 2, pm);
+        drawn.push_back(pm.toImage());
+    }
+    sheetPainter.end();
+    EXPECT_TRUE(sheet.save(ScreenPath("member-bitmaps.png")));
+    // The labels and the eight faces are all different pictures.
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_NE(drawn[i], drawn[j]) << ids[i] << " " << ids[j];
+    for (UINT unknown : {0u, 302u, 306u, 337u})
+        EXPECT_TRUE(DrawMemberBitmap(unknown).isNull()) << unknown;
+}
+
+TEST_F(Member_PropDlgTest, LabelsAndDatabaseButtonsShowTheirPictures)
+{
+    CMember_PropDlg dlg;
+    dlg.SetRecord(ReadMemberRecord(*m_member)); // start and end linked
+    CUiScript script;
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            for (const auto& [id, bitmap] : {std::pair{IDC_MP_ALPHA_T_LABEL, IDB_MP_ALPHA_T},
+                                             std::pair{IDC_MP_GAMMA_LABEL, IDB_MP_GAMMA},
+                                             std::pair{IDC_MP_ANGLE_LABEL, IDB_MP_ANGLE}})
+            {
+                auto* label = qobject_cast<QLabel*>(d.Control(id));
+                ASSERT_NE(label, nullptr) << id;
+                EXPECT_EQ(label->pixmap().toImage(), DrawMemberBitmap(bitmap).toImage()) << id;
+            }
+            for (const auto& [id, face] : {std::pair{IDC_MP_MATERIAL_DB, IDB_MP_MATERIAL_DB[0]},
+                                           std::pair{IDC_MP_START_DB, IDB_MP_SECTION_DB[0]},
+                                           std::pair{IDC_MP_END_DB, IDB_MP_SECTION_DB[0]}})
+            {
+                auto* button = qobject_cast<QPushButton*>(d.Control(id));
+                ASSERT_NE(button, nullptr) << id;
+                const QSize size = DrawMemberBitmap(face).size();
+                EXPECT_TRUE(button->text().isEmpty()) << id;
+                EXPECT_EQ(button->iconSize(), size) << id;
+                EXPECT_EQ(button->icon().pixmap(size, QIcon::Normal).toImage(), DrawMemberBitmap(face).toImage())
+                    << id;
+                // The button is sized to its picture.
+                EXPECT_LT(button->width(), size.width() + 12) << id;
+            }
+            // Linked: the end's database button is off and shows its grey face.
+            EXPECT_FALSE(d.IsEnabled(IDC_MP_END_DB));
+            auto* end = qobject_cast<QPushButton*>(d.Control(IDC_MP_END_DB));
+            const QSize size = DrawMemberBitmap(IDB_MP_SECTION_DB[3]).size();
+            EXPECT_EQ(end->icon().pixmap(size, QIcon::Disabled).toImage(),
+                      DrawMemberBitmap(IDB_MP_SECTION_DB[3]).toImage());
+            d.Click(IDCANCEL);
+        });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().isEmpty());
+}
+
 TEST_F(Member_PropDlgTest, ATurnedSectionShowsIzAndComesBackUnchanged)
 {
     m_member->SetStartCrossSection(nullptr);

@@ -153,7 +153,7 @@ TEST_F(SysMatrixDlgTest, TypedOrSteppedNumberMovesTheHighlightOutsideNoneAtAll)
             EXPECT_EQ(dlg.m_wnd.m_nMember, 2);
             auto red = CellsFilled(Record(dlg.m_wnd, 400, 300), kRed, dlg.m_wnd);
             EXPECT_EQ(std::set<Cell>(red.begin(), red.end()), BlockOf(r1, 2));
-            dlg.m_spin.SetPos32(2);
+            d.StepSpin(IDC_MATRIX_SPIN, -1);
             EXPECT_EQ(d.Text(IDC_MATRIX_MEMBER), "2");
             EXPECT_EQ(dlg.m_wnd.m_nMember, 1);
             for (const char* typed : {"4", "0", "", "x"})

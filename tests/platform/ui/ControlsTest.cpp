@@ -29,6 +29,13 @@ public:
         });
         MapNotify(IDC_TREE, TVN_SELCHANGED, [this](NMHDR* h, LRESULT*) {
             m_selected = reinterpret_cast<NMTREEVIEW*>(h)->itemNew;
+            m_log.push_back("tree changed");
+        });
+        MapNotify(IDC_REPORT, NM_CLICK, [this](NMHDR*, LRESULT*) {
+            m_log.push_back("list click on " + std::to_string(m_report.GetNextItem(-1, LVNI_SELECTED)));
+        });
+        MapNotify(IDC_TREE, NM_CLICK, [this](NMHDR*, LRESULT*) {
+            m_log.push_back("tree click on " + std::string(m_tree.GetItemText(m_tree.GetSelectedItem()).GetString()));
         });
     }
     void DoDataExchange(CDataExchange* pDX) override
@@ -42,6 +49,7 @@ public:
     int m_differs = BST_INDETERMINATE;
     std::vector<int> m_changedItems;
     HTREEITEM m_selected = nullptr;
+    std::vector<std::string> m_log;
 };
 
 class ControlsTest : public ::testing::Test
@@ -117,6 +125,48 @@ TEST_F(ControlsTest, ReportListSortsOnTheFirstColumnAndReportsSelection)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_NE(dlg.m_differs, BST_INDETERMINATE);
+}
+
+TEST_F(ControlsTest, DriverClicksOnListRowsAndTreeItemsSendTheControlsNotifications)
+{
+    CControlsDlg dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        CListCtrl& list = dlg.m_report;
+        list.InsertColumn(0, "Nr", LVCFMT_RIGHT, 30);
+        for (const char* key : {"3", "2", "1"})
+            list.InsertItem(0, key);
+        dlg.m_changedItems.clear();
+        dlg.m_log.clear();
+
+        d.SelectListCtrlRow(IDC_REPORT, 1);
+        EXPECT_EQ(dlg.m_changedItems, (std::vector<int>{1}));
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(d.FocusedId(), IDC_REPORT);
+        d.SelectListCtrlRow(IDC_REPORT, 1);          // the same row again: a click, no change
+        d.SelectListCtrlRow(IDC_REPORT, 7);          // no such row: nothing
+        EXPECT_EQ(dlg.m_changedItems, (std::vector<int>{1}));
+        EXPECT_EQ(dlg.m_log, (std::vector<std::string>{"list click on 1", "list click on 1"}));
+
+        HTREEITEM root = dlg.m_tree.InsertItem("Structure");
+        HTREEITEM a = dlg.m_tree.InsertItem("Load case 1", root);
+        HTREEITEM b = dlg.m_tree.InsertItem("Load case 2", root);
+        dlg.m_tree.Expand(root, TVE_COLLAPSE);
+        dlg.m_log.clear();
+        EXPECT_EQ(d.FindTreeItem(IDC_TREE, "Load case 2"), b);
+        EXPECT_EQ(d.FindTreeItem(IDC_TREE, "Load case 9"), nullptr);
+        d.SelectTreeItem(IDC_TREE, d.FindTreeItem(IDC_TREE, "Load case 2"));
+        EXPECT_EQ(dlg.m_selected, b);
+        EXPECT_TRUE(root->isExpanded());                  // the clicked item is shown
+        d.SelectTreeItem(IDC_TREE, a);
+        EXPECT_EQ(dlg.m_selected, a);
+        EXPECT_EQ(dlg.m_tree.GetSelectedItem(), a);
+        EXPECT_EQ(dlg.m_log, (std::vector<std::string>{"tree changed", "tree click on Load case 2", "tree changed",
+                                                        "tree click on Load case 1"}));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(script.Problems().isEmpty());
 }
 
 TEST_F(ControlsTest, CursorsComeFromTheResourceSetWithTheirHotSpots)

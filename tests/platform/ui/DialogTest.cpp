@@ -242,20 +242,40 @@ TEST_F(DialogTest, SpinAsksTheDialogBeforeEachStepAndWritesItsBuddy)
     CBeamDlg dlg;
     CUiScript script;
     script.OnDialog([&](CDialogDriver& d) {
-        auto* updown = dynamic_cast<CUpDownWidget*>(d.Control(IDC_SPIN));
-        ASSERT_NE(updown, nullptr);
-        updown->Step(+1);
-        updown->Step(+1);
+        ASSERT_NE(dynamic_cast<CUpDownWidget*>(d.Control(IDC_SPIN)), nullptr);
+        d.StepSpin(IDC_SPIN, +2);
         EXPECT_EQ(d.Text(IDC_DIVISIONS), "6");
-        updown->Step(+1);                              // refused by the handler
+        d.StepSpin(IDC_SPIN, +1);                      // refused by the handler
         EXPECT_EQ(d.Text(IDC_DIVISIONS), "6");
-        updown->Step(-1);
+        d.StepSpin(IDC_SPIN, -1);
         EXPECT_EQ(static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(IDC_SPIN))->GetPos32(), 5);
         d.Click(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_deltas, (std::vector<int>{1, 1, 1, -1}));
     EXPECT_EQ(dlg.m_divisions, 5);
+}
+
+TEST_F(DialogTest, SpinStepsFromTheNumberTypedIntoItsBuddy)
+{
+    CBeamDlg dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Type(IDC_DIVISIONS, "3");
+        d.StepSpin(IDC_SPIN, -1);
+        EXPECT_EQ(d.Text(IDC_DIVISIONS), "2");
+        d.Type(IDC_DIVISIONS, "x");                    // no number: the position stays
+        d.StepSpin(IDC_SPIN, +1);
+        EXPECT_EQ(d.Text(IDC_DIVISIONS), "3");
+        d.Type(IDC_DIVISIONS, "-5");                   // outside the range: from its end
+        d.StepSpin(IDC_SPIN, +1);
+        EXPECT_EQ(d.Text(IDC_DIVISIONS), "2");
+        d.Type(IDC_DIVISIONS, "2");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_deltas, (std::vector<int>{-1, 1, 1}));
+    EXPECT_EQ(dlg.m_divisions, 2);
 }
 
 TEST_F(DialogTest, EndDialogInInitReturnsWithoutShowingAndMissingTemplateFails)
