@@ -11,9 +11,12 @@
 //
 // Counters: dofs (free unknowns), bandwidth (mean skyline column height b),
 // and for the system state GFLOP/s of the decomposition counted as
-// sum(h_j^2) (h_j the column heights; about n b^2 for n unknowns).
+// sum(h_j^2) (h_j the column heights; about n b^2 for n unknowns); the
+// bytes of the factorised K_ff and of the whole system state, their ratio,
+// and the size a full restrained x free coupling block would have.
 
 #include "BenchFrame.h"
+#include "results/SystemR1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +36,16 @@ void BM_SystemState(benchmark::State& state)
     f.Counters(state);
     state.counters["GFLOP/s"] = benchmark::Counter(state.counters["decomp_flop"] * 1e-9,
                                                    benchmark::Counter::kIsIterationInvariantRate);
+    // Memory: what the state holds against the factorised K_ff, and what a
+    // full R x F coupling block would take.
+    const auto* r1 = dynamic_cast<const CSystemR1*>(f.sys.GetSystemR1());
+    const double kffBytes = static_cast<double>(r1->GetStiffnessMatrixBytes());
+    const double stateBytes = static_cast<double>(r1->GetStateBytes());
+    state.counters["kff_MB"] = kffBytes * 1e-6;
+    state.counters["state_MB"] = stateBytes * 1e-6;
+    state.counters["state/kff"] = kffBytes > 0.0 ? stateBytes / kffBytes : 0.0;
+    state.counters["dense_krf_MB"] =
+        8e-6 * static_cast<double>(r1->GetRestrainedDofCount()) * static_cast<double>(r1->GetFreeDofCount());
 }
 
 // The structure changes, then one load case is analysed: the system state

@@ -174,7 +174,7 @@ void CCalcLoadCase1::Solve()
     const UINT F = m_state->GetFreeDofCount();
     const UINT R = m_state->GetRestrainedDofCount();
     CMatrix<double> uF, reaction;
-    load_case_assembly::SolvePartitioned(*m_state->GetStiffnessMatrix(), *m_state->GetCouplingStiffnessMatrix(),
+    load_case_assembly::SolvePartitioned(*m_state->GetStiffnessMatrix(), m_state->GetCouplingStiffness(),
                                          *m_state->GetRestrainedStiffnessMatrix(), F, R, m_result->GetLoadVector(),
                                          m_result->GetDisplacementVector(), uF, reaction);
     if (F > 0)

@@ -89,7 +89,7 @@ protected:
     }
 
     // The reaction r replaces the loads at the restrained DOFs.
-    void Solve(const CSkylineMatrix& kff, const CMatrix<double>& krf, const CMatrix<double>& krr)
+    void Solve(const CSkylineMatrix& kff, const CCouplingMatrix& krf, const CMatrix<double>& krr)
     {
         const UINT F = m_state1->GetFreeDofCount();
         const UINT R = m_state1->GetRestrainedDofCount();

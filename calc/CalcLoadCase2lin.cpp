@@ -91,6 +91,6 @@ void CCalcLoadCase2lin::Compute()
         m_result->ScaleDisplacementVector();
         m_settlementForces *= factor;
     }
-    Solve(*m_state2->GetStiffnessMatrix(), *m_state2->GetCouplingStiffnessMatrix(),
+    Solve(*m_state2->GetStiffnessMatrix(), m_state2->GetCouplingStiffness(),
           *m_state2->GetRestrainedStiffnessMatrix());
 }

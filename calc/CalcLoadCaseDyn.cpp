@@ -182,8 +182,8 @@ void CCalcLoadCaseDyn::AddMatrix(CSkylineMatrix& target, UINT member, const CMat
 void CCalcLoadCaseDyn::Assemble()
 {
     const UINT R = m_state->GetRestrainedDofCount();
-    CMatrix<double> krf(R, m_n), krr(R, R);
-    krf.Fill(0.0);
+    CCouplingMatrix krf(R, m_n);
+    CMatrix<double> krr(R, R);
     krr.Fill(0.0);
     CStiffnessAssembler assembler(m_stiffness, krf, krr, m_n);
     const TK_MEMBER_STIFFNESS_VALUES firstOrder;

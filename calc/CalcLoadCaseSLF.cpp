@@ -242,7 +242,6 @@ unsigned CCalcLoadCaseSLF::StateBySecondOrderIteration(double lambda, unsigned m
     if (maxIter == 0)
         return 0;
     const UINT F = m_state->GetFreeDofCount();
-    const UINT R = m_state->GetRestrainedDofCount();
     IQCalcOptions* options = m_system->GetCalcOptions();
     unsigned count = 0;
     for (unsigned it = 0; it < maxIter; ++it)
@@ -254,13 +253,9 @@ unsigned CCalcLoadCaseSLF::StateBySecondOrderIteration(double lambda, unsigned m
         count = AssembleAndDecompose();
         CMatrix<double> rhs(F, 1);
         for (UINT i = 0; i < F; ++i)
-        {
-            double v = m_p(i, 0);
-            // Imposed displacements of the restrained DOFs load the free ones.
-            for (UINT r = 0; r < R; ++r)
-                v -= m_krf(r, i) * m_u(F + r, 0);
-            rhs(i, 0) = v;
-        }
+            rhs(i, 0) = m_p(i, 0);
+        // Imposed displacements of the restrained DOFs load the free ones.
+        m_krf.SubtractTransposeProduct(m_u, F, rhs, 0);
         if (F > 0)
         {
             const CMatrix<double> x = m_k.Solve(rhs);
@@ -421,7 +416,7 @@ unsigned CCalcLoadCaseSLF::AssembleAndDecompose()
     // The shared assembly: timber-joint springs, support springs and spring
     // linkages take part as in every other analysis.
     m_k.SetZero();
-    m_krf.Fill(0.0);
+    m_krf.SetZero();
     m_krr.Fill(0.0);
     CStiffnessAssembler assembler(m_k, m_krf, m_krr, m_state->GetFreeDofCount());
     CMatrix<double> k(6, 6);

@@ -13,6 +13,7 @@
 // results (status 7 when the observer cancelled). The object keeps nothing.
 
 #include "calc/CalcStabilityProgress.h"
+#include "numerics/CouplingMatrix.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "platform/core/Types.h"
@@ -60,6 +61,6 @@ private:
     CMatrix<double> m_u;         // displacements, all DOFs
     CMatrix<double> m_p;         // loads, all DOFs
     CSkylineMatrix m_k;
-    CMatrix<double> m_krf;
+    CCouplingMatrix m_krf;
     CMatrix<double> m_krr;
 };

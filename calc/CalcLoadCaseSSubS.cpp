@@ -290,8 +290,8 @@ void CCalcLoadCaseSSubS::AssembleStiffness()
     const IQSystemR1& r1 = *m_system->GetSystemR1();
     const UINT F = r1.GetFreeDofCount();
     const UINT R = r1.GetRestrainedDofCount();
-    CMatrix<double> krf(R, F), krr(R, R);
-    krf.Fill(0.0);
+    CCouplingMatrix krf(R, F);
+    CMatrix<double> krr(R, R);
     krr.Fill(0.0);
     m_k.SetZero();
     CStiffnessAssembler assembler(m_k, krf, krr, F);

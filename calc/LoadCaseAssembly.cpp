@@ -12,7 +12,7 @@ double SupportSpring(const IQSupport& s, int d)
     return d == 0 ? s.GetSpringX() : d == 1 ? s.GetSpringZ() : s.GetSpringPhiY();
 }
 
-void SolvePartitioned(const CSkylineMatrix& kff, const CMatrix<double>& krf, const CMatrix<double>& krr, UINT F,
+void SolvePartitioned(const CSkylineMatrix& kff, const CCouplingMatrix& krf, const CMatrix<double>& krr, UINT F,
                       UINT R, const CMatrix<double>& p, const CMatrix<double>& u, CMatrix<double>& uF,
                       CMatrix<double>& reaction)
 {
@@ -22,22 +22,18 @@ void SolvePartitioned(const CSkylineMatrix& kff, const CMatrix<double>& krf, con
         CMatrix<double> rhs(F, 1);
         for (UINT f = 0; f < F; ++f)
             rhs(f, 0) = p(f, 0);
-        for (UINT r = 0; r < R; ++r)
-        {
-            const double ur = u(F + r, 0);
-            if (ur != 0.0)
-                for (UINT f = 0; f < F; ++f)
-                    rhs(f, 0) -= krf(r, f) * ur;
-        }
+        krf.SubtractTransposeProduct(u, F, rhs, 0);
         uF = kff.Solve(rhs);
     }
 
     reaction = CMatrix<double>(R, 1);
     for (UINT r = 0; r < R; ++r)
+        reaction(r, 0) = p(F + r, 0);
+    if (F > 0)
+        krf.SubtractProduct(uF, 0, reaction, 0);
+    for (UINT r = 0; r < R; ++r)
     {
-        double v = p(F + r, 0);
-        for (UINT f = 0; f < F; ++f)
-            v -= krf(r, f) * uF(f, 0);
+        double v = reaction(r, 0);
         for (UINT s = 0; s < R; ++s)
             v -= krr(r, s) * u(F + s, 0);
         reaction(r, 0) = v;

@@ -17,6 +17,7 @@
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
 #include "model/MemberSprings.h"
+#include "numerics/CouplingMatrix.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "platform/core/Types.h"
@@ -114,7 +115,7 @@ void AddSettlements(IQLoadCase& loadCase, const IQSystemR1& state, Result& resul
 // The F free DOFs come first, the R restrained ones after them.
 // u_F = K_ff^-1 (p_F - K_rf^T u_R); r = p_R - K_rf u_F - K_rr u_R. r, the
 // force of the structure on its fixed supports, is to replace p_R.
-void SolvePartitioned(const CSkylineMatrix& kff, const CMatrix<double>& krf, const CMatrix<double>& krr, UINT F,
+void SolvePartitioned(const CSkylineMatrix& kff, const CCouplingMatrix& krf, const CMatrix<double>& krr, UINT F,
                       UINT R, const CMatrix<double>& p, const CMatrix<double>& u, CMatrix<double>& uF,
                       CMatrix<double>& reaction);
 

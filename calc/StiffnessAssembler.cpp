@@ -46,7 +46,7 @@ void GetMemberStiffness(IQSystem& system, const IQSystemR1& state, const IQMembe
         member.GetGlobalStiffness(k, as, ae, values.f4, values.f2, values.f6, values.f12, values.n);
 }
 
-CStiffnessAssembler::CStiffnessAssembler(CSkylineMatrix& kff, CMatrix<double>& krf, CMatrix<double>& krr,
+CStiffnessAssembler::CStiffnessAssembler(CSkylineMatrix& kff, CCouplingMatrix& krf, CMatrix<double>& krr,
                                          UINT freeDofCount)
     : m_kff(kff), m_krf(krf), m_krr(krr), m_free(freeDofCount)
 {

@@ -10,6 +10,7 @@
 // Where two end DOFs of one member fall on one global DOF (a rigid coupling
 // of its two nodes) both couplings are added to that diagonal entry.
 
+#include "numerics/CouplingMatrix.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "platform/core/Types.h"
@@ -45,7 +46,7 @@ void GetMemberStiffness(IQSystem& system, const IQSystemR1& state, const IQMembe
 class CStiffnessAssembler
 {
 public:
-    CStiffnessAssembler(CSkylineMatrix& kff, CMatrix<double>& krf, CMatrix<double>& krr, UINT freeDofCount);
+    CStiffnessAssembler(CSkylineMatrix& kff, CCouplingMatrix& krf, CMatrix<double>& krr, UINT freeDofCount);
 
     // Adds the 6 x 6 matrix k of member `member` at its DOFs.
     void AddMember(const IQSystemR1& state, UINT member, const CMatrix<double>& k);
@@ -57,7 +58,7 @@ public:
 
 private:
     CSkylineMatrix& m_kff;
-    CMatrix<double>& m_krf;
+    CCouplingMatrix& m_krf;
     CMatrix<double>& m_krr;
     UINT m_free;
 };

@@ -5,6 +5,7 @@
 // determinant can be read) and the restrained-free and restrained blocks.
 // Only the second-order calculation and the owner (stamp) write to it.
 
+#include "numerics/CouplingMatrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "results/LoadCaseR2Results.h"
 
@@ -22,12 +23,12 @@ public:
     // Structure and values of the skyline matrix (its profile is reused by
     // every pass).
     void SetStiffnessMatrix(const CSkylineMatrix& k) { m_stiffness.Copy(k); }
-    void ResizeCoupling(unsigned rows, unsigned cols) { ResizeZero(m_coupling, rows, cols); }
+    void ResizeCoupling(unsigned rows, unsigned cols) { m_coupling.Resize(rows, cols); }
     void ResizeRestrained(unsigned rows, unsigned cols) { ResizeZero(m_restrained, rows, cols); }
     void ClearStiffness()
     {
         m_stiffness.SetZero();
-        m_coupling.Fill(0.0);
+        m_coupling.SetZero();
         m_restrained.Fill(0.0);
     }
     void AddStiffness(unsigned i, unsigned j, double d) { m_stiffness(i, j) += d; }
@@ -35,9 +36,9 @@ public:
     void AddRestrained(unsigned i, unsigned j, double d) { m_restrained(i, j) += d; }
     const CSkylineMatrix& GetStiffnessMatrix() const { return m_stiffness; }
     CSkylineMatrix& GetStiffnessMatrix() { return m_stiffness; }
-    const CMatrix<double>& GetCouplingMatrix() const { return m_coupling; }
+    const CCouplingMatrix& GetCouplingMatrix() const { return m_coupling; }
     const CMatrix<double>& GetRestrainedMatrix() const { return m_restrained; }
-    CMatrix<double>& GetCouplingMatrix() { return m_coupling; }
+    CCouplingMatrix& GetCouplingMatrix() { return m_coupling; }
     CMatrix<double>& GetRestrainedMatrix() { return m_restrained; }
     // Decomposes the free-free block in place; true when no DOF was flagged.
     bool DecomposeStiffness() { return m_stiffness.Decompose().IsEmpty(); }
@@ -50,6 +51,6 @@ private:
     }
 
     CSkylineMatrix m_stiffness;
-    CMatrix<double> m_coupling;
+    CCouplingMatrix m_coupling;
     CMatrix<double> m_restrained;
 };

@@ -37,8 +37,38 @@ void CSystemR1::ResizeNodeAngles(UINT nodes)
 
 void CSystemR1::ResizeCouplingStiffness(UINT r, UINT f)
 {
+    DropDenseCoupling();
     m_krf.Resize(r, f);
-    m_krf.Fill(0.0);
+}
+
+void CSystemR1::DropDenseCoupling()
+{
+    const std::lock_guard<std::mutex> lock(m_denseMutex);
+    m_denseKrf.reset();
+}
+
+const CMatrix<double>* CSystemR1::GetCouplingStiffnessMatrix() const
+{
+    const std::lock_guard<std::mutex> lock(m_denseMutex);
+    if (!m_denseKrf)
+        m_denseKrf = std::make_unique<CMatrix<double>>(m_krf.ToDense());
+    return m_denseKrf.get();
+}
+
+std::uint64_t CSystemR1::GetStateBytes() const
+{
+    const auto matrixBytes = [](const auto& m) {
+        return static_cast<std::uint64_t>(m.GetRows()) * m.GetCols() * sizeof(m(0, 0));
+    };
+    std::uint64_t bytes = GetStiffnessMatrixBytes() + m_krf.GetBytes();
+    bytes += static_cast<std::uint64_t>(m_krr.GetRows()) * m_krr.GetCols() * sizeof(double);
+    bytes += static_cast<std::uint64_t>(m_memberDof.GetRows()) * m_memberDof.GetCols() * sizeof(UINT);
+    bytes += static_cast<std::uint64_t>(m_nodeDof.GetRows()) * m_nodeDof.GetCols() * sizeof(UINT);
+    bytes += static_cast<std::uint64_t>(m_nodeAngles.GetRows()) * m_nodeAngles.GetCols() * sizeof(double);
+    const std::lock_guard<std::mutex> lock(m_denseMutex);
+    if (m_denseKrf)
+        bytes += matrixBytes(*m_denseKrf);
+    return bytes;
 }
 
 void CSystemR1::ResizeRestrainedStiffness(UINT r)

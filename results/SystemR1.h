@@ -9,7 +9,9 @@
 // coordinate system, the global one turned by the node angle. Free DOFs are
 // numbered 0 … F-1, restrained ones F … N-1. The stiffness is held as
 //   K_ff  F x F, skyline storage, decomposed in place after assembly;
-//   K_rf  R x F, row r is restrained DOF F + r;
+//   K_rf  R x F, row r is restrained DOF F + r, only its non-zero entries
+//         kept (GetCoupling); GetCouplingStiffnessMatrix expands it to a
+//         full matrix when asked;
 //   K_rr  R x R.
 //
 // Status: 0 valid, 1 kinematic (the mechanism list names the nodes),
@@ -17,12 +19,15 @@
 // split list names them), 5 other error (also the value during a rebuild).
 
 #include "model/VTimeStamp.h"
+#include "numerics/CouplingMatrix.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "platform/core/Collections.h"
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -58,6 +63,9 @@ public:
     // Storage of K_ff: (order + profile length) x 8; 0 for an empty K_ff.
     virtual std::uint64_t GetStiffnessMatrixBytes() const = 0;
     virtual const CMatrix<double>* GetCouplingStiffnessMatrix() const = 0;
+    // K_rf with only its non-zero entries, for the products K_rf x and
+    // K_rf^T y.
+    virtual const CCouplingMatrix& GetCouplingStiffness() const = 0;
     virtual const CMatrix<double>* GetRestrainedStiffnessMatrix() const = 0;
     virtual const CMatrix<UINT>* GetMemberDofMatrix() const = 0;
     virtual const CMatrix<UINT>* GetNodeDofMatrix() const = 0;
@@ -91,7 +99,9 @@ public:
     UINT GetDofCount() const override { return m_dofCount; }
     const CSkylineMatrix* GetStiffnessMatrix() const override { return &m_kff; }
     std::uint64_t GetStiffnessMatrixBytes() const override;
-    const CMatrix<double>* GetCouplingStiffnessMatrix() const override { return &m_krf; }
+    // Built from the sparse block on the first call after an assembly;
+    // the analyses use GetCoupling instead.
+    const CMatrix<double>* GetCouplingStiffnessMatrix() const override;
     const CMatrix<double>* GetRestrainedStiffnessMatrix() const override { return &m_krr; }
     const CMatrix<UINT>* GetMemberDofMatrix() const override { return &m_memberDof; }
     const CMatrix<UINT>* GetNodeDofMatrix() const override { return &m_nodeDof; }
@@ -141,8 +151,15 @@ public:
 
     // The three blocks for the assembly (calc/StiffnessAssembler).
     CSkylineMatrix& GetStiffness() { return m_kff; }
-    CMatrix<double>& GetCoupling() { return m_krf; }
+    CCouplingMatrix& GetCoupling()
+    {
+        DropDenseCoupling();
+        return m_krf;
+    }
     CMatrix<double>& GetRestrained() { return m_krr; }
+    const CCouplingMatrix& GetCouplingStiffness() const override { return m_krf; }
+    // Bytes the state holds for K_ff, K_rf, K_rr and the DOF tables.
+    std::uint64_t GetStateBytes() const;
 
     void AddSplitMember(int member, int parts) { m_splitMembers.AddTail({member, parts}); }
     // Empties the mechanism list and sets the mechanism DOF count to 0.
@@ -156,14 +173,18 @@ public:
     void Decompose();
 
 private:
+    void DropDenseCoupling();
+
     int m_status = 5;
     CVTimeStamp m_stamp;
     UINT m_freeCount = 0;
     UINT m_dofCount = 0;
     UINT m_restrainedCount = 0;
     CSkylineMatrix m_kff;
-    CMatrix<double> m_krf;
+    CCouplingMatrix m_krf;
     CMatrix<double> m_krr;
+    mutable std::mutex m_denseMutex;
+    mutable std::unique_ptr<CMatrix<double>> m_denseKrf;
     CMatrix<UINT> m_memberDof;
     CMatrix<UINT> m_nodeDof;
     CMatrix<double> m_nodeAngles;

@@ -17,8 +17,22 @@ void CSystemR2::ResetStiffnessMatrix(const CSkylineMatrix& k)
 
 void CSystemR2::ResizeCoupling(UINT rows, UINT cols)
 {
+    DropDenseCoupling();
     m_krf.Resize(rows, cols);
-    m_krf.Fill(0.0);
+}
+
+void CSystemR2::DropDenseCoupling()
+{
+    const std::lock_guard<std::mutex> lock(m_denseMutex);
+    m_denseKrf.reset();
+}
+
+const CMatrix<double>* CSystemR2::GetCouplingStiffnessMatrix() const
+{
+    const std::lock_guard<std::mutex> lock(m_denseMutex);
+    if (!m_denseKrf)
+        m_denseKrf = std::make_unique<CMatrix<double>>(m_krf.ToDense());
+    return m_denseKrf.get();
 }
 
 void CSystemR2::ResizeRestrained(UINT rows, UINT cols)

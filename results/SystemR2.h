@@ -19,11 +19,14 @@
 // the linearised results and the second-order envelopes record.
 
 #include "model/VTimeStamp.h"
+#include "numerics/CouplingMatrix.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 class IQSystemR2
 {
@@ -35,6 +38,9 @@ public:
     virtual const CSkylineMatrix* GetStiffnessMatrix() const = 0;
     virtual std::uint64_t GetStiffnessMatrixBytes() const = 0;
     virtual const CMatrix<double>* GetCouplingStiffnessMatrix() const = 0;
+    // K_rf with only its non-zero entries, for the products K_rf x and
+    // K_rf^T y.
+    virtual const CCouplingMatrix& GetCouplingStiffness() const = 0;
     virtual const CMatrix<double>* GetRestrainedStiffnessMatrix() const = 0;
     virtual double GetDeterminant() const = 0;
     virtual double GetLogDeterminant() const = 0;
@@ -63,7 +69,9 @@ public:
     const CVTimeStamp* GetTimeStamp() const override { return &m_stamp; }
     const CSkylineMatrix* GetStiffnessMatrix() const override { return &m_kff; }
     std::uint64_t GetStiffnessMatrixBytes() const override;
-    const CMatrix<double>* GetCouplingStiffnessMatrix() const override { return &m_krf; }
+    // Built from the sparse block on the first call after an assembly;
+    // the analyses use GetCoupling instead.
+    const CMatrix<double>* GetCouplingStiffnessMatrix() const override;
     const CMatrix<double>* GetRestrainedStiffnessMatrix() const override { return &m_krr; }
     double GetDeterminant() const override { return m_kff.GetDeterminant(); }
     double GetLogDeterminant() const override { return m_kff.GetLogDeterminant(); }
@@ -91,10 +99,15 @@ public:
     void ResizeRestrained(UINT rows, UINT cols);
     void SetMemberCount(UINT m);
     void AddStiffness(UINT i, UINT j, double v) { m_kff(i, j) += v; }
-    void AddCoupling(UINT r, UINT f, double v) { m_krf(r, f) += v; }
+    void AddCoupling(UINT r, UINT f, double v) { GetCoupling()(r, f) += v; }
     void AddRestrained(UINT r, UINT s, double v) { m_krr(r, s) += v; }
     CSkylineMatrix& GetStiffness() { return m_kff; }
-    CMatrix<double>& GetCoupling() { return m_krf; }
+    CCouplingMatrix& GetCoupling()
+    {
+        DropDenseCoupling();
+        return m_krf;
+    }
+    const CCouplingMatrix& GetCouplingStiffness() const override { return m_krf; }
     CMatrix<double>& GetRestrained() { return m_krr; }
     void SetEpsilon(UINT i, double v) { m_memberValues(i, 0) = v; }
     void SetAxialForce(UINT i, double v) { m_memberValues(i, 1) = v; }
@@ -110,7 +123,11 @@ private:
     int m_status = 5;
     CVTimeStamp m_stamp;
     CSkylineMatrix m_kff;
-    CMatrix<double> m_krf;
+    void DropDenseCoupling();
+
+    CCouplingMatrix m_krf;
+    mutable std::mutex m_denseMutex;
+    mutable std::unique_ptr<CMatrix<double>> m_denseKrf;
     CMatrix<double> m_krr;
     double m_maxAxialForce = 0.0;
     double m_minAxialForce = 0.0;
