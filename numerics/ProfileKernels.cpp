@@ -68,14 +68,25 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
         acc[14] += v * vz;
         acc[15] += v * vw;
     }
-    for (int i = 0; i < 16; ++i)
-        out[i] = Sum(acc[i]);
+    // The sixteen sums, each ((v[0] + v[1]) + (v[2] + v[3])), four at a time.
+    typedef long long M4 __attribute__((vector_size(32)));
+    V4 row[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        const V4* q = acc + 4 * i;
+        const V4 p01 = __builtin_shuffle(q[0], q[1], M4{0, 4, 2, 6}) + __builtin_shuffle(q[0], q[1], M4{1, 5, 3, 7});
+        const V4 p23 = __builtin_shuffle(q[2], q[3], M4{0, 4, 2, 6}) + __builtin_shuffle(q[2], q[3], M4{1, 5, 3, 7});
+        row[i] = __builtin_shuffle(p01, p23, M4{0, 1, 4, 5}) + __builtin_shuffle(p01, p23, M4{2, 3, 6, 7});
+    }
+    // The entries left over, added one by one to each sum.
     for (; l < len; ++l)
     {
-        const double r[4] = {a[l], b[l], c[l], d[l]};
-        const double q[4] = {x[l], y[l], z[l], w[l]};
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j)
-                out[4 * i + j] += r[i] * q[j];
+        const V4 q = {x[l], y[l], z[l], w[l]};
+        row[0] += a[l] * q;
+        row[1] += b[l] * q;
+        row[2] += c[l] * q;
+        row[3] += d[l] * q;
     }
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(out + 4 * i, &row[i], sizeof(V4));
 }

@@ -1,0 +1,82 @@
+#include "numerics/ProfileKernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The summation order the kernels promise, written out one product at a
+// time: four interleaved partial sums over the whole groups of four, added
+// pairwise, then the entries left over one by one.
+double FixedOrderDot(const double* x, const double* y, UINT len)
+{
+    double part[4] = {0.0, 0.0, 0.0, 0.0};
+    UINT l = 0;
+    for (; l + 4 <= len; l += 4)
+        for (UINT u = 0; u < 4; ++u)
+            part[u] += x[l + u] * y[l + u];
+    double s = (part[0] + part[1]) + (part[2] + part[3]);
+    for (; l < len; ++l)
+        s += x[l] * y[l];
+    return s;
+}
+
+std::uint64_t Bits(double v)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// Values of widely different magnitudes and both signs, so that any other
+// order of the additions shows in the last bits.
+std::vector<double> Entries(UINT len, double seed)
+{
+    std::vector<double> v(len);
+    double t = seed;
+    for (UINT l = 0; l < len; ++l) {
+        t = t * 1.618033988749895 + 0.3141592653589793;
+        t -= static_cast<double>(static_cast<long long>(t));
+        v[l] = (t - 0.5) * ((l % 3 == 0) ? 1.0e8 : (l % 3 == 1 ? 1.0 : 1.0e-7));
+    }
+    return v;
+}
+
+class ProfileKernelsOrder : public ::testing::TestWithParam<UINT>
+{
+};
+
+TEST_P(ProfileKernelsOrder, TileMatchesTheFixedOrderBitForBit)
+{
+    const UINT len = GetParam();
+    std::vector<double> r[4], c[4];
+    const double* rows[4];
+    const double* cols[4];
+    for (int i = 0; i < 4; ++i) {
+        r[i] = Entries(len, 0.11 + 0.07 * i);
+        c[i] = Entries(len, 0.53 + 0.05 * i);
+        rows[i] = r[i].data();
+        cols[i] = c[i].data();
+    }
+    double out[16];
+    ProfileTileDot4x4(rows, cols, len, out);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(Bits(out[4 * i + j]), Bits(FixedOrderDot(rows[i], cols[j], len)))
+                << "row " << i << ", column " << j << ", length " << len;
+}
+
+TEST_P(ProfileKernelsOrder, DotMatchesTheFixedOrderBitForBit)
+{
+    const UINT len = GetParam();
+    const std::vector<double> x = Entries(len, 0.29), y = Entries(len, 0.71);
+    EXPECT_EQ(Bits(ProfileDotBlocked(x.data(), y.data(), len)), Bits(FixedOrderDot(x.data(), y.data(), len)));
+}
+
+// Empty runs, runs shorter than one group, whole groups and every remainder.
+INSTANTIATE_TEST_SUITE_P(Lengths, ProfileKernelsOrder, ::testing::Values(0u, 1u, 3u, 4u, 5u, 7u, 8u, 11u, 93u, 96u));
+
+}  // namespace
