@@ -4,7 +4,7 @@
 // settings or the document. Pictures of the menus with the new entries,
 // English and German.
 
-#include "AppTestSupport.h"
+#include "ProgramWithDatabaseFixture.h"
 
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
@@ -51,51 +51,9 @@ INSERT INTO tblMaterialValues VALUES (2, 'E-Modul', 210000000);
 INSERT INTO tblMaterialValues VALUES (4, 'E-Modul', 11000000);
 )SQL";
 
-struct StructureCommandsFixture : ::testing::Test
+struct StructureCommandsFixture : ProgramWithDatabaseFixture
 {
-    CScriptedUiServices ui;
-    std::unique_ptr<CUiServicesScope> scope;
-    std::unique_ptr<CTKApp> app;
-    fs::path dir;
-    std::string database;
-
-    void SetUp() override
-    {
-        LoadProgramResources();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir =
-            fs::path(TRABECON_TEST_CONFIG_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        setenv("TRABECON_CONFIG_DIR", dir.c_str(), 1);
-        database = (dir / "materials.db").string();
-        dbtest::MakeDatabase(database, CTkDatabase::kNewestVersion, kRows);
-        CTkDatabase::SetDefaultDatabasePath(database.c_str());
-        scope = std::make_unique<CUiServicesScope>(ui);
-    }
-    void TearDown() override
-    {
-        app.reset();
-        scope.reset();
-        CTkDatabase::SetDefaultDatabasePath(TRABECON_DEFAULT_DB);
-        std::string error;
-        LoadResourceSet(RESOURCE_SET_ENGLISH, &error);
-    }
-    void Start(const char* language)
-    {
-        WriteProfileStringValue(ProfileHive::User, CTKApp::kSettingsKey, "Language", language);
-        app = std::make_unique<CTKApp>();
-        CTKApp::SStartOptions options;
-        options.bSplash = false;
-        options.bShow = false;
-        options.bSingleInstance = false;
-        ASSERT_TRUE(app->InitInstance(options));
-        Window()->resize(1280, 800);
-        Window()->show();
-        QApplication::processEvents();
-    }
-    CMainFrame* Frame() { return app->GetMainFrame(); }
-    QMainWindow* Window() { return Frame()->GetMainWindow(); }
+    StructureCommandsFixture() : ProgramWithDatabaseFixture(kRows) {}
 
     static void Remember(const char* cls, const char* name, const char* material, const char* quality)
     {
