@@ -1,13 +1,16 @@
 #include "app/ChildFrame.h"
 
 #include "app/TKApp.h"
+#include "dialogs/CalcOptionsDlg.h"
 #include "dialogs/DesignSPG_Dlg.h"
+#include "dialogs/EQProp_Dlg.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "dialogs/SysInfoDlg.h"
 #include "dialogs/SysMatrixDlg.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
+#include "platform/ui/MessagePump.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -25,6 +28,9 @@ constexpr UINT ID_DESIGN_SPG_DIALOG = 33029;
 constexpr UINT ID_STRUCTURE_INFO = 32771;
 constexpr UINT ID_RESIZE_STRUCTURE = 32942;
 constexpr UINT ID_STIFFNESS_PATTERN = 32976;
+
+constexpr UINT ID_CALC_OPTIONS = 32796;
+constexpr UINT ID_EQ_PROPERTIES = 32997;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -216,6 +222,20 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     case ID_RESIZE_STRUCTURE:
         OnResizeStructure();
         return TRUE;
+
+    case ID_CALC_OPTIONS:
+        if (IsCalculationRunning())
+            return TRUE;
+        if (RunCalcOptionsDialog(*m_pDoc, this))
+            m_pDoc->UpdateAllViews();
+        return TRUE;
+    case ID_EQ_PROPERTIES:
+        if (IsCalculationRunning())
+            return TRUE;
+        if (RunEQPropertiesDialog(*m_pDoc, this))
+            m_pDoc->UpdateAllViews();
+        return TRUE;
+
     default:
         return FALSE;
     }
@@ -246,6 +266,13 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_RESIZE_STRUCTURE:
         cmdUI->Enable(TRUE);
         return TRUE;
+
+    case ID_CALC_OPTIONS:
+    case ID_EQ_PROPERTIES:
+        // The options change what a running calculation reads.
+        cmdUI->Enable(!IsCalculationRunning());
+        return TRUE;
+
     default:
         return FALSE;
     }
