@@ -17,7 +17,7 @@ class CWnd;
 
 struct SModalWindow
 {
-    enum EKind { Dialog, MessageBox, FileDialog };
+    enum EKind { Dialog, MessageBox, FileDialog, ColorDialog };
     EKind kind = Dialog;
     QDialog* window = nullptr;
     CWnd* dialog = nullptr;         // Dialog: the dialog or property sheet
@@ -26,7 +26,8 @@ struct SModalWindow
     UINT type = 0;                  // MessageBox: MB_* flags
     bool save = false;              // FileDialog: a save dialog
     // Ends the window with a result (an ID* answer, IDOK/IDCANCEL, or the
-    // dialog's EndDialog value); FileDialog: `path` empty cancels.
+    // dialog's EndDialog value); FileDialog: `path` empty cancels;
+    // ColorDialog: `path` is the colour chosen as "#rrggbb", empty cancels.
     std::function<void(int result, const QString& path)> end;
 };
 

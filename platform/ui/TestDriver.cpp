@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -233,6 +234,17 @@ void CUiScript::CancelFile()
     m_steps.push_back(SStep{SModalWindow::FileDialog, {}, IDCANCEL, {}});
 }
 
+void CUiScript::AnswerColor(COLORREF color)
+{
+    const QString name = QColor(GetRValue(color), GetGValue(color), GetBValue(color)).name();
+    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, IDOK, name});
+}
+
+void CUiScript::CancelColor()
+{
+    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, IDCANCEL, {}});
+}
+
 void CUiScript::Handle(SModalWindow& w)
 {
     if (w.kind == SModalWindow::MessageBox)
@@ -242,7 +254,7 @@ void CUiScript::Handle(SModalWindow& w)
     }
     if (m_steps.empty() || m_steps.front().kind != w.kind)
     {
-        static const char* kinds[] = {"dialog", "message box", "file dialog"};
+        static const char* kinds[] = {"dialog", "message box", "file dialog", "colour dialog"};
         m_problems << QStringLiteral("unexpected %1: %2").arg(QLatin1String(kinds[w.kind]), w.text.isEmpty() ? w.caption : w.text);
         w.end(IDCANCEL, QString());
         return;
@@ -264,5 +276,6 @@ void CUiScript::Handle(SModalWindow& w)
     }
     case SModalWindow::MessageBox: w.end(step.answer, QString()); break;
     case SModalWindow::FileDialog: w.end(step.answer, step.path); break;
+    case SModalWindow::ColorDialog: w.end(step.answer, step.path); break;
     }
 }

@@ -90,6 +90,9 @@ public:
     void AnswerMessageBox(int answer);
     void AnswerFile(const QString& path);
     void CancelFile();
+    // The colour dialog's answer: a colour, or Cancel.
+    void AnswerColor(COLORREF color);
+    void CancelColor();
 
     // Texts of the message boxes shown, in order.
     const QStringList& Messages() const { return m_messages; }
