@@ -10,6 +10,11 @@
 #include "app/TKApp.h"
 #include "dialogs/CalcOptionsDlg.h"
 #include "dialogs/EQProp_Dlg.h"
+#include "dialogs/EQSpektrenDlg.h"
+#include "app/TKGrView.h"
+#include "app/ViewManager.h"
+#include "loads/MassNL.h"
+#include "results/LoadCaseREQ.h"
 #include "document/TKDoc.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/TestDriver.h"
@@ -125,4 +130,71 @@ TEST_F(CalculationCommandsFixture, EarthquakePropertiesWriteThePickedPlaceAsOneU
         EXPECT_TRUE(none.Problems().isEmpty());
         EXPECT_EQ(doc.GetUndoSnapshotCount(), 2);
     }
+}
+
+TEST_F(CalculationCommandsFixture, EarthquakeRunsAsOneUndoStepAndShowsTheSpectra)
+{
+    Start("Deutsch");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    // A load case with a mass at the middle node; the earthquake needs its eigenfrequencies.
+    CLCGroup* group = sys.AddLCGroup(new CLCGroup(&sys, "Massen", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, group, "M", 1.0, false, false);
+    group->AddLoadCase(lc);
+    lc->AddMassNL(new CMassNL(lc, 0, "m", sys.GetNodeAt(1), 2.0));
+    sys.GetCalcOptionsObj().SetDynNumEigenvalues(1);
+    sys.GetCalcOptionsObj().SetDynSelfWeight(false);
+    doc.ResetUndo();
+    const int lcGroup = static_cast<int>(sys.GetLCGroupCount()) - 1;
+    CChildFrame* frame = Frame()->GetActiveChildFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->GetViewManager().ShowLoadCase(&sys, lcGroup, 0, false);
+    CTKGrView* view = frame->GetViewManager().GetView(0);
+    ASSERT_NE(view, nullptr);
+    const UINT groupsBefore = sys.GetLCGroupCount();
+
+    CUiScript script;
+    bool drawn = false;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* dlg = dynamic_cast<CEQSpektrenDlg*>(&d.Dialog());
+        ASSERT_NE(dlg, nullptr);
+        // Behind the dialog the view draws the earthquake envelope.
+        drawn = view->GetDisplayOptions()->bShowEarthquake;
+        EXPECT_EQ(dlg->m_chart.GetDataCount(2), 2);   // the period of the one eigenfrequency
+        EXPECT_EQ(d.Text(IDC_EQS_VERTICAL), "100");  // the one mass in its bending mode
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(view->OnCommand(32996, 0));
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("; ").toStdString();
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(lc->GetREQ()->GetStatus(), TK_EQ_VALID);
+    EXPECT_GT(sys.GetLCGroupCount(), groupsBefore);
+    EXPECT_FALSE(view->GetDisplayOptions()->bShowEarthquake);
+    EXPECT_TRUE(view->GetDisplayOptions()->bShow1);
+    // The groups the analysis added are one undo step.
+    EXPECT_EQ(doc.GetUndoSnapshotCount(), 2);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.GetSystem().GetLCGroupCount(), groupsBefore);
+}
+
+TEST_F(CalculationCommandsFixture, EarthquakeWithoutMassesSaysWhy)
+{
+    Start("English");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    CLCGroup* group = sys.AddLCGroup(new CLCGroup(&sys, "Dead", 0, 0, 0, 0.7, 0.5, 0.3));
+    group->AddLoadCase(new CLoadCase(&sys, group, "Empty", 1.0, false, false));
+    sys.GetCalcOptionsObj().SetDynSelfWeight(false);
+    doc.ResetUndo();
+    CChildFrame* frame = Frame()->GetActiveChildFrame();
+    frame->GetViewManager().ShowLoadCase(&sys, static_cast<int>(sys.GetLCGroupCount()) - 1, 0, false);
+    CTKGrView* view = frame->GetViewManager().GetView(0);
+    CUiScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialog([](CDialogDriver& d) { d.Click(IDOK); });
+    view->OnCommand(32996, 0);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(script.Messages()[0].contains("eigenfrequencies")) << script.Messages()[0].toStdString();
 }
