@@ -237,6 +237,10 @@ public:
     // user asks for it ("actualize", the calculation entry or a display
     // command).
     void UpdateEigenvalueSelector(bool runStale = false);
+    // The results of member `member` in the dialog that fits what the view
+    // shows (a load case, a group, an entry); the structure alone gets a
+    // message. False when no dialog opened.
+    bool ShowMemberResults(int member);
     void OnSelectEigenvalue();
     void RunPendingSelectorCalculation();
     bool IsSelectorRunPending() const { return m_bSelectorRunPending; }

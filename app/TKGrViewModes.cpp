@@ -5,6 +5,8 @@
 #include "app/MainFrame.h"
 #include "app/TKGrView.h"
 #include "dialogs/CalcModeDlgs.h"
+#include "dialogs/CalcOptionsDlg.h"
+#include "dialogs/MemberInfoDlgs.h"
 #include "document/TKDoc.h"
 #include "loads/LoadCase.h"
 #include "platform/core/StringTable.h"
@@ -103,12 +105,32 @@ CString EntryText(UINT formatId, int i, double value)
     return s;
 }
 
-SCalcDialogHooks Hooks(CTKDoc* doc)
+SCalcDialogHooks Hooks(CTKDoc* doc, CLoadCase* lc)
 {
     SCalcDialogHooks hooks;
     hooks.optionsChanged = [doc] {
         if (doc)
             doc->CheckpointUndo(TRUE);
+    };
+    // The calculation options; the stability dialog takes the undo step.
+    hooks.editOptions = [doc] {
+        if (!doc)
+            return false;
+        CCalcOptionsDlg dlg(&doc->GetSystem());
+        if (dlg.DoModal() != IDOK)
+            return false;
+        doc->BeginEdit();
+        return WriteCalcOptions(dlg, doc->GetSystem());
+    };
+    // The buckling values of every member for the chosen critical load factor.
+    hooks.memberResults = [lc](int row) {
+        if (!lc || !lc->IsRSValid())
+            return;
+        CMemberInfoStability_Dlg dlg;
+        dlg.m_pSystem = lc->GetSystem();
+        dlg.m_pResults = lc->GetRS();
+        dlg.m_nEigenvalue = row;
+        dlg.DoModal();
     };
     return hooks;
 }
@@ -265,7 +287,7 @@ void CTKGrView::OnSelectEigenvalue()
                 CCalcStabLFDlg dlg;
                 dlg.m_pLoadCase = lc;
                 dlg.m_pView = &modeView;
-                dlg.m_hooks = Hooks(m_pDocument);
+                dlg.m_hooks = Hooks(m_pDocument, lc);
                 dlg.DoModal();
             }
             else
@@ -273,7 +295,7 @@ void CTKGrView::OnSelectEigenvalue()
                 CCalcDynamicDlg dlg;
                 dlg.m_pLoadCase = lc;
                 dlg.m_pView = &modeView;
-                dlg.m_hooks = Hooks(m_pDocument);
+                dlg.m_hooks = Hooks(m_pDocument, lc);
                 dlg.DoModal();
             }
             // Results still stale after the dialog (not run, or stopped):

@@ -13,7 +13,11 @@
 #include "dialogs/EQSpektrenDlg.h"
 #include "app/TKGrView.h"
 #include "app/ViewManager.h"
+#include "loads/ConNL.h"
+#include "loads/LCGEntry.h"
 #include "loads/MassNL.h"
+#include "dialogs/MemberInfoDlgs.h"
+#include "platform/ui/Controls.h"
 #include "results/LoadCaseREQ.h"
 #include "document/TKDoc.h"
 #include "platform/ui/MessagePump.h"
@@ -197,4 +201,100 @@ TEST_F(CalculationCommandsFixture, EarthquakeWithoutMassesSaysWhy)
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_TRUE(script.Messages()[0].contains("eigenfrequencies")) << script.Messages()[0].toStdString();
+}
+
+TEST_F(CalculationCommandsFixture, StabilityDialogOpensTheOptionsAndTheMemberBucklingValues)
+{
+    Start("English");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    // The beam pressed along its axis at the roller end.
+    CLCGroup* group = sys.AddLCGroup(new CLCGroup(&sys, "Axial", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, group, "P", 1.0, false, false);
+    group->AddLoadCase(lc);
+    lc->AddConNL(new CConNL(lc, 0, "P", sys.GetNodeAt(2), -100.0, 0.0, 0.0));
+    doc.ResetUndo();
+    CChildFrame* frame = Frame()->GetActiveChildFrame();
+    frame->GetViewManager().ShowLoadCase(&sys, static_cast<int>(sys.GetLCGroupCount()) - 1, 0, false);
+    CTKGrView* view = frame->GetViewManager().GetView(0);
+    // Current results: the selector needs no progress window of its own.
+    ASSERT_EQ(lc->GetRS()->GetStatus(), 0);
+    ASSERT_TRUE(view->OnCommand(32886, 0));
+    CComboBox& selector = Frame()->m_wndEditBar.m_wndEigenvalueCombo;
+    ASSERT_GT(selector.GetCount(), 0);
+
+    CUiScript script;
+    int rows = -1;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Click(1722);   // "Options for calculation"
+        d.Click(1341);   // start
+        d.SelectListCtrlRow(1477, 0);
+        d.Click(1209);   // member results
+        d.Click(IDOK);   // "Close"
+    });
+    bool options = false;
+    script.OnDialog([&](CDialogDriver& d) {
+        options = dynamic_cast<CCalcOptionsDlg*>(&d.Dialog()) != nullptr;
+        d.Type(IDC_CO_STURM_RANGE, "0.002");
+        d.Click(IDOK);
+    });
+    script.OnDialog([&](CDialogDriver& d) {
+        ASSERT_NE(dynamic_cast<CMemberInfoStability_Dlg*>(&d.Dialog()), nullptr);
+        rows = static_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_MIS_LIST))->GetItemCount();
+        d.Click(IDOK);
+    });
+    selector.SetCurSel(selector.GetCount() - 1);   // the entry that opens the dialog
+    view->OnSelectEigenvalue();
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_EQ(script.PendingSteps(), 0);
+    EXPECT_TRUE(options);
+    EXPECT_DOUBLE_EQ(sys.GetCalcOptionsObj().GetSturmRange(), 0.002);
+    EXPECT_EQ(rows, 2);
+    EXPECT_GE(doc.GetUndoSnapshotCount(), 2);
+}
+
+TEST_F(CalculationCommandsFixture, MemberResultsOpenTheDialogOfWhatTheViewShows)
+{
+    Start("English");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    while (sys.GetSPGroupCount() > 0)
+        sys.RemoveSPGroup(0);
+    CLCGroup* group = sys.AddLCGroup(new CLCGroup(&sys, "Live", 1, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, group, "Q", 1.0, false, false);
+    group->AddLoadCase(lc);
+    lc->AddConNL(new CConNL(lc, 0, "P", sys.GetNodeAt(1), 0.0, 10.0, 0.0));
+    auto* sp = new CSPGroup(&sys, "ULS", 0);
+    sys.AddSPGroup(sp);
+    sp->AddLCGEntry(new CLCGEntry(sp, 1.5, 0.0, group));
+    const int g = static_cast<int>(sys.GetLCGroupCount()) - 1;
+    CViewManager& manager = Frame()->GetActiveChildFrame()->GetViewManager();
+    CTKGrView* view = manager.GetView(0);
+
+    CUiScript script;
+    script.OnDialog([](CDialogDriver& d) {
+        auto* dlg = dynamic_cast<CMemberInfo_Dlg*>(&d.Dialog());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(d.Text(IDC_MI_MEMBER), "2");
+        d.Click(IDOK);
+    });
+    script.OnDialog([group](CDialogDriver& d) {
+        auto* dlg = dynamic_cast<CMemberInfoSPGR1Dlg*>(&d.Dialog());
+        ASSERT_NE(dlg, nullptr);
+        // The entry's own group, not the superposition group that holds it.
+        EXPECT_EQ(dlg->m_pLCGroup, group);
+        EXPECT_EQ(dlg->m_pSPGroup, nullptr);
+        d.Click(IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    manager.ShowLoadCase(&sys, g, 0, false);
+    EXPECT_TRUE(view->ShowMemberResults(1));
+    manager.ShowLCGEntry(&sys, 0, 0, false);
+    EXPECT_TRUE(view->ShowMemberResults(0));
+    manager.ShowSystem(&sys, false);
+    EXPECT_FALSE(view->ShowMemberResults(0));
+    EXPECT_FALSE(view->ShowMemberResults(7));
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_EQ(script.Messages()[0], "Only display of structure!");
 }
