@@ -1,6 +1,9 @@
 #include "generator/TrussInput.h"
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string>
 
 namespace
 {
@@ -90,4 +93,37 @@ UINT CheckTrussInfill(const STrussShape& s, int pattern, UINT n, bool mirror)
     if (pattern == 2)
         return 2997;
     return 0;
+}
+
+bool ReadLengthList(const CString& text, std::vector<double>& lengths)
+{
+    lengths.clear();
+    std::string s = text.GetString();
+    if (s.empty())
+        return true;
+    s += ' ';
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    size_t pos = 0;
+    while (true)
+    {
+        while (pos < s.size() && s[pos] == ' ')
+            ++pos;
+        if (pos >= s.size())
+            return true;
+        size_t start = pos;
+        if (s[start] == '+')
+            ++start;
+        double value = 0.0;
+        const auto result = std::from_chars(s.data() + start, s.data() + s.size(), value);
+        if (result.ec != std::errc() || result.ptr == s.data() + start || !std::isfinite(value))
+            return false;
+        pos = static_cast<size_t>(result.ptr - s.data());
+        if (s[pos] != ' ')
+            return false;
+        if (std::fabs(value) > DBL_EPSILON)
+            lengths.push_back(std::fabs(value));
+        ++pos;
+    }
 }

@@ -2,7 +2,15 @@
 // The checks of the wizard's truss pages, kept beside the generator so that
 // what the pages admit is exactly what the truss generators can build.
 
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
+
+#include <vector>
+
+// Reads a list of lengths separated by blanks ("8 10 8", "8,5  10"): each
+// value's magnitude, zeros dropped. False when a value is not followed by a
+// blank (a semicolon, a letter). An empty text gives an empty list.
+bool ReadLengthList(const CString& text, std::vector<double>& lengths);
 
 // The dimensions of the three truss shapes as the shape page holds them.
 struct STrussShape

@@ -24,7 +24,18 @@ bool CDialogDriver::IsOpen() const
 
 QWidget* CDialogDriver::Control(int id) const
 {
-    return FindControl(m_dialog.GetWidget(), id);
+    // The pages of a sheet may use the same ids: the shown page's control
+    // comes first.
+    QWidget* root = m_dialog.GetWidget();
+    if (!root)
+        return nullptr;
+    for (QWidget* w : root->findChildren<QWidget*>())
+    {
+        const QVariant v = w->property(kControlIdProperty);
+        if (v.isValid() && v.toInt() == id && w->isVisibleTo(root))
+            return w;
+    }
+    return FindControl(root, id);
 }
 
 void CDialogDriver::Focus(int id)

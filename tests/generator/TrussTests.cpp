@@ -498,3 +498,25 @@ TEST(TrussInputChecks, ShapeAndInfillPages)
     for (UINT n = 2; n <= 8; ++n)
         EXPECT_EQ(CheckTrussInfill(tri, 3, n, false), 2656u);
 }
+
+TEST(WizardLists, LengthsSeparatedByBlanks)
+{
+    struct SCase
+    {
+        const char* text;
+        bool ok;
+        std::vector<double> values;
+    };
+    const SCase cases[] = {
+        {"8 10 8", true, {8, 10, 8}}, {"8,5  10", true, {8.5, 10}}, {"-8 0 3", true, {8, 3}},
+        {"", true, {}},              {"8;10", false, {}},          {"8a", false, {}},
+        {"4 3.5", true, {4, 3.5}},   {"abc", false, {}},
+    };
+    for (const SCase& c : cases)
+    {
+        std::vector<double> v;
+        EXPECT_EQ(ReadLengthList(CString(c.text), v), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(v, c.values) << c.text;
+    }
+}
