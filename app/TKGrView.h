@@ -22,6 +22,7 @@
 #include "app/ZoomView.h"
 #include "draw/DisplayOptions.h"
 #include "draw/TKDraw2D.h"
+#include "generator/SystemGenerator.h"
 #include "model/dPoint.h"
 #include "model/dRect.h"
 #include "platform/core/Collections.h"
@@ -52,7 +53,7 @@ constexpr UINT EffectiveLength = 32965;
 constexpr UINT FirstOrder = 32798, SecondOrder = 32803, Linearised = 32957, Stability = 32886;
 constexpr UINT Dynamics = 32966, Earthquake = 32996;
 constexpr UINT FullHinges = 32865, HalfHinges = 32866, LackOfFit = 32875, CopyMembers = 33008;
-constexpr UINT GenerateStructure = 32910, ImportText = 33002;
+constexpr UINT GenerateStructure = 32910, ImportText = 33002, SaveViewAsPicture = 32974;
 constexpr UINT DeleteAllLoads = 32916, DeleteKey = 32848, PrintSetting = 32933;
 constexpr UINT StressAnalysis = 32979, SelectedOnly = 32994, CopyProperties = 33007, CsvExport = 32993;
 constexpr UINT UltimateLoad = 32955, EigenvaluePlaceholder = 32931, JoinMembers = 32998;
@@ -231,6 +232,28 @@ public:
     // disabled.
     static const UINT* GetPendingEditCommands(int* count);
 
+    // --- structure generator ----------------------------------------------------------------
+    // The wizard generator (wizard and text import, placed in mode 26) and
+    // the copy generator (mode 27); both keep their records between
+    // placements.
+    CSystemGenerator& GetGenerator() { return m_generator; }
+    CSystemGenerator& GetCopyGenerator() { return m_copyGenerator; }
+    // True while a generated or imported structure waits to be placed.
+    bool IsGeneratorActive() const { return m_bGeneratorActive; }
+    // Runs the structure wizard and generates; places the result at the
+    // wizard's coordinates or leaves it waiting for a click.
+    void RunStructureWizard();
+    void OnGenerateStructure();
+    void OnImportStructure();
+    // Transfers a generator's structure into the document's structure with
+    // its reference point at `origin`, as one undo step; a refused transfer
+    // is reported and changes nothing.
+    bool PlaceGenerated(CSystemGenerator& generator, const CdPoint& origin, bool mergeNodes);
+    // Asks for a file and saves the view as an SVG picture.
+    void OnSaveViewAsPicture();
+    // The view's drawing, without grid, origin and load values, as SVG.
+    bool SaveViewAsSvg(const CString& path);
+
 protected:
     // Per-mode input state of the graphic editing (values kept between
     // mouse events).
@@ -334,6 +357,7 @@ protected:
 
 private:
     void MapCommands();
+    void MapGeneratorCommands();
     void Repaint(bool erase = true);
     void ClearMinMaxSwitches();
     void LeaveDesignMode();
@@ -363,6 +387,8 @@ private:
 
     CTKDoc* m_pDocument = nullptr;
     const IQDrawGrid* m_pGrid = nullptr;
+    CSystemGenerator m_generator;
+    CSystemGenerator m_copyGenerator;
     bool m_bSplitPending = false;
     bool m_bFallbackPending = false;
     bool m_bDeferredQueued = false;

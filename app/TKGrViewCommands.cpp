@@ -451,4 +451,6 @@ void CTKGrView::MapCommands()
         MapUpdateCommandUI(id, [this, m](CCmdUI* ui) { UpdateZoomMode(ui, m); });
     }
     MapCommand(ZoomAll, 0, [this] { ZoomFullAndNotify(); });
+
+    MapGeneratorCommands();
 }
