@@ -365,3 +365,27 @@ TEST(WizPropertySheet, EnablePagesAndNextEnabledPage)
     EXPECT_THROW(sheet.EnablePages(TRUE, -1, 1), CInvalidArgException);
     EXPECT_EQ(p0.GetWizSheet(), &sheet);
 }
+
+TEST_F(StructureWizardTest, SheetPassesOverDisabledPages)
+{
+    CWizPropertySheet sheet(CString("w"));
+    CWizPropertyPage p0(384), p1(386), p2(385), p3(387);
+    for (CWizPropertyPage* p : {&p0, &p1, &p2, &p3})
+        sheet.AddPage(p);
+    sheet.EnablePages(FALSE, 1, 2);
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Click(ID_WIZNEXT);
+        EXPECT_EQ(sheet.GetActiveIndex(), 3);   // pages 1 and 2 passed over
+        d.Click(ID_WIZBACK);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        sheet.EnablePages(FALSE, 3);
+        d.Click(ID_WIZNEXT);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);   // nothing enabled after it
+        d.Click(ID_WIZBACK);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+}
