@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <filesystem>
 #include <fstream>
@@ -286,6 +287,55 @@ TEST_F(GeneratorCommandsFixture, MenusOfferTheNewCommandsInBothLanguages)
         EXPECT_EQ(Frame()->GetAction(ID_SAVE_VIEW)->text(), QString::fromUtf8(l.save));
         EXPECT_TRUE(SaveMenuPicture(ID_GENERATE, QStringLiteral("screens/menu-generator-%1.png").arg(tag)));
         EXPECT_TRUE(SaveMenuPicture(ID_SAVE_VIEW, QStringLiteral("screens/menu-save-view-%1.png").arg(tag)));
+        app.reset();
+    }
+}
+
+// The program after a K truss was generated and placed, and the picture
+// the view saves of it, in English and German, for review by eye.
+TEST_F(GeneratorCommandsFixture, GeneratedTrussAndItsSavedPicture)
+{
+    fs::create_directories("screens");
+    for (const char* language : {"English", "Deutsch"})
+    {
+        Start(language);
+        CTKDoc& doc = NewDocument();
+        {
+            CUiScript script;
+            script.OnDialog([](CDialogDriver& d) {
+                d.Click(1210);   // trusses
+                d.Click(ID_WIZNEXT);
+                d.Click(1294);   // saddle shaped
+                d.Click(ID_WIZNEXT);
+                d.Click(1210);   // K infill
+                d.Type(1368, "6");
+                d.Click(ID_WIZNEXT);
+                d.Click(1207);   // at the coordinates
+                d.Click(ID_WIZFINISH);
+            });
+            Frame()->OnCommand(ID_GENERATE, 0);
+            EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+        }
+        ASSERT_EQ(doc.GetSystem().GetMemberCount(), 37u);   // 6 n + 1
+        // A view that shows its whole window keeps it when the structure
+        // grows; fit it to the new structure for the picture.
+        View()->InitialFit();
+        View()->ZoomFullAndNotify();
+        QApplication::processEvents();
+        const QString tag = QString::fromLatin1(language).left(2).toLower();
+        EXPECT_TRUE(Window()->grab().save(QStringLiteral("screens/generated-truss-%1.png").arg(tag)));
+
+        const fs::path svg = dir / "truss.svg";
+        ASSERT_TRUE(View()->SaveViewAsSvg(CString(svg.string().c_str())));
+        QSvgRenderer renderer(QString::fromStdString(svg.string()));
+        ASSERT_TRUE(renderer.isValid());
+        QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            renderer.render(&painter);
+        }
+        EXPECT_TRUE(image.save(QStringLiteral("screens/saved-view-truss-%1.png").arg(tag)));
         app.reset();
     }
 }
