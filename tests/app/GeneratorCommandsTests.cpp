@@ -15,6 +15,7 @@
 #include "model/Node.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/TestDriver.h"
+#include "tests/draw/DrawTestSupport.h"
 
 #include <QAction>
 #include <QFile>
@@ -338,4 +339,43 @@ TEST_F(GeneratorCommandsFixture, GeneratedTrussAndItsSavedPicture)
         EXPECT_TRUE(image.save(QStringLiteral("screens/saved-view-truss-%1.png").arg(tag)));
         app.reset();
     }
+}
+
+TEST(GeneratorRubberBand, DrawsEveryGeneratedMemberInXor)
+{
+    RecordingDraw r;
+    CSystemGenerator g;
+    g.GenerateAFrame(9, 6, 4.5, 3, 0.0);
+    const CGeneratorRubberBand band(g);
+    r.draw.DrawRubberBand(&r.dc, &band, CdPoint(0, 0), r.scale, &r.options, 1.0, TRUE);
+    const auto lines = r.OfKind(SDrawRecord::Polyline);
+    ASSERT_EQ(lines.size(), 5u);
+    for (const SDrawRecord& l : lines)
+        EXPECT_EQ(l.rop2, R2_XORPEN);
+}
+
+TEST_F(GeneratorCommandsFixture, SavedPictureIsTheSameWithOrWithoutGridAndOrigin)
+{
+    Start("English");
+    CTKDoc& doc = NewDocument();
+    CSystemGenerator g;
+    g.GenerateContinuousBeam(2, 5.0, 0.0);
+    ASSERT_TRUE(View()->PlaceGenerated(g, CdPoint(0, 0), false));
+    ASSERT_EQ(doc.GetSystem().GetMemberCount(), 2u);
+    CTKGrView* view = View();
+    auto read = [](const fs::path& path) {
+        QFile file(QString::fromStdString(path.string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    view->GetDisplayOptions()->bOrigin = true;
+    if (!view->IsShowGrid())
+        Frame()->OnCommand(TKGrCmd::Grid, 0);
+    ASSERT_TRUE(view->SaveViewAsSvg(CString((dir / "with.svg").string().c_str())));
+    view->GetDisplayOptions()->bOrigin = false;
+    Frame()->OnCommand(TKGrCmd::Grid, 0);
+    ASSERT_FALSE(view->IsShowGrid());
+    ASSERT_TRUE(view->SaveViewAsSvg(CString((dir / "without.svg").string().c_str())));
+    const QByteArray with = read(dir / "with.svg"), without = read(dir / "without.svg");
+    EXPECT_FALSE(with.isEmpty());
+    EXPECT_EQ(with, without);
 }
