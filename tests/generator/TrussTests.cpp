@@ -294,10 +294,14 @@ TEST(TrussWarren, TrapezoidValleyAndMirroredSaddleHeights)
         if (std::fabs(f - std::round(f)) < 1e-9)
         {
             if (std::fabs(p.y) > 1e-9)   // the panel points, not the foot records of the end posts
+            {
                 EXPECT_NEAR(-p.y, upper[static_cast<int>(std::round(f))], 1e-9) << "x " << p.x;
+            }
         }
         else
+        {
             EXPECT_NEAR(p.y, 0.0, 1e-9) << "W point at x " << p.x;
+        }
     }
 }
 
@@ -517,6 +521,8 @@ TEST(WizardLists, LengthsSeparatedByBlanks)
         std::vector<double> v;
         EXPECT_EQ(ReadLengthList(CString(c.text), v), c.ok) << c.text;
         if (c.ok)
+        {
             EXPECT_EQ(v, c.values) << c.text;
+        }
     }
 }
