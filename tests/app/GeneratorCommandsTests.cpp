@@ -379,3 +379,19 @@ TEST_F(GeneratorCommandsFixture, SavedPictureIsTheSameWithOrWithoutGridAndOrigin
     EXPECT_FALSE(with.isEmpty());
     EXPECT_EQ(with, without);
 }
+
+TEST_F(GeneratorCommandsFixture, SavingTheViewProposesTheDocumentsNameWithoutExtension)
+{
+    Start("English");
+    CTKDoc& doc = NewDocument();
+    doc.SetPathName(CString((dir / "frame.tkf").string().c_str()));
+    View()->GetWidget()->setFocus();
+    QApplication::processEvents();
+    ui.AnswerSaveFile(CString((dir / "frame.svg").string().c_str()));
+    EXPECT_TRUE(Frame()->OnCommand(ID_SAVE_VIEW, 0));
+    ASSERT_FALSE(ui.GetFileRequests().empty());
+    const auto& request = ui.GetFileRequests().back().request;
+    EXPECT_EQ(request.initialPath, CString((dir / "frame").string().c_str()));
+    EXPECT_EQ(request.defaultExt, CString("svg"));
+    EXPECT_TRUE(fs::exists(dir / "frame.svg"));
+}
