@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-CWizPropertyPage::CWizPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CPropertyPage(nIDTemplate, nIDCaption) {}
+CWizPropertyPage::CWizPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CPropertyPage(nIDTemplate, nIDCaption)
+{
+}
 
 BOOL CWizPropertyPage::Enable(BOOL bEnable)
 {

@@ -76,10 +76,11 @@ void PaintStructure(CDC& dc, const CRect& rc, const FillFn& fill, bool enabled)
     }
     const int margin = 8;
     const double w = std::max(x1 - x0, 1e-9), h = std::max(z1 - z0, 1e-9);
-    const double scale =
-        std::min((rc.Width() - 2.0 * margin) / w, (rc.Height() - 2.0 * margin) / h);
-    const double ox = rc.left + 0.5 * (rc.Width() - w * scale), oz = rc.top + 0.5 * (rc.Height() - h * scale) - 2;
-    auto at = [&](const CdPoint& p) {
+    const double scale = std::min((rc.Width() - 2.0 * margin) / w, (rc.Height() - 2.0 * margin) / h);
+    const double ox = rc.left + 0.5 * (rc.Width() - w * scale),
+                 oz = rc.top + 0.5 * (rc.Height() - h * scale) - 2;
+    auto at = [&](const CdPoint& p)
+    {
         return CPoint(static_cast<int>(std::lround(ox + (p.x - x0) * scale)),
                       static_cast<int>(std::lround(oz + (p.y - z0) * scale)));
     };
@@ -105,11 +106,13 @@ void PaintStructure(CDC& dc, const CRect& rc, const FillFn& fill, bool enabled)
 void InstallPicture(CWnd& page, int id, FillFn fill)
 {
     if (CWnd* area = page.GetDlgItem(id))
-        SetControlPainter(area, [area, fill](CDC& dc) {
-            CRect rc;
-            area->GetClientRect(&rc);
-            PaintStructure(dc, rc, fill, area->IsWindowEnabled() != FALSE);
-        });
+        SetControlPainter(area,
+                          [area, fill](CDC& dc)
+                          {
+                              CRect rc;
+                              area->GetClientRect(&rc);
+                              PaintStructure(dc, rc, fill, area->IsWindowEnabled() != FALSE);
+                          });
 }
 
 CArray<double, double> Values(std::initializer_list<double> values)
@@ -158,7 +161,9 @@ BOOL CWizSystemPage0::OnInitDialog()
 {
     InstallPicture(*this, 1400, [](CSystemGenerator& g) { g.GenerateContinuousBeam(3, 4.0, 0.0); });
     InstallPicture(*this, 1401,
-                   [](CSystemGenerator& g) { g.GenerateFrame(Values({0, 4, 8}), Values({0, 3, 6}), 2, 0.0); });
+                   [](CSystemGenerator& g) {
+                       g.GenerateFrame(Values({0, 4, 8}), Values({0, 3, 6}), 2, 0.0);
+                   });
     InstallPicture(*this, 1402, [](CSystemGenerator& g) { g.GenerateAFrame(9, 6, 4.5, 3, 0.0); });
     InstallPicture(*this, 1403, TrussPicture(0, 0, 1.5, 1.5));
     return CWizPropertyPage::OnInitDialog();
@@ -193,24 +198,31 @@ LRESULT CWizSystemPage0::OnWizardBack()
 
 CWizSystemPage1::CWizSystemPage1() : CWizPropertyPage(386)
 {
-    MapCommand(1381, EN_SETFOCUS, [this] {
-        UpdateData(TRUE);
-        m_nSpans = 0;
-        m_dSpan = 0.0;
-        UpdateData(FALSE);
-    });
+    MapCommand(1381, EN_SETFOCUS,
+               [this]
+               {
+                   UpdateData(TRUE);
+                   m_nSpans = 0;
+                   m_dSpan = 0.0;
+                   UpdateData(FALSE);
+               });
     for (UINT id : {1368u, 1369u})
-        MapCommand(id, EN_SETFOCUS, [this] {
-            UpdateData(TRUE);
-            m_strSpans.Empty();
-            UpdateData(FALSE);
-        });
+        MapCommand(id, EN_SETFOCUS,
+                   [this]
+                   {
+                       UpdateData(TRUE);
+                       m_strSpans.Empty();
+                       UpdateData(FALSE);
+                   });
 }
 
 BOOL CWizSystemPage1::OnInitDialog()
 {
     InstallPicture(*this, 1400, [](CSystemGenerator& g) { g.GenerateContinuousBeam(3, 4.0, 0.0); });
-    InstallPicture(*this, 1401, [](CSystemGenerator& g) { g.GenerateContinuousBeamSpans(Values({3, 5, 3}), 0.0); });
+    InstallPicture(*this, 1401,
+                   [](CSystemGenerator& g) {
+                       g.GenerateContinuousBeamSpans(Values({3, 5, 3}), 0.0);
+                   });
     return CWizPropertyPage::OnInitDialog();
 }
 
@@ -266,8 +278,10 @@ LRESULT CWizSystemPage1::OnWizardBack()
 
 CWizSystemPage2::CWizSystemPage2() : CWizPropertyPage(385)
 {
-    auto change = [this](auto what) {
-        return [this, what] {
+    auto change = [this](auto what)
+    {
+        return [this, what]
+        {
             UpdateData(TRUE);
             what();
             UpdateData(FALSE);
@@ -284,9 +298,13 @@ CWizSystemPage2::CWizSystemPage2() : CWizPropertyPage(385)
 BOOL CWizSystemPage2::OnInitDialog()
 {
     InstallPicture(*this, 1400,
-                   [](CSystemGenerator& g) { g.GenerateFrame(Values({0, 4, 8}), Values({0, 3, 6}), 1, 0.0); });
+                   [](CSystemGenerator& g) {
+                       g.GenerateFrame(Values({0, 4, 8}), Values({0, 3, 6}), 1, 0.0);
+                   });
     InstallPicture(*this, 1401,
-                   [](CSystemGenerator& g) { g.GenerateFrame(Values({0, 4, 7}), Values({0, 3.5, 6}), 1, 0.0); });
+                   [](CSystemGenerator& g) {
+                       g.GenerateFrame(Values({0, 4, 7}), Values({0, 3.5, 6}), 1, 0.0);
+                   });
     return CWizPropertyPage::OnInitDialog();
 }
 
@@ -314,7 +332,8 @@ LRESULT CWizSystemPage2::OnWizardNext()
     // Either a count with its width, or a list; a line without length or
     // an empty list would make no frame.
     auto read = [](UINT count, double width, const CString& list, UINT listMessage,
-                   CArray<double, double>& out) -> UINT {
+                   CArray<double, double>& out) -> UINT
+    {
         if (count != 0)
         {
             if (width < kMinLength)
@@ -453,11 +472,13 @@ CWizSystemPage4::CWizSystemPage4() : CWizPropertyPage(388)
     for (const auto& [id, shape] : fields)
     {
         const int s = shape;
-        MapCommand(id, EN_SETFOCUS, [this, s] {
-            UpdateData(TRUE);
-            m_shape.shape = s;
-            UpdateData(FALSE);
-        });
+        MapCommand(id, EN_SETFOCUS,
+                   [this, s]
+                   {
+                       UpdateData(TRUE);
+                       m_shape.shape = s;
+                       UpdateData(FALSE);
+                   });
     }
 }
 
@@ -513,18 +534,20 @@ LRESULT CWizSystemPage4::OnWizardBack()
 CWizSystemPage5::CWizSystemPage5() : CWizPropertyPage(389)
 {
     for (UINT id : {1207u, 1210u, 1211u, 1212u, 1194u, 1209u, 1208u})
-        MapCommand(id, BN_CLICKED, [this, id] {
-            if (CWnd* mirror = GetDlgItem(1127))
-                mirror->EnableWindow(id != 1194 ? TRUE : FALSE);
-        });
+        MapCommand(id, BN_CLICKED,
+                   [this, id]
+                   {
+                       if (CWnd* mirror = GetDlgItem(1127))
+                           mirror->EnableWindow(id != 1194 ? TRUE : FALSE);
+                   });
 }
 
 BOOL CWizSystemPage5::OnInitDialog()
 {
     for (int pattern = 0; pattern <= 6; ++pattern)
-        InstallPicture(*this, 1400 + pattern, pattern == 2 ? FillFn([](CSystemGenerator& g) {
-            g.GenerateKTruss(6, 2.0, 2.0, 2.0);
-        }) : TrussPicture(0, pattern, 2.0, 2.0));
+        InstallPicture(*this, 1400 + pattern,
+                       pattern == 2 ? FillFn([](CSystemGenerator& g) { g.GenerateKTruss(6, 2.0, 2.0, 2.0); })
+                                    : TrussPicture(0, pattern, 2.0, 2.0));
     const BOOL result = CWizPropertyPage::OnInitDialog();
     if (CWnd* mirror = GetDlgItem(1127))
         mirror->EnableWindow(m_nPattern != 4 ? TRUE : FALSE);
@@ -568,7 +591,10 @@ CWizSystemPage7::CWizSystemPage7() : CWizPropertyPage(407) {}
 
 BOOL CWizSystemPage7::OnInitDialog()
 {
-    InstallPicture(*this, 1400, [](CSystemGenerator& g) { g.GenerateFrame(Values({0, 5}), Values({0, 3}), 1, 0.35); });
+    InstallPicture(*this, 1400,
+                   [](CSystemGenerator& g) {
+                       g.GenerateFrame(Values({0, 5}), Values({0, 3}), 1, 0.35);
+                   });
     return CWizPropertyPage::OnInitDialog();
 }
 
@@ -639,8 +665,8 @@ void CStructureWizard::Generate(CSystemGenerator& generator) const
         double span = 0, first = 0, second = 0;
         m_page4.m_shape.GetDimensions(span, first, second);
         const UINT n = m_page5.m_nFields;
-        generator.GenerateTruss(m_page4.m_shape.shape, m_page5.m_nPattern, n, span / static_cast<double>(n), span,
-                                first, second, m_page5.m_bMirror != 0, angle);
+        generator.GenerateTruss(m_page4.m_shape.shape, m_page5.m_nPattern, n, span / static_cast<double>(n),
+                                span, first, second, m_page5.m_bMirror != 0, angle);
         break;
     }
     }

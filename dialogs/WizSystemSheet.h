@@ -71,8 +71,8 @@ public:
     CString m_strBays;
     CString m_strStoreys;
     int m_nSupport = 1;
-    CArray<double, double> m_columns;   // x of the column lines, the first 0
-    CArray<double, double> m_levels;    // heights of the levels, the first 0
+    CArray<double, double> m_columns; // x of the column lines, the first 0
+    CArray<double, double> m_levels;  // heights of the levels, the first 0
 };
 
 // Page 3: the A-frame; the collar stays on the rafters while values change.

@@ -10,8 +10,14 @@ namespace
 {
 using SUPPORT = CSystemGenerator::SGENSUPPORT;
 
-SUPPORT Pinned(int node) { return SUPPORT{node, 1, 1, 0, 0.0}; }
-SUPPORT Roller(int node) { return SUPPORT{node, 0, 1, 0, 0.0}; }
+SUPPORT Pinned(int node)
+{
+    return SUPPORT{node, 1, 1, 0, 0.0};
+}
+SUPPORT Roller(int node)
+{
+    return SUPPORT{node, 0, 1, 0, 0.0};
+}
 } // namespace
 
 void CSystemGenerator::GenerateContinuousBeam(unsigned int n, double L, double a)
@@ -51,8 +57,8 @@ void CSystemGenerator::GenerateContinuousBeamSpans(const CArray<double, double>&
     Rotate(a);
 }
 
-void CSystemGenerator::GenerateFrame(const CArray<double, double>& columns, const CArray<double, double>& levels,
-                                     int kind, double a)
+void CSystemGenerator::GenerateFrame(const CArray<double, double>& columns,
+                                     const CArray<double, double>& levels, int kind, double a)
 {
     const int c = columns.GetSize();
     const int m = levels.GetSize();
@@ -119,8 +125,8 @@ void CSystemGenerator::GenerateFrame(const CArray<double, double>& columns, cons
 void CSystemGenerator::GenerateAFrame(double W, double H, double b1, double h1, double a)
 {
     const double e = (W - b1) * 0.5;
-    const CdPoint points[7] = {CdPoint(0, 0),       CdPoint(e, -h1), CdPoint(0.5 * W, -H), CdPoint(e + b1, -h1),
-                               CdPoint(W, 0),       CdPoint(e, -h1), CdPoint(e + b1, -h1)};
+    const CdPoint points[7] = {CdPoint(0, 0), CdPoint(e, -h1), CdPoint(0.5 * W, -H), CdPoint(e + b1, -h1),
+                               CdPoint(W, 0), CdPoint(e, -h1), CdPoint(e + b1, -h1)};
     m_Nodes.SetSize(7);
     for (int i = 0; i < 7; ++i)
         m_Nodes[i].pt = points[i];

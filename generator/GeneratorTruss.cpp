@@ -17,13 +17,13 @@ struct CSystemGenerator::STrussPlan
     struct SEnd
     {
         int member;
-        int end;   // 0 start, 1 end
+        int end; // 0 start, 1 end
     };
     struct SPoint
     {
         CdPoint pt;
         std::vector<SEnd> slots;
-        std::vector<bool> reversed;   // per linkage between slot i and i + 1
+        std::vector<bool> reversed; // per linkage between slot i and i + 1
     };
     std::vector<SPoint> points;
     int members = 0;
@@ -134,7 +134,8 @@ void CSystemGenerator::EmitPlan(const STrussPlan& plan)
         }
         r += static_cast<int>(point.slots.size());
     }
-    auto recordOf = [&](int p, int slot) {
+    auto recordOf = [&](int p, int slot)
+    {
         const auto& point = plan.points[static_cast<size_t>(p)];
         return first[static_cast<size_t>(p)] + (slot < 0 ? static_cast<int>(point.slots.size()) - 1 : slot);
     };
@@ -151,7 +152,8 @@ void CSystemGenerator::BuildPostLayout(const std::vector<int>& diagonals, int pa
     const double a = L.a;
     const bool zeroEnds = L.kind == Layout::zeroEnds;
     const bool triangle = L.kind == Layout::triangle;
-    auto hasPost = [&](UINT k) {
+    auto hasPost = [&](UINT k)
+    {
         if (zeroEnds)
             return k >= 1 && k + 1 <= n;
         if (triangle)
@@ -248,13 +250,15 @@ void CSystemGenerator::BuildPostLayout(const std::vector<int>& diagonals, int pa
     }
 
     // Linkages turned round near the right end.
-    auto isDiagonal = [&](const Plan::SEnd& e) {
+    auto isDiagonal = [&](const Plan::SEnd& e)
+    {
         for (UINT k = 0; k < n; ++k)
             if (D[k] == e.member)
                 return true;
         return false;
     };
-    auto turnAll = [&](int p, bool keepDiagonal, bool keepOnlyLeadingDiagonal) {
+    auto turnAll = [&](int p, bool keepDiagonal, bool keepOnlyLeadingDiagonal)
+    {
         auto& point = plan.points[static_cast<size_t>(p)];
         const size_t count = point.slots.empty() ? 0 : point.slots.size() - 1;
         point.reversed.assign(count, true);
@@ -332,10 +336,12 @@ void CSystemGenerator::GenerateTriangleTruss(UINT nFields, double fieldLength, d
     BuildPostLayout(std::vector<int>(nFields, 0), 0);
 }
 
-void CSystemGenerator::GenerateSaddleTruss(UINT nFields, double fieldLength, double endHeight, double ridgeHeight)
+void CSystemGenerator::GenerateSaddleTruss(UINT nFields, double fieldLength, double endHeight,
+                                           double ridgeHeight)
 {
     const Layout kind = std::fabs(endHeight) < kZeroHeight ? Layout::zeroEnds : Layout::ordinary;
-    m_layout = SPostLayout{kind, nFields, fieldLength, SaddleHeights(nFields, fieldLength, endHeight, ridgeHeight)};
+    m_layout =
+        SPostLayout{kind, nFields, fieldLength, SaddleHeights(nFields, fieldLength, endHeight, ridgeHeight)};
     if (kind == Layout::zeroEnds)
     {
         m_layout.heights.front() = 0.0;
@@ -344,8 +350,7 @@ void CSystemGenerator::GenerateSaddleTruss(UINT nFields, double fieldLength, dou
     BuildPostLayout(std::vector<int>(nFields, 0), 0);
 }
 
-template <class Rule>
-void CSystemGenerator::FinishPostLayout(int pattern, Rule rising)
+template <class Rule> void CSystemGenerator::FinishPostLayout(int pattern, Rule rising)
 {
     const UINT n = m_layout.n;
     std::vector<int> diagonals(n, 0);
@@ -503,8 +508,8 @@ Plan KPlan(UINT n, double a, const std::vector<double>& H, int supportMode)
         plan.support0Point = 0, plan.support0Slot = 1;
         plan.support1Point = Bp[n], plan.support1Slot = 1;
         for (int p : {Bp[n], Tp[n]})
-            plan.points[static_cast<size_t>(p)].reversed.assign(plan.points[static_cast<size_t>(p)].slots.size() - 1,
-                                                                 true);
+            plan.points[static_cast<size_t>(p)].reversed.assign(
+                plan.points[static_cast<size_t>(p)].slots.size() - 1, true);
         break;
     default:
         plan.support0Point = 0, plan.support0Slot = 0;
@@ -591,7 +596,8 @@ Plan CrossPlan(UINT n, double a, const std::vector<double>& H, int supportMode)
 
 // The Warren layout: heights of the end posts (zero: apexes A and C) and of
 // the upper nodes above the middles of the fields.
-Plan WarrenPlan(UINT n, double a, double endLeft, double endRight, const std::vector<double>& Hw, bool zeroEnds)
+Plan WarrenPlan(UINT n, double a, double endLeft, double endRight, const std::vector<double>& Hw,
+                bool zeroEnds)
 {
     Plan plan;
     int P0 = -1, Pn = -1;
@@ -686,7 +692,8 @@ void CSystemGenerator::GenerateKTriangleTruss(UINT nFields, double fieldLength, 
     m_nFields = static_cast<int>(nFields);
 }
 
-void CSystemGenerator::GenerateKSaddleTruss(UINT nFields, double fieldLength, double endHeight, double ridgeHeight)
+void CSystemGenerator::GenerateKSaddleTruss(UINT nFields, double fieldLength, double endHeight,
+                                            double ridgeHeight)
 {
     std::vector<double> H = SaddleHeights(nFields, fieldLength, endHeight, ridgeHeight);
     const bool zeroEnds = !(endHeight > kZeroHeight);
@@ -760,19 +767,19 @@ void CSystemGenerator::GenerateTruss(int shape, int pattern, UINT nFields, doubl
         h2 = h1;
     // Input that cannot give a truss with members of length: refused before
     // any record changes.
-    const bool badHeights = h1 < 0.0 || h2 < 0.0 || (shape != 2 && IsZero(h1) && IsZero(h2)) ||
-                            (shape == 2 && IsZero(h1));
-    if (shape < 0 || shape > 2 || pattern < 0 || pattern > 6 || n < 2 || !(fieldLength > 0.0) || !(span > 0.0) ||
-        badHeights)
+    const bool badHeights =
+        h1 < 0.0 || h2 < 0.0 || (shape != 2 && IsZero(h1) && IsZero(h2)) || (shape == 2 && IsZero(h1));
+    if (shape < 0 || shape > 2 || pattern < 0 || pattern > 6 || n < 2 || !(fieldLength > 0.0) ||
+        !(span > 0.0) || badHeights)
         AfxThrowInvalidArgException();
     if ((pattern == 5 || pattern == 6) && n % 2 != 0)
         AfxThrowInvalidArgException();
     const bool triangle = shape == 1 && (IsZero(h1) || IsZero(h2));
     const bool saddleZero = shape == 2 && IsZero(h2);
     if (pattern == 1 && saddleZero && n < 3)
-        AfxThrowInvalidArgException();   // no field with a K
+        AfxThrowInvalidArgException(); // no field with a K
     if (pattern == 3 && mirror && (saddleZero || triangle))
-        AfxThrowInvalidArgException();   // no feet to align the mirrored truss on
+        AfxThrowInvalidArgException(); // no feet to align the mirrored truss on
 
     const CdPoint shift(span, 0.0);
     switch (pattern)
@@ -829,7 +836,8 @@ void CSystemGenerator::GenerateTruss(int shape, int pattern, UINT nFields, doubl
         if (shape == 2)
             GenerateKSaddleTruss(n, fieldLength, h2, h1);
         else if (triangle)
-            mirror ? GenerateKTriangleTruss(n, fieldLength, h2, h1) : GenerateKTriangleTruss(n, fieldLength, h1, h2);
+            mirror ? GenerateKTriangleTruss(n, fieldLength, h2, h1)
+                   : GenerateKTriangleTruss(n, fieldLength, h1, h2);
         else
             mirror ? GenerateKTruss(n, fieldLength, h2, h1) : GenerateKTruss(n, fieldLength, h1, h2);
         if (mirror)

@@ -135,7 +135,8 @@ void CSystemGenerator::AlignSupports(double a, bool align)
     Rotate(a);
 }
 
-void CSystemGenerator::FindNodesInRect(CList<unsigned int, unsigned int>& list, CSystem& system, const CdRect& rect)
+void CSystemGenerator::FindNodesInRect(CList<unsigned int, unsigned int>& list, CSystem& system,
+                                       const CdRect& rect)
 {
     list.RemoveAll();
     CdRect r(rect);
@@ -164,7 +165,8 @@ BOOL CSystemGenerator::CopySelectedMembers(CSystem& system, const CdPoint& base,
 
     std::vector<int> record(static_cast<size_t>(nodeCount), -1);
     int nextRecord = 0;
-    auto map = [&](int node) {
+    auto map = [&](int node)
+    {
         int& r = record[static_cast<size_t>(node)];
         if (r < 0)
             r = nextRecord++;
@@ -222,7 +224,8 @@ BOOL CSystemGenerator::CopySelectedMembers(CSystem& system, const CdPoint& base,
     return TRUE;
 }
 
-bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, bool bMergeNodes, CString* error)
+bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, bool bMergeNodes,
+                                        CString* error)
 {
     const int nodeCount = m_Nodes.GetSize();
     const int memberCount = m_Members.GetSize();
@@ -231,7 +234,8 @@ bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, 
     const int csCount = m_CrossSections.GetSize();
     const bool merge = bMergeNodes && linkageCount == 0;
 
-    auto refuse = [&](UINT id, const char* fallback, int index) {
+    auto refuse = [&](UINT id, const char* fallback, int index)
+    {
         if (error)
             error->Format(LoadText(id, fallback).GetString(), index + 1);
         return false;
@@ -270,7 +274,8 @@ bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, 
         }
         target[static_cast<size_t>(i)] = hit;
     }
-    auto positionOf = [&](int node) {
+    auto positionOf = [&](int node)
+    {
         if (node < existing)
         {
             const CNode* n = system.GetNodeAt(node);
@@ -343,15 +348,15 @@ bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, 
     for (int i = 0; i < csCount; ++i)
     {
         const int id = static_cast<int>(system.GetCrossSectionCount());
-        system.AddCrossSection(new CCrossSection(&system, id, m_CrossSections[i].A, m_CrossSections[i].Iy, "EigenDef",
-                                                 "EigenDef", 9, 0.0));
+        system.AddCrossSection(new CCrossSection(&system, id, m_CrossSections[i].A, m_CrossSections[i].Iy,
+                                                 "EigenDef", "EigenDef", 9, 0.0));
     }
 
     // 8: material.
     if (system.GetMaterialCount() == 0)
     {
-        auto* material = new CMaterial(&system, 0, "Stahl", "ST360", "OeNORM", "B4300", 210000000.0, 80700000.0,
-                                       1.2e-5, 78.5);
+        auto* material = new CMaterial(&system, 0, "Stahl", "ST360", "OeNORM", "B4300", 210000000.0,
+                                       80700000.0, 1.2e-5, 78.5);
         material->SetFy(240000.0);
         system.AddMaterial(material);
     }
@@ -364,12 +369,11 @@ bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, 
         CString name;
         name.Format("%d", static_cast<int>(memberBase + 1 + static_cast<DWORD>(i)));
         const int index = static_cast<int>(system.GetMemberCount());
-        system.AddMember(new CMember(&system, index, name, system.GetNodeAt(m_Nodes[m.nStart].nSysNode),
-                                     system.GetNodeAt(m_Nodes[m.nEnd].nSysNode),
-                                     system.GetCrossSectionAt(m.nStartCS + csBase),
-                                     system.GetCrossSectionAt(m.nEndCS + csBase), system.GetMaterialAt(m.nMaterial),
-                                     10, 1.0, CdPoint(0, 0), CdPoint(0, 0), true, false, 1.0, false, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0));
+        system.AddMember(new CMember(
+            &system, index, name, system.GetNodeAt(m_Nodes[m.nStart].nSysNode),
+            system.GetNodeAt(m_Nodes[m.nEnd].nSysNode), system.GetCrossSectionAt(m.nStartCS + csBase),
+            system.GetCrossSectionAt(m.nEndCS + csBase), system.GetMaterialAt(m.nMaterial), 10, 1.0,
+            CdPoint(0, 0), CdPoint(0, 0), true, false, 1.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     }
 
     // 10: linkages.
@@ -378,8 +382,8 @@ bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, 
         const SGENLINKAGE& l = m_Linkages[i];
         const int index = static_cast<int>(system.GetLinkageCount());
         system.AddLinkage(new CLinkage(&system, index, system.GetNodeAt(m_Nodes[l.nNode0].nSysNode),
-                                       system.GetNodeAt(m_Nodes[l.nNode1].nSysNode), l.kindX, l.kindZ, l.kindPhiY,
-                                       l.springX, l.springZ, l.springPhiY, l.alphaY));
+                                       system.GetNodeAt(m_Nodes[l.nNode1].nSysNode), l.kindX, l.kindZ,
+                                       l.kindPhiY, l.springX, l.springZ, l.springPhiY, l.alphaY));
     }
 
     // 11: supports.
@@ -390,8 +394,8 @@ bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, 
         CString name;
         name.Format("%d", static_cast<int>(supportBase + 1 + static_cast<DWORD>(i)));
         const int index = static_cast<int>(system.GetSupportCount());
-        system.AddSupport(new CSupport(&system, index, name, system.GetNodeAt(m_Nodes[s.nNode].nSysNode), s.kindX,
-                                       s.kindZ, s.kindPhiY, 0.0, 0.0, 0.0, s.alphaY));
+        system.AddSupport(new CSupport(&system, index, name, system.GetNodeAt(m_Nodes[s.nNode].nSysNode),
+                                       s.kindX, s.kindZ, s.kindPhiY, 0.0, 0.0, 0.0, s.alphaY));
     }
     return true;
 }

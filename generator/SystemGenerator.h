@@ -31,8 +31,8 @@ public:
     {
     public:
         SGENNODE() : pt(0.0, 0.0), nSysNode(0) {}
-        CdPoint pt;        // relative to the reference point, m
-        int nSysNode;      // structure node made of it by the last transfer
+        CdPoint pt;   // relative to the reference point, m
+        int nSysNode; // structure node made of it by the last transfer
     };
     class SGENMEMBER
     {
@@ -40,16 +40,16 @@ public:
         SGENMEMBER() : nStart(0), nEnd(0), nStartCS(0), nEndCS(0), nMaterial(0) {}
         int nStart;
         int nEnd;
-        int nStartCS;      // counted from the first section made of m_CrossSections, if any
+        int nStartCS; // counted from the first section made of m_CrossSections, if any
         int nEndCS;
-        int nMaterial;     // index of the structure's material
+        int nMaterial; // index of the structure's material
     };
     class SGENLINKAGE
     {
     public:
         int nNode0 = 0;
         int nNode1 = 0;
-        int kindX = 0;     // 0 released, 1 rigid, 2 spring
+        int kindX = 0; // 0 released, 1 rigid, 2 spring
         int kindZ = 0;
         int kindPhiY = 0;
         double springX = 0.0;
@@ -60,15 +60,15 @@ public:
     struct SGENSUPPORT
     {
         int nNode;
-        int kindX;         // 0 free, 1 fixed, 2 spring
+        int kindX; // 0 free, 1 fixed, 2 spring
         int kindZ;
         int kindPhiY;
         double alphaY;
     };
     struct SGENCS
     {
-        double A;          // m²
-        double Iy;         // m⁴
+        double A;  // m²
+        double Iy; // m⁴
     };
 
     CSystemGenerator();
@@ -129,8 +129,8 @@ public:
     // patterns, the K saddle without end height and n = 2, the mirrored
     // Warren truss without end height) raises the invalid-argument exception
     // before any record changes.
-    void GenerateTruss(int shape, int pattern, UINT nFields, double fieldLength, double span, double h1, double h2,
-                       bool mirror, double angle);
+    void GenerateTruss(int shape, int pattern, UINT nFields, double fieldLength, double span, double h1,
+                       double h2, bool mirror, double angle);
 
     void GenerateTrapezoidTruss(UINT nFields, double fieldLength, double h1, double h2);
     void GenerateTriangleTruss(UINT nFields, double fieldLength, double h1, double h2);
@@ -182,14 +182,13 @@ private:
         Layout kind = Layout::none;
         UINT n = 0;
         double a = 0.0;
-        std::vector<double> heights;   // H(k), k = 0 ... n
+        std::vector<double> heights; // H(k), k = 0 ... n
     };
     // Diagonal of each field: 0 none, +1 rising, -1 falling; pattern 0, 5
     // or 6 decides the order of records where two diagonals meet and the
     // orientation of some linkages.
     void BuildPostLayout(const std::vector<int>& diagonals, int pattern);
-    template <class Rule>
-    void FinishPostLayout(int pattern, Rule rising);
+    template <class Rule> void FinishPostLayout(int pattern, Rule rising);
 
 public:
     // Points, members and the order of the member ends at each point: what a

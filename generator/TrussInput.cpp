@@ -29,7 +29,8 @@ void STrussShape::GetDimensions(double& span, double& first, double& second) con
 
 UINT CheckTrussShape(const STrussShape& s, UINT* focus)
 {
-    auto fail = [focus](UINT id, UINT control) {
+    auto fail = [focus](UINT id, UINT control)
+    {
         if (focus)
             *focus = control;
         return id;

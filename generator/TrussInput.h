@@ -15,10 +15,10 @@ bool ReadLengthList(const CString& text, std::vector<double>& lengths);
 // The dimensions of the three truss shapes as the shape page holds them.
 struct STrussShape
 {
-    int shape = 0;              // 0 parallel chords, 1 trapezoidal, 2 saddle shaped
-    double h = 1.0, L = 10.0;   // parallel
-    double h1 = 1.0, h2 = 2.0, L1 = 10.0;   // trapezoidal: left and right height
-    double ridge = 2.0, end = 1.0, L2 = 10.0;   // saddle: middle and end height
+    int shape = 0;                            // 0 parallel chords, 1 trapezoidal, 2 saddle shaped
+    double h = 1.0, L = 10.0;                 // parallel
+    double h1 = 1.0, h2 = 2.0, L1 = 10.0;     // trapezoidal: left and right height
+    double ridge = 2.0, end = 1.0, L2 = 10.0; // saddle: middle and end height
 
     // The span and the two heights handed to the generator (parallel: h, h;
     // trapezoidal: h1, h2; saddle: ridge, end).

@@ -89,18 +89,20 @@ TEST_F(GeneratorCommandsFixture, WizardPlacesAFrameAtItsCoordinatesAsOneUndoStep
     const int steps = doc.GetUndoSnapshotCount();
 
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        d.Click(1208);   // frames
-        d.Click(ID_WIZNEXT);
-        d.Type(1158, "2");
-        d.Type(1366, "6");
-        d.Type(1382, "3.5 3");
-        d.Click(ID_WIZNEXT);
-        d.Click(1207);   // at the coordinates
-        d.Type(1155, "10");
-        d.Type(1156, "-1");
-        d.Click(ID_WIZFINISH);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            d.Click(1208); // frames
+            d.Click(ID_WIZNEXT);
+            d.Type(1158, "2");
+            d.Type(1366, "6");
+            d.Type(1382, "3.5 3");
+            d.Click(ID_WIZNEXT);
+            d.Click(1207); // at the coordinates
+            d.Type(1155, "10");
+            d.Type(1156, "-1");
+            d.Click(ID_WIZFINISH);
+        });
     EXPECT_TRUE(Frame()->OnCommand(ID_GENERATE, 0));
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     const CSystem& sys = doc.GetSystem();
@@ -122,19 +124,21 @@ TEST_F(GeneratorCommandsFixture, WizardPlacedByMouseWaitsInItsMode)
     Start("English");
     CTKDoc& doc = NewDocument();
     CUiScript script;
-    script.OnDialog([](CDialogDriver& d) {
-        d.Click(1210);   // trusses
-        d.Click(ID_WIZNEXT);
-        d.Click(ID_WIZNEXT);
-        d.Click(ID_WIZNEXT);
-        d.Click(ID_WIZFINISH);
-    });
+    script.OnDialog(
+        [](CDialogDriver& d)
+        {
+            d.Click(1210); // trusses
+            d.Click(ID_WIZNEXT);
+            d.Click(ID_WIZNEXT);
+            d.Click(ID_WIZNEXT);
+            d.Click(ID_WIZFINISH);
+        });
     Frame()->OnCommand(ID_GENERATE, 0);
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     EXPECT_EQ(doc.GetSystem().GetNodeCount(), 0u);
     EXPECT_EQ(*View()->GetEditModePtr(), kModeGenerate);
     EXPECT_TRUE(View()->IsGeneratorActive());
-    EXPECT_EQ(View()->GetGenerator().GetNodes().GetSize(), 34);   // parallel, 4 fields
+    EXPECT_EQ(View()->GetGenerator().GetNodes().GetSize(), 34); // parallel, 4 fields
 
     // The rubber band reads the records; a click would place them.
     CGeneratorRubberBand band(View()->GetGenerator());
@@ -194,7 +198,7 @@ TEST_F(GeneratorCommandsFixture, ImportWaitsForPlacementAndReportsBadFiles)
         CUiScript script;
         script.AnswerFile(QString::fromStdString(bad.string()));
         script.AnswerMessageBox(IDOK);
-        Frame()->OnCommand(ID_IMPORT, 0);   // leaves mode 26 first: it is on
+        Frame()->OnCommand(ID_IMPORT, 0); // leaves mode 26 first: it is on
         EXPECT_EQ(*View()->GetEditModePtr(), CTKGrView::modeSelect);
         Frame()->OnCommand(ID_IMPORT, 0);
         ASSERT_EQ(script.Messages().size(), 1);
@@ -210,13 +214,15 @@ TEST_F(GeneratorCommandsFixture, SavedViewIsSvgWithoutGridOriginAndLoadValues)
     CTKDoc& doc = NewDocument();
     {
         CUiScript script;
-        script.OnDialog([](CDialogDriver& d) {
-            d.Click(ID_WIZNEXT);
-            d.Type(1368, "3");
-            d.Click(ID_WIZNEXT);
-            d.Click(1207);
-            d.Click(ID_WIZFINISH);
-        });
+        script.OnDialog(
+            [](CDialogDriver& d)
+            {
+                d.Click(ID_WIZNEXT);
+                d.Type(1368, "3");
+                d.Click(ID_WIZNEXT);
+                d.Click(1207);
+                d.Click(ID_WIZFINISH);
+            });
         Frame()->OnCommand(ID_GENERATE, 0);
     }
     ASSERT_EQ(doc.GetSystem().GetMemberCount(), 3u);
@@ -227,7 +233,7 @@ TEST_F(GeneratorCommandsFixture, SavedViewIsSvgWithoutGridOriginAndLoadValues)
         Frame()->OnCommand(TKGrCmd::Grid, 0);
     ASSERT_TRUE(view->IsShowGrid());
 
-    view->GetWidget()->setFocus();   // the command goes to the view with the focus
+    view->GetWidget()->setFocus(); // the command goes to the view with the focus
     QApplication::processEvents();
     const fs::path svg = dir / "view.svg";
     {
@@ -303,21 +309,23 @@ TEST_F(GeneratorCommandsFixture, GeneratedTrussAndItsSavedPicture)
         CTKDoc& doc = NewDocument();
         {
             CUiScript script;
-            script.OnDialog([](CDialogDriver& d) {
-                d.Click(1210);   // trusses
-                d.Click(ID_WIZNEXT);
-                d.Click(1294);   // saddle shaped
-                d.Click(ID_WIZNEXT);
-                d.Click(1210);   // K infill
-                d.Type(1368, "6");
-                d.Click(ID_WIZNEXT);
-                d.Click(1207);   // at the coordinates
-                d.Click(ID_WIZFINISH);
-            });
+            script.OnDialog(
+                [](CDialogDriver& d)
+                {
+                    d.Click(1210); // trusses
+                    d.Click(ID_WIZNEXT);
+                    d.Click(1294); // saddle shaped
+                    d.Click(ID_WIZNEXT);
+                    d.Click(1210); // K infill
+                    d.Type(1368, "6");
+                    d.Click(ID_WIZNEXT);
+                    d.Click(1207); // at the coordinates
+                    d.Click(ID_WIZFINISH);
+                });
             Frame()->OnCommand(ID_GENERATE, 0);
             EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
         }
-        ASSERT_EQ(doc.GetSystem().GetMemberCount(), 37u);   // 6 n + 1
+        ASSERT_EQ(doc.GetSystem().GetMemberCount(), 37u); // 6 n + 1
         // A view that shows its whole window keeps it when the structure
         // grows; fit it to the new structure for the picture.
         View()->InitialFit();
@@ -363,7 +371,8 @@ TEST_F(GeneratorCommandsFixture, SavedPictureIsTheSameWithOrWithoutGridAndOrigin
     ASSERT_TRUE(View()->PlaceGenerated(g, CdPoint(0, 0), false));
     ASSERT_EQ(doc.GetSystem().GetMemberCount(), 2u);
     CTKGrView* view = View();
-    auto read = [](const fs::path& path) {
+    auto read = [](const fs::path& path)
+    {
         QFile file(QString::fromStdString(path.string()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };

@@ -39,7 +39,8 @@ TEST_F(StructureWizardTest, DefaultsGiveOneSpanPlacedByMouse)
     CStructureWizard w;
     CUiScript script;
     EXPECT_EQ(Run(w, script,
-                  [&](CDialogDriver& d) {
+                  [&](CDialogDriver& d)
+                  {
                       EXPECT_EQ(w.m_sheet.GetActiveIndex(), 0);
                       d.Click(ID_WIZNEXT);
                       EXPECT_EQ(w.m_sheet.GetActiveIndex(), 1);
@@ -63,7 +64,8 @@ TEST_F(StructureWizardTest, BackOnTheFirstPageStays)
     CStructureWizard w;
     CUiScript script;
     EXPECT_EQ(Run(w, script,
-                  [&](CDialogDriver& d) {
+                  [&](CDialogDriver& d)
+                  {
                       d.Click(ID_WIZBACK);
                       EXPECT_EQ(w.m_sheet.GetActiveIndex(), 0);
                       d.Click(IDCANCEL);
@@ -75,26 +77,28 @@ TEST_F(StructureWizardTest, PathOfTrussesAndBackToAnotherType)
 {
     CStructureWizard w;
     CUiScript script;
-    Run(w, script, [&](CDialogDriver& d) {
-        d.Click(kTrusses);
-        d.Click(ID_WIZNEXT);
-        EXPECT_EQ(w.m_sheet.GetActiveIndex(), 4);
-        d.Click(ID_WIZNEXT);
-        EXPECT_EQ(w.m_sheet.GetActiveIndex(), 5);
-        d.Click(ID_WIZNEXT);
-        EXPECT_EQ(w.m_sheet.GetActiveIndex(), 6);
-        d.Click(ID_WIZBACK);
-        d.Click(ID_WIZBACK);
-        EXPECT_EQ(w.m_sheet.GetActiveIndex(), 4);
-        d.Click(ID_WIZBACK);
-        EXPECT_EQ(w.m_sheet.GetActiveIndex(), 0);
-        d.Click(kBeam);
-        d.Click(ID_WIZNEXT);
-        EXPECT_EQ(w.m_sheet.GetActiveIndex(), 1);
-        d.Click(ID_WIZNEXT);
-        EXPECT_EQ(w.m_sheet.GetActiveIndex(), 6);
-        d.Click(IDCANCEL);
-    });
+    Run(w, script,
+        [&](CDialogDriver& d)
+        {
+            d.Click(kTrusses);
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(w.m_sheet.GetActiveIndex(), 4);
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(w.m_sheet.GetActiveIndex(), 5);
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(w.m_sheet.GetActiveIndex(), 6);
+            d.Click(ID_WIZBACK);
+            d.Click(ID_WIZBACK);
+            EXPECT_EQ(w.m_sheet.GetActiveIndex(), 4);
+            d.Click(ID_WIZBACK);
+            EXPECT_EQ(w.m_sheet.GetActiveIndex(), 0);
+            d.Click(kBeam);
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(w.m_sheet.GetActiveIndex(), 1);
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(w.m_sheet.GetActiveIndex(), 6);
+            d.Click(IDCANCEL);
+        });
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
 
@@ -104,17 +108,18 @@ TEST_F(StructureWizardTest, BeamListAndItsFocusRules)
     CUiScript script;
     const INT_PTR result = Run(
         w, script,
-        [&](CDialogDriver& d) {
+        [&](CDialogDriver& d)
+        {
             d.Click(ID_WIZNEXT);
-            d.Type(1381, "8;10");   // entering the list clears count and length
+            d.Type(1381, "8;10"); // entering the list clears count and length
             EXPECT_EQ(d.Text(1368), "0");
             EXPECT_EQ(Num(d.Text(1369)), "0");
-            d.Click(ID_WIZNEXT);    // refused: 2640
+            d.Click(ID_WIZNEXT); // refused: 2640
             EXPECT_EQ(w.m_sheet.GetActiveIndex(), 1);
             d.Type(1381, "8,5  10");
             d.Click(ID_WIZNEXT);
             EXPECT_EQ(w.m_sheet.GetActiveIndex(), 6);
-            d.Click(1207);          // placement at the coordinates
+            d.Click(1207); // placement at the coordinates
             d.Type(1155, "2");
             d.Type(1371, "90");
             d.Click(ID_WIZFINISH);
@@ -131,7 +136,7 @@ TEST_F(StructureWizardTest, BeamListAndItsFocusRules)
     CSystemGenerator g;
     w.Generate(g);
     ASSERT_EQ(g.GetNodes().GetSize(), 3);
-    EXPECT_NEAR(g.GetNodes()[2].pt.y, -18.5, 1e-12);   // turned upwards by 90 degrees
+    EXPECT_NEAR(g.GetNodes()[2].pt.y, -18.5, 1e-12); // turned upwards by 90 degrees
 }
 
 TEST_F(StructureWizardTest, BeamRefusesAnEmptyListAndAZeroSpan)
@@ -140,7 +145,8 @@ TEST_F(StructureWizardTest, BeamRefusesAnEmptyListAndAZeroSpan)
     CUiScript script;
     Run(
         w, script,
-        [&](CDialogDriver& d) {
+        [&](CDialogDriver& d)
+        {
             d.Click(ID_WIZNEXT);
             d.Type(1381, "");
             d.Click(ID_WIZNEXT);
@@ -161,14 +167,15 @@ TEST_F(StructureWizardTest, FramesFromListsPlacedAtCoordinates)
     CStructureWizard w;
     CUiScript script;
     EXPECT_EQ(Run(w, script,
-                  [&](CDialogDriver& d) {
+                  [&](CDialogDriver& d)
+                  {
                       d.Click(kFrames);
                       d.Click(ID_WIZNEXT);
                       d.Type(1367, "6 4,5");
                       EXPECT_EQ(d.Text(1158), "0");
                       d.Type(1382, "3.5 3");
                       EXPECT_EQ(d.Text(1157), "0");
-                      d.Click(1294);   // fixed
+                      d.Click(1294); // fixed
                       d.Click(ID_WIZNEXT);
                       d.Click(1207);
                       d.Click(ID_WIZFINISH);
@@ -189,15 +196,17 @@ TEST_F(StructureWizardTest, FramesMixCountsAndLists)
 {
     CStructureWizard w;
     CUiScript script;
-    Run(w, script, [&](CDialogDriver& d) {
-        d.Click(kFrames);
-        d.Click(ID_WIZNEXT);
-        d.Type(1158, "3");
-        d.Type(1366, "10");
-        d.Type(1382, "3 3.5");
-        d.Click(ID_WIZNEXT);
-        d.Click(IDCANCEL);
-    });
+    Run(w, script,
+        [&](CDialogDriver& d)
+        {
+            d.Click(kFrames);
+            d.Click(ID_WIZNEXT);
+            d.Type(1158, "3");
+            d.Type(1366, "10");
+            d.Type(1382, "3 3.5");
+            d.Click(ID_WIZNEXT);
+            d.Click(IDCANCEL);
+        });
     ASSERT_EQ(w.m_page2.m_columns.GetSize(), 4);
     EXPECT_DOUBLE_EQ(w.m_page2.m_columns[3], 30.0);
     ASSERT_EQ(w.m_page2.m_levels.GetSize(), 3);
@@ -210,18 +219,19 @@ TEST_F(StructureWizardTest, AFrameKeepsTheCollarOnTheRafters)
     CUiScript script;
     Run(
         w, script,
-        [&](CDialogDriver& d) {
+        [&](CDialogDriver& d)
+        {
             d.Click(kAFrame);
             d.Click(ID_WIZNEXT);
             d.Type(1373, "7");
-            d.Focus(1372);   // h1 loses the focus: 2643
+            d.Focus(1372); // h1 loses the focus: 2643
             EXPECT_EQ(Num(d.Text(1373)), "3");
             EXPECT_EQ(Num(d.Text(1372)), "4.5");
             d.Type(1369, "12");
             d.Focus(1370);
             EXPECT_EQ(Num(d.Text(1372)), "6");
             d.Type(1372, "13");
-            d.Focus(1370);   // b1 loses the focus: 2644
+            d.Focus(1370); // b1 loses the focus: 2644
             EXPECT_EQ(Num(d.Text(1372)), "6");
             EXPECT_EQ(Num(d.Text(1373)), "3");
             // W 10, H 5, h1 2 give b1 6; then H 4 gives h1 1.6.
@@ -254,12 +264,13 @@ TEST_F(StructureWizardTest, TrussShapeAndInfillChecks)
     CUiScript script;
     const INT_PTR result = Run(
         w, script,
-        [&](CDialogDriver& d) {
+        [&](CDialogDriver& d)
+        {
             d.Click(kTrusses);
             d.Click(ID_WIZNEXT);
-            d.Type(1374, "0");   // typing a saddle value selects the saddle
+            d.Type(1374, "0"); // typing a saddle value selects the saddle
             EXPECT_EQ(d.GetCheck(1294), 1);
-            d.Click(ID_WIZNEXT);   // 2650, focus on the ridge
+            d.Click(ID_WIZNEXT); // 2650, focus on the ridge
             EXPECT_EQ(w.m_sheet.GetActiveIndex(), 4);
             EXPECT_EQ(d.FocusedId(), 1374);
             d.Type(1374, "3");
@@ -267,10 +278,10 @@ TEST_F(StructureWizardTest, TrussShapeAndInfillChecks)
             d.Click(ID_WIZNEXT);
             EXPECT_EQ(w.m_sheet.GetActiveIndex(), 5);
             d.Type(1368, "3");
-            d.Click(ID_WIZNEXT);   // 2655
-            d.Click(1194);         // crossed diagonals: no mirroring
+            d.Click(ID_WIZNEXT); // 2655
+            d.Click(1194);       // crossed diagonals: no mirroring
             EXPECT_FALSE(d.IsEnabled(1127));
-            d.Click(ID_WIZNEXT);   // 2654
+            d.Click(ID_WIZNEXT); // 2654
             d.Click(1207);
             EXPECT_TRUE(d.IsEnabled(1127));
             EXPECT_FALSE(d.IsEnabled(1211));
@@ -290,7 +301,7 @@ TEST_F(StructureWizardTest, TrussShapeAndInfillChecks)
     EXPECT_EQ(script.Messages()[2], "Please enter 4 or more fields for sattle shaped trusses");
     CSystemGenerator g;
     w.Generate(g);
-    EXPECT_EQ(g.GetNodes().GetSize(), 8 * 6 - 6);   // saddle without end height, pattern 0
+    EXPECT_EQ(g.GetNodes().GetSize(), 8 * 6 - 6); // saddle without end height, pattern 0
     EXPECT_EQ(g.GetFieldCount(), 6);
 }
 
@@ -299,7 +310,8 @@ TEST_F(StructureWizardTest, CancelGeneratesNothing)
     CStructureWizard w;
     CUiScript script;
     EXPECT_EQ(Run(w, script,
-                  [&](CDialogDriver& d) {
+                  [&](CDialogDriver& d)
+                  {
                       d.Click(kAFrame);
                       d.Click(ID_WIZNEXT);
                       d.Click(IDCANCEL);
@@ -317,28 +329,30 @@ TEST_P(StructureWizardScreens, EveryPage)
     const QString lang = std::string(GetParam()) == RESOURCE_SET_GERMAN ? "de" : "en";
     CStructureWizard w;
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-0-type-%1.png").arg(lang))));
-        const std::pair<int, const char*> types[] = {
-            {kBeam, "1-beam"}, {kFrames, "2-frames"}, {kAFrame, "3-aframe"}, {kTrusses, "4-shape"}};
-        for (const auto& [button, name] : types)
+    script.OnDialog(
+        [&](CDialogDriver& d)
         {
-            d.Click(button);
-            d.Click(ID_WIZNEXT);
-            EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-%1-%2.png").arg(name, lang))));
-            if (button == kTrusses)
+            EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-0-type-%1.png").arg(lang))));
+            const std::pair<int, const char*> types[] = {
+                {kBeam, "1-beam"}, {kFrames, "2-frames"}, {kAFrame, "3-aframe"}, {kTrusses, "4-shape"}};
+            for (const auto& [button, name] : types)
             {
+                d.Click(button);
                 d.Click(ID_WIZNEXT);
-                EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-5-infill-%1.png").arg(lang))));
-                d.Click(ID_WIZNEXT);
-                EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-6-origin-%1.png").arg(lang))));
-                d.Click(ID_WIZBACK);
+                EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-%1-%2.png").arg(name, lang))));
+                if (button == kTrusses)
+                {
+                    d.Click(ID_WIZNEXT);
+                    EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-5-infill-%1.png").arg(lang))));
+                    d.Click(ID_WIZNEXT);
+                    EXPECT_TRUE(d.GrabPng(ScreenPath(QString("wizard-6-origin-%1.png").arg(lang))));
+                    d.Click(ID_WIZBACK);
+                    d.Click(ID_WIZBACK);
+                }
                 d.Click(ID_WIZBACK);
             }
-            d.Click(ID_WIZBACK);
-        }
-        d.Click(IDCANCEL);
-    });
+            d.Click(IDCANCEL);
+        });
     EXPECT_EQ(w.Run(), IDCANCEL);
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
@@ -354,7 +368,7 @@ TEST(WizPropertySheet, EnablePagesAndNextEnabledPage)
     sheet.AddPage(&p0);
     sheet.AddPage(&p1);
     sheet.AddPage(&p2);
-    sheet.EnablePages(FALSE, 1, 6);   // clamped to the last page
+    sheet.EnablePages(FALSE, 1, 6); // clamped to the last page
     EXPECT_FALSE(p1.IsEnabled());
     EXPECT_FALSE(p2.IsEnabled());
     EXPECT_TRUE(p0.IsEnabled());
@@ -374,18 +388,20 @@ TEST_F(StructureWizardTest, SheetPassesOverDisabledPages)
         sheet.AddPage(p);
     sheet.EnablePages(FALSE, 1, 2);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Click(ID_WIZNEXT);
-        EXPECT_EQ(sheet.GetActiveIndex(), 3);   // pages 1 and 2 passed over
-        d.Click(ID_WIZBACK);
-        EXPECT_EQ(sheet.GetActiveIndex(), 0);
-        sheet.EnablePages(FALSE, 3);
-        d.Click(ID_WIZNEXT);
-        EXPECT_EQ(sheet.GetActiveIndex(), 0);   // nothing enabled after it
-        d.Click(ID_WIZBACK);
-        EXPECT_EQ(sheet.GetActiveIndex(), 0);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(sheet.GetActiveIndex(), 3); // pages 1 and 2 passed over
+            d.Click(ID_WIZBACK);
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            sheet.EnablePages(FALSE, 3);
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(sheet.GetActiveIndex(), 0); // nothing enabled after it
+            d.Click(ID_WIZBACK);
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            d.Click(IDCANCEL);
+        });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }

@@ -45,7 +45,7 @@ struct STrussStatics
     {
         joint = Joints(g, &joints);
         members = g.GetMembers().GetSize();
-        std::vector<std::pair<int, int>> restraints;   // joint, direction
+        std::vector<std::pair<int, int>> restraints; // joint, direction
         for (int s = 0; s < g.GetSupports().GetSize(); ++s)
         {
             const auto& sup = g.GetSupports()[s];
@@ -56,7 +56,8 @@ struct STrussStatics
                 restraints.emplace_back(j, 1);
         }
         reactions = static_cast<int>(restraints.size());
-        A.assign(static_cast<size_t>(2 * joints), std::vector<double>(static_cast<size_t>(members + reactions), 0.0));
+        A.assign(static_cast<size_t>(2 * joints),
+                 std::vector<double>(static_cast<size_t>(members + reactions), 0.0));
         for (int m = 0; m < members; ++m)
         {
             const auto& mem = g.GetMembers()[m];

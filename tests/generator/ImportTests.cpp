@@ -82,13 +82,14 @@ TEST_F(GeneratorImport, RotateTurnsByAnyNonZeroAngle)
 
 TEST_F(GeneratorImport, CrossSectionsAndPlacement)
 {
-    ASSERT_TRUE(Import("Nodes;3\n0;0\n4,5;0\n4,5;-3\nMembers;2\n1;2\n2;3;1;2\nCrossSection;2\n0,0054;8,36E-05\n"
-                       "0.0149 0.000252\nRotate 90\n"));
+    ASSERT_TRUE(
+        Import("Nodes;3\n0;0\n4,5;0\n4,5;-3\nMembers;2\n1;2\n2;3;1;2\nCrossSection;2\n0,0054;8,36E-05\n"
+               "0.0149 0.000252\nRotate 90\n"));
     ASSERT_EQ(m_gen.GetCrossSections().GetSize(), 2);
     EXPECT_DOUBLE_EQ(m_gen.GetCrossSections()[0].A, 0.0054);
     EXPECT_DOUBLE_EQ(m_gen.GetCrossSections()[0].Iy, 8.36e-5);
     EXPECT_DOUBLE_EQ(m_gen.GetCrossSections()[1].Iy, 0.000252);
-    EXPECT_EQ(m_gen.GetNodes()[1].pt, CdPoint(4.5, 0));   // "Rotate" after the sections is not read
+    EXPECT_EQ(m_gen.GetNodes()[1].pt, CdPoint(4.5, 0)); // "Rotate" after the sections is not read
 
     CSystem system;
     ASSERT_TRUE(m_gen.TransferToSystem(system, CdPoint(0, 0), false));
@@ -141,7 +142,8 @@ TEST_F(GeneratorImport, FailuresWithTheirMessages)
         {"Nodes 2\n0 0\n1 0\nMembers 1\n0 2\n", "Invalid node number in line 0 of members!"},
         {"Nodes 2\n0 0\n1 0\nMembers 1\n2 2\n", "Line 0 of members begins and ends at the same node!"},
         {"Nodes 2\n0 0\n1 0\nMembers 1\n1 2 0 1\n", "Invalid cross-section number in line 0 of members!"},
-        {"Nodes 2\n0 0\n1 0\nMembers 1\n1 2\nCrossSection 2\n0.1 0.2\n", "Not enough lines of cross-sections!"},
+        {"Nodes 2\n0 0\n1 0\nMembers 1\n1 2\nCrossSection 2\n0.1 0.2\n",
+         "Not enough lines of cross-sections!"},
         {"Nodes 2\n0 0\n1 0\nMembers 1\n1 2\nCrossSection 1\nA 0.2\n", "Error in line 0 of cross-sections!"},
     };
     for (const SCase& c : cases)

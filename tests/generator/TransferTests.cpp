@@ -53,14 +53,14 @@ CNode* AddNode(CSystem& s, const char* name, double x, double z)
 void AddSections(CSystem& s, int count)
 {
     for (int i = 0; i < count; ++i)
-        s.AddCrossSection(new CCrossSection(&s, static_cast<int>(s.GetCrossSectionCount()), 0.01 * (i + 1), 1e-4,
-                                            "IPE", " 200", 0, 0.0));
+        s.AddCrossSection(new CCrossSection(&s, static_cast<int>(s.GetCrossSectionCount()), 0.01 * (i + 1),
+                                            1e-4, "IPE", " 200", 0, 0.0));
 }
 
 void AddMaterial(CSystem& s, const char* name)
 {
-    s.AddMaterial(new CMaterial(&s, static_cast<int>(s.GetMaterialCount()), name, "Q", "N", "C", 2.1e8, 8.1e7, 1.2e-5,
-                                78.5));
+    s.AddMaterial(new CMaterial(&s, static_cast<int>(s.GetMaterialCount()), name, "Q", "N", "C", 2.1e8, 8.1e7,
+                                1.2e-5, 78.5));
 }
 } // namespace
 
@@ -95,7 +95,7 @@ TEST(GeneratorTransfer, MergingTakesTheLowestNodeInsideTheSquare)
     {
         CSystem system;
         AddNode(system, "1", 5.0 + c.dx, 2.0 + c.dz);
-        AddNode(system, "2", 5.0, 2.0);   // also inside: the lower index wins
+        AddNode(system, "2", 5.0, 2.0); // also inside: the lower index wins
         CTestGenerator g;
         g.AddNode(0.0, 0.0);
         g.AddNode(4.0, 0.0);
@@ -103,7 +103,7 @@ TEST(GeneratorTransfer, MergingTakesTheLowestNodeInsideTheSquare)
         ASSERT_TRUE(g.TransferToSystem(system, CdPoint(5.0, 2.0), true));
         EXPECT_EQ(g.GetNodes()[0].nSysNode, c.merges ? 0 : 1) << c.dx;
         EXPECT_EQ(system.GetNodeCount(), 3u);
-        EXPECT_DOUBLE_EQ(system.GetNodeAt(0)->GetX(), 5.0 + c.dx);   // merged nodes keep their place
+        EXPECT_DOUBLE_EQ(system.GetNodeAt(0)->GetX(), 5.0 + c.dx); // merged nodes keep their place
     }
 }
 
@@ -133,7 +133,7 @@ TEST(GeneratorTransfer, NamesSkipTheNumberOfAMergedRecord)
     AddNode(system, "x", 50.0, 0.0);
     CTestGenerator g;
     g.AddNode(-10.0, 0.0);
-    g.AddNode(0.0, 0.0);   // merges with "10"
+    g.AddNode(0.0, 0.0); // merges with "10"
     g.AddNode(10.0, 0.0);
     g.AddMember(0, 1);
     g.AddMember(1, 2);
@@ -182,10 +182,10 @@ TEST(GeneratorTransfer, RefusedRecordsLeaveTheStructureUntouched)
         UINT message;
     };
     const SCase cases[] = {
-        {5, 0, 2.0, false, 2990},   // section that does not exist
-        {0, 3, 2.0, false, 2991},   // material that does not exist
-        {0, 0, 0.0, false, 2992},   // both ends at one point
-        {0, 0, 0.004, true, 2992},  // both ends merge onto one node
+        {5, 0, 2.0, false, 2990},  // section that does not exist
+        {0, 3, 2.0, false, 2991},  // material that does not exist
+        {0, 0, 0.0, false, 2992},  // both ends at one point
+        {0, 0, 0.004, true, 2992}, // both ends merge onto one node
     };
     for (const SCase& c : cases)
     {
@@ -235,19 +235,22 @@ TEST(GeneratorCopy, SelectedMembersBecomeRecordsWithTheirLinkages)
     AddMaterial(system, "Holz");
     for (int i = 0; i < 8; ++i)
         AddNode(system, CString::Formatted("%d", i + 1).GetString(), i, 0.5 * i);
-    auto member = [&](int s, int e, int mat) {
+    auto member = [&](int s, int e, int mat)
+    {
         auto* m = new CMember(&system, static_cast<int>(system.GetMemberCount()), "m", system.GetNodeAt(s),
                               system.GetNodeAt(e), system.GetCrossSectionAt(1), system.GetCrossSectionAt(0),
-                              system.GetMaterialAt(mat), 10, 1.0, CdPoint(0, 0), CdPoint(0, 0), true, false, 1.0,
-                              false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                              system.GetMaterialAt(mat), 10, 1.0, CdPoint(0, 0), CdPoint(0, 0), true, false,
+                              1.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         system.AddMember(m);
         return m;
     };
     member(0, 1, 0);
     member(2, 5, 1)->GetSelected() = true;
     member(5, 7, 0)->GetSelected() = true;
-    system.AddLinkage(new CLinkage(&system, 0, system.GetNodeAt(2), system.GetNodeAt(7), 1, 2, 0, 0, 5.0, 0, 0.1));
-    system.AddLinkage(new CLinkage(&system, 1, system.GetNodeAt(0), system.GetNodeAt(7), 1, 1, 0, 0, 0, 0, 0));
+    system.AddLinkage(
+        new CLinkage(&system, 0, system.GetNodeAt(2), system.GetNodeAt(7), 1, 2, 0, 0, 5.0, 0, 0.1));
+    system.AddLinkage(
+        new CLinkage(&system, 1, system.GetNodeAt(0), system.GetNodeAt(7), 1, 1, 0, 0, 0, 0, 0));
 
     CSystemGenerator g;
     ASSERT_TRUE(g.CopySelectedMembers(system, CdPoint(2.0, 1.0), 0.0));
@@ -260,8 +263,8 @@ TEST(GeneratorCopy, SelectedMembersBecomeRecordsWithTheirLinkages)
     EXPECT_EQ(g.GetMembers()[0].nMaterial, 1);
     EXPECT_EQ(g.GetMembers()[0].nStartCS, 1);
     EXPECT_EQ(g.GetMembers()[0].nEndCS, 0);
-    EXPECT_DOUBLE_EQ(g.GetNodes()[0].pt.x, 0.0);     // node 2 at (2, 1)
-    EXPECT_DOUBLE_EQ(g.GetNodes()[2].pt.x, 5.0);     // node 7 at (7, 3.5)
+    EXPECT_DOUBLE_EQ(g.GetNodes()[0].pt.x, 0.0); // node 2 at (2, 1)
+    EXPECT_DOUBLE_EQ(g.GetNodes()[2].pt.x, 5.0); // node 7 at (7, 3.5)
     EXPECT_DOUBLE_EQ(g.GetNodes()[2].pt.y, 2.5);
     ASSERT_EQ(g.GetLinkages().GetSize(), 1);
     EXPECT_EQ(g.GetLinkages()[0].nNode0, 0);
@@ -299,7 +302,7 @@ TEST(GeneratorTransforms, RotateRidgeSlopeShearAndAlign)
 
     CTestGenerator a;
     a.AddNode(1.0, 0.0);
-    a.AlignSupports(std::acos(-1.0) / 2, false);   // only rotates
+    a.AlignSupports(std::acos(-1.0) / 2, false); // only rotates
     EXPECT_NEAR(a.GetNodes()[0].pt.y, -1.0, 1e-15);
 
     CTestGenerator m;

@@ -60,9 +60,20 @@ TEST(TrussPosts, WorkedExamplePattern0)
     ExpectPoint(g, 9, 12, 2, -1);
     ExpectPoint(g, 13, 14, 4, 0);
     ExpectPoint(g, 15, 17, 4, -1);
-    EXPECT_EQ(MemberPairs(g), (Pairs{{0, 3}, {1, 5}, {2, 9}, {4, 10}, {6, 11}, {7, 13}, {8, 15}, {12, 16}, {14, 17}}));
-    EXPECT_EQ(LinkagePairs(g), (Pairs{{0, 1}, {1, 2}, {3, 4}, {5, 6}, {6, 7}, {7, 8}, {9, 10}, {10, 11}, {11, 12},
-                                      {13, 14}, {15, 16}, {16, 17}}));
+    EXPECT_EQ(MemberPairs(g),
+              (Pairs{{0, 3}, {1, 5}, {2, 9}, {4, 10}, {6, 11}, {7, 13}, {8, 15}, {12, 16}, {14, 17}}));
+    EXPECT_EQ(LinkagePairs(g), (Pairs{{0, 1},
+                                      {1, 2},
+                                      {3, 4},
+                                      {5, 6},
+                                      {6, 7},
+                                      {7, 8},
+                                      {9, 10},
+                                      {10, 11},
+                                      {11, 12},
+                                      {13, 14},
+                                      {15, 16},
+                                      {16, 17}}));
     ASSERT_EQ(g.GetSupports().GetSize(), 2);
     EXPECT_EQ(g.GetSupports()[0].nNode, 0);
     EXPECT_EQ(g.GetSupports()[0].kindX, 1);
@@ -85,9 +96,20 @@ TEST(TrussPosts, WorkedExamplePattern5)
     ExpectPoint(g, 8, 12, 2, -1);
     ExpectPoint(g, 13, 15, 4, 0);
     ExpectPoint(g, 16, 17, 4, -1);
-    EXPECT_EQ(MemberPairs(g), (Pairs{{0, 3}, {1, 5}, {2, 8}, {4, 10}, {6, 11}, {7, 13}, {9, 15}, {12, 16}, {14, 17}}));
-    EXPECT_EQ(LinkagePairs(g), (Pairs{{0, 1}, {1, 2}, {3, 4}, {5, 6}, {6, 7}, {8, 9}, {9, 10}, {10, 11}, {11, 12},
-                                      {13, 14}, {15, 14}, {16, 17}}));
+    EXPECT_EQ(MemberPairs(g),
+              (Pairs{{0, 3}, {1, 5}, {2, 8}, {4, 10}, {6, 11}, {7, 13}, {9, 15}, {12, 16}, {14, 17}}));
+    EXPECT_EQ(LinkagePairs(g), (Pairs{{0, 1},
+                                      {1, 2},
+                                      {3, 4},
+                                      {5, 6},
+                                      {6, 7},
+                                      {8, 9},
+                                      {9, 10},
+                                      {10, 11},
+                                      {11, 12},
+                                      {13, 14},
+                                      {15, 14},
+                                      {16, 17}}));
 }
 
 TEST(TrussPosts, ParallelFourFieldsRisingAndMirrored)
@@ -108,7 +130,7 @@ TEST(TrussPosts, ParallelFourFieldsRisingAndMirrored)
         const auto& d = m.GetMembers()[4 * k + 2];
         EXPECT_LT(m.GetNodes()[d.nStart].pt.y, m.GetNodes()[d.nEnd].pt.y) << "field " << k << " falls";
     }
-    EXPECT_NEAR(m.GetNodes()[2].pt.y, -1.5, kTol);   // record 2 at the head of the first post
+    EXPECT_NEAR(m.GetNodes()[2].pt.y, -1.5, kTol); // record 2 at the head of the first post
 }
 
 TEST(TrussPosts, AlternatingMeetAtMiddlePostAndLastLinkage)
@@ -169,7 +191,8 @@ TEST(TrussPosts, TriangleRightAndLeftZero)
     EXPECT_EQ(l.GetSupports()[0].nNode, 0);
     for (int i = 0; i < l.GetMembers().GetSize(); ++i)
     {
-        const CdPoint a = l.GetNodes()[l.GetMembers()[i].nStart].pt, b = l.GetNodes()[l.GetMembers()[i].nEnd].pt;
+        const CdPoint a = l.GetNodes()[l.GetMembers()[i].nStart].pt,
+                      b = l.GetNodes()[l.GetMembers()[i].nEnd].pt;
         if (std::fabs(a.x - b.x) < kTol)
             EXPECT_LT(a.y, b.y) << "posts from top to bottom";
         else
@@ -191,8 +214,8 @@ TEST(TrussPosts, SaddleOddFieldsAndZeroEnds)
     ASSERT_EQ(z.GetNodes().GetSize(), 26);
     ASSERT_EQ(z.GetMembers().GetSize(), 13);
     EXPECT_NEAR(z.GetNodes()[24].pt.x, 10.0, kTol);
-    EXPECT_EQ(z.GetMembers()[12].nEnd, 24);   // UC(3) ends first at C
-    EXPECT_EQ(z.GetMembers()[11].nEnd, 25);   // then LC(3)
+    EXPECT_EQ(z.GetMembers()[12].nEnd, 24); // UC(3) ends first at C
+    EXPECT_EQ(z.GetMembers()[11].nEnd, 25); // then LC(3)
     EXPECT_EQ(LinkagePairs(z).back(), std::make_pair(25, 24));
     EXPECT_EQ(z.GetSupports()[1].nNode, 25);
 }
@@ -209,8 +232,19 @@ TEST(TrussK, WorkedExampleAndCounts)
     ExpectPoint(g, 16, 19, 2, -2);
     ExpectPoint(g, 20, 22, 4, 0);
     ExpectPoint(g, 23, 25, 4, -2);
-    EXPECT_EQ(MemberPairs(g), (Pairs{{0, 2}, {3, 6}, {1, 8}, {4, 9}, {5, 16}, {7, 17}, {10, 12}, {13, 18}, {11, 20},
-                                     {14, 21}, {15, 23}, {19, 24}, {22, 25}}));
+    EXPECT_EQ(MemberPairs(g), (Pairs{{0, 2},
+                                     {3, 6},
+                                     {1, 8},
+                                     {4, 9},
+                                     {5, 16},
+                                     {7, 17},
+                                     {10, 12},
+                                     {13, 18},
+                                     {11, 20},
+                                     {14, 21},
+                                     {15, 23},
+                                     {19, 24},
+                                     {22, 25}}));
     EXPECT_EQ(g.GetSupports()[0].nNode, 0);
     EXPECT_EQ(g.GetSupports()[1].nNode, 21);
 
@@ -247,8 +281,8 @@ TEST(TrussWarren, WorkedExampleAndMirrored)
     ExpectPoint(g, 13, 16, 3, -2);
     ExpectPoint(g, 17, 19, 4, 0);
     ExpectPoint(g, 20, 21, 4, -2);
-    const Pairs members{{0, 3}, {4, 5}, {1, 6}, {2, 9}, {7, 10}, {8, 13}, {11, 14}, {12, 17}, {15, 18}, {16, 21},
-                        {19, 20}};
+    const Pairs members{{0, 3},   {4, 5},   {1, 6},   {2, 9},   {7, 10}, {8, 13},
+                        {11, 14}, {12, 17}, {15, 18}, {16, 21}, {19, 20}};
     EXPECT_EQ(MemberPairs(g), members);
     EXPECT_EQ(g.GetSupports()[1].nNode, 18);
 
@@ -293,7 +327,7 @@ TEST(TrussWarren, TrapezoidValleyAndMirroredSaddleHeights)
         const double f = p.x / 2.5;
         if (std::fabs(f - std::round(f)) < 1e-9)
         {
-            if (std::fabs(p.y) > 1e-9)   // the panel points, not the foot records of the end posts
+            if (std::fabs(p.y) > 1e-9) // the panel points, not the foot records of the end posts
             {
                 EXPECT_NEAR(-p.y, upper[static_cast<int>(std::round(f))], 1e-9) << "x " << p.x;
             }
@@ -315,8 +349,17 @@ TEST(TrussCross, WorkedExampleAndZeroEnds)
     ExpectPoint(g, 11, 15, 2, -2);
     ExpectPoint(g, 16, 18, 4, 0);
     ExpectPoint(g, 19, 21, 4, -2);
-    EXPECT_EQ(MemberPairs(g), (Pairs{{0, 3}, {1, 6}, {2, 11}, {4, 7}, {5, 12}, {8, 13}, {9, 16}, {10, 19}, {14, 17},
-                                     {15, 20}, {18, 21}}));
+    EXPECT_EQ(MemberPairs(g), (Pairs{{0, 3},
+                                     {1, 6},
+                                     {2, 11},
+                                     {4, 7},
+                                     {5, 12},
+                                     {8, 13},
+                                     {9, 16},
+                                     {10, 19},
+                                     {14, 17},
+                                     {15, 20},
+                                     {18, 21}}));
     EXPECT_EQ(g.GetSupports()[1].nNode, 17);
 
     const CSystemGenerator r = Truss(1, 4, 3, 9.0, 2.0, 0.0);
@@ -339,7 +382,7 @@ TEST(TrussStatics, ParallelPattern0UnderMidspanLoad)
     gentest::STrussStatics st(g);
     ASSERT_EQ(st.members + st.reactions, 2 * st.joints);
     std::vector<double> loads(static_cast<size_t>(2 * st.joints), 0.0);
-    const int loaded = st.joint[static_cast<size_t>(g.GetMembers()[8].nStart)];   // foot of P(2)
+    const int loaded = st.joint[static_cast<size_t>(g.GetMembers()[8].nStart)]; // foot of P(2)
     loads[static_cast<size_t>(2 * loaded + 1)] = 12.0;
     const std::vector<double> f = st.Solve(loads);
     const double tol = 1e-9;
@@ -347,11 +390,11 @@ TEST(TrussStatics, ParallelPattern0UnderMidspanLoad)
     EXPECT_NEAR(f[st.members + 1], -6.0, tol);
     EXPECT_NEAR(f[st.members + 2], -6.0, tol);
     EXPECT_NEAR(f[st.members + 0], 0.0, tol);
-    EXPECT_NEAR(f[5], 16.0, tol);    // lower chord, field 1
-    EXPECT_NEAR(f[7], -8.0, tol);    // upper chord, field 1
-    EXPECT_NEAR(f[11], -16.0, tol);  // upper chord, field 2
-    EXPECT_NEAR(f[6], -10.0, tol);   // diagonal, field 1
-    EXPECT_NEAR(f[10], 10.0, tol);   // diagonal, field 2
+    EXPECT_NEAR(f[5], 16.0, tol);   // lower chord, field 1
+    EXPECT_NEAR(f[7], -8.0, tol);   // upper chord, field 1
+    EXPECT_NEAR(f[11], -16.0, tol); // upper chord, field 2
+    EXPECT_NEAR(f[6], -10.0, tol);  // diagonal, field 1
+    EXPECT_NEAR(f[10], 10.0, tol);  // diagonal, field 2
 }
 
 // Every admitted shape, pattern and number of fields gives a truss of
@@ -377,12 +420,14 @@ TEST(TrussSweep, EveryAdmittedTrussIsSound)
                     input.h = sh.h1, input.L = 12.0;
                     input.h1 = sh.h1, input.h2 = sh.h2, input.L1 = 12.0;
                     input.ridge = sh.h1, input.end = sh.h2, input.L2 = 12.0;
-                    if (CheckTrussShape(input, nullptr) != 0 || CheckTrussInfill(input, pattern, n, mirror) != 0)
+                    if (CheckTrussShape(input, nullptr) != 0 ||
+                        CheckTrussInfill(input, pattern, n, mirror) != 0)
                         continue;
                     CSystemGenerator g;
                     g.GenerateTruss(sh.shape, pattern, n, 12.0 / n, 12.0, sh.h1, sh.h2, mirror, 0.0);
-                    SCOPED_TRACE(testing::Message() << "shape " << sh.shape << " h " << sh.h1 << "/" << sh.h2
-                                                    << " pattern " << pattern << " n " << n << " mirror " << mirror);
+                    SCOPED_TRACE(testing::Message()
+                                 << "shape " << sh.shape << " h " << sh.h1 << "/" << sh.h2 << " pattern "
+                                 << pattern << " n " << n << " mirror " << mirror);
                     const int records = g.GetNodes().GetSize();
                     ASSERT_GT(records, 0);
                     EXPECT_EQ(records, 2 * g.GetMembers().GetSize());
@@ -434,13 +479,13 @@ TEST(TrussRefusals, UnbuildableInputLeavesRecordsAlone)
         bool mirror;
     };
     const SCase cases[] = {
-        {0, 0, 1, 1.0, 1.0, false},   // one field
-        {1, 0, 4, -1.0, 2.0, false},  // negative height
-        {2, 0, 4, 2.0, -0.5, false},  // negative end height
-        {2, 1, 2, 2.0, 0.0, false},   // K saddle without a K
-        {2, 3, 4, 2.0, 0.0, true},    // mirrored Warren without end posts
-        {0, 5, 3, 1.0, 1.0, false},   // odd n, symmetric pattern
-        {0, 0, 4, 0.0, 0.0, false},   // no height
+        {0, 0, 1, 1.0, 1.0, false},  // one field
+        {1, 0, 4, -1.0, 2.0, false}, // negative height
+        {2, 0, 4, 2.0, -0.5, false}, // negative end height
+        {2, 1, 2, 2.0, 0.0, false},  // K saddle without a K
+        {2, 3, 4, 2.0, 0.0, true},   // mirrored Warren without end posts
+        {0, 5, 3, 1.0, 1.0, false},  // odd n, symmetric pattern
+        {0, 0, 4, 0.0, 0.0, false},  // no height
     };
     for (const SCase& c : cases)
     {
@@ -512,9 +557,10 @@ TEST(WizardLists, LengthsSeparatedByBlanks)
         std::vector<double> values;
     };
     const SCase cases[] = {
-        {"8 10 8", true, {8, 10, 8}}, {"8,5  10", true, {8.5, 10}}, {"-8 0 3", true, {8, 3}},
-        {"", true, {}},              {"8;10", false, {}},          {"8a", false, {}},
-        {"4 3.5", true, {4, 3.5}},   {"abc", false, {}},
+        {"8 10 8", true, {8, 10, 8}}, {"8,5  10", true, {8.5, 10}},
+        {"-8 0 3", true, {8, 3}},     {"", true, {}},
+        {"8;10", false, {}},          {"8a", false, {}},
+        {"4 3.5", true, {4, 3.5}},    {"abc", false, {}},
     };
     for (const SCase& c : cases)
     {
