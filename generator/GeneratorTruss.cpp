@@ -117,7 +117,6 @@ void CSystemGenerator::EmitPlan(const STrussPlan& plan)
         for (size_t s = 0; s < point.slots.size(); ++s)
         {
             m_Nodes[r + static_cast<int>(s)].pt = point.pt;
-            m_Nodes[r + static_cast<int>(s)].nSysNode = 0;
             SGENMEMBER& m = m_Members[point.slots[s].member];
             (point.slots[s].end == 0 ? m.nStart : m.nEnd) = r + static_cast<int>(s);
         }

@@ -206,6 +206,13 @@ TEST_F(GeneratorCommandsFixture, ImportWaitsForPlacementAndReportsBadFiles)
     }
     EXPECT_EQ(*View()->GetEditModePtr(), CTKGrView::modeSelect);
     EXPECT_FALSE(View()->IsGeneratorActive());
+
+    // A cancelled file dialog returns to the selection without a message.
+    CUiScript cancelled;
+    cancelled.CancelFile();
+    Frame()->OnCommand(ID_IMPORT, 0);
+    EXPECT_TRUE(cancelled.Messages().isEmpty());
+    EXPECT_EQ(*View()->GetEditModePtr(), CTKGrView::modeSelect);
 }
 
 TEST_F(GeneratorCommandsFixture, SavedViewIsSvgWithoutGridOriginAndLoadValues)
