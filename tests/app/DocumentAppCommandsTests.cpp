@@ -15,6 +15,8 @@
 #include "dialogs/LanguageDlg.h"
 #include "document/DocCommands.h"
 #include "document/TKDoc.h"
+#include "loads/LCGEntry.h"
+#include "loads/SPGEntry.h"
 #include "loads/TrapezML.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Profile.h"
@@ -440,4 +442,51 @@ TEST_F(AppCommandsFixture, MenuPictures)
             EXPECT_TRUE(SaveMenuPicture(id, QString("screens/menu-%1-%2.png").arg(name, lang))) << name;
         app.reset();
     }
+}
+
+TEST_F(AppCommandsFixture, CsvOfAnEntryExportsTheGroupItRefersTo)
+{
+    Start("English");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    const int lcg = static_cast<int>(sys.GetLCGroupCount()) - 1;
+    // "Inner" holds the group "Q" twice over; "Outer" holds half of "Inner".
+    CSPGroup* inner = StructureBuilder{sys}.SPGroup("Inner");
+    inner->AddLCGEntry(new CLCGEntry(inner, 2.0, 2.0, sys.GetLCGroupAt(lcg)));
+    CSPGroup* outer = StructureBuilder{sys}.SPGroup("Outer");
+    outer->AddSPGEntry(new CSPGEntry(outer, 0.5, inner));
+    doc.UpdateAllViews();
+    const int outerIndex = static_cast<int>(sys.GetSPGroupCount()) - 1;
+    CViewManager& manager = Child()->GetViewManager();
+
+    // The csv of what the view shows, read back by rows.
+    const auto exported = [&](const char* name)
+    {
+        const fs::path file = dir / name;
+        CUiScript script;
+        script.AnswerFile(QString::fromStdString(file.string()));
+        EXPECT_TRUE(Enabled(ID_CSV_EXPORT));
+        Frame()->OnCommand(ID_CSV_EXPORT, 0);
+        EXPECT_TRUE(script.Messages().isEmpty());
+        return Split(ReadText(file), '\n');
+    };
+    // Column 3 of a group's row is max M: at midspan 20 for "Q" and "Outer",
+    // 40 for "Inner", which the entry of "Outer" refers to.
+    const auto maxMAtMidspan = [](const std::vector<std::string>& rows)
+    {
+        for (const std::string& row : rows)
+        {
+            const std::vector<std::string> f = Split(row, ';');
+            if (f.size() == 38 && f[1] == "2")
+                return CsvNumber(f[2]);
+        }
+        return -1.0;
+    };
+    manager.ShowLoadCaseGroup(&sys, lcg, false);
+    EXPECT_NEAR(maxMAtMidspan(exported("group.csv")), 20.0, 20.0 * kCsvTolerance);
+    manager.ShowSPGEntry(&sys, outerIndex, 0, false);
+    ASSERT_EQ(manager.GetView(0)->GetContent(), CTKGrView::contentSPGEntry);
+    EXPECT_NEAR(maxMAtMidspan(exported("entry.csv")), 40.0, 40.0 * kCsvTolerance);
+    manager.ShowSPGroup(&sys, outerIndex, false);
+    EXPECT_NEAR(maxMAtMidspan(exported("outer.csv")), 20.0, 20.0 * kCsvTolerance);
 }
