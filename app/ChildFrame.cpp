@@ -31,6 +31,7 @@ constexpr UINT ID_TIMBER_JOINT_FULL_VALUE = 32978;
 constexpr UINT ID_SAVE_VERSION_500 = 33016;
 constexpr UINT ID_IMPORT_STIFFNESS_REDUCTIONS = 32984;
 constexpr UINT ID_IMPORT_LOAD_ROW = 33009;
+constexpr UINT ID_SNAP = 32858;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -235,6 +236,10 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     case ID_IMPORT_LOAD_ROW:
         OnImportLoadRow(*m_pDoc);
         return TRUE;
+    case ID_SNAP:
+        // The snap flag is outside the structure: no undo step, not modified.
+        m_pDoc->SetSnap(!m_pDoc->IsSnapOn());
+        return TRUE;
 
     default:
         return FALSE;
@@ -275,6 +280,10 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_IMPORT_STIFFNESS_REDUCTIONS:
     case ID_IMPORT_LOAD_ROW:
         cmdUI->Enable(TRUE);
+        return TRUE;
+    case ID_SNAP:
+        cmdUI->Enable(TRUE);
+        cmdUI->SetCheck(m_pDoc->IsSnapOn() ? 1 : 0);
         return TRUE;
 
     default:

@@ -50,6 +50,7 @@ constexpr UINT ID_ENGLISH = 32982;
 constexpr UINT ID_CHINESE = 32990;
 constexpr UINT ID_SWITCH_LANGUAGE = 32969;
 constexpr UINT ID_EDIT_UNDO = 57643;
+constexpr UINT ID_SNAP = 32858;
 
 const double kHalfPi = std::acos(0.0);
 // The results are written with six significant digits.
@@ -317,6 +318,19 @@ TEST_F(AppCommandsFixture, DocumentCommandsThroughTheWindow)
     EXPECT_EQ(doc.GetUndoSnapshotCount(), 2);
     Frame()->OnCommand(ID_EDIT_UNDO, 0);
     EXPECT_EQ(Checked(ID_TIMBER_JOINT_FULL_VALUE), before);
+
+    // Snap: a switch of the document outside the structure.
+    EXPECT_TRUE(Enabled(ID_SNAP));
+    EXPECT_FALSE(Checked(ID_SNAP));
+    const int steps = doc.GetUndoSnapshotCount();
+    const bool modified = doc.IsModified();
+    Frame()->OnCommand(ID_SNAP, 0);
+    EXPECT_TRUE(doc.IsSnapOn());
+    EXPECT_TRUE(Checked(ID_SNAP));
+    EXPECT_EQ(doc.GetUndoSnapshotCount(), steps);
+    EXPECT_EQ(doc.IsModified(), modified);
+    Frame()->OnCommand(ID_SNAP, 0);
+    EXPECT_FALSE(Checked(ID_SNAP));
 
     {
         CUiScript script;
