@@ -161,9 +161,9 @@ void ToggleTimberJointFullValue(CTKDoc& doc)
     doc.CheckpointUndo(TRUE);
 }
 
-bool IsTimberJointFullValue(const CTKDoc& doc)
+bool IsTimberJointFullValue(CTKDoc& doc)
 {
-    return const_cast<CTKDoc&>(doc).GetSystem().GetCalcOptionsObj().GetTimberJointFullValue();
+    return doc.GetSystem().GetCalcOptionsObj().GetTimberJointFullValue();
 }
 
 // ---- version 500 ---------------------------------------------------------------------

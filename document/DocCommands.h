@@ -19,7 +19,7 @@ class CTKDoc;
 
 // Texts of the string table.
 inline constexpr UINT IDS_MEMBER_NOT_FOUND = 2678;      // "Member %s was not found"
-inline constexpr UINT IDS_MEMBERS_CHANGED = 2679;       // "%d member(s) …"
+inline constexpr UINT IDS_MEMBERS_CHANGED = 2679;       // how many times a reduction was set
 inline constexpr UINT IDS_CANNOT_SAVE_REASON = 2943;    // "Cannot save file due to following reason:\n%s"
 inline constexpr UINT IDS_IMPORT_NO_COMMA = 2984;       // a line without the comma after the name
 inline constexpr UINT IDS_IMPORT_NOT_A_NUMBER = 2985;   // "\"%s\" is not a number"
@@ -44,7 +44,7 @@ struct SImportReport
 // Inverts the calculation option "timber joints at full value"; the
 // structure's results become stale and the change is one undo step.
 void ToggleTimberJointFullValue(CTKDoc& doc);
-bool IsTimberJointFullValue(const CTKDoc& doc);
+bool IsTimberJointFullValue(CTKDoc& doc);
 
 // Writes the document in file version 500 to a file the user chooses,
 // through a temporary file that replaces the target only when complete. The
