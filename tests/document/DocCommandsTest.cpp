@@ -167,6 +167,19 @@ TEST_F(DocCommandsTest, StiffnessReductionsPerLine)
     EXPECT_DOUBLE_EQ(Reduction(1), 1.0);
 }
 
+TEST_F(DocCommandsTest, StiffnessReductionFilesInUtf8OrWindows1252)
+{
+    Members({"Träger", "Stütze"});
+    const SImportReport utf8 = ImportStiffnessReductions(m_doc, Text("u.txt", "Träger,0.5\n").c_str());
+    EXPECT_EQ(utf8.nCount, 1);
+    // Not UTF-8: read as Windows-1252, the code page such files come in.
+    const SImportReport ansi = ImportStiffnessReductions(m_doc, Text("a.txt", "St\xfctze,0.25\n").c_str());
+    EXPECT_EQ(ansi.nCount, 1);
+    EXPECT_TRUE(ansi.problems.empty());
+    EXPECT_DOUBLE_EQ(Reduction(0), 0.5);
+    EXPECT_DOUBLE_EQ(Reduction(1), 0.25);
+}
+
 TEST_F(DocCommandsTest, StiffnessCommandReportsCountSkippedLinesAndOpenFailures)
 {
     Members({"M1"});
