@@ -47,6 +47,8 @@ enum Din18800Status : int
     kDinMomentCoeffInvalid = 10,
     kDinSectionsDiffer = 11,
     kDinUnequalAngle = 12,
+    // The section is turned by an angle other than 0, 90, 180 or 270 degrees.
+    kDinSectionAngleInvalid = 13,
 };
 
 inline constexpr int kNoSample = -1;
