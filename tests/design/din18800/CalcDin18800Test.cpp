@@ -25,10 +25,11 @@ TEST(Din18800Kappa, BucklingCurvesAtTheirReferencePoints)
         double lambdaBar, alpha, kappa;
     };
     // kappa at lambda-bar = 1 from the curve formula, curves a to d.
-    const Case cases[] = {{0.2, 0.76, 1.0},      {0.1, 0.21, 1.0},      {1.0, 0.21, 0.66560},
-                          {1.0, 0.34, 0.59702},  {1.0, 0.49, 0.53994},  {1.0, 0.76, 0.46709}};
+    const Case cases[] = {{0.2, 0.76, 1.0},     {0.1, 0.21, 1.0},     {1.0, 0.21, 0.66560},
+                          {1.0, 0.34, 0.59702}, {1.0, 0.49, 0.53994}, {1.0, 0.76, 0.46709}};
     for (const Case& c : cases)
-        EXPECT_NEAR(CCalcDin18800::Kappa(c.lambdaBar, c.alpha), c.kappa, 5e-6) << c.lambdaBar << " " << c.alpha;
+        EXPECT_NEAR(CCalcDin18800::Kappa(c.lambdaBar, c.alpha), c.kappa, 5e-6)
+            << c.lambdaBar << " " << c.alpha;
     // curve d at lambda-bar 1: k = 0.5 (1 + 0.76 * 0.8 + 1) = 1.304
     EXPECT_NEAR(CCalcDin18800::Kappa(1.0, 0.76), 1.0 / (1.304 + std::sqrt(1.304 * 1.304 - 1.0)), 1e-12);
 }
@@ -41,10 +42,12 @@ protected:
     void SetUp() override
     {
         const double EI = SMember::E * m.section->GetIy();
-        dintest::FillForces(forces, L, 20, [EI](double x) {
-            return SState{0.0, q * (L / 2 - x), q * x * (L - x) / 2,
-                          q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI)};
-        });
+        dintest::FillForces(forces, L, 20,
+                            [EI](double x)
+                            {
+                                return SState{0.0, q * (L / 2 - x), q * x * (L - x) / 2,
+                                              q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI)};
+                            });
         dintest::UniformLoadInput(input, 0.34, 0.49);
         CCalcDin18800 calc(m.member.get(), &forces, &input, &result);
     }
