@@ -6,7 +6,7 @@
 // (moment coefficients from each member's diagram at 13 points, for a group
 // from the combination behind each of four extremes) is timed on its own.
 //
-// Counters: members designed, and microseconds per member.
+// Counters: members designed, and members per second.
 
 #include "BenchFrame.h"
 #include "design/din18800/CalcDin18800.h"
@@ -50,8 +50,7 @@ int MemberCount(Frame& f)
 void PerMember(benchmark::State& state, int members)
 {
     state.counters["members"] = members;
-    state.counters["us/member"] = benchmark::Counter(
-        1e-6 * members, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["members/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Reference: the structure changes, then the load case is analysed.
