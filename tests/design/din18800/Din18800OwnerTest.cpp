@@ -142,3 +142,48 @@ TEST_F(SSpan, WithoutRegisteredDesignThereIsNoResult)
     EXPECT_EQ(lc->GetDin18800MR1(0), nullptr);
     EXPECT_EQ(group->GetDin18800MR1(0), nullptr);
 }
+
+TEST_F(SSpan, CompletionTakesManufactureAndGammaMByItsRules)
+{
+    Build("IPE", " 240", 5.0);
+    lc->AddLTrapezML(
+        new CLTrapezML(lc, 0, "q", member, 0, 0, 5.0, 0, 14.0, 14.0, 0, 0, std::numbers::pi / 2, true));
+    CDin18800MProp* in = lc->EnsureDin18800MProp(0);
+    auto complete = [this]() { return lc->GetDin18800MPropAuto(0); };
+
+    // gamma-M of the member wins over gamma-M by standard
+    member->GetDesignMPropObj().SetGammaM(1.15);
+    EXPECT_EQ(complete()->GetGammaM(), 1.15);
+
+    in->SetGammaMFromMember(false);
+    EXPECT_EQ(complete()->GetGammaM(), 1.1); // norm class "DIN"
+    member->GetMaterial()->SetNormClass("OeNORM");
+    in->SetTransverseMoment(0.0); // a new stamp: complete again
+    EXPECT_EQ(complete()->GetGammaM(), 1.0);
+
+    // "kalt" in the profile class marks a cold-formed section; the search
+    // is case-sensitive
+    member->GetStartCrossSection()->SetProfileClass("Rohr kaltgefertigt");
+    in->SetTransverseMoment(0.0);
+    EXPECT_FALSE(complete()->IsHotRolled());
+    member->GetStartCrossSection()->SetProfileClass("Kaltprofil");
+    in->SetTransverseMoment(0.0);
+    EXPECT_TRUE(complete()->IsHotRolled());
+}
+
+TEST_F(SSpan, GroupInputIsCompletedPerSituation)
+{
+    Build("IPE", " 240", 5.0);
+    lc->AddLTrapezML(
+        new CLTrapezML(lc, 0, "q", member, 0, 0, 5.0, 0, 14.0, 14.0, 0, 0, std::numbers::pi / 2, true));
+    const IQDin18800MProp* in = group->GetDin18800MPropAuto(0);
+    for (int k : {0, 2, 3, 5})
+    {
+        EXPECT_EQ(in->GetMomentCoeff1(k), 1.3) << k;
+        EXPECT_EQ(in->GetMomentCoeff6(k), 1.12) << k;
+    }
+    const IQDin18800MR1* r = group->GetDin18800MR1(0);
+    ASSERT_EQ(r->GetStatus(), 0);
+    EXPECT_NEAR(r->GetLtbUtil(), lc->GetDin18800MR1(0)->GetLtbUtil(), 1e-12);
+    EXPECT_NE(r->GetLtbPos(), kNoSample);
+}
