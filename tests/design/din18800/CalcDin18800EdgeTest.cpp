@@ -189,3 +189,21 @@ TEST(Din18800AngleSection, BendingIsDroppedOrStopsTheDesign)
     EXPECT_EQ(r.GetRecordMz(), 0.0);
     EXPECT_TRUE(r.HasMessage(30) && r.HasMessage(38));
 }
+
+TEST(Din18800StressPoints, TeeTurnedHalfWayHasNoCornerFibresOnItsStemSide)
+{
+    SMember m("IPET", " 300", 3.0, std::numbers::pi);
+    CDin18800MProp in;
+    dintest::UniformLoadInput(in, 0.49, 0.49);
+    const double my = 10.0;
+    const CDin18800MR1 r = Design(m, in, [my](double) { return SState{0.0, 0.0, my, 0.0}; });
+    ASSERT_EQ(r.GetStatus(), 0);
+    // P4 = P5 = My / Wy1 at the one face, P2 = -My / Wy2 at the other; the
+    // larger magnitude governs, P2 on a tie
+    const double p5 = my / m.section->GetWy1(), p2 = -my / m.section->GetWy2();
+    const double expected = std::fabs(p5) > std::fabs(p2) ? p5 : p2;
+    EXPECT_NEAR(r.GetNormalStress(), expected, 1e-9 * std::fabs(expected));
+    EXPECT_NEAR(r.GetSigmaMy(), expected, 1e-9 * std::fabs(expected));
+    EXPECT_EQ(r.GetSigmaN(), 0.0);
+    EXPECT_EQ(r.GetSigmaMz(), 0.0);
+}
