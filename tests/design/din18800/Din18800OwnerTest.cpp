@@ -14,6 +14,7 @@
 #include "loads/LCGroup.h"
 #include "loads/LTrapezML.h"
 #include "loads/LoadCase.h"
+#include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "model/Support.h"
 
@@ -186,4 +187,22 @@ TEST_F(SSpan, GroupInputIsCompletedPerSituation)
     ASSERT_EQ(r->GetStatus(), 0);
     EXPECT_NEAR(r->GetLtbUtil(), lc->GetDin18800MR1(0)->GetLtbUtil(), 1e-12);
     EXPECT_NE(r->GetLtbPos(), kNoSample);
+}
+
+TEST_F(SSpan, SuperpositionGroupScalesTheStresses)
+{
+    Build("IPE", " 240", 5.0);
+    lc->AddLTrapezML(
+        new CLTrapezML(lc, 0, "q", member, 0, 0, 5.0, 0, 14.0, 14.0, 0, 0, std::numbers::pi / 2, true));
+    auto* combination = new CSPGroup(&sys, "ULS", 0);
+    sys.AddSPGroup(combination);
+    combination->AddLCGroup(1.5, 0.0, group);
+    const IQDin18800MR1* r = combination->GetDin18800MR1(0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->GetStatus(), 0);
+    const IQDin18800MR1* single = lc->GetDin18800MR1(0);
+    EXPECT_NEAR(r->GetNormalStressUtil(), 1.5 * single->GetNormalStressUtil(), 1e-9);
+    EXPECT_NEAR(r->GetShearStressUtil(), 1.5 * single->GetShearStressUtil(), 1e-9);
+    EXPECT_NEAR(r->GetSlsUtil(), 1.5 * single->GetSlsUtil(), 1e-9);
+    EXPECT_NE(r->GetNormalStressPos(), kNoSample);
 }
