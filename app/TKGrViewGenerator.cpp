@@ -54,7 +54,7 @@ void CTKGrView::RunStructureWizard()
         // The pages admit only what the generators can build; should one
         // refuse nonetheless, nothing half-built may be placed.
         m_generator.Clear();
-        AfxMessageBox(2997, MB_OK | MB_ICONERROR);
+        AfxMessageBox(3477, MB_OK | MB_ICONERROR);
         return;
     }
     if (wizard.PlaceByMouse())
@@ -135,7 +135,7 @@ void CTKGrView::OnSaveViewAsPicture()
     if (GetUiServices().GetSaveFileName(request, path) && !SaveViewAsSvg(path))
     {
         CString message;
-        message.Format(LoadText(2998, "The view could not be saved as %s.").GetString(), path);
+        message.Format(LoadText(3478, "The view could not be saved as %s.").GetString(), path);
         AfxMessageBox(message.GetString(), MB_OK | MB_ICONERROR);
     }
     Repaint();

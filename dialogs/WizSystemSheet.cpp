@@ -247,7 +247,7 @@ LRESULT CWizSystemPage1::OnWizardNext()
     {
         if (m_dSpan < kMinLength)
         {
-            AfxMessageBox(2999, MB_OK);
+            AfxMessageBox(3479, MB_OK);
             return -1;
         }
     }
@@ -261,7 +261,7 @@ LRESULT CWizSystemPage1::OnWizardNext()
         }
         if (spans.empty())
         {
-            AfxMessageBox(2999, MB_OK);
+            AfxMessageBox(3479, MB_OK);
             return -1;
         }
         FillArray(m_spans, spans);
@@ -337,7 +337,7 @@ LRESULT CWizSystemPage2::OnWizardNext()
         if (count != 0)
         {
             if (width < kMinLength)
-                return 2999;
+                return 3479;
             out.RemoveAll();
             for (UINT i = 0; i <= count; ++i)
                 out.Add(i * width);
@@ -347,7 +347,7 @@ LRESULT CWizSystemPage2::OnWizardNext()
         if (!ReadLengthList(list, widths))
             return listMessage;
         if (widths.empty())
-            return 2999;
+            return 3479;
         Positions(out, widths);
         return 0;
     };

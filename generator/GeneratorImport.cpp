@@ -154,7 +154,7 @@ bool CSystemGenerator::ImportTextFile(CString path, CString& message)
     std::ifstream file(path.GetString(), std::ios::binary);
     if (!file)
     {
-        message.Format(Message(2993, "The file %s cannot be opened.").GetString(), path);
+        message.Format(Message(3473, "The file %s cannot be opened.").GetString(), path);
         return false;
     }
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -251,7 +251,7 @@ bool CSystemGenerator::ImportTextFile(CString path, CString& message)
         }
         if (s == e)
         {
-            message = MessageAt(2994, "Line %i of members begins and ends at the same node!", at);
+            message = MessageAt(3474, "Line %i of members begins and ends at the same node!", at);
             return false;
         }
         unsigned long long a = 1, b = 1;
@@ -260,7 +260,7 @@ bool CSystemGenerator::ImportTextFile(CString path, CString& message)
         {
             if (ra == 0 || rb == 0 || ra > 0x7FFFFFFFull || rb > 0x7FFFFFFFull)
             {
-                message = MessageAt(2995, "Invalid cross-section number in line %i of members!", at);
+                message = MessageAt(3475, "Invalid cross-section number in line %i of members!", at);
                 return false;
             }
             a = ra;

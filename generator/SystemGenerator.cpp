@@ -295,14 +295,14 @@ bool CSystemGenerator::TransferToSystem(CSystem& system, const CdPoint& origin, 
             AfxThrowInvalidArgException();
         if (m.nStartCS < 0 || m.nEndCS < 0 || m.nStartCS + csBase >= sectionTotal ||
             m.nEndCS + csBase >= sectionTotal)
-            return refuse(2990, "Member %d names a cross-section that does not exist.", i);
+            return refuse(3470, "Member %d names a cross-section that does not exist.", i);
         if (m.nMaterial < 0 || m.nMaterial >= materialTotal)
-            return refuse(2991, "Member %d names a material that does not exist.", i);
+            return refuse(3471, "Member %d names a material that does not exist.", i);
         const int s = target[static_cast<size_t>(m.nStart)];
         const int e = target[static_cast<size_t>(m.nEnd)];
         const CdPoint ps = positionOf(s), pe = positionOf(e);
         if (s == e || std::hypot(pe.x - ps.x, pe.y - ps.y) < kZeroLength)
-            return refuse(2992, "Member %d would begin and end at the same point.", i);
+            return refuse(3472, "Member %d would begin and end at the same point.", i);
     }
     for (int i = 0; i < linkageCount; ++i)
     {

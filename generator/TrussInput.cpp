@@ -45,9 +45,9 @@ UINT CheckTrussShape(const STrussShape& s, UINT* focus)
         break;
     case 1:
         if (s.h1 < 0.0)
-            return fail(2996, 1371);
+            return fail(3476, 1371);
         if (s.h2 < 0.0)
-            return fail(2996, 1372);
+            return fail(3476, 1372);
         if (s.h1 < kLimit && s.h2 < kLimit)
             return fail(2647, 1371);
         if (s.L1 < kLimit)
@@ -59,7 +59,7 @@ UINT CheckTrussShape(const STrussShape& s, UINT* focus)
         if (s.ridge < kLimit)
             return fail(2650, 1374);
         if (s.end < 0.0)
-            return fail(2996, 1376);
+            return fail(3476, 1376);
         if (s.L2 < kLimit)
             return fail(2651, 1377);
         break;
@@ -88,11 +88,11 @@ UINT CheckTrussInfill(const STrussShape& s, int pattern, UINT n, bool mirror)
     // needs a field with both heights, and the mirrored Warren truss needs
     // end posts to stand on.
     if (pattern == 1 && saddleZero && n < 3)
-        return 2997;
+        return 3477;
     if (pattern == 3 && mirror && saddleZero)
-        return 2997;
+        return 3477;
     if (pattern == 2)
-        return 2997;
+        return 3477;
     return 0;
 }
 

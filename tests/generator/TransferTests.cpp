@@ -182,10 +182,10 @@ TEST(GeneratorTransfer, RefusedRecordsLeaveTheStructureUntouched)
         UINT message;
     };
     const SCase cases[] = {
-        {5, 0, 2.0, false, 2990},  // section that does not exist
-        {0, 3, 2.0, false, 2991},  // material that does not exist
-        {0, 0, 0.0, false, 2992},  // both ends at one point
-        {0, 0, 0.004, true, 2992}, // both ends merge onto one node
+        {5, 0, 2.0, false, 3470},  // section that does not exist
+        {0, 3, 2.0, false, 3471},  // material that does not exist
+        {0, 0, 0.0, false, 3472},  // both ends at one point
+        {0, 0, 0.004, true, 3472}, // both ends merge onto one node
     };
     for (const SCase& c : cases)
     {

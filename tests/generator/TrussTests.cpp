@@ -529,7 +529,7 @@ TEST(TrussInputChecks, ShapeAndInfillPages)
     s.shape = 0, s.h = 0.009;
     EXPECT_EQ(CheckTrussShape(s, &focus), 2645u);
     s.shape = 1, s.h1 = -1.0, s.h2 = 2.0;
-    EXPECT_EQ(CheckTrussShape(s, &focus), 2996u);
+    EXPECT_EQ(CheckTrussShape(s, &focus), 3476u);
 
     STrussShape p;
     EXPECT_EQ(CheckTrussInfill(p, 0, 1, false), 2652u);
@@ -538,8 +538,8 @@ TEST(TrussInputChecks, ShapeAndInfillPages)
     saddle.shape = 2, saddle.ridge = 2.0, saddle.end = 0.0;
     EXPECT_EQ(CheckTrussInfill(saddle, 4, 3, false), 2654u);
     EXPECT_EQ(CheckTrussInfill(saddle, 0, 3, false), 2655u);
-    EXPECT_EQ(CheckTrussInfill(saddle, 1, 2, false), 2997u);
-    EXPECT_EQ(CheckTrussInfill(saddle, 3, 4, true), 2997u);
+    EXPECT_EQ(CheckTrussInfill(saddle, 1, 2, false), 3477u);
+    EXPECT_EQ(CheckTrussInfill(saddle, 3, 4, true), 3477u);
     STrussShape tri;
     tri.shape = 1, tri.h1 = 0.0, tri.h2 = 2.0;
     EXPECT_EQ(CheckTrussInfill(tri, 6, 2, false), 2657u);
