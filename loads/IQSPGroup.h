@@ -3,6 +3,7 @@
 // it: entries for load-case groups and for other superposition groups, the
 // rule that combines them, and what kinds of action it contains.
 
+#include "loads/Combinations.h"
 #include "model/VTimeStamp.h"
 #include "platform/core/String.h"
 
@@ -42,4 +43,8 @@ public:
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
     virtual void CopyDesignMProps(CSPGroup& target) const = 0;
+    // Appends the group's load-case combinations, combining with what the
+    // list holds when additive (loads/Combinations.h); false when refused
+    // for their number.
+    virtual bool GetCombinations(CCombinationList& list) const = 0;
 };
