@@ -4,6 +4,7 @@
 #include "dialogs/DesignSPG_Dlg.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "dialogs/SysInfoDlg.h"
+#include "dialogs/SuperpositionGeneratorDlg.h"
 #include "dialogs/SysMatrixDlg.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
@@ -25,6 +26,8 @@ constexpr UINT ID_DESIGN_SPG_DIALOG = 33029;
 constexpr UINT ID_STRUCTURE_INFO = 32771;
 constexpr UINT ID_RESIZE_STRUCTURE = 32942;
 constexpr UINT ID_STIFFNESS_PATTERN = 32976;
+
+constexpr UINT ID_GENERATE_LC_GROUPS = 32927;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -216,6 +219,15 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     case ID_RESIZE_STRUCTURE:
         OnResizeStructure();
         return TRUE;
+
+    case ID_GENERATE_LC_GROUPS:
+        if (RunSuperpositionGenerator(*m_pDoc, this))
+        {
+            m_pDoc->CheckpointUndo(TRUE);
+            m_pDoc->UpdateAllViews();
+        }
+        return TRUE;
+
     default:
         return FALSE;
     }
@@ -244,6 +256,7 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_STRUCTURE_INFO:
     case ID_STIFFNESS_PATTERN:
     case ID_RESIZE_STRUCTURE:
+    case ID_GENERATE_LC_GROUPS:
         cmdUI->Enable(TRUE);
         return TRUE;
     default:

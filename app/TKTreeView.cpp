@@ -76,6 +76,9 @@ CTKTreeView::CTKTreeView()
     // expansion.
     MapCommand(102, 0, [this] { ApplyStandardExpansion(); });
     MapCommand(32933, 0, [this] { OnPrintOptions(); });
+
+    // Combinations of the current group into load cases (TKTreeCombinations.cpp).
+    MapCommand(kGenerateCombinationsCmd, 0, [this] { OnGenerateCombinations(); });
 }
 
 CTKTreeView::~CTKTreeView() = default;
