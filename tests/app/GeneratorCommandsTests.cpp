@@ -20,9 +20,14 @@
 #include "results/IQResultsR1.h"
 #include "tests/loads/StructureFixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -270,4 +275,46 @@ TEST_F(GeneratorCommands, LoadTrainModeRunsTheDialogPicksAndGeneratesAsOneUndoSt
     // Train 1.5 m over 8 m in 0.5 m steps: 20 positions.
     EXPECT_EQ(made->GetLoadCaseCount(), 20);
     EXPECT_EQ(doc.GetUndoSnapshotCount(), 2);
+}
+
+TEST_F(GeneratorCommands, LoadMenuOffersTheGeneratorsInBothLanguages)
+{
+    std::filesystem::create_directories("screens");
+    const std::pair<const char*, const char*> languages[] = {{"English", "&Generate Load Case Group..."},
+                                                            {"Deutsch", "Lastfallgruppen &generieren..."}};
+    for (const auto& [language, text] : languages)
+    {
+        Start(language);
+        NewBeamDocument();
+        Frame()->UpdateCommands();
+        QAction* action = Frame()->GetAction(ID_GENERATE_LC_GROUPS);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf8(text));
+        EXPECT_TRUE(action->isEnabled());
+        ASSERT_NE(Frame()->GetAction(CTKGrView::kLoadTrainCmd), nullptr);
+        EXPECT_TRUE(Frame()->GetAction(CTKGrView::kLoadTrainCmd)->isEnabled());
+
+        // The menu open with the entry highlighted, for review.
+        QMenuBar* bar = Window()->menuBar();
+        for (QAction* top : bar->actions())
+        {
+            QMenu* menu = top->menu();
+            if (!menu || !menu->actions().contains(action))
+                continue;
+            const QPoint at = bar->mapTo(Window(), bar->actionGeometry(top).bottomLeft());
+            menu->popup(Window()->mapToGlobal(at));
+            QApplication::processEvents();
+            menu->setActiveAction(action);
+            QApplication::processEvents();
+            QImage shot = Window()->grab().toImage();
+            {
+                QPainter painter(&shot);
+                painter.drawPixmap(at, menu->grab());
+            }
+            menu->hide();
+            EXPECT_TRUE(shot.save(QStringLiteral("screens/menu-load-generators-%1.png")
+                                      .arg(QString::fromLatin1(language).left(2).toLower())));
+        }
+        app.reset();
+    }
 }
