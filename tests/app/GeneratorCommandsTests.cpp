@@ -318,3 +318,60 @@ TEST_F(GeneratorCommands, LoadMenuOffersTheGeneratorsInBothLanguages)
         app.reset();
     }
 }
+
+TEST_F(GeneratorCommands, LoadTrainBoxesPickWhollyInsideFromTheLeftAndCrossingFromTheRight)
+{
+    Start("English");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    CTKGrView* view = frame->GetViewManager().GetFirstView();
+    CLoadCase* lc = sys.GetLCGroupAt(0)->GetLoadCasePtr(0);
+    lc->AddGConML(new CGConML(lc, 0, "", sys.GetMemberAt(0), 1.5, 0.0, 50.0, 0.0));
+    lc->AddGConML(new CGConML(lc, 1, "", sys.GetMemberAt(1), 2.0, 0.0, 50.0, 0.0));
+    ShowInTree(0, 0);
+    auto client = [&](double x, double z) {
+        CdPoint device;
+        view->GetDraw().WorldToDevice(&device, x, z);
+        CPoint p(static_cast<int>(device.x), static_cast<int>(device.y));
+        view->LogicalToClient(&p);
+        return p;
+    };
+    auto drag = [&](CPoint from, CPoint to, UINT flags = 0) {
+        view->OnLButtonDown(flags, from);
+        view->OnMouseMove(flags | MK_LBUTTON, to);
+        view->OnLButtonUp(flags, to);
+    };
+    {
+        CUiScript script;
+        script.OnDialog([](CDialogDriver& d) { d.Click(IDC_LT_MEMBER_SELECTION); });
+        view->OnCommand(CTKGrView::kLoadTrainCmd, 0);
+    }
+    ASSERT_EQ(view->GetLoadTrainPick(), CTKGrView::pickMembers);
+
+    drag(client(-1.0, 1.0), client(5.0, -1.0));  // left to right: wholly inside only
+    EXPECT_TRUE(sys.GetMemberAt(0)->GetSelected());
+    EXPECT_FALSE(sys.GetMemberAt(1)->GetSelected());
+    drag(client(5.0, 1.0), client(-1.0, -1.0));  // right to left: crossing counts; the press cleared first
+    EXPECT_TRUE(sys.GetMemberAt(0)->GetSelected());
+    EXPECT_TRUE(sys.GetMemberAt(1)->GetSelected());
+
+    // Loads: a click on the first axle toggles it alone.
+    {
+        CUiScript script;
+        script.OnDialog([](CDialogDriver& d) { d.Click(IDC_LT_LOAD_SELECTION); });
+        view->OnRButtonDown(0, client(0.0, 0.0));
+    }
+    ASSERT_EQ(view->GetLoadTrainPick(), CTKGrView::pickLoads);
+    const CPoint axle = client(1.5, 0.0);
+    drag(axle, axle);
+    EXPECT_TRUE(lc->GetGConMLPtr(0)->GetSelected());
+    EXPECT_FALSE(lc->GetGConMLPtr(1)->GetSelected());
+    EXPECT_TRUE(sys.GetMemberAt(1)->GetSelected()); // members keep their selection
+
+    // Cancel ends the mode; nothing was recorded for undo.
+    CUiScript script;
+    script.OnDialog([](CDialogDriver& d) { d.Click(IDCANCEL); });
+    view->OnRButtonDown(0, axle);
+    EXPECT_EQ(*view->GetEditModePtr(), CTKGrView::modeSelect);
+    EXPECT_EQ(doc.GetUndoSnapshotCount(), 1);
+}
