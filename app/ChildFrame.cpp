@@ -4,6 +4,7 @@
 #include "dialogs/DesignSPG_Dlg.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "dialogs/SysInfoDlg.h"
+#include "dialogs/SuperpositionGeneratorDlg.h"
 #include "dialogs/SysMatrixDlg.h"
 #include "document/DocCommands.h"
 #include "document/TKDoc.h"
@@ -32,6 +33,7 @@ constexpr UINT ID_SAVE_VERSION_500 = 33016;
 constexpr UINT ID_IMPORT_STIFFNESS_REDUCTIONS = 32984;
 constexpr UINT ID_IMPORT_LOAD_ROW = 33009;
 constexpr UINT ID_SNAP = 32858;
+constexpr UINT ID_GENERATE_LC_GROUPS = 32927;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -240,6 +242,13 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         // The snap flag is outside the structure: no undo step, not modified.
         m_pDoc->SetSnap(!m_pDoc->IsSnapOn());
         return TRUE;
+    case ID_GENERATE_LC_GROUPS:
+        if (RunSuperpositionGenerator(*m_pDoc, this))
+        {
+            m_pDoc->CheckpointUndo(TRUE);
+            m_pDoc->UpdateAllViews();
+        }
+        return TRUE;
 
     default:
         return FALSE;
@@ -269,6 +278,7 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_STRUCTURE_INFO:
     case ID_STIFFNESS_PATTERN:
     case ID_RESIZE_STRUCTURE:
+    case ID_GENERATE_LC_GROUPS:
         cmdUI->Enable(TRUE);
         return TRUE;
 

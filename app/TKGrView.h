@@ -20,6 +20,7 @@
 // view (SetDocument).
 
 #include "app/ZoomView.h"
+#include "dialogs/LoadTrainDlg.h"
 #include "draw/DisplayOptions.h"
 #include "draw/TKDraw2D.h"
 #include "generator/SystemGenerator.h"
@@ -77,7 +78,8 @@ public:
     enum EditMode
     {
         modeSelect = 0,
-        modeDesign = 22
+        modeDesign = 22,
+        modeLoadTrain = 28
     };
 
     // What the view asks of the program around it. Unset functions mean:
@@ -257,6 +259,26 @@ public:
     void OnSaveViewAsPicture();
     // The view's drawing, without grid, origin and load values, as SVG.
     bool SaveViewAsSvg(const CString& path);
+    // --- load train (TKGrViewLoadTrain.cpp) -----------------------------------------------
+    // The mode picks the chain of members and the loads of the train for the
+    // generator's dialog, which a right click brings back.
+    enum LoadTrainPick
+    {
+        pickIdle = 0,
+        pickMembers = 1,
+        pickMembersBox = 2,
+        pickLoads = 3,
+        pickLoadsBox = 4
+    };
+    static constexpr UINT kLoadTrainCmd = 32921;
+    void OnModeLoadTrain();
+    void RunLoadTrainDialog();
+    void OnLButtonDownLoadTrain(UINT flags, CPoint point);
+    void OnLButtonUpLoadTrain(UINT flags, CPoint point);
+    void OnMouseMoveLoadTrain(UINT flags, CPoint point);
+    void OnRButtonDownLoadTrain(UINT flags, CPoint point);
+    int GetLoadTrainPick() const { return m_nLoadTrainPick; }
+    CLoadTrain_Dlg& GetLoadTrainDlg() { return m_loadTrainDlg; }
 
 protected:
     // Per-mode input state of the graphic editing (values kept between
@@ -332,6 +354,8 @@ protected:
     int m_nConMassStep = 0;
     double m_dConMass = 1.0;
     int m_nLoadTrainStep = 0;
+    int m_nLoadTrainPick = pickIdle;
+    CLoadTrain_Dlg m_loadTrainDlg;
     int m_nDesignStep = 0;
     SDisplayOptions m_savedOptions;
     CRect m_rcRubberBox{0, 0, 0, 0};

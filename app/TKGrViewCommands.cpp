@@ -36,7 +36,7 @@ constexpr SModeCommand kModeCommands[] = {
 // Commands whose handlers belong to the graphic editing.
 constexpr UINT kPendingCommands[] = {
     32884, 32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
-    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 32921, 33012, 32973, 32848,
+    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 33012, 32973, 32848,
     33007, 32955, 32998, 33008, 32918,
 };
 } // namespace
@@ -400,6 +400,7 @@ void CTKGrView::MapCommands()
     }
 
     // Other commands.
+    MapCommand(kLoadTrainCmd, 0, [this] { OnModeLoadTrain(); });
     MapCommand(DeleteAllLoads, 0, [this] { OnDeleteAllLoads(); });
     check(DeleteAllLoads, [] { return false; }, isLoadCase);
     MapCommand(PrintSetting, 0, [this] {

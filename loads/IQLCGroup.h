@@ -5,6 +5,7 @@
 // The envelope and the general stress analysis are evaluated on request
 // when the group has changed since their last evaluation.
 
+#include "loads/Combinations.h"
 #include "model/VTimeStamp.h"
 #include "platform/core/String.h"
 
@@ -57,4 +58,7 @@ public:
     virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
     // Deep copy of the per-member design input into a fresh group.
     virtual void CopyDesignMProps(CLCGroup& target) const = 0;
+    // Appends the group's load-case combinations (loads/Combinations.h);
+    // false when refused for their number.
+    virtual bool GetCombinations(CCombinationList& list) const = 0;
 };

@@ -3,6 +3,7 @@
 // it: entries for load-case groups and for other superposition groups, the
 // rule that combines them, and what kinds of action it contains.
 
+#include "loads/Combinations.h"
 #include "model/VTimeStamp.h"
 #include "platform/core/String.h"
 
@@ -46,4 +47,8 @@ public:
     // without a registered design.
     virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
     virtual void CopyDesignMProps(CSPGroup& target) const = 0;
+    // Appends the group's load-case combinations, combining with what the
+    // list holds when additive (loads/Combinations.h); false when refused
+    // for their number.
+    virtual bool GetCombinations(CCombinationList& list) const = 0;
 };

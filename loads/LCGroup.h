@@ -62,6 +62,7 @@ public:
     bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
     COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_designProps.OENB4100().Ensure(i); }
     void CopyDesignMProps(CLCGroup& target) const override;
+    bool GetCombinations(CCombinationList& list) const override { return AppendCombinations(*this, list); }
 
     void AddLoadCase(CLoadCase* loadCase);
     void RemoveLoadCase(int i);

@@ -59,6 +59,7 @@ public:
     bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
     COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_designProps.OENB4100().Ensure(i); }
     void CopyDesignMProps(CSPGroup& target) const override;
+    bool GetCombinations(CCombinationList& list) const override { return AppendCombinations(*this, list); }
 
     // The entry must have this group as owner; the group takes it over.
     void AddLCGEntry(CLCGEntry* entry);
