@@ -10,7 +10,6 @@
 
 #include "app/TKTreeView.h"
 
-#include "app/GroupsInfoDlg.h"
 #include "app/TKApp.h"
 
 #include "document/TKDoc.h"
@@ -67,13 +66,6 @@ void CTKTreeView::InstallMenusAndKeys()
     MapCommand(32854, 0, [this] { OnCollapseBranch(); });
     MapCommand(33030, 0, [this] { OnShowAllGroups(); });
     MapCommand(ID_SHOW_DESIGN_SPG, 0, [this] { OnShowDesignSPG(); });
-    // The load case explorer, for looking at the whole load organisation.
-    MapCommand(32772, 0, [this] {
-        if (!m_pDocument)
-            return;
-        CGroupsInfoDlg dlg(&m_pDocument->GetSystem());
-        dlg.DoModal();
-    });
 }
 
 // --- right click -----------------------------------------------------------------------------

@@ -366,14 +366,21 @@ bool CMenuDriver::Pick(UINT id)
     return true;
 }
 
-bool CMenuDriver::GrabPng(const QString& path) const
+QPixmap CMenuDriver::Grab() const
 {
     if (!m_window.menu)
-        return false;
+        return QPixmap();
     QMenu* menu = m_window.menu;
     menu->ensurePolished();
     menu->adjustSize();
-    const QPixmap picture = menu->grab();
+    return menu->grab();
+}
+
+bool CMenuDriver::GrabPng(const QString& path) const
+{
+    const QPixmap picture = Grab();
+    if (picture.isNull())
+        return false;
     QImage canvas(1280, 800, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);

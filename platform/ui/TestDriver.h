@@ -25,6 +25,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/QtUiServices.h"
 
+#include <QPixmap>
 #include <QStringList>
 
 #include <deque>
@@ -95,7 +96,9 @@ public:
     // disabled, as a click on a grayed entry chooses nothing.
     bool Pick(UINT id);
     UINT Picked() const { return m_picked; }
-    // The menu drawn on a 1280 x 800 canvas at its place, for review.
+    // The menu as it would be drawn.
+    QPixmap Grab() const;
+    // The menu drawn on a 1280 x 800 canvas, for review.
     bool GrabPng(const QString& path) const;
 
 private:
