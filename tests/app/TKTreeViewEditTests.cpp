@@ -9,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "database/TkDatabaseExc.h"
 #include "dialogs/LoadOrgDlgs.h"
+#include "dialogs/NodeStructureDlgs.h"
 #include "loads/LCGEntry.h"
 #include "loads/SPGEntry.h"
 #include "platform/ui/TestDriver.h"
@@ -621,4 +622,26 @@ TEST_F(TreeEditTest, EarthquakeOptionsAreWrittenAllOrNothing)
     EXPECT_EQ(eq.GetPlace(), "Graz");
     EXPECT_EQ(eq.GetSpectrumParams()(3, 0), 0.4);
     EXPECT_EQ(Steps(), steps + 1);
+}
+
+TEST_F(TreeEditTest, StructureNameIsNeverEmpty)
+{
+    Select(CTKTreeView::kindSystem);
+    CUiScript script;
+    script.OnDialog([](CDialogDriver& dlg) {
+        dlg.Type(IDC_SYS_NAME, "");
+        dlg.Click(IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    script.OnDialog([](CDialogDriver& dlg) {
+        dlg.Type(IDC_SYS_NAME, "Halle 3");
+        dlg.Click(IDOK);
+    });
+    const int steps = Steps();
+    tree.OnCommand(32850, 0);
+    EXPECT_EQ(script.Messages(), QStringList{"No name entered!"});
+    EXPECT_EQ(d.sys.GetName(), "Halle 3");
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "[S] Halle 3");
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join('\n').toStdString();
 }

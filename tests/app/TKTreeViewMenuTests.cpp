@@ -492,3 +492,29 @@ TEST_P(ExplorerScreens, ExplorerAndMenusInEachLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, ExplorerScreens,
                          ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN, RESOURCE_SET_CHINESE));
+
+TEST_F(TreeMenuTest, GermanStructureMenuSwitchesTheDesignGroupDisplay)
+{
+    std::string error;
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_GERMAN, &error)) << error;
+    g_design = true;
+    tree.OnUpdate();
+    CUiScript script;
+    script.OnMenu([](CMenuDriver& m) {
+        EXPECT_TRUE(m.IsChecked(33027));
+        // The earthquake options wait for their dialog.
+        EXPECT_TRUE(m.Contains(32997));
+        EXPECT_FALSE(m.IsEnabled(32997));
+        EXPECT_TRUE(m.Pick(33027));
+    });
+    RightClick(FirstLevel(CTKTreeView::kindSystem));
+    EXPECT_EQ(g_written, std::vector<bool>{false});
+    script.OnMenu([](CMenuDriver& m) {
+        EXPECT_FALSE(m.IsChecked(33027));
+        m.Pick(33027);
+    });
+    RightClick(FirstLevel(CTKTreeView::kindSystem));
+    EXPECT_EQ(g_written, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join('\n').toStdString();
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH, &error)) << error;
+}
