@@ -298,7 +298,9 @@ void CTKTreeView::OnNewSPGEntry()
         bool held = false;
         for (int e = 0; e < group->GetSPGEntryCount() && !held; ++e)
             held = group->GetSPGEntryPtr(e)->GetSPGroupPtr() == candidate;
-        if (held)
+        // A stored file may nest groups against their order; a group that
+        // holds this one is never offered.
+        if (held || group->WouldCloseCycle(candidate))
             continue;
         dlg.m_names.push_back(*candidate->GetName());
         dlg.m_items.push_back(static_cast<DWORD_PTR>(i));
@@ -658,7 +660,7 @@ void CTKTreeView::EditSPGEntryProperties()
         bool other = false;
         for (int e = 0; e < group->GetSPGEntryCount() && !other; ++e)
             other = e != m_current.spgEntry && group->GetSPGEntryPtr(e)->GetSPGroupPtr() == candidate;
-        if (other)
+        if (other || (candidate != entry->GetSPGroupPtr() && group->WouldCloseCycle(candidate)))
             continue;
         dlg.m_names.push_back(*candidate->GetName());
         dlg.m_items.push_back(static_cast<DWORD_PTR>(i));

@@ -113,3 +113,45 @@ TEST_F(TreeProgramFixture, PictureOfTheSuperpositionGroupMenu)
         app.reset();
     }
 }
+
+namespace
+{
+const char* const kSpectrumRows = R"SQL(
+INSERT INTO tblSpektrenparameter VALUES (1, '1', 'C', 1.15, 0.2, 0.6, 2.0);
+INSERT INTO tblSpektrenparameter VALUES (2, '1', 'V', 0.9, 0.05, 0.15, 1.0);
+)SQL";
+
+struct SpectrumFixture : ProgramWithDatabaseFixture
+{
+    SpectrumFixture() : ProgramWithDatabaseFixture(kSpectrumRows) {}
+};
+} // namespace
+
+TEST_F(SpectrumFixture, EarthquakeOptionsTakeTheCatalogueSpectrumOrNothing)
+{
+    Start("English");
+    CChildFrame* frame = app->NewDocument();
+    ASSERT_NE(frame, nullptr);
+    CTKDoc& doc = *frame->GetDocument();
+    CTKTreeView& tree = frame->GetTreeView();
+    const int steps = doc.GetUndoSnapshotCount();
+
+    // A ground type the catalogue does not hold: nothing is written.
+    CTKTreeView::SEQValues v = CTKTreeView::ReadEQValues(doc.GetSystem());
+    v.spectrumType = "1";
+    v.groundType = "E";
+    v.damping = 0.08;
+    EXPECT_FALSE(tree.ApplyEQProperties(v, CTKTreeView::CatalogueSpectrumLookup()));
+    EXPECT_NE(doc.GetSystem().GetEQOptionsObj().GetDamping(), 0.08);
+    EXPECT_EQ(doc.GetUndoSnapshotCount(), steps);
+
+    v.groundType = "C";
+    EXPECT_TRUE(tree.ApplyEQProperties(v, CTKTreeView::CatalogueSpectrumLookup()));
+    const CEQOptions& eq = doc.GetSystem().GetEQOptionsObj();
+    EXPECT_EQ(eq.GetDamping(), 0.08);
+    EXPECT_EQ(eq.GetGroundType(), "C");
+    ASSERT_EQ(eq.GetSpectrumParams().GetRows(), 8u);
+    EXPECT_DOUBLE_EQ(eq.GetSpectrumParams()(0, 0), 1.15);
+    EXPECT_DOUBLE_EQ(eq.GetSpectrumParams()(4, 0), 0.9);
+    EXPECT_EQ(doc.GetUndoSnapshotCount(), steps + 1);
+}
