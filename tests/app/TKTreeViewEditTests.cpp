@@ -645,3 +645,20 @@ TEST_F(TreeEditTest, StructureNameIsNeverEmpty)
     EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "[S] Halle 3");
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join('\n').toStdString();
 }
+
+TEST_F(TreeEditTest, AGroupThatHoldsTheTargetIsNeverOffered)
+{
+    // A stored file may let a group hold one of a higher index.
+    auto* later = new CSPGroup(&d.sys, "Später", 0);
+    d.sys.AddSPGroup(later);
+    d.sys.GetSPGroupAt(0)->AddSPGroup(1.0, later);
+    tree.OnUpdate();
+    Select(CTKTreeView::kindSPGroup, d.sys.FindSPGroup(later));
+    CUiScript script;
+    script.AnswerMessageBox(IDOK);
+    const int steps = Steps();
+    EXPECT_NO_THROW(tree.OnNewSPGEntry());
+    EXPECT_EQ(script.Messages(), QStringList{"All possible superposition groups already inserted!"});
+    EXPECT_EQ(later->GetSPGEntryCount(), 0);
+    EXPECT_EQ(Steps(), steps);
+}
