@@ -78,6 +78,8 @@ CTKTreeView::CTKTreeView()
     MapCommand(102, 0, [this] { ApplyStandardExpansion(); });
     MapCommand(32933, 0, [this] { OnPrintOptions(); });
     MapEditCommands();
+    // The print options sheet comes with the printing; until then the command stays gray.
+    MapUpdateCommandUI(32933, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }
 
 CTKTreeView::~CTKTreeView() = default;
