@@ -18,6 +18,7 @@
 #include "platform/ui/Menu.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace
@@ -45,6 +46,43 @@ bool ShowDesignSPG()
 {
     return CTKTreeView::IsShowDesignSPG();
 }
+
+// The item whose icon or label lies at `pos` (viewport pixels); the rest of
+// the row and the button area in front of the item do not count.
+QTreeWidgetItem* LabelAt(QTreeWidget* tree, const QPoint& pos)
+{
+    QTreeWidgetItem* item = tree->itemAt(pos);
+    if (!item)
+        return nullptr;
+    const QRect row = tree->visualItemRect(item);
+    const QFontMetrics metrics(tree->font());
+    const int iconWidth = tree->iconSize().width() > 0 ? tree->iconSize().width() : 16;
+    const int width = 4 + iconWidth + 4 + metrics.horizontalAdvance(item->text(0)) + 6;
+    return pos.x() >= row.left() && pos.x() < row.left() + width ? item : nullptr;
+}
+
+// A right click beside every label leaves the selection as it is (the
+// control itself would select the row).
+class CRightClickFilter : public QObject
+{
+public:
+    CRightClickFilter(QTreeWidget* tree) : QObject(tree), m_tree(tree) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton && !LabelAt(m_tree, mouse->position().toPoint()))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeWidget* m_tree;
+};
 } // namespace
 
 void CTKTreeView::SetShowDesignSPGSink(void (*sink)(bool))
@@ -56,6 +94,7 @@ void CTKTreeView::InstallMenusAndKeys()
 {
     QTreeWidget* tree = GetTreeWidget();
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree->viewport()->installEventFilter(new CRightClickFilter(tree));
     QObject::connect(tree, &QWidget::customContextMenuRequested, tree, [this](const QPoint& pos) { OnRClick(pos); });
     m_keys = std::make_unique<CAcceleratorTable>();
     m_keys->LoadAccelerators(IDR_DOC_KEYS);
@@ -75,16 +114,8 @@ bool CTKTreeView::OnRClick(const QPoint& pos)
     QTreeWidget* tree = GetTreeWidget();
     if (!tree)
         return false;
-    QTreeWidgetItem* item = tree->itemAt(pos);
+    QTreeWidgetItem* item = LabelAt(tree, pos);
     if (!item)
-        return false;
-    // Only the icon and the label count, not the rest of the row nor the
-    // button area in front of the item.
-    const QRect row = tree->visualItemRect(item);
-    const QFontMetrics metrics(tree->font());
-    const int iconWidth = tree->iconSize().width() > 0 ? tree->iconSize().width() : 16;
-    const int width = 4 + iconWidth + 4 + metrics.horizontalAdvance(item->text(0)) + 6;
-    if (pos.x() < row.left() || pos.x() >= row.left() + width)
         return false;
     if (tree->currentItem() != item)
         tree->setCurrentItem(item);

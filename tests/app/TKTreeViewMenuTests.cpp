@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QWidget>
@@ -149,6 +150,22 @@ TEST_F(TreeMenuTest, RightClickBesideTheLabelOpensNothing)
     EXPECT_FALSE(tree.OnRClick(QPoint(r.right() - 5, r.center().y())));
     EXPECT_FALSE(tree.OnRClick(QPoint(r.left() - 8, r.center().y())));
     EXPECT_EQ(tree.GetSelectedItem(), before);
+
+    // The mouse press itself: beside the label it selects nothing, on the
+    // label it selects the item.
+    QWidget* viewport = tree.GetTreeWidget()->viewport();
+    auto rightPress = [viewport](const QPoint& at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    };
+    rightPress(QPoint(r.right() - 5, r.center().y()));
+    EXPECT_EQ(tree.GetSelectedItem(), before);
+    rightPress(OnLabel(group));
+    EXPECT_EQ(tree.GetSelectedItem(), group);
     EXPECT_TRUE(script.Problems().isEmpty());
 }
 
