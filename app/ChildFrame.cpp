@@ -1,5 +1,6 @@
 #include "app/ChildFrame.h"
 
+#include "app/GroupsInfoDlg.h"
 #include "app/TKApp.h"
 #include "dialogs/DesignSPG_Dlg.h"
 #include "dialogs/NodeStructureDlgs.h"
@@ -25,6 +26,7 @@ constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_EDIT_REDO = 57644;
 constexpr UINT ID_DESIGN_SPG_DIALOG = 33029;
 constexpr UINT ID_STRUCTURE_INFO = 32771;
+constexpr UINT ID_GROUP_INFO = 32772;
 constexpr UINT ID_RESIZE_STRUCTURE = 32942;
 constexpr UINT ID_STIFFNESS_PATTERN = 32976;
 
@@ -216,6 +218,12 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         dlg.DoModal();
         return TRUE;
     }
+    case ID_GROUP_INFO:
+    {
+        CGroupsInfoDlg dlg(&m_pDoc->GetSystem(), this);
+        dlg.DoModal();
+        return TRUE;
+    }
     case ID_STIFFNESS_PATTERN:
     {
         CSysMatrixDlg dlg(&m_pDoc->GetSystem(), this);
@@ -276,6 +284,7 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
         return TRUE;
     case ID_DESIGN_SPG_DIALOG:
     case ID_STRUCTURE_INFO:
+    case ID_GROUP_INFO:
     case ID_STIFFNESS_PATTERN:
     case ID_RESIZE_STRUCTURE:
     case ID_GENERATE_LC_GROUPS:
