@@ -347,6 +347,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
         if (g_app && g_app->m_pMainFrame)
             g_app->m_pMainFrame->SetPaneText(1, text);
     };
+    env.editBar = []() -> CEditBar* { return g_app && g_app->m_pMainFrame ? &g_app->m_pMainFrame->m_wndEditBar : nullptr; };
     CTKGrView::SetEnvironment(env);
     CTKTreeView::SetShowDesignSPGSource([] { return GetShowDesignSPG(); });
     // F1 in the program's dialogs opens the help of the language at the dialog's topic.

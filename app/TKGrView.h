@@ -31,6 +31,7 @@
 
 #include <functional>
 
+class CEditBar;
 class CSystem;
 class CTKDoc;
 class CViewManager;
@@ -89,6 +90,7 @@ public:
         std::function<bool()> isAutoCalc;
         std::function<CString()> language;
         std::function<void(const CString&)> setStatusText;   // pane 1 of the main frame's status bar
+        std::function<CEditBar*()> editBar;                  // the main frame's bar with the eigenvalue selector
     };
     static void SetEnvironment(const SEnvironment& env);
     static bool IsAutoCalc();
@@ -234,6 +236,20 @@ public:
     // the mode and brings the first order back; leaving by another edit mode
     // restores the saved options.
     void ToggleDesignMode();
+    // --- stability and eigenfrequency modes ------------------------------------------------
+    // Fills the eigenvalue selector from the shown load case's results. Stale
+    // results are computed under the progress window: at once when
+    // `runStale`, else (the idle update) by a run queued once for the next
+    // turn of the event loop. A cancelled run is not started again until the
+    // user asks for it ("actualize", the calculation entry or a display
+    // command).
+    void UpdateEigenvalueSelector(bool runStale = false);
+    void OnSelectEigenvalue();
+    void RunPendingSelectorCalculation();
+    bool IsSelectorRunPending() const { return m_bSelectorRunPending; }
+    bool IsSelectorBlocked(bool stability) const { return stability ? m_bStabilityBlocked : m_bDynamicsBlocked; }
+    static CEditBar* GetEditBar();
+
     // Commands whose work belongs to the graphic editing, still to come: shown
     // disabled.
     static const UINT* GetPendingEditCommands(int* count);
@@ -422,4 +438,7 @@ private:
     bool m_bDeferredQueued = false;
     bool m_bPainting = false;
     CString m_strLastStatus;
+    bool m_bSelectorRunPending = false;
+    bool m_bStabilityBlocked = false;
+    bool m_bDynamicsBlocked = false;
 };

@@ -5,6 +5,7 @@
 // also has a handler for it, so commands whose work comes with the graphic
 // editing are shown disabled until then.
 
+#include "app/MainFrame.h"
 #include "app/TKGrView.h"
 
 #include "app/ViewManager.h"
@@ -120,7 +121,16 @@ void CTKGrView::OnModeDisplay(bool stability)
     other = false;
     o.bShowEarthquake = o.bStresses = false;
     s = !s;
+    // The selector serves the display now on; it is refilled from its results,
+    // and a run the user cancelled before may start again.
+    if (CEditBar* bar = GetEditBar())
+    {
+        bar->m_wndEigenvalueCombo.EnableWindow(s ? TRUE : FALSE);
+        bar->m_stampCombo.Touch();
+    }
+    (stability ? m_bStabilityBlocked : m_bDynamicsBlocked) = false;
     LeaveDesignMode();
+    UpdateEigenvalueSelector(true);
     Repaint();
 }
 
@@ -441,7 +451,10 @@ void CTKGrView::MapCommands()
     MapUpdateCommandUI(EigenvaluePlaceholder, [this, &o](CCmdUI* ui) {
         ui->Enable((o.bShowStability || o.bShowDynamics) && m_nContent == contentLoadCase);
         ui->SetCheck(o.bShowStability || o.bShowDynamics ? 1 : 0);
+        // The list follows the results; a stale one is computed on the next turn.
+        UpdateEigenvalueSelector(false);
     });
+    MapCommand(EigenvalueSelector, CBN_SELCHANGE, [this] { OnSelectEigenvalue(); });
     MapUpdateCommandUI(JoinMembers, [this](CCmdUI* ui) { ui->Enable(HasCommand(JoinMembers)); });
     MapUpdateCommandUI(CopyMembers, [this](CCmdUI* ui) { ui->Enable(HasCommand(CopyMembers)); });
 
