@@ -7,14 +7,15 @@
 
 #include "app/MainFrame.h"
 #include "app/TKGrView.h"
-
 #include "app/ViewManager.h"
+#include "dialogs/EQSpektrenDlg.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/System.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
+#include "platform/ui/MessagePump.h"
 
 using namespace TKGrCmd;
 
@@ -136,13 +137,32 @@ void CTKGrView::OnModeDisplay(bool stability)
 
 void CTKGrView::OnEarthquake()
 {
+    if (IsCalculationRunning())
+        return;
     m_options.bShowEarthquake = !m_options.bShowEarthquake;
     m_options.bShow1 = !m_options.bShowEarthquake;
+    CLoadCase* lc = m_nContent == contentLoadCase ? dynamic_cast<CLoadCase*>(ContentLoadCase()) : nullptr;
+    // The analysis adds groups to the structure: it runs before the drawing, as one undo step.
+    if (m_options.bShowEarthquake && lc && m_pDocument)
+    {
+        const CString why = EarthquakeStatusText(RunEarthquakeCalculation(*m_pDocument, *lc, this));
+        if (!why.IsEmpty())
+            AfxMessageBox(why.GetString(), MB_OK | MB_ICONEXCLAMATION);
+    }
     LeaveDesignMode();
     AutoScaleResults();
     Repaint();
     if (m_pDocument)
         m_pDocument->UpdateAllViews();
+    if (!m_options.bShowEarthquake)
+        return;
+    CEQSpektrenDlg dlg;
+    dlg.m_pLoadCase = lc;
+    dlg.DoModal();
+    m_options.bShowEarthquake = false;
+    m_options.bShow1 = true;
+    AutoScaleResults();
+    Repaint();
 }
 
 void CTKGrView::OnForceDiagram(UINT id)
@@ -388,7 +408,8 @@ void CTKGrView::MapCommands()
     MapCommand(Dynamics, 0, [this] { OnModeDisplay(false); });
     check(Dynamics, [&o] { return o.bShowDynamics; }, isLoadCase);
     MapCommand(Earthquake, 0, [this] { OnEarthquake(); });
-    check(Earthquake, [&o] { return o.bShowEarthquake; }, isLoadCase);
+    check(Earthquake, [&o] { return o.bShowEarthquake; },
+          [this] { return m_nContent == contentLoadCase && !IsCalculationRunning(); });
 
     // Edit modes: checked in their mode; enabled once their handlers exist.
     for (const SModeCommand& mc : kModeCommands)
