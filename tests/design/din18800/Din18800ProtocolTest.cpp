@@ -1,0 +1,406 @@
+// The DIN 18800 check protocol: sections written from scripted design
+// results (exact RTF where the layout matters), and whole protocols of a
+// real design.
+
+#include "design/din18800/Din18800Protocol.h"
+
+#include "design/common/RtfText.h"
+#include "design/din18800/CalcDin18800.h"
+#include "DinFixture.h"
+#include "results/MemberR1.h"
+#include "results/SPMember.h"
+
+#include <string>
+
+using dintest::SMember;
+using dintest::SState;
+
+namespace
+{
+bool Contains(const CString& text, const char* part)
+{
+    return text.Find(part) != -1;
+}
+
+// A designed, loaded result with the given messages.
+CDin18800MR1 Designed(std::initializer_list<int> messages)
+{
+    CDin18800MR1 r;
+    r.SetStatus(kDinDesigned);
+    for (int m : messages)
+        r.AddMessage(m);
+    r.SetSigmaRd(240000.0 / 1.1);
+    r.SetTauRd(240000.0 / 1.1 / std::sqrt(3.0));
+    return r;
+}
+
+class ProtocolTest : public ::testing::Test
+{
+protected:
+    SMember m{"IPE", " 240", 6.0};
+    CDin18800MProp input;
+    CDin18800Protocol protocol;
+    CMemberR1 forces;
+    void SetUp() override
+    {
+        dintest::FillForces(forces, 6.0, 4, [](double) { return SState{0.0, 0.0, 0.0, 0.0}; });
+    }
+};
+} // namespace
+
+TEST_F(ProtocolTest, StatusMessagesReplaceTheProtocol)
+{
+    struct Case
+    {
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kDinSectionValuesMissing, "Nicht alle benötigten Querschnittswerte definiert! "},
+        {kDinInputInvalid, "Bemessungsangaben sind außerhalb des Gültigkeitsbereiches! "},
+        {kDinMomentCoeffInvalid, "Momentenbeiwerte sind außerhalb des Gültigkeitsbereiches! "},
+        {kDinNoYieldStrength, "Fließgrenze wurde nicht definiert. "},
+        {kDinUnequalAngle, "Unsymmetrische L-Profile werden nicht bemessen."},
+        // Not active and not designed: a message, never reset values with a green verdict.
+        {kDinInactive, "Stab ist nicht aktiv und wurde nicht bemessen. "},
+        {kDinNotDesigned, "Stab wurde noch nicht bemessen. "},
+    };
+    for (const Case& c : cases)
+    {
+        CDin18800MR1 r;
+        r.SetStatus(c.status);
+        CString text;
+        EXPECT_FALSE(protocol.WriteStatusMessage(text, &r)) << c.status;
+        const CString expected = CString("\\pard\\plain\\tx284\\par \\cf3 \\f0 \\fs20\\b \\tab ") + c.message +
+                                 "\\b0 \\cf0 \\par ";
+        EXPECT_EQ(text, expected) << c.status;
+
+        // The short protocol is head, message and end; the long one adds its title.
+        const CString shortText = protocol.BuildShortLoadCaseProtocol("LF 1", m.member.get(), &r, &input, &forces);
+        EXPECT_EQ(shortText, CString(RtfHead) + expected + RtfEnd);
+        const CString longText = protocol.BuildLoadCaseProtocol("LF 1", m.member.get(), &forces, &r, &input);
+        EXPECT_EQ(longText, CString(RtfHead) + "\\f0 \\fs20\\b Nachweise nach DIN 18800 / November 1990, Verfahren E-E "
+                                               "\\b0 \\par " + expected + RtfEnd);
+    }
+}
+
+TEST_F(ProtocolTest, GammaStatusAndUnloadedMemberAndDesignedMember)
+{
+    CDin18800MR1 r;
+    r.SetStatus(kDinGammaMInvalid);
+    CString text;
+    EXPECT_FALSE(protocol.WriteStatusMessage(text, &r));
+    EXPECT_EQ(text, CString("\\pard\\plain\\tx284\\par \\cf3 \\tab \\f0 \\fs20\\b Teilsicherheitsbeiwert \\f1 \\fs20\\b g"
+                            "\\f0 \\fs18\\b \\sub M \\nosupersub \\f0 \\fs20\\b  ist außerhalb des "
+                            "Gültigkeitsbereiches!\\b0 \\cf0 \\par "));
+
+    CDin18800MR1 designed = Designed({});
+    text.Empty();
+    EXPECT_TRUE(protocol.WriteStatusMessage(text, &designed));
+    EXPECT_EQ(text, CString("\\pard\\plain\\tx284"));
+
+    // Forces all zero: the design marks the member unloaded.
+    CDin18800MR1 unloaded;
+    CCalcDin18800 calc(m.member.get(), &forces, &input, &unloaded);
+    ASSERT_TRUE(unloaded.IsUnloaded());
+    text.Empty();
+    EXPECT_FALSE(protocol.WriteStatusMessage(text, &unloaded));
+    EXPECT_EQ(text, CString("\\pard\\plain\\tx284\\par \\cf3 \\tab \\f0 \\fs18\\b Stab ist unbelastet. \\b0 \\cf0 \\par "));
+}
+
+TEST_F(ProtocolTest, MaterialDataShowsGammaWithSignBlankAndStrengthsInKNPerCm2)
+{
+    m.material->SetFy(235000.0);
+    input.SetGammaM(1.1);
+    CDin18800MR1 r = Designed({});
+    r.SetSigmaRd(235000.0 / 1.1);
+    r.SetTauRd(235000.0 / 1.1 / std::sqrt(3.0));
+    CString text;
+    protocol.WriteMaterialData(text, m.material.get(), &input, &r);
+    EXPECT_EQ(text, CString("\\f0 \\fs18\\b Materialdaten\\par "
+                            "\\tab \\f3 \\fs20\\b0 St 37:\\tab St 37\\par "
+                            "\\tab Teilsicherheitsbeiwert:\\tab \\f1 \\fs20\\b0 g\\f3 \\fs20\\b0 \\sub M\\nosupersub \\tab =  1.10\\par "
+                            "\\tab \\f3 \\fs20\\b0 Streckgrenze:\\tab f\\f3 \\fs20\\b0 \\sub y,k\\nosupersub \\tab = 23.5kN/cm\\super 2\\nosupersub \\par "
+                            "\\tab \\f3 \\fs20\\b0 Grenznormalspannung:\\tab \\f1 \\fs20\\b0 s\\f3 \\fs20\\b0 \\sub R,d\\nosupersub \\tab = 21.4kN/cm\\super 2\\nosupersub \\par "
+                            "\\tab \\f3 \\fs20\\b0 Grenzschubspannung:\\tab \\f1 \\fs20\\b0 t\\f3 \\fs20\\b0 \\sub R,d\\nosupersub \\tab = 12.3kN/cm\\super 2\\nosupersub "));
+
+    // The short table writes 1.10 without the blank.
+    text.Empty();
+    protocol.WriteShortMaterialAndSection(text, &r, m.member.get(), &input);
+    EXPECT_TRUE(Contains(text, "\\tab 1.10\\tab     23.5\\tab      21.4\\tab      12.3\\par ")) << text.GetString();
+    EXPECT_FALSE(Contains(text, "Knicklängen"));   // no buckling check made
+}
+
+TEST_F(ProtocolTest, PlaceTexts)
+{
+    struct Case
+    {
+        double x;
+        const char* longText;
+        const char* shortText;
+    };
+    const Case cases[] = {
+        {0.0, "am Stabanfang ", "Anfang"},     {1e-10, "am Stabanfang ", "Anfang"},
+        {6.0, "am Stabende ", "Ende"},         {3.0, "in Stabmitte ", "Mitte"},
+        {1.5, "am Ort 1.50 m", "1.50"},        {2e-10, "am Ort 0.00 m", "0.00"},
+    };
+    for (const Case& c : cases)
+    {
+        CString text;
+        CDin18800Protocol::WritePlace(text, m.member.get(), c.x);
+        EXPECT_EQ(text, CString(RtfCourier) + c.longText + RtfPar) << c.x;
+        text.Empty();
+        CDin18800Protocol::WriteShortPlace(text, m.member.get(), c.x);
+        EXPECT_EQ(text, CString(RtfCourier) + RtfCourier + c.shortText) << c.x;
+    }
+}
+
+TEST_F(ProtocolTest, HeadBreaksBeforeALongNameAndEscapesNames)
+{
+    const std::string longName(250, 'a');
+    CMember named(&m.sys, 1, longName.c_str(), m.start.get(), m.end.get(), m.section.get(), m.section.get(),
+                  m.material.get(), 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0.0, 0.0, 0.0, 0.0, 0.0,
+                  0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    CDin18800MR1 r = Designed({});
+    r.SetMaxUtilisation(0.5);
+    CString text;
+    protocol.WriteMemberHead("LF {1}\\ %s 100%", text, &r, &named);
+    EXPECT_EQ(text.Find("\\par \\f0 \\fs20\\b \\pard\\plain\\tx1500\\tx1700\\tx2800\\tx2800\\tx3400\\f0 \\fs20\\b Stab  "), 0)
+        << text.GetString();
+    EXPECT_TRUE(Contains(text, "LF \\{1\\}\\\\ %s 100%"));
+    EXPECT_TRUE(Contains(text, "Stablänge   6.00"));
+
+    // A short name needs no break.
+    text.Empty();
+    protocol.WriteMemberHead("LF 1", text, &r, m.member.get());
+    EXPECT_EQ(text.Find("\\f0 \\fs20\\b \\pard\\plain"), 0);
+    EXPECT_TRUE(Contains(text, "\\cf3 \\f0 \\fs20\\b IPE  240\\cf0 \\f0 \\fs20\\b  /  \\f0 \\fs20\\b DIN 18800"));
+}
+
+TEST_F(ProtocolTest, VerdictsAtOneAreFulfilledAndJustAboveAreExceeded)
+{
+    for (double ratio : {1.0, 1.0004})
+    {
+        const bool exceeded = ratio > 1.0;
+        CDin18800MR1 r = Designed({exceeded ? 26 : 27, 30});
+        r.SetBucklingN(-100.0);
+        r.SetBucklingUtil(ratio);
+        r.SetBucklingUtilY(0.5);
+        r.SetBucklingUtilZ(ratio);
+        r.SetMaxUtilisation(ratio);
+        CString text;
+        protocol.WriteFlexuralBucklingCheck(text, &r, &input, m.member.get());
+        const char* colour = exceeded ? "\\cf1 " : "\\cf2 ";
+        EXPECT_TRUE(Contains(text, (CString(colour) + "\\f3 \\fs20\\b 1.000" + (exceeded ? " > 1.0" : " < 1.0")).GetString()))
+            << text.GetString();
+        EXPECT_EQ(Contains(text, "Stab erfüllt den Knicknachweis\\b  nicht!"), exceeded);
+        EXPECT_EQ(Contains(text, "Stab erfüllt den Knicknachweis!"), !exceeded);
+
+        CString head;
+        protocol.WriteMemberHead("LF 1", head, &r, m.member.get());
+        EXPECT_TRUE(Contains(head, (CString(colour) + "1.000").GetString())) << head.GetString();
+    }
+}
+
+TEST_F(ProtocolTest, FlexuralBucklingNotesFollowTheListOrder)
+{
+    CDin18800MR1 r = Designed({23, 24});
+    CString text;
+    protocol.WriteFlexuralBucklingCheck(text, &r, &input, m.member.get());
+    EXPECT_EQ(text, CString("\\f0 \\fs18\\b Biegeknicknachweis\\par \\par \\pard\\plain\\tx284\\tx2800\\tx6200"
+                            "\\f3 \\fs20\\b0 \\tab Biegeknicknachweis ist nicht erforderlich(Zugstab)!\\par "));
+    CDin18800MR1 empty = Designed({});
+    text.Empty();
+    protocol.WriteLateralTorsionalBuckling(text, &empty, &input, m.member.get());
+    EXPECT_EQ(text, CString("\\f0 \\fs18\\b Biegedrillknicknachweis\\par \\par \\pard\\plain\\tx284\\tx2800\\tx6200"));
+    CDin18800MR1 tension = Designed({23});
+    text.Empty();
+    protocol.WriteLateralTorsionalBuckling(text, &tension, &input, m.member.get());
+    EXPECT_TRUE(Contains(text, "Biegedrillknicknachweis ist nicht erforderlich(Zugstab)!"));
+}
+
+TEST_F(ProtocolTest, NormalStressFormulaJoinsSignedTerms)
+{
+    CDin18800MR1 r = Designed({9});
+    r.SetNormalStressUtil(0.5);
+    r.SetNormalStressPos(2);
+    r.SetSigmaN(12000.0);
+    r.SetSigmaMy(-34000.0);
+    r.SetSigmaMz(8000.0);
+    r.SetNormalStress(-14000.0);
+    CString text;
+    protocol.WriteStressChecks(text, &r, m.member.get(), &forces, &input);
+    EXPECT_TRUE(Contains(text, "in Stabmitte "));
+    EXPECT_TRUE(Contains(text, "N/A+M\\sub y\\nosupersub /W\\sub y\\nosupersub +M\\sub z\\nosupersub /W\\sub z\\nosupersub  = "
+                               "1.20-3.40\\f3 \\fs20\\b0 +0.80\\f3 \\fs20\\b0  = -1.40 kN/cm"))
+        << text.GetString();
+    EXPECT_TRUE(Contains(text, "\\cf2 0.500 < 1.0 \\f3 \\fs20\\b0 \\cf0   Element(747) und Gleichung(33)\\par "));
+    EXPECT_TRUE(Contains(text, "Stab erfüllt die allgemeinen Spannungsnachweise! "));
+
+    // A check without a governing sample writes no place.
+    r.SetNormalStressPos(kNoSample);
+    text.Empty();
+    protocol.WriteStressChecks(text, &r, m.member.get(), &forces, &input);
+    EXPECT_TRUE(Contains(text, "Normalspannungsnachweis \\par "));
+}
+
+TEST(Din18800ProtocolAngle, NetAreaIsTheGrossAreaTimesTheRatio)
+{
+    SMember m{"L gleichschenklig", "100x10", 3.0};
+    ASSERT_EQ(m.section->GetKind(), CS_KIND_L);
+    CMemberR1 forces;
+    dintest::FillForces(forces, 3.0, 2, [](double) { return SState{0.0, 0.0, 0.0, 0.0}; });
+    CDin18800MProp input;
+    input.SetValueR(0.8);
+    CDin18800MR1 r = Designed({46, 6});
+    r.SetNetN(0.0);   // no axial force: the area must not come from N / sigma
+    r.SetNetNormalStressUtil(0.0);
+    r.SetNetPos(0);
+    CString text;
+    CDin18800Protocol().WriteStressChecks(text, &r, m.member.get(), &forces, &input);
+    CString expectedArea("/");
+    RtfAppendNumber(expectedArea, "%.2f", m.section->GetA() * 0.8 * 1e4);
+    EXPECT_TRUE(Contains(text, expectedArea.GetString())) << text.GetString();
+    EXPECT_FALSE(Contains(text, "nan"));
+}
+
+TEST_F(ProtocolTest, ServiceabilityNotMadeIsNotGreenAndOneRuleAtOne)
+{
+    CDin18800MR1 r = Designed({});
+    r.SetSlsDeflection(1e6);
+    r.SetSlsAllowedDeflection(1e6);
+    input.SetRefLengthRatio(0.0);
+    CString text;
+    protocol.WriteDeflectionCheck(text, &r, &input, m.member.get());
+    EXPECT_TRUE(Contains(text, "Gebrauchstauglichkeitsnachweis wurde nicht geführt! "));
+    EXPECT_FALSE(Contains(text, "\\cf2 "));
+    text.Empty();
+    protocol.WriteShortServiceability(text, &r, m.member.get(), &input);
+    EXPECT_EQ(text, CString("\\f3 \\fs20\\b0 \\pard\\plain\\tx284\\tx6379\\par "));
+
+    // beta_L 1.5, L 6 m, w_adm 0.03 m: L_ref 9 m, n_adm 300; ratio exactly 1.0 is fulfilled.
+    CDin18800MR1 at1 = Designed({2});
+    input.SetRefLengthRatio(1.5);
+    at1.SetSlsAllowedDeflection(0.03);
+    at1.SetSlsDeflection(0.03);
+    at1.SetSlsUtil(1.0);
+    text.Empty();
+    protocol.WriteDeflectionCheck(text, &at1, &input, m.member.get());
+    EXPECT_TRUE(Contains(text, "L/300 = 0.0300"));
+    EXPECT_TRUE(Contains(text, "\\cf2 1.000 < 1.0 "));
+    EXPECT_TRUE(Contains(text, "Stab erfüllt den Gebrauchstauglichkeitsnachweis! "));
+    text.Empty();
+    protocol.WriteShortServiceability(text, &at1, m.member.get(), &input);
+    EXPECT_TRUE(Contains(text, "zul. d = L/300 [m]"));
+    EXPECT_TRUE(Contains(text, "\\cf2 \\tab \\b 1.0000"));
+
+    // No deflection: no denominator.
+    at1.SetSlsDeflection(0.0);
+    text.Empty();
+    protocol.WriteDeflectionCheck(text, &at1, &input, m.member.get());
+    EXPECT_TRUE(Contains(text, "vorh.d = \\f3 \\fs20\\b0 L/\\f3 \\fs20\\b0  ...  = 0.0000"));
+}
+
+TEST_F(ProtocolTest, PlateChecksShowAFailedFlangeAfterAWebWithoutCompression)
+{
+    CDin18800MR1 r = Designed({20, 18});
+    r.SetWebSlendernessLimit(1e6);
+    r.SetFlangeSlenderness(15.0);
+    r.SetFlangeSlendernessLimit(12.0);
+    r.SetFlangeSlendernessUtil(1.25);
+    r.SetFlangeSlendernessPos(0);
+    CString text;
+    protocol.WritePlateSlendernessChecks(text, &r, &forces, m.member.get());
+    EXPECT_TRUE(Contains(text, "keine Druckspannungen vorhanden"));
+    EXPECT_TRUE(Contains(text, "\\cf1 1.250\\f3 \\fs20\\b \\cf1  > 1.0 \\par "));
+    EXPECT_TRUE(Contains(text, "Gurt erfüllt den Nachweis der Querschnittsschlankheit nicht! "));
+    text.Empty();
+    protocol.WritePlateSlendernessTable(text, &r, &forces, m.member.get());
+    EXPECT_TRUE(Contains(text, "btG")) << text.GetString();
+    EXPECT_TRUE(Contains(text, "\\cf1 \\tab \\b 1.250"));
+}
+
+namespace
+{
+// IPE 240, St 37, simply supported, L = 5 m, q = 14 kN/m, designed for real.
+struct Ipe240Design
+{
+    static constexpr double L = 5.0, q = 14.0;
+    SMember m{"IPE", " 240", L};
+    CMemberR1 forces;
+    CDin18800MProp input;
+    CDin18800MR1 result;
+    Ipe240Design()
+    {
+        const double EI = SMember::E * m.section->GetIy();
+        dintest::FillForces(forces, L, 20, [EI](double x) {
+            return SState{0.0, q * (L / 2 - x), q * x * (L - x) / 2,
+                          q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI)};
+        });
+        dintest::UniformLoadInput(input, 0.34, 0.49);
+        CCalcDin18800 calc(m.member.get(), &forces, &input, &result);
+    }
+};
+} // namespace
+
+TEST(Din18800ProtocolDesign, LongAndShortProtocolOfABeamInOrder)
+{
+    Ipe240Design d;
+    ASSERT_EQ(d.result.GetStatus(), kDinDesigned);
+    CDin18800Protocol protocol;
+    CRtfStringSink sink;
+    protocol.WriteLoadCaseProtocol("Eigengewicht", d.m.member.get(), &d.forces, &d.result, &d.input, sink);
+    const CString text = sink.GetRtf();
+    const char* order[] = {"Nachweise nach DIN 18800 / November 1990",
+                           "Stab  ",
+                           "Materialdaten",
+                           "Querschnittsdaten",
+                           "Querschnittsnachweis nach DIN 18800 / Teil1",
+                           "Nachweis der Querschnittsschlankheiten",
+                           "Allgemeiner Spannungsnachweis",
+                           "Stabilitätsnachweise nach DIN 18800 / Teil2",
+                           "Allgemeine Knickdaten ",
+                           "Biegeknicknachweis",
+                           "Biegedrillknicknachweis",
+                           "Gebrauchstauglichkeit / Serviceability Limit States (SLS)",
+                           "Gebrauchstauglichkeitsnachweis (SLS) "};
+    int at = 0;
+    for (const char* part : order)
+    {
+        const int found = text.Find(part, at);
+        EXPECT_GE(found, at) << part;
+        at = found < 0 ? at : found;
+    }
+    EXPECT_TRUE(Contains(text, "0.618"));   // normal stress
+    EXPECT_TRUE(Contains(text, "BDK"));
+    EXPECT_EQ(text.Right(2), CString(" }"));
+
+    CString shortText = protocol.BuildShortLoadCaseProtocol("Eigengewicht", d.m.member.get(), &d.result, &d.input,
+                                                            &d.forces);
+    EXPECT_TRUE(Contains(shortText, "Nachweise"));
+    EXPECT_TRUE(Contains(shortText, "Knicklängen"));
+    EXPECT_TRUE(Contains(shortText, "\\b SIG\\b0 "));
+    EXPECT_TRUE(Contains(shortText, "\\b BDK\\b0 "));
+    EXPECT_FALSE(Contains(shortText, "Nachweise nach DIN"));
+}
+
+TEST(Din18800ProtocolDesign, GroupProtocolEndsWithTheGoverningCombinations)
+{
+    Ipe240Design d;
+    CSPMemberR1 envelope;
+    for (int i = 0; i <= 20; ++i)
+    {
+        auto* s = new CSPSampleR1();
+        s->SetX(d.L * i / 20);
+        envelope.AddSample(s);
+    }
+    envelope.UpdateGoverning();
+    const CString text =
+        CDin18800Protocol().BuildGroupProtocol("Gruppe 1", d.m.member.get(), &envelope, &d.result, &d.input);
+    EXPECT_TRUE(Contains(text, "Gebrauchstauglichkeit / Serviceability Limit State (SLS)"));
+    const int summary = text.Find("Überlagerungsvorschrift der massgebenden Nachweise / ");
+    ASSERT_GT(summary, 0);
+    EXPECT_GT(text.Find("Faktor * Gruppenname / Lastfallname", summary), summary);
+    EXPECT_GT(text.Find("Normalspannungsnachweis: ", summary), summary);
+    EXPECT_GT(text.Find("Biegedrillknicknachweis:", summary), summary);
+}
