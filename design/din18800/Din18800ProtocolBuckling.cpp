@@ -704,6 +704,7 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
     auto kappaLT = [&]() {
         CString label(RtfSymbol);
         label += "k";
+        label += RtfCourier;
         ValueLine(text, label, result->GetLtbKappa());
     };
     // The moment of a variant about z is the lateral-torsional record's own.
