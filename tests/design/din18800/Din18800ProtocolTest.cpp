@@ -8,6 +8,7 @@
 #include "design/din18800/CalcDin18800.h"
 #include "DinFixture.h"
 #include "results/MemberR1.h"
+#include "loads/IQLCGroup.h"
 #include "results/SPMember.h"
 
 #include <string>
@@ -403,4 +404,199 @@ TEST(Din18800ProtocolDesign, GroupProtocolEndsWithTheGoverningCombinations)
     EXPECT_GT(text.Find("Faktor * Gruppenname / Lastfallname", summary), summary);
     EXPECT_GT(text.Find("Normalspannungsnachweis: ", summary), summary);
     EXPECT_GT(text.Find("Biegedrillknicknachweis:", summary), summary);
+}
+
+TEST_F(ProtocolTest, SectionDataOfAnISectionAndAnAngle)
+{
+    CString text;
+    protocol.WriteSectionData(text, m.member.get());
+    CString expected("\\par \\f0 \\fs18\\b Querschnittsdaten\\par \\tab \\f3 \\fs20\\b0 Fläche:\\tab A\\f3 \\fs20\\b0 \\tab = ");
+    RtfAppendNumber(expected, "%11.2f ", m.section->GetA() * 1e4);
+    EXPECT_EQ(text.Find(expected.GetString()), 0) << text.GetString();
+    EXPECT_TRUE(Contains(text, "W\\f3 \\fs20\\b0 \\sub y\\nosupersub \\tab = "));
+    EXPECT_TRUE(Contains(text, "W\\f3 \\fs20\\b0 \\sub z\\nosupersub \\tab = "));
+    EXPECT_FALSE(Contains(text, "y,o"));
+    EXPECT_EQ(text.Right(10), CString("\\par \\par "));
+
+    SMember angle{"L gleichschenklig", "100x10", 2.0};
+    text.Empty();
+    protocol.WriteSectionData(text, angle.member.get());
+    const double a = angle.section->GetA();
+    CString eta;
+    RtfAppendNumber(eta, "%11.2f ", a * angle.section->GetIEta() * angle.section->GetIEta() * 1e8);
+    EXPECT_TRUE(Contains(text, (CString("I\\f1 \\fs20\\b0 \\sub h\\nosupersub \\f3 \\fs20\\b0 \\tab = ") + eta).GetString()))
+        << text.GetString();
+    EXPECT_FALSE(Contains(text, "Widerstandsmomente"));
+    EXPECT_EQ(text.Right(10), CString("\\par \\par "));
+}
+
+TEST_F(ProtocolTest, GeneralBucklingDataDependsOnCompression)
+{
+    input.SetCurveY(0.34);
+    input.SetCurveZ(0.35);   // no curve letter
+    CDin18800MR1 r = Designed({});
+    r.SetBucklingN(0.0);
+    r.SetLtbN(0.0);
+    r.SetSlendernessY(260.0);
+    CString text;
+    protocol.WriteGeneralBucklingData(text, &r, &input, m.member.get());
+    EXPECT_FALSE(Contains(text, "Schlankheitsgrade"));
+    EXPECT_FALSE(Contains(text, "> 250"));
+    EXPECT_TRUE(Contains(text, "Knickspannungslinien\\tab \\tab \\tab       b\\par "));
+    EXPECT_EQ(text.Right(10), CString("\\par \\par "));
+
+    // Compression in the lateral-torsional check alone is enough; z is 0.
+    r.SetLtbN(-1.0);
+    r.SetSlendernessY(250.01);
+    r.SetSlendernessZ(0.0);
+    r.SetRelSlendernessY(2.5);
+    text.Empty();
+    protocol.WriteGeneralBucklingData(text, &r, &input, m.member.get());
+    EXPECT_TRUE(Contains(text, "Schlankheitsgrade\\tab \\f1 \\fs20\\b0 l\\f3 \\fs20\\b0 \\sub y\\nosupersub \\tab \\f3 \\fs20\\b0 = \\tab     250.01\\par "))
+        << text.GetString();
+    EXPECT_TRUE(Contains(text, "\\cf3 \\f0 \\fs18\\b \\tab Schlankheit des Stabes > 250 ! \\par \\cf0 "));
+    EXPECT_TRUE(Contains(text, "bez. Schlankheitsgrade"));
+    EXPECT_FALSE(Contains(text, "z,bez"));
+}
+
+TEST_F(ProtocolTest, LoadPointLineOnlyForISectionsAtTheirRotation)
+{
+    CDin18800MR1 r = Designed({29, 42});
+    r.SetLtbUtil(0.5);
+    input.SetLoadPoint(-0.5);
+    CString text;
+    protocol.WriteLateralTorsionalBuckling(text, &r, &input, m.member.get());
+    CString zp("\\sub p\\nosupersub \\tab =\\tab ");
+    RtfAppendNumber(zp, "%12.2f", -0.5 * m.section->GetH());
+    EXPECT_TRUE(Contains(text, zp.GetString())) << text.GetString();
+    EXPECT_TRUE(Contains(text, "Stab erfüllt den Biegedrillknicknachweis!"));
+
+    SMember turned{"IPE", " 240", 6.0, std::acos(-1.0) * 0.5};
+    text.Empty();
+    protocol.WriteLateralTorsionalBuckling(text, &r, &input, turned.member.get());
+    EXPECT_FALSE(Contains(text, "\\sub p\\nosupersub"));
+}
+
+TEST_F(ProtocolTest, ShortBucklingRowsMarkTheGoverningForceOfAGroup)
+{
+    CDin18800MR1 r = Designed({27, 31, 29, 40});
+    r.SetBucklingMy(12.5);
+    r.SetBucklingN(-30.0);
+    r.SetBucklingSituation(5);
+    r.SetBucklingUtil(0.6);
+    r.SetBucklingUtilY(0.6);
+    r.SetBucklingUtilZ(0.4);
+    r.SetLtbMy(12.5);
+    r.SetLtbMz(0.0);
+    r.SetLtbN(-30.0);
+    r.SetLtbSituation(3);
+    r.SetLtbUtil(1.2);
+    CString group;
+    protocol.WriteShortGroupBucklingTable(group, &r, m.member.get());
+    EXPECT_TRUE(Contains(group, "\\b BKY\\b0 "));
+    EXPECT_TRUE(Contains(group, "\\b BKZ\\b0 "));
+    EXPECT_TRUE(Contains(group, "\\f3 \\fs20\\b \\cf3      12.50\\b0 \\cf0 ")) << group.GetString();   // min M: blue
+    EXPECT_TRUE(Contains(group, "\\f3 \\fs20\\b \\cf3     -30.00\\b0 \\cf0 "));                        // BDK, min N
+    EXPECT_TRUE(Contains(group, "\\cf1 \\f3 \\fs20\\b 1.200"));
+    CString loadCase;
+    protocol.WriteShortBucklingTable(loadCase, &r, m.member.get());
+    EXPECT_FALSE(Contains(loadCase, "\\cf3 "));
+}
+
+namespace
+{
+class CNamedGroup : public IQLCGroup
+{
+public:
+    explicit CNamedGroup(const char* name) : m_name(name) {}
+    const CString* GetName() const override { return &m_name; }
+    const CVTimeStamp& GetTimeStamp() const override { return m_stamp; }
+    int GetLoadCaseCount() const override { return 0; }
+    IQLoadCase* GetLoadCase(int) const override { return nullptr; }
+    const int& GetType() const override { return m_zero; }
+    const int& GetSuperpositionRule() const override { return m_zero; }
+    const int& GetKLED() const override { return m_zero; }
+    double GetPsi0() const override { return 0.0; }
+    double GetPsi1() const override { return 0.0; }
+    double GetPsi2() const override { return 0.0; }
+    IQSystem* GetSystem() const override { return nullptr; }
+    IQSPGroupR1* GetR1() override { return nullptr; }
+    IQGeneralDesignR1* GetGeneralDesignR1() override { return nullptr; }
+    CLCGroupRef GetRef() const override { return m_anchor.GetRef(); }
+    bool HasDin18800MProp(int) const override { return false; }
+    IQDin18800MProp* GetDin18800MPropAuto(int) override { return nullptr; }
+    void CopyDesignMProps(CLCGroup&) const override {}
+
+private:
+    CString m_name;
+    CVTimeStamp m_stamp;
+    int m_zero = 0;
+    CLCGroupAnchor m_anchor{this};
+};
+
+// An envelope sample whose combination is scripted.
+class CScriptedSample : public CSPSampleR1
+{
+public:
+    std::vector<SPCOUPLE> couples;
+    mutable std::vector<int> asked;   // sample indices the query was given
+    void GetCoupledLoadCases(int, int sample, int, CList<SPCOUPLE>* out) const override
+    {
+        asked.push_back(sample);
+        for (const SPCOUPLE& c : couples)
+            out->AddTail(c);
+    }
+};
+} // namespace
+
+TEST_F(ProtocolTest, CombinationsWrapLongLinesAndAskAtTheGoverningSample)
+{
+    const std::string longName(60, 'G');
+    CNamedGroup g1("Ständig"), g2(longName.c_str());
+    CSPMemberR1 envelope;
+    std::vector<CScriptedSample*> samples;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* s = new CScriptedSample();
+        s->SetX(3.0 * i);
+        samples.push_back(s);
+        envelope.AddSample(s);
+    }
+    envelope.UpdateGoverning();
+    SPCOUPLE a{g1.GetRef(), 0, 1.0};
+    SPCOUPLE b{g2.GetRef(), 1, 1.35};
+    samples[2]->couples = {a, b, b, b, b, b, b};
+
+    CString text;
+    protocol.WriteCombination(text, &envelope, 0, 2, 2);
+    ASSERT_EQ(samples[2]->asked.size(), 1u);
+    EXPECT_EQ(samples[2]->asked[0], 2);
+    EXPECT_EQ(text.Find("\\f0 \\fs18\\b0 \\f0 \\fs18\\b0 1*\\f0 \\fs18\\b0 Ständig/\\f0 \\fs18\\b0 ?"), 0) << text.GetString();
+    EXPECT_TRUE(Contains(text, "1.35*"));
+    // Every line stays within 280 characters of the text (control words included).
+    int lines = 0;
+    int start = 0;
+    for (int at = text.Find("\\par ", 0);; at = text.Find("\\par ", at + 1))
+    {
+        const int end = at < 0 ? text.GetLength() : at;
+        EXPECT_LE(end - start, 280 + 40) << lines;   // the break sits in front of the term that does not fit
+        ++lines;
+        if (at < 0)
+            break;
+        start = at;
+    }
+    EXPECT_GE(lines, 2);
+    EXPECT_TRUE(Contains(text, "\\par \\pard\\plain\\tx284\\tab "));
+
+    // The normal-stress block of the summary asks at its own governing sample.
+    CDin18800MR1 r = Designed({9});
+    r.SetNormalStressUtil(0.5);
+    r.SetNormalStressPos(2);
+    r.SetNormalStressSituation(2);
+    samples[2]->asked.clear();
+    text.Empty();
+    protocol.WriteGoverningCombinations(text, &r, &input, &envelope, 0);
+    EXPECT_TRUE(Contains(text, "\\ul Normalspannungsnachweis: \\ul0 "));
+    EXPECT_EQ(samples[2]->asked, std::vector<int>{2});
+    EXPECT_FALSE(Contains(text, "Gebrauchstauglichkeitsnachweis:"));   // not made
 }
