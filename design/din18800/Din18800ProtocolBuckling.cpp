@@ -750,11 +750,7 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
         Sub(text, aboutY ? "y" : "z");
         text += "/";
         text += "(";
-        text += Greek("k", "");
-        // Greek() closes with an empty index; the real one follows.
-        text += RtfSub;
-        text += aboutY ? "M" : "M,z";
-        text += RtfNoSuperSub;
+        text += Greek("k", aboutY ? "M" : "M,z");
         text += RtfCourier;
         text += "\\bullet M";
         Sub(text, aboutY ? "pl,y,d" : "pl,z,d");

@@ -600,3 +600,43 @@ TEST_F(ProtocolTest, CombinationsWrapLongLinesAndAskAtTheGoverningSample)
     EXPECT_EQ(samples[2]->asked, std::vector<int>{2});
     EXPECT_FALSE(Contains(text, "Gebrauchstauglichkeitsnachweis:"));   // not made
 }
+
+TEST(Din18800ProtocolStandard, TitlesFollowTheMaterialsStandard)
+{
+    Ipe240Design d;
+    CDin18800Protocol protocol;
+    CSPMemberR1 envelope;
+    for (int i = 0; i <= 20; ++i)
+    {
+        auto* s = new CSPSampleR1();
+        s->SetX(d.L * i / 20);
+        envelope.AddSample(s);
+    }
+    envelope.UpdateGoverning();
+
+    auto oenormMaterial = std::make_unique<CMaterial>(&d.m.sys, 1, "S 235", "S 235", "OeNORM", "B4300", SMember::E,
+                                                      SMember::G, 1.2e-5, 78.5);
+    CMember oenorm(&d.m.sys, 1, "B1", d.m.start.get(), d.m.end.get(), d.m.section.get(), d.m.section.get(),
+                   oenormMaterial.get(), 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0.0, 0.0, 0.0, 0.0,
+                   0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    const CString lc = protocol.BuildLoadCaseProtocol("LF 1", &oenorm, &d.forces, &d.result, &d.input);
+    EXPECT_TRUE(Contains(lc, "Nachweise nach ÖNORM B 4300 / März 1994, Verfahren E-E "));
+    EXPECT_TRUE(Contains(lc, "Querschnittsnachweis nach ÖNORM B 4300/1"));
+    EXPECT_TRUE(Contains(lc, "Stabilitätsnachweise nach ÖNORM B 4300/2 / Anwendung der DIN 18800 / Teil2"));
+    EXPECT_TRUE(Contains(lc, "ÖN B4300"));
+    EXPECT_TRUE(Contains(lc, "  Abschnitt 5.1.3"));
+    const CString group = protocol.BuildGroupProtocol("G 1", &oenorm, &envelope, &d.result, &d.input);
+    EXPECT_TRUE(Contains(group, "Stabilitätsnachweise nach ÖNORM B 4300/2 / Anwendung von DIN 18800 / Teil2"));
+
+    // Neither standard: no titles, the sections still written.
+    auto otherMaterial = std::make_unique<CMaterial>(&d.m.sys, 2, "X", "X", "EN", "1993", SMember::E, SMember::G,
+                                                     1.2e-5, 78.5);
+    CMember other(&d.m.sys, 2, "B2", d.m.start.get(), d.m.end.get(), d.m.section.get(), d.m.section.get(),
+                  otherMaterial.get(), 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0.0, 0.0, 0.0, 0.0, 0.0,
+                  0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    const CString none = protocol.BuildLoadCaseProtocol("LF 1", &other, &d.forces, &d.result, &d.input);
+    EXPECT_FALSE(Contains(none, "Nachweise nach"));
+    EXPECT_FALSE(Contains(none, "Element(747)"));
+    EXPECT_TRUE(Contains(none, "Allgemeiner Spannungsnachweis"));
+    EXPECT_TRUE(Contains(none, "Gebrauchstauglichkeit / Serviceability Limit States (SLS)"));
+}
