@@ -16,17 +16,6 @@ CString RtfHeadWithColours(int redLevel, int greenLevel)
                                  redLevel, greenLevel));
 }
 
-namespace
-{
-const std::string& DefaultHead()
-{
-    static const std::string head = RtfHeadWithColours(220, 130).ToStdString();
-    return head;
-}
-} // namespace
-
-const char* const RtfHead = DefaultHead().c_str();
-
 void RtfAppendParagraph(CString& text, std::initializer_list<int> tabStopsTwips)
 {
     text += RtfPard;

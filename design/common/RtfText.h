@@ -23,8 +23,11 @@
 // given levels of red and green (220/130 or 180/110).
 CString RtfHeadWithColours(int redLevel, int greenLevel);
 
-// The document head with red 220 and green 130.
-extern const char* const RtfHead;
+// The document head with red 220 and green 130 (RtfHeadWithColours(220, 130)).
+inline constexpr const char RtfHead[] =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
+    "{\\f2\\froman Times New Roman;}{\\f3\\fmodern Courier New;}}{\\colortbl\\red0\\green0\\blue0;"
+    "\\red220\\green0\\blue0;\\red0\\green130\\blue0;\\red0\\green0\\blue128;}";
 
 inline constexpr const char RtfEnd[] = " }";
 inline constexpr const char RtfPar[] = "\\par ";

@@ -154,4 +154,21 @@ TEST_F(Din18800ProtocolViewTest, LongAndShortProtocolRenderedForReview)
         }
         EXPECT_GT(edit.GetPlainText().GetLength(), 200);
     }
+    // The column and the angle strut: their stability sections at the end.
+    for (int i : {2, 4})
+    {
+        const Design& d = *designs[i];
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(nullptr, 1232));
+        CRichEditRtfSink sink(edit);
+        protocol.WriteLoadCaseProtocol("LF 1", d.m->member.get(), &d.forces, &d.result, &d.input, sink);
+        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
+        w->resize(1280, 800);
+        w->show();
+        w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum());
+        QImage image(w->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        w->render(&image);
+        EXPECT_TRUE(image.save(ScreenPath(i == 2 ? "din18800-protocol-column-end.png" : "din18800-protocol-angle-end.png")));
+    }
 }

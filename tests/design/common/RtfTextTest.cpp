@@ -15,6 +15,7 @@ TEST(RtfText, HeadCarriesFontsAndColourLevels)
                  "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
                  "{\\f2\\froman Times New Roman;}{\\f3\\fmodern Courier New;}}{\\colortbl\\red0\\green0\\blue0;"
                  "\\red220\\green0\\blue0;\\red0\\green130\\blue0;\\red0\\green0\\blue128;}");
+    EXPECT_EQ(RtfHeadWithColours(220, 130), CString(RtfHead));
     const CString other = RtfHeadWithColours(180, 110);
     EXPECT_NE(other.Find("\\red180\\green0\\blue0;\\red0\\green110\\blue0;"), -1);
 }
