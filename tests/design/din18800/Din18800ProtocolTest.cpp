@@ -640,3 +640,58 @@ TEST(Din18800ProtocolStandard, TitlesFollowTheMaterialsStandard)
     EXPECT_TRUE(Contains(none, "Allgemeiner Spannungsnachweis"));
     EXPECT_TRUE(Contains(none, "Gebrauchstauglichkeit / Serviceability Limit States (SLS)"));
 }
+
+TEST_F(ProtocolTest, ShortStressTableRowGolden)
+{
+    for (double ratio : {1.0, 1.0004})
+    {
+        const bool exceeded = ratio > 1.0;
+        CDin18800MR1 r = Designed({exceeded ? 8 : 9});
+        r.SetNormalStressUtil(ratio);
+        r.SetNormalStressPos(2);   // x = 3 m of 6 m
+        r.SetNormalStressM(12.5);
+        r.SetNormalStressQ(-3.25);
+        r.SetNormalStressN(0.0);
+        CString text;
+        protocol.WriteShortStressTable(text, &r, m.member.get(), &forces, &input);
+        const CString expected =
+            CString("\\pard\\plain\\tx284\\tx1276\\tx2409\\tx3827\\tx5245\\tx6662\\tx7796\\f3 \\fs20\\b0 \\b "
+                    "\\tab NW\\tab Ort[m]\\tab  My[kNm]\\tab  Mz[kNm]\\tab  Q[kN]\\tab  N[kN]\\tab Ausnutzung\\tab \\b0 \\par "
+                    "\\pard\\plain\\tx284\\tx1276\\tx2126\\tx3544\\tx4820\\tx6096\\tx7796\\tx8788"
+                    "\\pard\\plain\\tx284\\tx1276\\tx2126\\tx3544\\tx4820\\tx6096\\tx7796\\tx8788"
+                    "\\tab \\f3 \\fs20\\b SIG\\b0 \\tab \\f3 \\fs20\\b0 \\f3 \\fs20\\b0 \\f3 \\fs20\\b0 Mitte\\f3 \\fs20\\b0 "
+                    "\\tab \\f3 \\fs20\\b0      12.50\\tab \\f3 \\fs20\\b0       0.00\\tab \\f3 \\fs20\\b0     -3.25"
+                    "\\tab \\f3 \\fs20\\b0       0.00\\tab ") +
+            (exceeded ? "\\cf1 " : "\\cf2 ") + "\\f3 \\fs20\\b0 \\b 1.000\\cf0 \\b0 \\par ";
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST_F(ProtocolTest, StressVerdictFollowsTheCodeAtOneAndJustAbove)
+{
+    for (double ratio : {1.0, 1.0004})
+    {
+        const bool exceeded = ratio > 1.0;
+        CDin18800MR1 r = Designed({exceeded ? 14 : 15});
+        r.SetShearStressUtil(ratio);
+        r.SetShearStressPos(0);
+        r.SetShearStress(125000.0);
+        CString text;
+        protocol.WriteStressChecks(text, &r, m.member.get(), &forces, &input);
+        const CString expected =
+            CString("\\f3 \\fs20\\b0 \\pard\\plain\\tx284\\tx1800\\tx5100\\f3 \\fs20\\b Schubspannungsnachweis "
+                    "\\pard\\plain\\tx284\\tx1100\\tx1800\\f3 \\fs20\\b0 am Stabanfang \\par "
+                    "\\f3 \\fs20\\b0 \\tab Bemessungsschnittgrößen:\\par \\f3 \\fs20\\b0 \\pard\\plain\\tx284\\tx2693\\tx5100\\tx7229"
+                    "\\f3 \\fs20\\b0 \\tab M\\sub y\\nosupersub  = 0.00\\f3 \\fs20\\b0  kNm "
+                    "\\f3 \\fs20\\b0 \\tab M\\sub z\\nosupersub  = 0.00\\f3 \\fs20\\b0  kNm "
+                    "\\f3 \\fs20\\b0 \\tab Q = 0.00\\f3 \\fs20\\b0  kN \\f3 \\fs20\\b0 \\tab N = 0.00\\f3 \\fs20\\b0  kN \\par "
+                    "\\f3 \\fs20\\b0 \\pard\\plain\\tx284\\tx708\\tx2835\\tx3685\\f3 \\fs20\\b0 \\tab Schubspannung:"
+                    "\\tab \\f1 \\fs20\\b0 t\\f3 \\fs20\\b0 \\sub \\nosupersub \\tab = 12.50kN/cm\\super 2\\nosupersub \\par "
+                    "\\tab Nachweis (\\b TAU\\b0 ):\\tab \\f1 \\fs20\\b t\\f3 \\fs20\\b0 \\sub \\nosupersub /\\f1 \\fs20\\b t"
+                    "\\f3 \\fs20\\b0 \\sub R,d\\nosupersub \\tab = \\f3 \\fs20\\b ") +
+            (exceeded ? "\\cf1 1.000 > 1.0 " : "\\cf2 1.000 < 1.0 ") +
+            "\\f3 \\fs20\\b0 \\cf0   Element(747) und Gleichung(34)\\par ";
+        EXPECT_NE(text.Find(expected.GetString()), -1) << text.GetString();
+        EXPECT_EQ(Contains(text, "Spannungsnachweise\\b  nicht!"), exceeded);
+    }
+}
