@@ -695,3 +695,23 @@ TEST_F(ProtocolTest, StressVerdictFollowsTheCodeAtOneAndJustAbove)
         EXPECT_EQ(Contains(text, "Spannungsnachweise\\b  nicht!"), exceeded);
     }
 }
+
+TEST_F(ProtocolTest, ShortProtocolSlendernessNoteAboveTwoHundredFifty)
+{
+    for (double lambda : {250.0, 250.0001})
+    {
+        CDin18800MR1 r = Designed({27, 30});
+        r.SetMaxUtilisation(0.5);
+        r.SetBucklingN(-10.0);
+        r.SetSlendernessZ(lambda);
+        const CString text = protocol.BuildShortLoadCaseProtocol("LF", m.member.get(), &r, &input, &forces);
+        EXPECT_EQ(Contains(text, "Schlankheit des Stabes > 250  /  "), lambda > 250.0) << lambda;
+        if (lambda > 250.0)
+        {
+            // Only the z value, without the separator, with a Latin index.
+            EXPECT_TRUE(Contains(text, "\\f1 \\fs20\\b l\\f0 \\fs18\\b \\sub z\\nosupersub  = 250.00\\cf0 \\par "))
+                << text.GetString();
+            EXPECT_FALSE(Contains(text, "  ,  "));
+        }
+    }
+}
