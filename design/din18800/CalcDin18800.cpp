@@ -18,9 +18,9 @@
 namespace
 {
 constexpr double kPi = std::numbers::pi;
-constexpr double kNone = 1.0e6;      // limit or utilisation of a check that does not apply
-constexpr double kSmallM = 1e-7;     // moments and shear below this do not count
-constexpr double kSmallN = 1e-10;    // axial force below this does not count
+constexpr double kNone = 1.0e6;   // limit or utilisation of a check that does not apply
+constexpr double kSmallM = 1e-7;  // moments and shear below this do not count
+constexpr double kSmallN = 1e-10; // axial force below this does not count
 // A b/t limit that could not be determined (edge-stress ratio undefined).
 constexpr double kNoLimit = -1000.0;
 
@@ -44,7 +44,7 @@ struct Point
 struct CCalcDin18800::Section
 {
     int kind = 0;
-    int turns = 0; // quarter turns of the section: 0, 1, 2, 3
+    int turns = 0;       // quarter turns of the section: 0, 1, 2, 3
     bool upright = true; // 0 or 180 degrees
     double a = 0, iy = 0, iz = 0, it = 0, iw = 0, wy1 = 0, wy2 = 0, wz1 = 0, wz2 = 0, wplY = 0, wplZ = 0;
     double h = 0, b = 0, tw = 0, tf = 0, r = 0, ys = 0, hRed = 0, iEta = 0, iZeta = 0;
@@ -128,14 +128,12 @@ StressState Stresses(const CCalcDin18800::Section& s, double my, double mz, doub
 {
     StressState st;
     PointStresses(s, my, mz, n, st.p);
-    const double* pv = nullptr;
     double v[6];
     for (int i = 0; i < 6; ++i)
         v[i] = st.p[i].Value();
-    pv = v;
-    st.a = AbsMax(pv[0], pv[2]);
-    st.b = AbsMax(pv[3], pv[5]);
-    st.c = AbsMax(pv[4], pv[1]);
+    st.a = AbsMax(v[0], v[2]);
+    st.b = AbsMax(v[3], v[5]);
+    st.c = AbsMax(v[4], v[1]);
     if (s.kind == CS_KIND_KH || s.kind == CS_KIND_KV)
     {
         const double na = n / s.a, bend = std::sqrt(my * my + mz * mz) / s.wy2;
@@ -178,7 +176,8 @@ double ShearStress(const CCalcDin18800::Section& s, double q)
         break;
     case CS_KIND_T:
     case CS_KIND_TW:
-        tau = s.upright ? (H / 2 + s.ys) * (H / 2 + s.ys) * tw / 2 * q / (Iy * tw) : (B / 2 * tf * B / 4) * q / (Iy * tf);
+        tau = s.upright ? (H / 2 + s.ys) * (H / 2 + s.ys) * tw / 2 * q / (Iy * tw)
+                        : (B / 2 * tf * B / 4) * q / (Iy * tf);
         break;
     case CS_KIND_KH:
         tau = (H - tw / 2) * (H - tw / 2) * tw / 4 * q / (Iy * tw);
@@ -217,7 +216,8 @@ EquivState EquivStress(const CCalcDin18800::Section& s, const StressState& st, d
     const double c = st.c;
     EquivState e;
     auto pick = [&e](double first, double firstSigma, double firstTau, double second, double secondSigma,
-                     double secondTau) {
+                     double secondTau)
+    {
         // the second when it is strictly larger, else the first
         if (second > first)
             e = EquivState{second, secondSigma, secondTau};
@@ -274,7 +274,7 @@ double EdgeRatio(double sa, double sb)
     return std::fabs(sa) < std::fabs(sb) ? sa / sb : sb / sa;
 }
 
-double OneEdgeLimit(double sa, double sb, double fy, double gammaM)
+double OneEdgeLimitOf(double sa, double sb, double fy, double gammaM)
 {
     const double psi = EdgeRatio(sa, sb);
     double s1 = 0.0, k = 0.0;
@@ -301,12 +301,13 @@ double OneEdgeLimit(double sa, double sb, double fy, double gammaM)
     return 19.7 * std::sqrt(k) * std::sqrt(240.0 / s1);
 }
 
-double TwoEdgeLimit(double sa, double sb, double fy, double gammaM)
+double TwoEdgeLimitOf(double sa, double sb, double fy, double gammaM)
 {
     const double psi = EdgeRatio(sa, sb);
     const double s1 = std::max(std::fabs(std::min(sa, sb)), fy) * 0.001 * gammaM;
     if (psi >= 0.0 && psi <= 1.0)
-        return std::sqrt(8.2 / (psi + 1.05)) * (1 - 0.278 * psi - 0.025 * psi * psi) * 27.1 * std::sqrt(240.0 / s1);
+        return std::sqrt(8.2 / (psi + 1.05)) * (1 - 0.278 * psi - 0.025 * psi * psi) * 27.1 *
+               std::sqrt(240.0 / s1);
     if (psi >= -1.0 && psi < 0.0)
         return std::sqrt(7.81 - 6.29 * psi + 9.78 * psi * psi) * 27.1 * std::sqrt(240.0 / s1);
     return kNone;
@@ -315,12 +316,12 @@ double TwoEdgeLimit(double sa, double sb, double fy, double gammaM)
 // Two-edge limit of a plate only when one of its edges is compressed.
 double TwoEdgeIfCompressed(double sa, double sb, double fy, double gammaM)
 {
-    return sa < 0.0 || sb < 0.0 ? TwoEdgeLimit(sa, sb, fy, gammaM) : kNone;
+    return sa < 0.0 || sb < 0.0 ? TwoEdgeLimitOf(sa, sb, fy, gammaM) : kNone;
 }
 
 double OneEdgeIfCompressed(double sa, double sb, double fy, double gammaM)
 {
-    return sa < 0.0 || sb < 0.0 ? OneEdgeLimit(sa, sb, fy, gammaM) : kNone;
+    return sa < 0.0 || sb < 0.0 ? OneEdgeLimitOf(sa, sb, fy, gammaM) : kNone;
 }
 
 // The smaller of two limits; an undetermined limit wins, so that it is seen.
@@ -342,7 +343,8 @@ double CircularLimit(const CCalcDin18800::Section& s, const double p[6], double 
     return (90.0 - std::fabs(sN) * 20.0 / sigma) * std::max(1.0, u);
 }
 
-double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, double mz, double n, double gammaM)
+double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, double mz, double n,
+                double gammaM)
 {
     const double sN = n / s.a, fy = s.fy;
     const int t = s.turns;
@@ -352,7 +354,7 @@ double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, d
         if (p[1] < 0 || p[4] < 0)
         {
             const double sb = s.upright ? my / s.iy * s.hRed / 2 : mz / s.iz * s.hRed / 2;
-            return TwoEdgeLimit(sN - sb, sN + sb, fy, gammaM);
+            return TwoEdgeLimitOf(sN - sb, sN + sb, fy, gammaM);
         }
         return kNone;
     case CS_KIND_U:
@@ -364,8 +366,8 @@ double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, d
         const double u = s.upright ? mz / s.iz * s.ys : my / s.iy * s.ys;
         const double v = s.upright ? my / s.iy * s.hRed / 2 : mz / s.iz * s.hRed / 2;
         if (t == 0 || t == 3)
-            return TwoEdgeLimit(sN - (u + v), sN + v - u, fy, gammaM);
-        return TwoEdgeLimit(u - v + sN, u + v + sN, fy, gammaM);
+            return TwoEdgeLimitOf(sN - (u + v), sN + v - u, fy, gammaM);
+        return TwoEdgeLimitOf(u - v + sN, u + v + sN, fy, gammaM);
     }
     case CS_KIND_T:
     case CS_KIND_TW:
@@ -374,13 +376,13 @@ double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, d
             return kNone;
         const double d = (s.h - s.tf) / 2 - s.ys;
         if (s.upright)
-            return OneEdgeLimit(p[4], sN - (d - s.tf) * my / s.iy, fy, gammaM);
+            return OneEdgeLimitOf(p[4], sN - (d - s.tf) * my / s.iy, fy, gammaM);
         if (t == 3)
-            return OneEdgeLimit(p[4], sN + (d - s.tf) * mz / s.iz, fy, gammaM);
-        return OneEdgeLimit(p[1], sN - (d - s.tf) * mz / s.iz, fy, gammaM);
+            return OneEdgeLimitOf(p[4], sN + (d - s.tf) * mz / s.iz, fy, gammaM);
+        return OneEdgeLimitOf(p[1], sN - (d - s.tf) * mz / s.iz, fy, gammaM);
     }
     case CS_KIND_L:
-        return n >= 0 ? kNone : OneEdgeLimit(sN, sN, fy, gammaM);
+        return n >= 0 ? kNone : OneEdgeLimitOf(sN, sN, fy, gammaM);
     case CS_KIND_KH:
         return CircularLimit(s, p, my, mz, n, gammaM);
     case CS_KIND_RH:
@@ -391,12 +393,12 @@ double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, d
         if (s.upright)
         {
             x = my / s.iy * (s.h - 2 * s.tf) / 2; // w
-            y = mz / s.iz * s.b / 2;               // v
+            y = mz / s.iz * s.b / 2;              // v
         }
         else
         {
             x = my / s.iy * (s.b / 2 - s.tw); // c
-            y = mz / s.iz * s.h / 2;           // a
+            y = mz / s.iz * s.h / 2;          // a
         }
         return MinLimit(TwoEdgeIfCompressed(sN - x - y, sN + x - y, fy, gammaM),
                         TwoEdgeIfCompressed(sN - x + y, sN + x + y, fy, gammaM));
@@ -428,7 +430,7 @@ double FlangeLimit(const CCalcDin18800::Section& s, const double p[6], double my
             v = sN - mz / s.wz1;
             g = my / s.iy;
         }
-        return OneEdgeLimit(v - s.b / 2 * g, v - (s.tw / 2 + s.r) * g, fy, gammaM);
+        return OneEdgeLimitOf(v - s.b / 2 * g, v - (s.tw / 2 + s.r) * g, fy, gammaM);
     }
     case CS_KIND_U:
     {
@@ -470,10 +472,10 @@ double FlangeLimit(const CCalcDin18800::Section& s, const double p[6], double my
         }
         if (p[i1] >= 0 && p[i2] >= 0)
             return kNone;
-        return MinLimit(OneEdgeLimit(p[i1], r, fy, gammaM), OneEdgeLimit(p[i2], r, fy, gammaM));
+        return MinLimit(OneEdgeLimitOf(p[i1], r, fy, gammaM), OneEdgeLimitOf(p[i2], r, fy, gammaM));
     }
     case CS_KIND_L:
-        return n >= 0 ? kNone : OneEdgeLimit(sN, sN, fy, gammaM);
+        return n >= 0 ? kNone : OneEdgeLimitOf(sN, sN, fy, gammaM);
     case CS_KIND_KH:
         return CircularLimit(s, p, my, mz, n, gammaM);
     case CS_KIND_RH:
@@ -625,8 +627,8 @@ struct LtbReduction
 // Reduction for lateral-torsional buckling under bending about y (aboutZ
 // false) or about z (aboutZ true: axes, plastic modulus, zeta and orientation
 // exchanged).
-LtbReduction ReductionM(const CCalcDin18800::Section& s, const IQDin18800MProp& input, int situation, bool aboutZ,
-                        double mpl, double fyd)
+LtbReduction ReductionM(const CCalcDin18800::Section& s, const IQDin18800MProp& input, int situation,
+                        bool aboutZ, double mpl, double fyd)
 {
     LtbReduction r;
     const double E = s.e, G = s.g, sLen = input.GetBucklingLengthLT(s.length);
@@ -640,7 +642,6 @@ LtbReduction ReductionM(const CCalcDin18800::Section& s, const IQDin18800MProp& 
     const bool upright = aboutZ ? !s.upright : s.upright;
     const double iw = (s.kind == CS_KIND_I || s.kind == CS_KIND_U) ? s.iw : 0.0;
     double n = 0.0;
-    bool exponentFixed = false;
     if (s.kind == CS_KIND_I && upright)
     {
         const double psi = input.GetMomentCoeff5(situation);
@@ -659,7 +660,6 @@ LtbReduction ReductionM(const CCalcDin18800::Section& s, const IQDin18800MProp& 
     else if (s.kind == CS_KIND_U || s.IsT())
     {
         n = 2.5;
-        exponentFixed = true;
         const double H = s.h, B = s.b, tw = s.tw, tf = s.tf, ys = s.ys;
         const double nKi = kPi * kPi * E * iWeak / (sLen * sLen);
         double rr;
@@ -676,15 +676,15 @@ LtbReduction ReductionM(const CCalcDin18800::Section& s, const IQDin18800MProp& 
         else
         {
             const double W = (H - tf) / 2 - ys, d = H - tf / 2 - W;
-            rr = 0.5 * nKi * (2 * W - ((std::pow(W, 4) - std::pow(d, 4)) * tw / 4 + B * tf * W * W * W + W * iWeak) /
-                                          iStrong);
+            rr = 0.5 * nKi *
+                 (2 * W -
+                  ((std::pow(W, 4) - std::pow(d, 4)) * tw / 4 + B * tf * W * W * W + W * iWeak) / iStrong);
         }
         const double X = std::sqrt(nKi * (G * s.it + kPi * kPi * E * iw / (sLen * sLen)) + rr * rr);
         r.mKi = std::min(std::fabs((X + rr) * zeta), std::fabs((rr - X) * zeta));
     }
     else
         return r; // angle and hollow sections: not covered
-    (void)exponentFixed;
     r.checked = true;
     r.barM = std::sqrt(mpl / fyd * s.fy / r.mKi);
     r.kappaM = r.barM <= 0.4 ? 1.0 : std::pow(1 / (1 + std::pow(r.barM, 2 * n)), 1 / n);
@@ -695,6 +695,16 @@ LtbReduction ReductionM(const CCalcDin18800::Section& s, const IQDin18800MProp& 
 
 // ---------------------------------------------------------------------------
 
+double CCalcDin18800::OneEdgeLimit(double sigmaA, double sigmaB, double fy, double gammaM)
+{
+    return OneEdgeLimitOf(sigmaA, sigmaB, fy, gammaM);
+}
+
+double CCalcDin18800::TwoEdgeLimit(double sigmaA, double sigmaB, double fy, double gammaM)
+{
+    return TwoEdgeLimitOf(sigmaA, sigmaB, fy, gammaM);
+}
+
 double CCalcDin18800::Kappa(double lambdaBar, double alpha)
 {
     if (lambdaBar <= 0.2)
@@ -703,7 +713,8 @@ double CCalcDin18800::Kappa(double lambdaBar, double alpha)
     return 1 / (k + std::sqrt(std::fabs(k * k - lambdaBar * lambdaBar)));
 }
 
-CCalcDin18800::CCalcDin18800(const IQDin18800MProp* input, CDin18800MR1* result) : m_input(input), m_result(result)
+CCalcDin18800::CCalcDin18800(const IQDin18800MProp* input, CDin18800MR1* result)
+    : m_input(input), m_result(result)
 {
     m_result->ResetResults();
     m_gammaM = m_input->GetGammaM();
@@ -722,7 +733,8 @@ CCalcDin18800::Section GatherSection(IQMember& member)
     s.a = cs.GetA(), s.iy = cs.GetIy(), s.iz = cs.GetIz(), s.it = cs.GetIT(), s.iw = cs.GetIw();
     s.wy1 = cs.GetWy1(), s.wy2 = cs.GetWy2(), s.wz1 = cs.GetWz1(), s.wz2 = cs.GetWz2();
     s.wplY = cs.GetWplY(), s.wplZ = cs.GetWplZ();
-    s.h = cs.GetH(), s.b = cs.GetB(), s.tw = cs.GetTw(), s.tf = cs.GetTf(), s.r = cs.GetR(), s.ys = cs.GetYs();
+    s.h = cs.GetH(), s.b = cs.GetB(), s.tw = cs.GetTw(), s.tf = cs.GetTf(), s.r = cs.GetR(),
+    s.ys = cs.GetYs();
     s.hRed = cs.GetHRed(), s.iEta = cs.GetIEta(), s.iZeta = cs.GetIZeta();
     s.e = mat.GetE(), s.g = mat.GetG(), s.fy = mat.GetFy();
     s.length = member.GetLength();
@@ -743,8 +755,8 @@ bool CCalcDin18800::CheckInputValues()
                           in.GetBucklingCoeffZ() < 0 || in.GetBucklingCoeffLT() < 0 || in.GetValueQ() < 0 ||
                           in.GetValueR() < 0;
     // These four divide: zero is as invalid as a negative value.
-    const bool divisor = !(in.GetValueP() > 0) || !(in.GetLoadSafety() > 0) || !(in.GetDeflectionLimit() > 0) ||
-                         !(in.GetRefLengthRatio() > 0);
+    const bool divisor = !(in.GetValueP() > 0) || !(in.GetLoadSafety() > 0) ||
+                         !(in.GetDeflectionLimit() > 0) || !(in.GetRefLengthRatio() > 0);
     if (negative || divisor)
     {
         m_result->SetStatus(kDinInputInvalid);
@@ -800,10 +812,11 @@ bool CCalcDin18800::CheckSectionValues(const IQCrossSection& cs)
     {
     case CS_KIND_I:
     case CS_KIND_U:
-        ok = req(cs.HasAvz(), cs.GetAvz()) && req(cs.HasIT(), cs.GetIT()) && req(cs.HasHRed(), cs.GetHRed()) &&
-             req(cs.HasH(), cs.GetH()) && req(cs.HasB(), cs.GetB()) && reqZero(cs.HasR(), cs.GetR()) &&
-             req(cs.HasTw(), cs.GetTw()) && req(cs.HasTf(), cs.GetTf()) && req(cs.HasWplY(), cs.GetWplY()) &&
-             req(cs.HasWplZ(), cs.GetWplZ()) && req(cs.HasIz(), cs.GetIz()) && req(cs.HasIw(), cs.GetIw());
+        ok = req(cs.HasAvz(), cs.GetAvz()) && req(cs.HasIT(), cs.GetIT()) &&
+             req(cs.HasHRed(), cs.GetHRed()) && req(cs.HasH(), cs.GetH()) && req(cs.HasB(), cs.GetB()) &&
+             reqZero(cs.HasR(), cs.GetR()) && req(cs.HasTw(), cs.GetTw()) && req(cs.HasTf(), cs.GetTf()) &&
+             req(cs.HasWplY(), cs.GetWplY()) && req(cs.HasWplZ(), cs.GetWplZ()) &&
+             req(cs.HasIz(), cs.GetIz()) && req(cs.HasIw(), cs.GetIw());
         if (cs.GetKind() == CS_KIND_U)
             ok = ok && req(cs.HasYs(), cs.GetYs());
         break;
@@ -817,17 +830,18 @@ bool CCalcDin18800::CheckSectionValues(const IQCrossSection& cs)
     case CS_KIND_L:
         ok = req(cs.HasH(), cs.GetH()) && req(cs.HasB(), cs.GetB()) && req(cs.HasTw(), cs.GetTw()) &&
              req(cs.HasYs(), cs.GetYs()) && req(cs.HasZs(), cs.GetZs()) && req(cs.HasIT(), cs.GetIT()) &&
-             req(cs.HasIEta(), cs.GetIEta()) && req(cs.HasIZeta(), cs.GetIZeta()) && opt(cs.HasIz(), cs.GetIz());
+             req(cs.HasIEta(), cs.GetIEta()) && req(cs.HasIZeta(), cs.GetIZeta()) &&
+             opt(cs.HasIz(), cs.GetIz());
         break;
     case CS_KIND_KH:
         ok = req(cs.HasH(), cs.GetH()) && req(cs.HasB(), cs.GetB()) && req(cs.HasTw(), cs.GetTw()) &&
-             req(cs.HasIT(), cs.GetIT()) && req(cs.HasWplY(), cs.GetWplY()) && req(cs.HasWplZ(), cs.GetWplZ()) &&
-             req(cs.HasIz(), cs.GetIz());
+             req(cs.HasIT(), cs.GetIT()) && req(cs.HasWplY(), cs.GetWplY()) &&
+             req(cs.HasWplZ(), cs.GetWplZ()) && req(cs.HasIz(), cs.GetIz());
         break;
     case CS_KIND_KV:
         ok = req(cs.HasH(), cs.GetH()) && req(cs.HasB(), cs.GetB()) && req(cs.HasIT(), cs.GetIT()) &&
-             req(cs.HasWplY(), cs.GetWplY()) && req(cs.HasWplZ(), cs.GetWplZ()) && req(cs.HasIz(), cs.GetIz()) &&
-             reqZero(cs.HasIw(), cs.GetIw());
+             req(cs.HasWplY(), cs.GetWplY()) && req(cs.HasWplZ(), cs.GetWplZ()) &&
+             req(cs.HasIz(), cs.GetIz()) && reqZero(cs.HasIw(), cs.GetIw());
         break;
     case CS_KIND_RH:
         ok = req(cs.HasH(), cs.GetH()) && req(cs.HasB(), cs.GetB()) && req(cs.HasTw(), cs.GetTw()) &&
@@ -921,7 +935,8 @@ void CCalcDin18800::StressPoint(const Section& sec, const Forces& f)
             code = 10;
         m_result->SetEquivStressCode(code);
     }
-    m_result->RecordNormalStress(st.sigma, std::fabs(st.sigma) / m_fyd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
+    m_result->RecordNormalStress(st.sigma, std::fabs(st.sigma) / m_fyd, f.my, f.mz, f.q, f.n, f.sample,
+                                 f.situation);
     m_result->RecordShearStress(tau, std::fabs(tau) / m_tauRd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
     m_result->RecordEquivStress(eq.sigmaV, eq.sigmaV / m_fyd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
 }
@@ -955,8 +970,8 @@ void CCalcDin18800::NetSectionPoint(const Section& sec, const Forces& f)
     }
     const double tau = sec.IsAngle() ? 0.0 : ShearStress(sec, f.q);
     const EquivState eq = EquivStress(sec, st, tau, nNet / sec.a);
-    m_result->RecordNetSection(st.sigma, std::fabs(st.sigma) / m_fyd, tau, std::fabs(tau) / m_tauRd, eq.sigmaV,
-                               eq.sigmaV / m_fyd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
+    m_result->RecordNetSection(st.sigma, std::fabs(st.sigma) / m_fyd, tau, std::fabs(tau) / m_tauRd,
+                               eq.sigmaV, eq.sigmaV / m_fyd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
 }
 
 void CCalcDin18800::PlatePoint(const Section& sec, const Forces& f)
@@ -989,6 +1004,11 @@ void CCalcDin18800::StressMessages(const Section& sec)
     r.AddMessage(r.GetEquivStressUtil() > 1 ? 10 : 11);
     if (sec.kind == CS_KIND_KV || sec.kind == CS_KIND_RV)
         return;
+    PlateMessages(r);
+}
+
+void CCalcDin18800::PlateMessages(CDin18800MR1& r)
+{
     // A plate whose limit could not be determined somewhere is not reported
     // as fulfilled.
     if (r.GetWebSlendernessUtil() > 1)
@@ -1258,7 +1278,8 @@ void CCalcDin18800::LtbCentric(const Section& sec, const Forces& f)
     {
         const double iy = std::sqrt(sec.iy / sec.a), iz = std::sqrt(sec.iz / sec.a);
         const double ip2 = iy * iy + iz * iz;
-        bar = std::sqrt(sec.a * sec.fy / ((kPi * kPi * sec.iw / (sLen * sLen) + sec.g / sec.e * sec.it) * (sec.e / ip2)));
+        bar = std::sqrt(sec.a * sec.fy /
+                        ((kPi * kPi * sec.iw / (sLen * sLen) + sec.g / sec.e * sec.it) * (sec.e / ip2)));
         lambda = bar * lambdaA;
         kappa = Kappa(bar, 0.49);
     }
@@ -1463,9 +1484,15 @@ bool CCalcDin18800::LtbSelect(const Section& sec, Forces f)
 void CCalcDin18800::Finish()
 {
     CDin18800MR1& r = *m_result;
-    const double utils[] = {r.GetFlangeSlendernessUtil(), r.GetEquivStressUtil(), r.GetBucklingUtil(),
-                            r.GetNetNormalStressUtil(),   r.GetWebSlendernessUtil(), r.GetNormalStressUtil(),
-                            r.GetLtbUtil(),               r.GetShearStressUtil(),   r.GetSlsUtil()};
+    const double utils[] = {r.GetFlangeSlendernessUtil(),
+                            r.GetEquivStressUtil(),
+                            r.GetBucklingUtil(),
+                            r.GetNetNormalStressUtil(),
+                            r.GetWebSlendernessUtil(),
+                            r.GetNormalStressUtil(),
+                            r.GetLtbUtil(),
+                            r.GetShearStressUtil(),
+                            r.GetSlsUtil()};
     double maxU = 0.0;
     for (double u : utils)
         maxU = std::max(maxU, u);
@@ -1606,7 +1633,8 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
                 BucklingPoint(sec, Forces{0.0, 0.0, 0.0, n, kNoSample, 3}, false);
         }
         CDin18800MR1& r = *m_result;
-        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26 : 27);
+        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26
+                                                                                                     : 27);
     }
     else
     {
@@ -1687,8 +1715,8 @@ void CCalcDin18800::LtbCaseMessage(const Section& sec, double nMax, bool group)
         r.AddMessage(35);
 }
 
-CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env, const IQDin18800MProp* input,
-                                       CDin18800MR1* result)
+CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env,
+                                       const IQDin18800MProp* input, CDin18800MR1* result)
     : CCalcDin18800(input, result)
 {
     if (!member->GetActive())
@@ -1714,8 +1742,8 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
     const IQMaterial& mat = *member->GetMaterial();
-    if (!CheckMomentCoefficients() || !CheckGammaM() || !CheckSameSections(*member) || !CheckUnequalAngle(cs) ||
-        !CheckSectionValues(cs) || !CheckYieldStrength(mat))
+    if (!CheckMomentCoefficients() || !CheckGammaM() || !CheckSameSections(*member) ||
+        !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(mat))
         return;
     const Section sec = GatherSection(*member);
     StartDesign(sec);
@@ -1789,7 +1817,8 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
                     BucklingPoint(sec, f, false);
             }
         CDin18800MR1& r = *m_result;
-        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26 : 27);
+        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26
+                                                                                                     : 27);
     }
     else
     {

@@ -23,7 +23,8 @@ class CCalcDin18800
 {
 public:
     // Design for a load case: the member's first-order results.
-    CCalcDin18800(IQMember* member, const IQMemberR1* forces, const IQDin18800MProp* input, CDin18800MR1* result);
+    CCalcDin18800(IQMember* member, const IQMemberR1* forces, const IQDin18800MProp* input,
+                  CDin18800MR1* result);
     virtual ~CCalcDin18800() = default;
 
     CCalcDin18800(const CCalcDin18800&) = delete;
@@ -32,6 +33,17 @@ public:
     // Buckling reduction factor kappa of a buckling curve with imperfection
     // factor alpha at relative slenderness lambdaBar.
     static double Kappa(double lambdaBar, double alpha);
+    // grenz(b/t) of a plate supported on one edge (outstand) and on both
+    // edges, from its edge stresses (compression negative), fy and gamma-M.
+    // The one-edge limit is kNoPlateLimit where the edge-stress ratio is
+    // undefined (both edges without stress); the two-edge limit is 1.0e6
+    // where the plate has no compression.
+    static double OneEdgeLimit(double sigmaA, double sigmaB, double fy, double gammaM);
+    static double TwoEdgeLimit(double sigmaA, double sigmaB, double fy, double gammaM);
+    static constexpr double kNoPlateLimit = -1000.0;
+    // The plate-slenderness messages of a designed result (not for solid
+    // sections).
+    static void PlateMessages(CDin18800MR1& result);
 
     // Section data the checks read, gathered once per design.
     struct Section;
@@ -49,7 +61,8 @@ protected:
     // Summary forces of a member.
     struct Summary
     {
-        double nMin = 0.0, nMax = 0.0, mMin = 0.0, mMax = 0.0, qMin = 0.0, qMax = 0.0, m = 0.0, q = 0.0, mz = 0.0;
+        double nMin = 0.0, nMax = 0.0, mMin = 0.0, mMax = 0.0, qMin = 0.0, qMax = 0.0, m = 0.0, q = 0.0,
+               mz = 0.0;
     };
 
     // Status checks shared by both designs; each returns false after it set

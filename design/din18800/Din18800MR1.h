@@ -293,8 +293,8 @@ public:
     void RecordEquivStress(double sigmaV, double util, double my, double mz, double q, double n, int sample,
                            int situation);
     // Compared on the normal-stress utilisation; n is the unreduced force.
-    void RecordNetSection(double sigma, double utilSigma, double tau, double utilTau, double sigmaV, double utilV,
-                          double my, double mz, double q, double n, int sample, int situation);
+    void RecordNetSection(double sigma, double utilSigma, double tau, double utilTau, double sigmaV,
+                          double utilV, double my, double mz, double q, double n, int sample, int situation);
     void RecordWebSlenderness(double bt, double util, double limit, int sample);
     void RecordFlangeSlenderness(double bt, double util, double limit, int sample);
 

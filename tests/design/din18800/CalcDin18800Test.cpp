@@ -25,10 +25,11 @@ TEST(Din18800Kappa, BucklingCurvesAtTheirReferencePoints)
         double lambdaBar, alpha, kappa;
     };
     // kappa at lambda-bar = 1 from the curve formula, curves a to d.
-    const Case cases[] = {{0.2, 0.76, 1.0},      {0.1, 0.21, 1.0},      {1.0, 0.21, 0.66560},
-                          {1.0, 0.34, 0.59702},  {1.0, 0.49, 0.53994},  {1.0, 0.76, 0.46709}};
+    const Case cases[] = {{0.2, 0.76, 1.0},     {0.1, 0.21, 1.0},     {1.0, 0.21, 0.66560},
+                          {1.0, 0.34, 0.59702}, {1.0, 0.49, 0.53994}, {1.0, 0.76, 0.46709}};
     for (const Case& c : cases)
-        EXPECT_NEAR(CCalcDin18800::Kappa(c.lambdaBar, c.alpha), c.kappa, 5e-6) << c.lambdaBar << " " << c.alpha;
+        EXPECT_NEAR(CCalcDin18800::Kappa(c.lambdaBar, c.alpha), c.kappa, 5e-6)
+            << c.lambdaBar << " " << c.alpha;
     // curve d at lambda-bar 1: k = 0.5 (1 + 0.76 * 0.8 + 1) = 1.304
     EXPECT_NEAR(CCalcDin18800::Kappa(1.0, 0.76), 1.0 / (1.304 + std::sqrt(1.304 * 1.304 - 1.0)), 1e-12);
 }
@@ -41,10 +42,12 @@ protected:
     void SetUp() override
     {
         const double EI = SMember::E * m.section->GetIy();
-        dintest::FillForces(forces, L, 20, [EI](double x) {
-            return SState{0.0, q * (L / 2 - x), q * x * (L - x) / 2,
-                          q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI)};
-        });
+        dintest::FillForces(forces, L, 20,
+                            [EI](double x)
+                            {
+                                return SState{0.0, q * (L / 2 - x), q * x * (L - x) / 2,
+                                              q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI)};
+                            });
         dintest::UniformLoadInput(input, 0.34, 0.49);
         CCalcDin18800 calc(m.member.get(), &forces, &input, &result);
     }
@@ -118,4 +121,65 @@ TEST(Din18800HeB200Column, FlexuralAndTorsionalBuckling)
     EXPECT_NEAR(r.GetLtbUtil(), 0.930, 0.001);
     EXPECT_NEAR(r.GetMaxUtilisation(), 0.930, 0.001);
     EXPECT_TRUE(Has(r, 27) && Has(r, 30) && Has(r, 29) && Has(r, 38));
+}
+
+namespace
+{
+// IPE 240 of length L under a uniform load q with a constant axial force n.
+CDin18800MR1 Ipe240(double L, double q, double n, double psi = 0.0)
+{
+    SMember m("IPE", " 240", L);
+    CMemberR1 forces;
+    dintest::FillForces(forces, L, 20,
+                        [L, q, n](double x) {
+                            return SState{n, q * (L / 2 - x), q * x * (L - x) / 2, 0.0};
+                        });
+    CDin18800MProp input;
+    dintest::UniformLoadInput(input, 0.21, 0.34);
+    for (int k : {0, 2, 3, 5})
+        input.SetMomentCoeff5(k, psi);
+    CDin18800MR1 r;
+    CCalcDin18800 calc(m.member.get(), &forces, &input, &r);
+    return r;
+}
+} // namespace
+
+TEST(Din18800LateralTorsional, ExponentFollowsTheEndMomentRatio)
+{
+    // psi 0.6: k,psi = (0.75 - 0.6) 0.8 + 0.8 = 0.92, n = 0.92 * 2.5 = 2.3
+    const CDin18800MR1 r = Ipe240(5.0, 14.0, 0.0, 0.6);
+    const double bar = r.GetRelSlendernessMY(), n = 2.3;
+    ASSERT_GT(bar, 0.4);
+    EXPECT_NEAR(r.GetKappaMY(), std::pow(1 / (1 + std::pow(bar, 2 * n)), 1 / n), 1e-12);
+    // a short span is stocky: no reduction
+    const CDin18800MR1 stocky = Ipe240(0.5, 14.0, 0.0);
+    EXPECT_LE(stocky.GetRelSlendernessMY(), 0.4);
+    EXPECT_EQ(stocky.GetKappaMY(), 1.0);
+}
+
+TEST(Din18800LateralTorsional, TensionDoesNotRelieveNorAddToBending)
+{
+    const CDin18800MR1 bending = Ipe240(5.0, 14.0, 0.0);
+    const CDin18800MR1 tension = Ipe240(5.0, 14.0, 200.0);
+    ASSERT_EQ(tension.GetStatus(), 0);
+    EXPECT_EQ(tension.GetLtbTermN(), 0.0);
+    EXPECT_EQ(tension.GetLtbKY(), 1.0);
+    EXPECT_NEAR(tension.GetLtbUtil(), bending.GetLtbUtil(), 1e-12);
+    EXPECT_TRUE(tension.HasMessage(40));
+    EXPECT_TRUE(bending.HasMessage(42));
+}
+
+TEST(Din18800FlexuralBuckling, CompressionWithBendingAboutY)
+{
+    // N = -200 kN with the uniform load: interaction of 11.105 by hand
+    const double L = 5.0, q = 14.0, n = -200.0;
+    const CDin18800MR1 r = Ipe240(L, q, n);
+    ASSERT_EQ(r.GetStatus(), 0);
+    const double npl = r.GetNplD(), my = q * L * L / 8;
+    const double a = std::min(r.GetRelSlendernessY() * (2 * 1.3 - 4) + (r.GetAlphaPlY() - 1), 0.8);
+    const double k = std::min(1 - 200.0 / (r.GetKappaY() * npl) * a, 1.5);
+    EXPECT_NEAR(r.GetBucklingKY(), k, 1e-12);
+    EXPECT_NEAR(r.GetBucklingUtilY(), my / r.GetMplYVD() * k + 200.0 / (r.GetKappaY() * npl), 1e-9);
+    EXPECT_NEAR(r.GetBucklingUtilZ(), 200.0 / (r.GetKappaZ() * npl), 1e-12);
+    EXPECT_TRUE(r.HasMessage(31));
 }

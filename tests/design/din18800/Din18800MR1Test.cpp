@@ -17,8 +17,9 @@ TEST(Din18800MR1, NewResultIsNotDesignedAndEmpty)
     for (double kappa : {r.GetKappaY(), r.GetKappaZ(), r.GetKappaMin(), r.GetKappaMY(), r.GetKappaMZ(),
                          r.GetKappaVi(), r.GetLtbKappa()})
         EXPECT_EQ(kappa, 1.0e6);
-    for (int sample : {r.GetNetPos(), r.GetNormalStressPos(), r.GetShearStressPos(), r.GetEquivStressPos(),
-                       r.GetWebSlendernessPos(), r.GetFlangeSlendernessPos(), r.GetBucklingPos(), r.GetLtbPos()})
+    for (int sample :
+         {r.GetNetPos(), r.GetNormalStressPos(), r.GetShearStressPos(), r.GetEquivStressPos(),
+          r.GetWebSlendernessPos(), r.GetFlangeSlendernessPos(), r.GetBucklingPos(), r.GetLtbPos()})
         EXPECT_EQ(sample, kNoSample);
     EXPECT_EQ(r.GetCheckCode(), CString("BKY  "));
 }

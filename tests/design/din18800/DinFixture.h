@@ -27,8 +27,8 @@ public:
 };
 
 // Section values of a catalogue profile in the model's units (m).
-inline std::unique_ptr<CCrossSection> CatalogueSection(IQSystem* sys, int id, const char* klasse, const char* name,
-                                                       double angle = 0.0)
+inline std::unique_ptr<CCrossSection> CatalogueSection(IQSystem* sys, int id, const char* klasse,
+                                                       const char* name, double angle = 0.0)
 {
     static CTkDatabase db;
     static bool open = false;
@@ -51,17 +51,17 @@ inline std::unique_ptr<CCrossSection> CatalogueSection(IQSystem* sys, int id, co
         double factor;
     };
     static const Entry entries[] = {
-        {"Iz", &CCrossSection::SetIz, 1e-8},       {"Avz", &CCrossSection::SetAvz, 1e-4},
-        {"ys", &CCrossSection::SetYs, 1e-2},       {"zs", &CCrossSection::SetZs, 1e-2},
-        {"IT", &CCrossSection::SetIT, 1e-8},       {"Wpl_y", &CCrossSection::SetWplY, 1e-6},
-        {"Wpl_z", &CCrossSection::SetWplZ, 1e-6},  {"Iwx10-3", &CCrossSection::SetIw, 1e-9},
-        {"d", &CCrossSection::SetHRed, 1e-3},      {"hu", &CCrossSection::SetHRed, 1e-3},
-        {"h", &CCrossSection::SetH, 1e-3},         {"b", &CCrossSection::SetB, 1e-3},
-        {"r1", &CCrossSection::SetR, 1e-3},        {"r", &CCrossSection::SetR, 1e-3},
-        {"t", &CCrossSection::SetTw, 1e-3},        {"t", &CCrossSection::SetTf, 1e-3},
-        {"tw", &CCrossSection::SetTw, 1e-3},       {"bu", &CCrossSection::SetTw, 1e-3},
-        {"tf", &CCrossSection::SetTf, 1e-3},       {"ho", &CCrossSection::SetTf, 1e-3},
-        {"iur", &CCrossSection::SetIEta, 1e-2},    {"ivr", &CCrossSection::SetIZeta, 1e-2},
+        {"Iz", &CCrossSection::SetIz, 1e-8},      {"Avz", &CCrossSection::SetAvz, 1e-4},
+        {"ys", &CCrossSection::SetYs, 1e-2},      {"zs", &CCrossSection::SetZs, 1e-2},
+        {"IT", &CCrossSection::SetIT, 1e-8},      {"Wpl_y", &CCrossSection::SetWplY, 1e-6},
+        {"Wpl_z", &CCrossSection::SetWplZ, 1e-6}, {"Iwx10-3", &CCrossSection::SetIw, 1e-9},
+        {"d", &CCrossSection::SetHRed, 1e-3},     {"hu", &CCrossSection::SetHRed, 1e-3},
+        {"h", &CCrossSection::SetH, 1e-3},        {"b", &CCrossSection::SetB, 1e-3},
+        {"r1", &CCrossSection::SetR, 1e-3},       {"r", &CCrossSection::SetR, 1e-3},
+        {"t", &CCrossSection::SetTw, 1e-3},       {"t", &CCrossSection::SetTf, 1e-3},
+        {"tw", &CCrossSection::SetTw, 1e-3},      {"bu", &CCrossSection::SetTw, 1e-3},
+        {"tf", &CCrossSection::SetTf, 1e-3},      {"ho", &CCrossSection::SetTf, 1e-3},
+        {"iur", &CCrossSection::SetIEta, 1e-2},   {"ivr", &CCrossSection::SetIZeta, 1e-2},
     };
     for (const Entry& e : entries)
     {
@@ -94,9 +94,10 @@ struct SMember
         material->SetFy(Fy);
         start = std::make_unique<CNode>(&sys, 0, CString(), 0.0, 0.0);
         end = std::make_unique<CNode>(&sys, 1, CString(), length, 0.0);
-        member = std::make_unique<CMember>(&sys, 0, CString(), start.get(), end.get(), section.get(), section.get(),
-                                           material.get(), 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false,
-                                           0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+        member = std::make_unique<CMember>(&sys, 0, CString(), start.get(), end.get(), section.get(),
+                                           section.get(), material.get(), 4, 1.0, CdPoint(), CdPoint(), true,
+                                           false, 0.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                           0.0, 0.0, 0.0);
     }
 };
 
