@@ -1,12 +1,15 @@
 #include "app/ChildFrame.h"
 
+#include "app/GroupsInfoDlg.h"
 #include "app/TKApp.h"
 #include "dialogs/CalcOptionsDlg.h"
 #include "dialogs/DesignSPG_Dlg.h"
 #include "dialogs/EQProp_Dlg.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "dialogs/SysInfoDlg.h"
+#include "dialogs/SuperpositionGeneratorDlg.h"
 #include "dialogs/SysMatrixDlg.h"
+#include "document/DocCommands.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -26,9 +29,16 @@ constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_EDIT_REDO = 57644;
 constexpr UINT ID_DESIGN_SPG_DIALOG = 33029;
 constexpr UINT ID_STRUCTURE_INFO = 32771;
+constexpr UINT ID_GROUP_INFO = 32772;
 constexpr UINT ID_RESIZE_STRUCTURE = 32942;
 constexpr UINT ID_STIFFNESS_PATTERN = 32976;
 
+constexpr UINT ID_TIMBER_JOINT_FULL_VALUE = 32978;
+constexpr UINT ID_SAVE_VERSION_500 = 33016;
+constexpr UINT ID_IMPORT_STIFFNESS_REDUCTIONS = 32984;
+constexpr UINT ID_IMPORT_LOAD_ROW = 33009;
+constexpr UINT ID_SNAP = 32858;
+constexpr UINT ID_GENERATE_LC_GROUPS = 32927;
 constexpr UINT ID_CALC_OPTIONS = 32796;
 constexpr UINT ID_EQ_PROPERTIES = 32997;
 
@@ -213,6 +223,12 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         dlg.DoModal();
         return TRUE;
     }
+    case ID_GROUP_INFO:
+    {
+        CGroupsInfoDlg dlg(&m_pDoc->GetSystem(), this);
+        dlg.DoModal();
+        return TRUE;
+    }
     case ID_STIFFNESS_PATTERN:
     {
         CSysMatrixDlg dlg(&m_pDoc->GetSystem(), this);
@@ -223,6 +239,29 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         OnResizeStructure();
         return TRUE;
 
+    case ID_TIMBER_JOINT_FULL_VALUE:
+        ToggleTimberJointFullValue(*m_pDoc);
+        return TRUE;
+    case ID_SAVE_VERSION_500:
+        ExportVersion500(*m_pDoc);
+        return TRUE;
+    case ID_IMPORT_STIFFNESS_REDUCTIONS:
+        OnImportStiffnessReductions(*m_pDoc);
+        return TRUE;
+    case ID_IMPORT_LOAD_ROW:
+        OnImportLoadRow(*m_pDoc);
+        return TRUE;
+    case ID_SNAP:
+        // The snap flag is outside the structure: no undo step, not modified.
+        m_pDoc->SetSnap(!m_pDoc->IsSnapOn());
+        return TRUE;
+    case ID_GENERATE_LC_GROUPS:
+        if (RunSuperpositionGenerator(*m_pDoc, this))
+        {
+            m_pDoc->CheckpointUndo(TRUE);
+            m_pDoc->UpdateAllViews();
+        }
+        return TRUE;
     case ID_CALC_OPTIONS:
         if (IsCalculationRunning())
             return TRUE;
@@ -262,11 +301,28 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
         return TRUE;
     case ID_DESIGN_SPG_DIALOG:
     case ID_STRUCTURE_INFO:
+    case ID_GROUP_INFO:
     case ID_STIFFNESS_PATTERN:
     case ID_RESIZE_STRUCTURE:
+    case ID_GENERATE_LC_GROUPS:
         cmdUI->Enable(TRUE);
         return TRUE;
 
+    case ID_TIMBER_JOINT_FULL_VALUE:
+        cmdUI->Enable(!IsCalculationRunning());
+        cmdUI->SetCheck(IsTimberJointFullValue(*m_pDoc) ? 1 : 0);
+        return TRUE;
+    case ID_IMPORT_STIFFNESS_REDUCTIONS:
+    case ID_IMPORT_LOAD_ROW:
+        cmdUI->Enable(!IsCalculationRunning());
+        return TRUE;
+    case ID_SAVE_VERSION_500:
+        cmdUI->Enable(TRUE);
+        return TRUE;
+    case ID_SNAP:
+        cmdUI->Enable(TRUE);
+        cmdUI->SetCheck(m_pDoc->IsSnapOn() ? 1 : 0);
+        return TRUE;
     case ID_CALC_OPTIONS:
     case ID_EQ_PROPERTIES:
         // The options change what a running calculation reads.

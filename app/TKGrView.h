@@ -20,8 +20,10 @@
 // view (SetDocument).
 
 #include "app/ZoomView.h"
+#include "dialogs/LoadTrainDlg.h"
 #include "draw/DisplayOptions.h"
 #include "draw/TKDraw2D.h"
+#include "generator/SystemGenerator.h"
 #include "model/dPoint.h"
 #include "model/dRect.h"
 #include "platform/core/Collections.h"
@@ -53,7 +55,7 @@ constexpr UINT EffectiveLength = 32965;
 constexpr UINT FirstOrder = 32798, SecondOrder = 32803, Linearised = 32957, Stability = 32886;
 constexpr UINT Dynamics = 32966, Earthquake = 32996;
 constexpr UINT FullHinges = 32865, HalfHinges = 32866, LackOfFit = 32875, CopyMembers = 33008;
-constexpr UINT GenerateStructure = 32910, ImportText = 33002;
+constexpr UINT GenerateStructure = 32910, ImportText = 33002, SaveViewAsPicture = 32974;
 constexpr UINT DeleteAllLoads = 32916, DeleteKey = 32848, PrintSetting = 32933;
 constexpr UINT StressAnalysis = 32979, SelectedOnly = 32994, CopyProperties = 33007, CsvExport = 32993;
 constexpr UINT UltimateLoad = 32955, EigenvaluePlaceholder = 32931, JoinMembers = 32998;
@@ -77,7 +79,8 @@ public:
     enum EditMode
     {
         modeSelect = 0,
-        modeDesign = 22
+        modeDesign = 22,
+        modeLoadTrain = 28
     };
 
     // What the view asks of the program around it. Unset functions mean:
@@ -221,6 +224,10 @@ public:
     void ToggleZoomMode(int mode);
     void UpdateZoomMode(CCmdUI* cmdUI, int mode);
     void OnDeleteAllLoads();
+    // The csv export of the first-order results of the shown load case or
+    // group (not of the structure) into a file the user chooses; true when
+    // written.
+    bool OnExportCsv();
     // Enters edit mode `mode` by command `id`, or leaves it when the view is
     // already in it (a zoom mode active: ends it and always enters).
     void EnterEditMode(UINT id, int mode);
@@ -250,6 +257,48 @@ public:
     // Commands whose work belongs to the graphic editing, still to come: shown
     // disabled.
     static const UINT* GetPendingEditCommands(int* count);
+
+    // --- structure generator ----------------------------------------------------------------
+    // The wizard generator (wizard and text import, placed in mode 26) and
+    // the copy generator (mode 27); both keep their records between
+    // placements.
+    CSystemGenerator& GetGenerator() { return m_generator; }
+    CSystemGenerator& GetCopyGenerator() { return m_copyGenerator; }
+    // True while a generated or imported structure waits to be placed.
+    bool IsGeneratorActive() const { return m_bGeneratorActive; }
+    // Runs the structure wizard and generates; places the result at the
+    // wizard's coordinates or leaves it waiting for a click.
+    void RunStructureWizard();
+    void OnGenerateStructure();
+    void OnImportStructure();
+    // Transfers a generator's structure into the document's structure with
+    // its reference point at `origin`, as one undo step; a refused transfer
+    // is reported and changes nothing.
+    bool PlaceGenerated(CSystemGenerator& generator, const CdPoint& origin, bool mergeNodes);
+    // Asks for a file and saves the view as an SVG picture.
+    void OnSaveViewAsPicture();
+    // The view's drawing, without grid, origin and load values, as SVG.
+    bool SaveViewAsSvg(const CString& path);
+    // --- load train (TKGrViewLoadTrain.cpp) -----------------------------------------------
+    // The mode picks the chain of members and the loads of the train for the
+    // generator's dialog, which a right click brings back.
+    enum LoadTrainPick
+    {
+        pickIdle = 0,
+        pickMembers = 1,
+        pickMembersBox = 2,
+        pickLoads = 3,
+        pickLoadsBox = 4
+    };
+    static constexpr UINT kLoadTrainCmd = 32921;
+    void OnModeLoadTrain();
+    void RunLoadTrainDialog();
+    void OnLButtonDownLoadTrain(UINT flags, CPoint point);
+    void OnLButtonUpLoadTrain(UINT flags, CPoint point);
+    void OnMouseMoveLoadTrain(UINT flags, CPoint point);
+    void OnRButtonDownLoadTrain(UINT flags, CPoint point);
+    int GetLoadTrainPick() const { return m_nLoadTrainPick; }
+    CLoadTrain_Dlg& GetLoadTrainDlg() { return m_loadTrainDlg; }
 
 protected:
     // Per-mode input state of the graphic editing (values kept between
@@ -325,6 +374,8 @@ protected:
     int m_nConMassStep = 0;
     double m_dConMass = 1.0;
     int m_nLoadTrainStep = 0;
+    int m_nLoadTrainPick = pickIdle;
+    CLoadTrain_Dlg m_loadTrainDlg;
     int m_nDesignStep = 0;
     SDisplayOptions m_savedOptions;
     CRect m_rcRubberBox{0, 0, 0, 0};
@@ -354,6 +405,7 @@ protected:
 
 private:
     void MapCommands();
+    void MapGeneratorCommands();
     void Repaint(bool erase = true);
     void ClearMinMaxSwitches();
     void LeaveDesignMode();
@@ -383,6 +435,8 @@ private:
 
     CTKDoc* m_pDocument = nullptr;
     const IQDrawGrid* m_pGrid = nullptr;
+    CSystemGenerator m_generator;
+    CSystemGenerator m_copyGenerator;
     bool m_bSplitPending = false;
     bool m_bFallbackPending = false;
     bool m_bDeferredQueued = false;

@@ -163,7 +163,13 @@ void CTKGrView::UpdateEigenvalueSelector(bool runStale)
         if (!(stability ? m_options.bShowStability : m_options.bShowDynamics))
             continue;
         bool& blocked = stability ? m_bStabilityBlocked : m_bDynamicsBlocked;
-        auto valid = [&] { return stability ? lc->IsRSValid() : lc->IsRDynValid(); };
+        // Results of a cancelled run count as not current here: the selector
+        // offers "actualize" for them instead of an empty list.
+        auto valid = [&] {
+            if (stability)
+                return lc->IsRSValid() && lc->GetRS()->GetStatus() != kStabilityCancelled;
+            return lc->IsRDynValid() && lc->GetRDyn()->GetStatus() != TK_DYN_CANCELLED;
+        };
         if (!valid() && !blocked)
         {
             if (runStale)
@@ -229,7 +235,11 @@ void CTKGrView::UpdateEigenvalueSelector(bool runStale)
         }
         else
         {
-            Refill(combo, {{LoadResString(3487), itemActualize}, {LoadResString(2683), itemCalculate}});
+            // Refilled only when it shows something else, so that the idle
+            // updates leave an open list alone.
+            const CString actualize = LoadResString(3487), calculate = LoadResString(2683);
+            if (combo.GetCount() != 2 || combo.GetLBText(0) != actualize || combo.GetLBText(1) != calculate)
+                Refill(combo, {{actualize, itemActualize}, {calculate, itemCalculate}});
             bar->m_stampCombo.Touch();
         }
     }

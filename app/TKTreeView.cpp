@@ -9,6 +9,7 @@
 #include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/ui/Accelerators.h"
 #include "platform/ui/Resources.h"
 
 #include <QHeaderView>
@@ -76,6 +77,12 @@ CTKTreeView::CTKTreeView()
     // expansion.
     MapCommand(102, 0, [this] { ApplyStandardExpansion(); });
     MapCommand(32933, 0, [this] { OnPrintOptions(); });
+    MapEditCommands();
+    // The print options sheet comes with the printing; until then the command stays gray.
+    MapUpdateCommandUI(32933, [](CCmdUI* ui) { ui->Enable(FALSE); });
+
+    // Combinations of the current group into load cases (TKTreeCombinations.cpp).
+    MapCommand(kGenerateCombinationsCmd, 0, [this] { OnGenerateCombinations(); });
 }
 
 CTKTreeView::~CTKTreeView() = default;
@@ -83,6 +90,11 @@ CTKTreeView::~CTKTreeView() = default;
 void CTKTreeView::SetShowDesignSPGSource(bool (*source)())
 {
     g_showDesignSPG = source;
+}
+
+bool CTKTreeView::IsShowDesignSPG()
+{
+    return g_showDesignSPG && g_showDesignSPG();
 }
 
 void CTKTreeView::SetPrintOptionsHandler(PrintOptionsHandler handler)
@@ -100,6 +112,7 @@ BOOL CTKTreeView::Create(QWidget* parent, UINT id)
     Attach(tree);
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
                      [this](QTreeWidgetItem*, QTreeWidgetItem*) { OnSelChanged(); });
+    InstallMenusAndKeys();
     return TRUE;
 }
 
@@ -146,7 +159,9 @@ CString CTKTreeView::SPGroupText(CSystem* system, int group)
 
 HTREEITEM CTKTreeView::InsertItemWithInfo(HTREEITEM parent, const CString& text, int image, const STreeInfo& info)
 {
-    const int before = GetCount();
+    // The map holds one record per item of the control, so its size is the
+    // item count without walking the tree (a rebuild stays linear).
+    const int before = static_cast<int>(m_itemInfo.size());
     HTREEITEM item = InsertItem(text, image, image, parent ? parent : TVI_ROOT, TVI_LAST);
     if (!item)
         return nullptr;
@@ -266,7 +281,7 @@ void CTKTreeView::Fill()
         AddLoadCases(item, system, i, false);
     }
 
-    const bool designOnly = g_showDesignSPG && g_showDesignSPG();
+    const bool designOnly = IsShowDesignSPG();
     bool noteInserted = false;
     for (int i = 0; i < static_cast<int>(system->GetSPGroupCount()); ++i)
     {
@@ -304,6 +319,10 @@ void CTKTreeView::ApplyStandardExpansion()
 {
     for (auto it = m_itemInfo.constBegin(); it != m_itemInfo.constEnd(); ++it)
     {
+        // A leaf has nothing to open; leaving it alone keeps the rebuild of
+        // a group of thousands of load cases linear.
+        if (it.key()->childCount() == 0)
+            continue;
         const STreeInfo& info = it.value();
         bool open = true;
         if (info.nested || info.kind == kindSPGEntry || info.kind == kindLCGEntry)

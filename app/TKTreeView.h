@@ -8,16 +8,32 @@
 //
 // An entry's children are found through the group the entry refers to (not
 // by comparing names), so two groups of equal name cannot be confused.
+//
+// The tree also edits the load organisation (TKTreeViewCommands.cpp): new
+// groups, load cases and entries, copy and paste, delete, the properties of
+// every item, the source of axial forces of the linearised second-order
+// analysis and the Eurocode 0 combinations. Each command acts on the current
+// record and changes the model as one undo step, or not at all. Context
+// menus (right click, Insert) and the keys of the tree are in
+// TKTreeViewMenus.cpp.
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Print.h"
 
+#include "platform/core/String.h"
+#include "numerics/Matrix.h"
+
 #include <QHash>
 #include <QSet>
+
+#include <functional>
+#include <memory>
 
 class CSystem;
 class CTKDoc;
 class CViewManager;
+class CAcceleratorTable;
+class QPoint;
 class QTreeWidget;
 
 class CTKTreeView : public CTreeCtrl
@@ -61,7 +77,10 @@ public:
     void SetViewManager(CViewManager* manager) { m_pViewManager = manager; }
     // Where "ShowDesignSPG" comes from (the profile setting); unset: off.
     static void SetShowDesignSPGSource(bool (*source)());
+    static bool IsShowDesignSPG();
     static void SetPrintOptionsHandler(PrintOptionsHandler handler);
+    // Where "ShowDesignSPG" is written; unset: the program's profile.
+    static void SetShowDesignSPGSink(void (*sink)(bool));
 
     void Fill();
     void AddLoadCases(HTREEITEM parent, CSystem* system, int lcGroup, bool nested);
@@ -82,6 +101,72 @@ public:
     void OnPrint(CDC* dc, CPrintInfo* info);
     void OnEndPrinting(CDC* dc, CPrintInfo* info);
 
+    // --- editing (TKTreeViewCommands.cpp) ---------------------------------------
+    void OnNewLCGroup();
+    void OnNewSPGroup();
+    void OnNewLoadCase();
+    void OnNewLCGEntry();
+    void OnNewSPGEntry();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnDelete();
+    void OnProperties();
+    void EditSystemProperties();
+    void EditLCGroupProperties();
+    void EditSPGroupProperties();
+    void EditSPGEntryProperties();
+    void EditLCGEntryProperties();
+    void EditLoadCaseProperties();
+    void OnSetLinearisedNSource();
+    // 0 characteristic, 1 frequent, 2 quasi-permanent, 3 characteristic
+    // without permanent actions.
+    void ToggleDesignCombination(int code);
+
+    // The earthquake options as the structure's dialog shows them.
+    struct SEQValues
+    {
+        double damping = 0.0;
+        double behaviourH = 0.0;
+        double behaviourV = 0.0;
+        int combineHV = 0;
+        double ag = 0.0;
+        CString importanceClass;
+        CString groundType;
+        CString spectrumType;
+        CString country;
+        CString region;
+        CString place;
+    };
+    // Spectrum parameters of (spectrum type, ground type); throws when the
+    // catalogue cannot give them.
+    using SpectrumLookup = std::function<CMatrix<double>(const CString& spectrumType, const CString& groundType)>;
+    static SEQValues ReadEQValues(CSystem& system);
+    // Writes the values and the spectrum parameters looked up for them as one
+    // undo step. The look-up comes first: when it fails, the user is told
+    // why, nothing is written and false returned.
+    bool ApplyEQProperties(const SEQValues& values, const SpectrumLookup& lookup);
+    // The look-up in the program's catalogue.
+    static SpectrumLookup CatalogueSpectrumLookup();
+
+    // --- menus and keys (TKTreeViewMenus.cpp) ----------------------------------------
+    // A right click at `pos` (viewport pixels of the tree): opens the menu of
+    // the item whose icon or label lies there; false when there is none.
+    bool OnRClick(const QPoint& pos);
+    void ShowSystemMenu(const STreeInfo& info, const QPoint& at);
+    void ShowLCGroupMenu(const STreeInfo& info, const QPoint& at);
+    void ShowSPGroupMenu(const STreeInfo& info, const QPoint& at);
+    void ShowSPGEntryMenu(const STreeInfo& info, const QPoint& at);
+    void ShowLCGEntryMenu(const STreeInfo& info, const QPoint& at);
+    void ShowLoadCaseMenu(const STreeInfo& info, const QPoint& at);
+    void ShowHiddenGroupsMenu(const STreeInfo& info, const QPoint& at);
+    void OnNewItem();
+    void OnExpandStandard();
+    void OnCollapseBranch();
+    void CollapseBranch(HTREEITEM item);
+    void OnShowAllGroups();
+    void OnShowDesignSPG();
+
+    const STreeInfo& GetClipboard() const { return m_clipboard; }
     const STreeInfo& GetCurrent() const { return m_current; }
     STreeInfo& GetCurrentRef() { return m_current; }
     // Record and image of an item; null / -1 for an unknown item.
@@ -97,8 +182,31 @@ public:
     // The 25 item pictures in image order.
     const CImageList& GetImageList() const { return m_imageList; }
 
+    // The current load-case or superposition group's combinations become the
+    // load cases of a new excluding group, one undo step; nothing happens on
+    // another item or when the group has too many combinations.
+    static constexpr UINT kGenerateCombinationsCmd = 32956;
+    void OnGenerateCombinations();
+
 private:
     bool Matches(const STreeInfo& a, const STreeInfo& b) const;
+    void MapEditCommands();
+    void InstallMenusAndKeys();
+    // True when the record names an item that exists in its structure.
+    static bool IsValid(const STreeInfo& info);
+    // The name checks of a group: equal names of load-case groups (other than
+    // `exceptLC`) and of superposition groups (other than `exceptSP`), then an
+    // empty name; each failure is told. True when the name may be used.
+    bool CheckGroupName(CSystem* system, const CString& name, int exceptLC, int exceptSP);
+    bool CheckLoadCaseName(CSystem* system, int group, const CString& name, int except);
+    void ShowInputError(UINT textId);
+    void Checkpoint();
+    void DeleteLCGroup();
+    void DeleteSPGroup();
+    void DeleteSPGEntry();
+    void DeleteLCGEntry();
+    void DeleteLoadCase();
+    void TrackMenu(UINT menuId, const std::function<void(class CMenu&)>& adjust, const QPoint& at);
 
     CViewManager* m_pViewManager = nullptr;
     CTKDoc* m_pDocument = nullptr;
@@ -109,4 +217,5 @@ private:
     STreeInfo m_clipboard;
     // Superposition groups on the path of the entries being added.
     QSet<int> m_descent;
+    std::unique_ptr<CAcceleratorTable> m_keys;
 };

@@ -306,9 +306,9 @@ BOOL CCalcStabLFDlg::OnInitDialog()
     m_spin.SetRange32(1, static_cast<int>(std::max<UINT>(FreeDofCount(), 1)));
     if (m_pView)
         m_display = m_pView->GetStabilityDisplay();
-    m_list.InsertColumn(0, LoadResString(2463), LVCFMT_RIGHT, 30);
-    m_list.InsertColumn(1, LoadResString(2464), LVCFMT_RIGHT, 90);
-    m_list.InsertColumn(2, LoadResString(2465), LVCFMT_RIGHT, 70);
+    m_list.InsertColumn(0, LoadResString(2463), LVCFMT_RIGHT, 40);
+    m_list.InsertColumn(1, LoadResString(2464), LVCFMT_RIGHT, 110);
+    m_list.InsertColumn(2, LoadResString(2465), LVCFMT_RIGHT, 90);
     m_list.InsertColumn(3, LoadResString(2466), LVCFMT_RIGHT, 90);
 
     const IQCalcOptions* o = system->GetCalcOptions();
@@ -559,9 +559,13 @@ CCalcDynamicDlg::CCalcDynamicDlg() : CDialog(IDD)
         StopPlaying();
     });
     MapCommand(IDC_DELAY, EN_CHANGE, [this] {
-        // The new delay applies to a running animation from its next frame.
-        if (m_widget)
-            UpdateData(TRUE);
+        // The new delay applies to a running animation from its next cycle.
+        // Only this field is read, and only a valid number, so that typing
+        // (an empty field on the way) never raises a message.
+        BOOL ok = FALSE;
+        const int delay = static_cast<int>(GetDlgItemInt(IDC_DELAY, &ok, TRUE));
+        if (ok && delay >= 1 && delay <= 1000)
+            m_nDelay = delay;
     });
     m_startTimer = [this](int ms) { SetTimer(kFrameTimer, static_cast<UINT>(ms)); };
     m_stopTimer = [this] { KillTimer(kFrameTimer); };
@@ -586,13 +590,18 @@ BOOL CCalcDynamicDlg::OnInitDialog()
         return FALSE;
     }
     if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_DELAY_SPIN)))
+    {
+        // Setting the range may rewrite the buddy; the delay stays as it is.
+        const int delay = m_nDelay;
         spin->SetRange32(1, 1000);
+        m_nDelay = delay;
+    }
     if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_DYN_SPIN)))
         spin->SetRange32(1, static_cast<int>(std::max<UINT>(FreeDofCount(), 1)));
     if (m_pView)
         m_display = m_pView->GetDynamicsDisplay();
     const UINT headings[9] = {2710, 2700, 2701, 2702, 2703, 2765, 2766, 2767, 2768};
-    const int widths[9] = {20, 70, 70, 50, 20, 70, 70, 70, 70};
+    const int widths[9] = {30, 130, 215, 95, 40, 90, 100, 80, 80};
     for (int c = 0; c < 9; ++c)
         m_list.InsertColumn(c, LoadResString(headings[c]), LVCFMT_RIGHT, widths[c]);
     m_nEigenvalues = system->GetCalcOptions()->GetDynNumEigenvalues();

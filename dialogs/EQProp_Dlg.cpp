@@ -10,10 +10,10 @@
 
 namespace
 {
-constexpr UINT IDS_EQ_UNKNOWN_PLACE = 2985;
-constexpr UINT IDS_EQ_NO_IMPORTANCE_FACTOR = 2986;
-constexpr UINT IDS_EQ_NO_SPECTRUM = 2987;
-constexpr UINT IDS_EQ_NOT_IN_LIST = 2988;
+constexpr UINT IDS_EQ_UNKNOWN_PLACE = 3611;
+constexpr UINT IDS_EQ_NO_IMPORTANCE_FACTOR = 3612;
+constexpr UINT IDS_EQ_NO_SPECTRUM = 3613;
+constexpr UINT IDS_EQ_NOT_IN_LIST = 3614;
 
 constexpr const char* kGroundClasses[] = {"A", "B", "C", "D", "E"};
 constexpr const char* kCategories[] = {"I", "II", "III", "IV"};

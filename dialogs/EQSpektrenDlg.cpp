@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr UINT IDS_EQ_STATUS_NO_MODES = 2989;
-constexpr UINT IDS_EQ_STATUS_FAILED = 2990;
+constexpr UINT IDS_EQ_STATUS_NO_MODES = 3615;
+constexpr UINT IDS_EQ_STATUS_FAILED = 3616;
 
 double Percent(double ratio)
 {

@@ -1,7 +1,9 @@
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -38,5 +40,20 @@ int RunModal(QDialog* window, SModalWindow& info)
     const int result = window->exec();
     if (previous)
         QApplication::setActiveWindow(previous);
+    return result;
+}
+
+UINT RunPopupMenu(QMenu* menu, const QPoint& pos, SModalWindow& info)
+{
+    info.kind = SModalWindow::PopupMenu;
+    info.menu = menu;
+    if (!Hook())
+    {
+        QAction* chosen = menu->exec(pos);
+        return chosen ? chosen->data().toUInt() : 0;
+    }
+    UINT result = 0;
+    info.end = [&result](int id, const QString&) { result = id > 0 ? static_cast<UINT>(id) : 0; };
+    Hook()(info);
     return result;
 }

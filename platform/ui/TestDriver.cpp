@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -25,7 +27,18 @@ bool CDialogDriver::IsOpen() const
 
 QWidget* CDialogDriver::Control(int id) const
 {
-    return FindControl(m_dialog.GetWidget(), id);
+    // The pages of a sheet may use the same ids: the shown page's control
+    // comes first.
+    QWidget* root = m_dialog.GetWidget();
+    if (!root)
+        return nullptr;
+    for (QWidget* w : root->findChildren<QWidget*>())
+    {
+        const QVariant v = w->property(kControlIdProperty);
+        if (v.isValid() && v.toInt() == id && w->isVisibleTo(root))
+            return w;
+    }
+    return FindControl(root, id);
 }
 
 void CDialogDriver::Focus(int id)
@@ -216,33 +229,46 @@ CUiScript::~CUiScript()
 
 void CUiScript::OnDialog(DialogStep step)
 {
-    m_steps.push_back(SStep{SModalWindow::Dialog, std::move(step), 0, {}});
+    m_steps.push_back(SStep{SModalWindow::Dialog, std::move(step), {}, 0, {}});
 }
 
 void CUiScript::AnswerMessageBox(int answer)
 {
-    m_steps.push_back(SStep{SModalWindow::MessageBox, {}, answer, {}});
+    m_steps.push_back(SStep{SModalWindow::MessageBox, {}, {}, answer, {}});
+}
+
+void CUiScript::OnMenu(MenuStep step)
+{
+    m_steps.push_back(SStep{SModalWindow::PopupMenu, {}, std::move(step), 0, {}});
+}
+
+void CUiScript::PickMenuItem(UINT id)
+{
+    OnMenu([this, id](CMenuDriver& m) {
+        if (!m.Pick(id))
+            m_problems << QStringLiteral("menu entry %1 not enabled").arg(id);
+    });
 }
 
 void CUiScript::AnswerFile(const QString& path)
 {
-    m_steps.push_back(SStep{SModalWindow::FileDialog, {}, IDOK, path});
+    m_steps.push_back(SStep{SModalWindow::FileDialog, {}, {}, IDOK, path});
 }
 
 void CUiScript::CancelFile()
 {
-    m_steps.push_back(SStep{SModalWindow::FileDialog, {}, IDCANCEL, {}});
+    m_steps.push_back(SStep{SModalWindow::FileDialog, {}, {}, IDCANCEL, {}});
 }
 
 void CUiScript::AnswerColor(COLORREF color)
 {
     const QString name = QColor(GetRValue(color), GetGValue(color), GetBValue(color)).name();
-    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, IDOK, name});
+    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, {}, IDOK, name});
 }
 
 void CUiScript::CancelColor()
 {
-    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, IDCANCEL, {}});
+    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, {}, IDCANCEL, {}});
 }
 
 void CUiScript::Handle(SModalWindow& w)
@@ -254,9 +280,9 @@ void CUiScript::Handle(SModalWindow& w)
     }
     if (m_steps.empty() || m_steps.front().kind != w.kind)
     {
-        static const char* kinds[] = {"dialog", "message box", "file dialog", "colour dialog"};
+        static const char* kinds[] = {"dialog", "message box", "file dialog", "popup menu", "colour dialog"};
         m_problems << QStringLiteral("unexpected %1: %2").arg(QLatin1String(kinds[w.kind]), w.text.isEmpty() ? w.caption : w.text);
-        w.end(IDCANCEL, QString());
+        w.end(w.kind == SModalWindow::PopupMenu ? 0 : IDCANCEL, QString());
         return;
     }
     SStep step = std::move(m_steps.front());
@@ -276,6 +302,113 @@ void CUiScript::Handle(SModalWindow& w)
     }
     case SModalWindow::MessageBox: w.end(step.answer, QString()); break;
     case SModalWindow::FileDialog: w.end(step.answer, step.path); break;
+    case SModalWindow::PopupMenu:
+    {
+        CMenuDriver driver(w);
+        step.menu(driver);
+        w.end(static_cast<int>(driver.Picked()), QString());
+        break;
+    }
     case SModalWindow::ColorDialog: w.end(step.answer, step.path); break;
     }
+}
+
+// ---- context menus ----
+
+namespace
+{
+void CollectActions(QMenu* menu, std::vector<QAction*>& out)
+{
+    for (QAction* a : menu->actions())
+    {
+        out.push_back(a);
+        if (a->menu())
+            CollectActions(a->menu(), out);
+    }
+}
+
+QAction* FindAction(QMenu* menu, UINT id)
+{
+    if (!menu)
+        return nullptr;
+    std::vector<QAction*> all;
+    CollectActions(menu, all);
+    for (QAction* a : all)
+        if (!a->isSeparator() && !a->menu() && a->data().toUInt() == id)
+            return a;
+    return nullptr;
+}
+} // namespace
+
+std::vector<UINT> CMenuDriver::Ids() const
+{
+    std::vector<UINT> ids;
+    if (!m_window.menu)
+        return ids;
+    std::vector<QAction*> all;
+    CollectActions(m_window.menu, all);
+    for (QAction* a : all)
+        if (!a->isSeparator() && !a->menu())
+            ids.push_back(a->data().toUInt());
+    return ids;
+}
+
+QStringList CMenuDriver::Texts() const
+{
+    QStringList texts;
+    if (!m_window.menu)
+        return texts;
+    std::vector<QAction*> all;
+    CollectActions(m_window.menu, all);
+    for (QAction* a : all)
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+bool CMenuDriver::Contains(UINT id) const
+{
+    return FindAction(m_window.menu, id) != nullptr;
+}
+
+bool CMenuDriver::IsEnabled(UINT id) const
+{
+    QAction* a = FindAction(m_window.menu, id);
+    return a && a->isEnabled();
+}
+
+bool CMenuDriver::IsChecked(UINT id) const
+{
+    QAction* a = FindAction(m_window.menu, id);
+    return a && a->isChecked();
+}
+
+bool CMenuDriver::Pick(UINT id)
+{
+    if (!IsEnabled(id))
+        return false;
+    m_picked = id;
+    return true;
+}
+
+QPixmap CMenuDriver::Grab() const
+{
+    if (!m_window.menu)
+        return QPixmap();
+    QMenu* menu = m_window.menu;
+    menu->ensurePolished();
+    menu->adjustSize();
+    return menu->grab();
+}
+
+bool CMenuDriver::GrabPng(const QString& path) const
+{
+    const QPixmap picture = Grab();
+    if (picture.isNull())
+        return false;
+    QImage canvas(1280, 800, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawPixmap(40, 40, picture);
+    painter.end();
+    return canvas.save(path);
 }

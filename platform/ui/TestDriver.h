@@ -25,6 +25,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/QtUiServices.h"
 
+#include <QPixmap>
 #include <QStringList>
 
 #include <deque>
@@ -76,10 +77,40 @@ private:
     CWnd& m_dialog;
 };
 
+// A context menu handed to a script step: its entries as they would be
+// shown, and the choice of one.
+class CMenuDriver
+{
+public:
+    explicit CMenuDriver(SModalWindow& window) : m_window(window) {}
+
+    // Command ids of the entries in order (separators left out; entries of
+    // sub-menus follow their popup).
+    std::vector<UINT> Ids() const;
+    // Texts of the entries in order, "-" for a separator.
+    QStringList Texts() const;
+    bool Contains(UINT id) const;
+    bool IsEnabled(UINT id) const;
+    bool IsChecked(UINT id) const;
+    // Chooses the entry; FALSE (and no choice) when it is missing or
+    // disabled, as a click on a grayed entry chooses nothing.
+    bool Pick(UINT id);
+    UINT Picked() const { return m_picked; }
+    // The menu as it would be drawn.
+    QPixmap Grab() const;
+    // The menu drawn on a 1280 x 800 canvas, for review.
+    bool GrabPng(const QString& path) const;
+
+private:
+    SModalWindow& m_window;
+    UINT m_picked = 0;
+};
+
 class CUiScript
 {
 public:
     using DialogStep = std::function<void(CDialogDriver&)>;
+    using MenuStep = std::function<void(CMenuDriver&)>;
 
     CUiScript();
     ~CUiScript();
@@ -88,6 +119,10 @@ public:
 
     void OnDialog(DialogStep step);
     void AnswerMessageBox(int answer);
+    // The next context menu goes to `step`; without a Pick nothing is chosen.
+    void OnMenu(MenuStep step);
+    // The next context menu chooses `id` (a problem when it is not enabled).
+    void PickMenuItem(UINT id);
     void AnswerFile(const QString& path);
     void CancelFile();
     // The colour dialog's answer: a colour, or Cancel.
@@ -106,6 +141,7 @@ private:
     {
         SModalWindow::EKind kind;
         DialogStep dialog;
+        MenuStep menu;
         int answer = 0;
         QString path;
     };
