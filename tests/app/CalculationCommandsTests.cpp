@@ -8,6 +8,7 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/TKApp.h"
+#include "dialogs/CalcModeDlgs.h"
 #include "dialogs/CalcOptionsDlg.h"
 #include "dialogs/EQProp_Dlg.h"
 #include "dialogs/EQSpektrenDlg.h"
@@ -25,6 +26,8 @@
 #include "tests/loads/StructureFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace
 {
@@ -297,4 +300,63 @@ TEST_F(CalculationCommandsFixture, MemberResultsOpenTheDialogOfWhatTheViewShows)
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_EQ(script.Messages()[0], "Only display of structure!");
+}
+
+TEST_F(CalculationCommandsFixture, EscapeDuringTheEarthquakeRunCancelsItAndOneUndoRestoresTheStructure)
+{
+    Start("English");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    // Twelve more members on the beam's line, each end with a mass: the
+    // eigenfrequencies need iterations, and the run polls for a cancel.
+    StructureBuilder b{sys};
+    CNode* last = sys.GetNodeAt(2);
+    for (int i = 1; i <= 12; ++i)
+    {
+        CNode* n = b.Node(CString::Formatted("N%d", i).GetString(), 8.0 + 2.0 * i, 0.0);
+        b.Member(CString::Formatted("E%d", i).GetString(), last, n, sys.GetCrossSectionAt(0), sys.GetCrossSectionAt(0),
+                 sys.GetMaterialAt(0));
+        last = n;
+    }
+    sys.AddSupport(new CSupport(&sys, 2, "S3", last, 0, 1, 0, 5000.0, 5000.0, 8000.0, 0.0));
+    CLCGroup* group = sys.AddLCGroup(new CLCGroup(&sys, "Masses", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, group, "M", 1.0, false, false);
+    group->AddLoadCase(lc);
+    for (int i = 1; i < static_cast<int>(sys.GetNodeCount()) - 1; ++i)
+        lc->AddMassNL(new CMassNL(lc, lc->GetMassNLCount(), "m", sys.GetNodeAt(i), 2.0));
+    sys.GetCalcOptionsObj().SetDynNumEigenvalues(2);
+    sys.GetCalcOptionsObj().SetDynSelfWeight(false);
+    doc.ResetUndo();
+    const UINT groupsBefore = sys.GetLCGroupCount();
+    CChildFrame* frame = Frame()->GetActiveChildFrame();
+    frame->GetViewManager().ShowLoadCase(&sys, static_cast<int>(groupsBefore) - 1, 0, false);
+    CTKGrView* view = frame->GetViewManager().GetView(0);
+
+    int reports = 0;
+    bool disabled = true;
+    const auto previous = SetCalcProgressHook([&] {
+        // From inside the run: no structure-changing command of this issue is enabled.
+        if (reports++ == 0)
+        {
+            CCmdUI earthquake(32996);
+            view->OnUpdateCommandUI(&earthquake);
+            disabled = !Enabled(ID_CALC_OPTIONS) && !earthquake.m_enabled;
+            QCoreApplication::postEvent(Window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+    });
+    CUiScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialog([](CDialogDriver& d) { d.Click(IDOK); });
+    view->OnCommand(32996, 0);
+    SetCalcProgressHook(previous);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_GT(reports, 0);
+    EXPECT_TRUE(disabled);
+    EXPECT_EQ(lc->GetREQ()->GetStatus(), TK_EQ_NO_MODES);
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(script.Messages()[0].contains("eigenfrequencies")) << script.Messages()[0].toStdString();
+    // What the stopped analysis left in the structure is one undo step.
+    ASSERT_EQ(doc.GetUndoSnapshotCount(), 2);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.GetSystem().GetLCGroupCount(), groupsBefore);
 }
