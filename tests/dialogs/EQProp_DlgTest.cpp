@@ -196,3 +196,18 @@ TEST_P(EQPropScreens, Dialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EQPropScreens, ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
+
+TEST_F(EQPropTest, NoDatabaseEndsTheDialogBeforeItShowsAndWritesNothing)
+{
+    CTkDatabase::SetDefaultDatabasePath(Path("missing.db").c_str());
+    CUiScript script;
+    // The database asks for another file; the request is cancelled and it says what it misses.
+    script.CancelFile();
+    script.AnswerMessageBox(IDOK);
+    CEQProp_Dlg dlg;
+    dlg.ReadOptions(m_doc.GetSystem());
+    EXPECT_EQ(dlg.DoModal(), IDABORT);
+    EXPECT_EQ(Options().GetPlace().ToStdString(), "Zone 1");
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+    EXPECT_EQ(script.PendingSteps(), 0);
+}
