@@ -66,7 +66,7 @@ QTreeWidgetItem* LabelAt(QTreeWidget* tree, const QPoint& pos)
 class CRightClickFilter : public QObject
 {
 public:
-    CRightClickFilter(QTreeWidget* tree) : QObject(tree), m_tree(tree) {}
+    explicit CRightClickFilter(QTreeWidget* tree) : QObject(tree), m_tree(tree) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
