@@ -2,14 +2,18 @@
 
 #include "app/GroupsInfoDlg.h"
 #include "app/TKApp.h"
+#include "dialogs/CalcOptionsDlg.h"
 #include "dialogs/DesignSPG_Dlg.h"
+#include "dialogs/EQProp_Dlg.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "dialogs/SysInfoDlg.h"
+#include "dialogs/SuperpositionGeneratorDlg.h"
 #include "dialogs/SysMatrixDlg.h"
 #include "document/DocCommands.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
+#include "platform/ui/MessagePump.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -34,6 +38,9 @@ constexpr UINT ID_SAVE_VERSION_500 = 33016;
 constexpr UINT ID_IMPORT_STIFFNESS_REDUCTIONS = 32984;
 constexpr UINT ID_IMPORT_LOAD_ROW = 33009;
 constexpr UINT ID_SNAP = 32858;
+constexpr UINT ID_GENERATE_LC_GROUPS = 32927;
+constexpr UINT ID_CALC_OPTIONS = 32796;
+constexpr UINT ID_EQ_PROPERTIES = 32997;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -248,6 +255,25 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         // The snap flag is outside the structure: no undo step, not modified.
         m_pDoc->SetSnap(!m_pDoc->IsSnapOn());
         return TRUE;
+    case ID_GENERATE_LC_GROUPS:
+        if (RunSuperpositionGenerator(*m_pDoc, this))
+        {
+            m_pDoc->CheckpointUndo(TRUE);
+            m_pDoc->UpdateAllViews();
+        }
+        return TRUE;
+    case ID_CALC_OPTIONS:
+        if (IsCalculationRunning())
+            return TRUE;
+        if (RunCalcOptionsDialog(*m_pDoc, this))
+            m_pDoc->UpdateAllViews();
+        return TRUE;
+    case ID_EQ_PROPERTIES:
+        if (IsCalculationRunning())
+            return TRUE;
+        if (RunEQPropertiesDialog(*m_pDoc, this))
+            m_pDoc->UpdateAllViews();
+        return TRUE;
 
     default:
         return FALSE;
@@ -278,21 +304,29 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_GROUP_INFO:
     case ID_STIFFNESS_PATTERN:
     case ID_RESIZE_STRUCTURE:
+    case ID_GENERATE_LC_GROUPS:
         cmdUI->Enable(TRUE);
         return TRUE;
 
     case ID_TIMBER_JOINT_FULL_VALUE:
-        cmdUI->Enable(TRUE);
+        cmdUI->Enable(!IsCalculationRunning());
         cmdUI->SetCheck(IsTimberJointFullValue(*m_pDoc) ? 1 : 0);
         return TRUE;
-    case ID_SAVE_VERSION_500:
     case ID_IMPORT_STIFFNESS_REDUCTIONS:
     case ID_IMPORT_LOAD_ROW:
+        cmdUI->Enable(!IsCalculationRunning());
+        return TRUE;
+    case ID_SAVE_VERSION_500:
         cmdUI->Enable(TRUE);
         return TRUE;
     case ID_SNAP:
         cmdUI->Enable(TRUE);
         cmdUI->SetCheck(m_pDoc->IsSnapOn() ? 1 : 0);
+        return TRUE;
+    case ID_CALC_OPTIONS:
+    case ID_EQ_PROPERTIES:
+        // The options change what a running calculation reads.
+        cmdUI->Enable(!IsCalculationRunning());
         return TRUE;
 
     default:

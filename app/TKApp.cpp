@@ -8,6 +8,7 @@
 #include "calc/FirstOrderAnalyses.h"
 #include "database/TkDatabase.h"
 #include "database/TkDatabaseExc.h"
+#include "design/din18800/Din18800Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/DialogHelp.h"
@@ -337,6 +338,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
         return false;
 
     RegisterTimberJointCalculation();
+    RegisterDin18800Design();
     SelectLanguage();
     CTKGrView::SEnvironment env;
     env.isAutoCalc = [] { return g_app ? g_app->IsAutoCalc() : true; };
@@ -345,6 +347,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
         if (g_app && g_app->m_pMainFrame)
             g_app->m_pMainFrame->SetPaneText(1, text);
     };
+    env.editBar = []() -> CEditBar* { return g_app && g_app->m_pMainFrame ? &g_app->m_pMainFrame->m_wndEditBar : nullptr; };
     CTKGrView::SetEnvironment(env);
     CTKTreeView::SetShowDesignSPGSource([] { return GetShowDesignSPG(); });
     // F1 in the program's dialogs opens the help of the language at the dialog's topic.

@@ -20,8 +20,10 @@
 // view (SetDocument).
 
 #include "app/ZoomView.h"
+#include "dialogs/LoadTrainDlg.h"
 #include "draw/DisplayOptions.h"
 #include "draw/TKDraw2D.h"
+#include "generator/SystemGenerator.h"
 #include "model/dPoint.h"
 #include "model/dRect.h"
 #include "platform/core/Collections.h"
@@ -29,6 +31,7 @@
 
 #include <functional>
 
+class CEditBar;
 class CSystem;
 class CTKDoc;
 class CViewManager;
@@ -52,7 +55,7 @@ constexpr UINT EffectiveLength = 32965;
 constexpr UINT FirstOrder = 32798, SecondOrder = 32803, Linearised = 32957, Stability = 32886;
 constexpr UINT Dynamics = 32966, Earthquake = 32996;
 constexpr UINT FullHinges = 32865, HalfHinges = 32866, LackOfFit = 32875, CopyMembers = 33008;
-constexpr UINT GenerateStructure = 32910, ImportText = 33002;
+constexpr UINT GenerateStructure = 32910, ImportText = 33002, SaveViewAsPicture = 32974;
 constexpr UINT DeleteAllLoads = 32916, DeleteKey = 32848, PrintSetting = 32933;
 constexpr UINT StressAnalysis = 32979, SelectedOnly = 32994, CopyProperties = 33007, CsvExport = 32993;
 constexpr UINT UltimateLoad = 32955, EigenvaluePlaceholder = 32931, JoinMembers = 32998;
@@ -76,7 +79,8 @@ public:
     enum EditMode
     {
         modeSelect = 0,
-        modeDesign = 22
+        modeDesign = 22,
+        modeLoadTrain = 28
     };
 
     // What the view asks of the program around it. Unset functions mean:
@@ -86,6 +90,7 @@ public:
         std::function<bool()> isAutoCalc;
         std::function<CString()> language;
         std::function<void(const CString&)> setStatusText;   // pane 1 of the main frame's status bar
+        std::function<CEditBar*()> editBar;                  // the main frame's bar with the eigenvalue selector
     };
     static void SetEnvironment(const SEnvironment& env);
     static bool IsAutoCalc();
@@ -231,9 +236,65 @@ public:
     // the mode and brings the first order back; leaving by another edit mode
     // restores the saved options.
     void ToggleDesignMode();
+    // --- stability and eigenfrequency modes ------------------------------------------------
+    // Fills the eigenvalue selector from the shown load case's results. Stale
+    // results are computed under the progress window: at once when
+    // `runStale`, else (the idle update) by a run queued once for the next
+    // turn of the event loop. A cancelled run is not started again until the
+    // user asks for it ("actualize", the calculation entry or a display
+    // command).
+    void UpdateEigenvalueSelector(bool runStale = false);
+    void OnSelectEigenvalue();
+    void RunPendingSelectorCalculation();
+    bool IsSelectorRunPending() const { return m_bSelectorRunPending; }
+    bool IsSelectorBlocked(bool stability) const { return stability ? m_bStabilityBlocked : m_bDynamicsBlocked; }
+    static CEditBar* GetEditBar();
+
     // Commands whose work belongs to the graphic editing, still to come: shown
     // disabled.
     static const UINT* GetPendingEditCommands(int* count);
+
+    // --- structure generator ----------------------------------------------------------------
+    // The wizard generator (wizard and text import, placed in mode 26) and
+    // the copy generator (mode 27); both keep their records between
+    // placements.
+    CSystemGenerator& GetGenerator() { return m_generator; }
+    CSystemGenerator& GetCopyGenerator() { return m_copyGenerator; }
+    // True while a generated or imported structure waits to be placed.
+    bool IsGeneratorActive() const { return m_bGeneratorActive; }
+    // Runs the structure wizard and generates; places the result at the
+    // wizard's coordinates or leaves it waiting for a click.
+    void RunStructureWizard();
+    void OnGenerateStructure();
+    void OnImportStructure();
+    // Transfers a generator's structure into the document's structure with
+    // its reference point at `origin`, as one undo step; a refused transfer
+    // is reported and changes nothing.
+    bool PlaceGenerated(CSystemGenerator& generator, const CdPoint& origin, bool mergeNodes);
+    // Asks for a file and saves the view as an SVG picture.
+    void OnSaveViewAsPicture();
+    // The view's drawing, without grid, origin and load values, as SVG.
+    bool SaveViewAsSvg(const CString& path);
+    // --- load train (TKGrViewLoadTrain.cpp) -----------------------------------------------
+    // The mode picks the chain of members and the loads of the train for the
+    // generator's dialog, which a right click brings back.
+    enum LoadTrainPick
+    {
+        pickIdle = 0,
+        pickMembers = 1,
+        pickMembersBox = 2,
+        pickLoads = 3,
+        pickLoadsBox = 4
+    };
+    static constexpr UINT kLoadTrainCmd = 32921;
+    void OnModeLoadTrain();
+    void RunLoadTrainDialog();
+    void OnLButtonDownLoadTrain(UINT flags, CPoint point);
+    void OnLButtonUpLoadTrain(UINT flags, CPoint point);
+    void OnMouseMoveLoadTrain(UINT flags, CPoint point);
+    void OnRButtonDownLoadTrain(UINT flags, CPoint point);
+    int GetLoadTrainPick() const { return m_nLoadTrainPick; }
+    CLoadTrain_Dlg& GetLoadTrainDlg() { return m_loadTrainDlg; }
 
 protected:
     // Per-mode input state of the graphic editing (values kept between
@@ -309,6 +370,8 @@ protected:
     int m_nConMassStep = 0;
     double m_dConMass = 1.0;
     int m_nLoadTrainStep = 0;
+    int m_nLoadTrainPick = pickIdle;
+    CLoadTrain_Dlg m_loadTrainDlg;
     int m_nDesignStep = 0;
     SDisplayOptions m_savedOptions;
     CRect m_rcRubberBox{0, 0, 0, 0};
@@ -338,6 +401,7 @@ protected:
 
 private:
     void MapCommands();
+    void MapGeneratorCommands();
     void Repaint(bool erase = true);
     void ClearMinMaxSwitches();
     void LeaveDesignMode();
@@ -367,9 +431,14 @@ private:
 
     CTKDoc* m_pDocument = nullptr;
     const IQDrawGrid* m_pGrid = nullptr;
+    CSystemGenerator m_generator;
+    CSystemGenerator m_copyGenerator;
     bool m_bSplitPending = false;
     bool m_bFallbackPending = false;
     bool m_bDeferredQueued = false;
     bool m_bPainting = false;
     CString m_strLastStatus;
+    bool m_bSelectorRunPending = false;
+    bool m_bStabilityBlocked = false;
+    bool m_bDynamicsBlocked = false;
 };

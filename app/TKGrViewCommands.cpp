@@ -5,15 +5,17 @@
 // also has a handler for it, so commands whose work comes with the graphic
 // editing are shown disabled until then.
 
+#include "app/MainFrame.h"
 #include "app/TKGrView.h"
-
 #include "app/ViewManager.h"
+#include "dialogs/EQSpektrenDlg.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/System.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
+#include "platform/ui/MessagePump.h"
 
 using namespace TKGrCmd;
 
@@ -36,7 +38,7 @@ constexpr SModeCommand kModeCommands[] = {
 // Commands whose handlers belong to the graphic editing.
 constexpr UINT kPendingCommands[] = {
     32884, 32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
-    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 32921, 33012, 32973, 32848,
+    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 33012, 32973, 32848,
     33007, 32955, 32998, 33008, 32918,
 };
 } // namespace
@@ -120,19 +122,47 @@ void CTKGrView::OnModeDisplay(bool stability)
     other = false;
     o.bShowEarthquake = o.bStresses = false;
     s = !s;
+    // The selector serves the display now on; it is refilled from its results,
+    // and a run the user cancelled before may start again.
+    if (CEditBar* bar = GetEditBar())
+    {
+        bar->m_wndEigenvalueCombo.EnableWindow(s ? TRUE : FALSE);
+        bar->m_stampCombo.Touch();
+    }
+    (stability ? m_bStabilityBlocked : m_bDynamicsBlocked) = false;
     LeaveDesignMode();
+    UpdateEigenvalueSelector(true);
     Repaint();
 }
 
 void CTKGrView::OnEarthquake()
 {
+    if (IsCalculationRunning())
+        return;
     m_options.bShowEarthquake = !m_options.bShowEarthquake;
     m_options.bShow1 = !m_options.bShowEarthquake;
+    CLoadCase* lc = m_nContent == contentLoadCase ? dynamic_cast<CLoadCase*>(ContentLoadCase()) : nullptr;
+    // The analysis adds groups to the structure: it runs before the drawing, as one undo step.
+    if (m_options.bShowEarthquake && lc && m_pDocument)
+    {
+        const CString why = EarthquakeStatusText(RunEarthquakeCalculation(*m_pDocument, *lc, this));
+        if (!why.IsEmpty())
+            AfxMessageBox(why.GetString(), MB_OK | MB_ICONEXCLAMATION);
+    }
     LeaveDesignMode();
     AutoScaleResults();
     Repaint();
     if (m_pDocument)
         m_pDocument->UpdateAllViews();
+    if (!m_options.bShowEarthquake)
+        return;
+    CEQSpektrenDlg dlg;
+    dlg.m_pLoadCase = lc;
+    dlg.DoModal();
+    m_options.bShowEarthquake = false;
+    m_options.bShow1 = true;
+    AutoScaleResults();
+    Repaint();
 }
 
 void CTKGrView::OnForceDiagram(UINT id)
@@ -378,7 +408,8 @@ void CTKGrView::MapCommands()
     MapCommand(Dynamics, 0, [this] { OnModeDisplay(false); });
     check(Dynamics, [&o] { return o.bShowDynamics; }, isLoadCase);
     MapCommand(Earthquake, 0, [this] { OnEarthquake(); });
-    check(Earthquake, [&o] { return o.bShowEarthquake; }, isLoadCase);
+    check(Earthquake, [&o] { return o.bShowEarthquake; },
+          [this] { return m_nContent == contentLoadCase && !IsCalculationRunning(); });
 
     // Edit modes: checked in their mode; enabled once their handlers exist.
     for (const SModeCommand& mc : kModeCommands)
@@ -400,6 +431,7 @@ void CTKGrView::MapCommands()
     }
 
     // Other commands.
+    MapCommand(kLoadTrainCmd, 0, [this] { OnModeLoadTrain(); });
     MapCommand(DeleteAllLoads, 0, [this] { OnDeleteAllLoads(); });
     check(DeleteAllLoads, [] { return false; }, isLoadCase);
     MapCommand(PrintSetting, 0, [this] {
@@ -440,7 +472,10 @@ void CTKGrView::MapCommands()
     MapUpdateCommandUI(EigenvaluePlaceholder, [this, &o](CCmdUI* ui) {
         ui->Enable((o.bShowStability || o.bShowDynamics) && m_nContent == contentLoadCase);
         ui->SetCheck(o.bShowStability || o.bShowDynamics ? 1 : 0);
+        // The list follows the results; a stale one is computed on the next turn.
+        UpdateEigenvalueSelector(false);
     });
+    MapCommand(EigenvalueSelector, CBN_SELCHANGE, [this] { OnSelectEigenvalue(); });
     MapUpdateCommandUI(JoinMembers, [this](CCmdUI* ui) { ui->Enable(HasCommand(JoinMembers)); });
     MapUpdateCommandUI(CopyMembers, [this](CCmdUI* ui) { ui->Enable(HasCommand(CopyMembers)); });
 
@@ -454,4 +489,6 @@ void CTKGrView::MapCommands()
         MapUpdateCommandUI(id, [this, m](CCmdUI* ui) { UpdateZoomMode(ui, m); });
     }
     MapCommand(ZoomAll, 0, [this] { ZoomFullAndNotify(); });
+
+    MapGeneratorCommands();
 }

@@ -27,6 +27,8 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
     }
     if (GetZoomMode() != zoomOff)
         CZoomView::OnLButtonDown(flags, point);
+    else if (m_nEditMode == modeLoadTrain)
+        OnLButtonDownLoadTrain(flags, point);
 }
 
 void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
@@ -35,6 +37,8 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
     const bool pan = GetZoomMode() == zoomPan;
     if (GetZoomMode() != zoomOff)
         CZoomView::OnLButtonUp(flags, point);
+    else if (m_nEditMode == modeLoadTrain)
+        OnLButtonUpLoadTrain(flags, point);
     if (pan && GetWidget() && GetWidget()->hasFocus())
     {
         m_bActiveMarkAllowed = true;
@@ -46,12 +50,16 @@ void CTKGrView::OnMouseMove(UINT flags, CPoint point)
 {
     if (GetZoomMode() != zoomOff)
         CZoomView::OnMouseMove(flags, point);
+    else if (m_nEditMode == modeLoadTrain)
+        OnMouseMoveLoadTrain(flags, point);
 }
 
 void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
 {
     if (GetZoomMode() != zoomOff)
         CZoomView::OnRButtonDown(flags, point);
+    else if (m_nEditMode == modeLoadTrain)
+        OnRButtonDownLoadTrain(flags, point);
 }
 
 // --- rubber band ---------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "results/IQResultsDyn.h"
 #include "results/IQResultsR1.h"
 #include "results/IQResultsR2.h"
+#include "results/IQResultsRS.h"
 #include "results/IQSPResults.h"
 #include "results/LoadCaseREQ.h"
 #include "results/SPGroupR1.h"
@@ -226,8 +227,30 @@ void CTKGrView::AutoScaleLoadCase(IQLoadCase* lc)
             }
         }
     }
-    // Buckling modes and eigenfrequency mode shapes take no part in the
-    // scaling, so rescaling never starts an eigenvalue run.
+    // Buckling modes and eigenfrequency mode shapes count only when their
+    // results are current, so rescaling never starts an eigenvalue run.
+    if (m_options.bShowStability && lc->IsRSValid())
+    {
+        IQLoadCaseRS* rs = lc->GetRS();
+        const int i = m_options.nStabilityEigenvalue;
+        if (rs && rs->GetStatus() == 0 && i >= 0 && i < rs->GetEigenValueCount())
+        {
+            const IQEigenValueRS* e = rs->GetEigenValueRS(i);
+            for (double v : {e->GetMaxU(), e->GetMaxW(), e->GetMinU(), e->GetMinW()})
+                SMagnitudes::Take(m.D, v);
+        }
+    }
+    if (m_options.bShowDynamics && lc->IsRDynValid())
+    {
+        IQLoadCaseRDyn* rd = lc->GetRDyn();
+        const int i = m_options.nDynamicsEigenvalue;
+        if (rd && rd->GetStatus() == 0 && i >= 0 && i < rd->GetEigenValueCount())
+        {
+            const IQEigenValueRDyn* e = rd->GetEigenValueRDyn(i);
+            for (double v : {e->GetMaxU(), e->GetMaxW(), e->GetMinU(), e->GetMinW()})
+                SMagnitudes::Take(m.D, v);
+        }
+    }
     if (m_options.bShowEarthquake)
     {
         CWaitCursor wait;

@@ -80,6 +80,9 @@ CTKTreeView::CTKTreeView()
     MapEditCommands();
     // The print options sheet comes with the printing; until then the command stays gray.
     MapUpdateCommandUI(32933, [](CCmdUI* ui) { ui->Enable(FALSE); });
+
+    // Combinations of the current group into load cases (TKTreeCombinations.cpp).
+    MapCommand(kGenerateCombinationsCmd, 0, [this] { OnGenerateCombinations(); });
 }
 
 CTKTreeView::~CTKTreeView() = default;

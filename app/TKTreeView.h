@@ -182,6 +182,12 @@ public:
     // The 25 item pictures in image order.
     const CImageList& GetImageList() const { return m_imageList; }
 
+    // The current load-case or superposition group's combinations become the
+    // load cases of a new excluding group, one undo step; nothing happens on
+    // another item or when the group has too many combinations.
+    static constexpr UINT kGenerateCombinationsCmd = 32956;
+    void OnGenerateCombinations();
+
 private:
     bool Matches(const STreeInfo& a, const STreeInfo& b) const;
     void MapEditCommands();

@@ -5,12 +5,14 @@
 // The envelope and the general stress analysis are evaluated on request
 // when the group has changed since their last evaluation.
 
+#include "loads/Combinations.h"
 #include "model/VTimeStamp.h"
 #include "platform/core/String.h"
 
 class IQLoadCase;
 class IQSystem;
 class IQDin18800MProp;
+class IQDin18800MR1;
 class CLCGroup;
 class IQSPGroupR1;
 class IQSPGroupR2;
@@ -51,6 +53,12 @@ public:
     virtual bool HasDin18800MProp(int i) const = 0;
     // Member i's input, created with its defaults when missing.
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
+    // Member i's DIN 18800 design result, designed when outdated; null
+    // without a registered design.
+    virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
     // Deep copy of the per-member design input into a fresh group.
     virtual void CopyDesignMProps(CLCGroup& target) const = 0;
+    // Appends the group's load-case combinations (loads/Combinations.h);
+    // false when refused for their number.
+    virtual bool GetCombinations(CCombinationList& list) const = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -76,6 +77,9 @@ public:
     // True and `path` set when the user chose a file; false when cancelled.
     virtual bool GetOpenFileName(const CFileRequest& request, CString& path) = 0;
     virtual bool GetSaveFileName(const CFileRequest& request, CString& path) = 0;
+    // The colour dialog, opened on `color`: true and `color` set when the
+    // user chose one. Without a user nothing is chosen.
+    virtual bool ChooseColor(COLORREF& color) { (void)color; return false; }
 
     // Progress of a long run on the UI thread: Begin, any number of Set, End.
     virtual void BeginProgress(const CString& text, int lower, int upper) = 0;

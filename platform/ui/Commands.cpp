@@ -1,5 +1,7 @@
 #include "platform/ui/Commands.h"
 
+#include "platform/ui/MessagePump.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -23,6 +25,11 @@ void CCommandBinder::UpdateAll()
         CCmdUI ui(id);
         if (!m_target->OnUpdateCommandUI(&ui))
             ui.Enable(m_target->HasCommand(id));
+        // While a calculation runs (its progress keeps the window alive) no
+        // command is offered: the structure, its options and the open
+        // documents stay as the run found them.
+        if (IsCalculationRunning())
+            ui.Enable(FALSE);
         action->setEnabled(ui.m_enabled);
         action->setCheckable(action->isCheckable() || ui.m_check != 0);
         action->setChecked(ui.m_check != 0);

@@ -4,7 +4,8 @@
 // window (OnCommand(id, 0)), and UpdateAll asks the target's update handlers
 // (OnUpdateCommandUI) to enable, check or rename every bound action, as the
 // framework does at idle time and when a menu opens. A command the target
-// neither updates nor handles (HasCommand) is disabled.
+// neither updates nor handles (HasCommand) is disabled, and so is every
+// command while a calculation runs (IsCalculationRunning).
 
 #include "platform/ui/Wnd.h"
 

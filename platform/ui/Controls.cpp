@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <vector>
+
 namespace
 {
 constexpr int kDataRole = Qt::UserRole + 1;
@@ -665,6 +667,46 @@ int CListCtrl::InsertColumn(int col, const CString& heading, int format, int wid
     if (width >= 0)
         t->setColumnWidth(at, width);
     return at;
+}
+
+BOOL CListCtrl::DeleteColumn(int col)
+{
+    QTreeWidget* t = Tree(m_widget);
+    if (!t || col < 0 || col >= t->columnCount())
+        return FALSE;
+    const int n = t->columnCount();
+    // The columns behind it move one place to the left, with their widths.
+    std::vector<int> widths;
+    for (int i = col + 1; i < n; ++i)
+        widths.push_back(t->columnWidth(i));
+    const auto shift = [col, n](QTreeWidgetItem* item) {
+        for (int i = col; i + 1 < n; ++i)
+        {
+            item->setText(i, item->text(i + 1));
+            item->setData(i, Qt::TextAlignmentRole, item->data(i + 1, Qt::TextAlignmentRole));
+        }
+    };
+    shift(t->headerItem());
+    for (int r = 0; r < t->topLevelItemCount(); ++r)
+        shift(t->topLevelItem(r));
+    t->setColumnCount(n - 1);
+    for (size_t k = 0; k < widths.size(); ++k)
+        t->setColumnWidth(col + static_cast<int>(k), widths[k]);
+    return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const
+{
+    QTreeWidget* t = Tree(m_widget);
+    return t ? t->columnCount() : 0;
+}
+
+CString CListCtrl::GetColumnHeading(int col) const
+{
+    QTreeWidget* t = Tree(m_widget);
+    if (!t || col < 0 || col >= t->columnCount())
+        return CString();
+    return FromQString(t->headerItem()->text(col));
 }
 
 BOOL CListCtrl::SetColumnWidth(int col, int width)

@@ -189,6 +189,11 @@ class CListCtrl : public CWnd
 public:
     using CWnd::CWnd;
     int InsertColumn(int col, const CString& heading, int format = LVCFMT_LEFT, int width = -1);
+    BOOL DeleteColumn(int col);
+    // The number of columns and a column's heading (the header control's
+    // item count and text).
+    int GetColumnCount() const;
+    CString GetColumnHeading(int col) const;
     BOOL SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;
     int InsertItem(int index, const CString& text);

@@ -21,7 +21,7 @@ class CWnd;
 
 struct SModalWindow
 {
-    enum EKind { Dialog, MessageBox, FileDialog, PopupMenu };
+    enum EKind { Dialog, MessageBox, FileDialog, PopupMenu, ColorDialog };
     EKind kind = Dialog;
     QDialog* window = nullptr;
     CWnd* dialog = nullptr;         // Dialog: the dialog or property sheet
@@ -31,7 +31,8 @@ struct SModalWindow
     bool save = false;              // FileDialog: a save dialog
     QMenu* menu = nullptr;          // PopupMenu: the menu (actions carry their command ids)
     // Ends the window with a result (an ID* answer, IDOK/IDCANCEL, or the
-    // dialog's EndDialog value); FileDialog: `path` empty cancels.
+    // dialog's EndDialog value); FileDialog: `path` empty cancels;
+    // ColorDialog: `path` is the colour chosen as "#rrggbb", empty cancels.
     std::function<void(int result, const QString& path)> end;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -191,6 +192,32 @@ bool CQtUiServices::GetOpenFileName(const CFileRequest& request, CString& path)
 bool CQtUiServices::GetSaveFileName(const CFileRequest& request, CString& path)
 {
     return FileDialog(true, request, path);
+}
+
+bool CQtUiServices::ChooseColor(COLORREF& color)
+{
+    if (m_headless)
+        return false;
+    QColorDialog dialog(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+
+    QString scripted;
+    bool answeredByScript = false;
+    SModalWindow info;
+    info.kind = SModalWindow::ColorDialog;
+    info.caption = dialog.windowTitle();
+    info.end = [&](int, const QString& chosen) {
+        answeredByScript = true;
+        scripted = chosen;
+        static_cast<QDialog&>(dialog).done(chosen.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+    };
+    if (RunModal(&dialog, info) != QDialog::Accepted)
+        return false;
+    const QColor chosen = answeredByScript ? QColor(scripted) : dialog.selectedColor();
+    if (!chosen.isValid())
+        return false;
+    color = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
 }
 
 void CQtUiServices::BeginProgress(const CString& text, int lower, int upper)

@@ -32,6 +32,7 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT type, UINT helpId) override;
     bool GetOpenFileName(const CFileRequest& request, CString& path) override;
     bool GetSaveFileName(const CFileRequest& request, CString& path) override;
+    bool ChooseColor(COLORREF& color) override;
     void BeginProgress(const CString& text, int lower, int upper) override;
     void SetProgress(int position) override;
     void EndProgress() override;

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -26,7 +27,18 @@ bool CDialogDriver::IsOpen() const
 
 QWidget* CDialogDriver::Control(int id) const
 {
-    return FindControl(m_dialog.GetWidget(), id);
+    // The pages of a sheet may use the same ids: the shown page's control
+    // comes first.
+    QWidget* root = m_dialog.GetWidget();
+    if (!root)
+        return nullptr;
+    for (QWidget* w : root->findChildren<QWidget*>())
+    {
+        const QVariant v = w->property(kControlIdProperty);
+        if (v.isValid() && v.toInt() == id && w->isVisibleTo(root))
+            return w;
+    }
+    return FindControl(root, id);
 }
 
 void CDialogDriver::Focus(int id)
@@ -248,6 +260,17 @@ void CUiScript::CancelFile()
     m_steps.push_back(SStep{SModalWindow::FileDialog, {}, {}, IDCANCEL, {}});
 }
 
+void CUiScript::AnswerColor(COLORREF color)
+{
+    const QString name = QColor(GetRValue(color), GetGValue(color), GetBValue(color)).name();
+    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, {}, IDOK, name});
+}
+
+void CUiScript::CancelColor()
+{
+    m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, {}, IDCANCEL, {}});
+}
+
 void CUiScript::Handle(SModalWindow& w)
 {
     if (w.kind == SModalWindow::MessageBox)
@@ -257,7 +280,7 @@ void CUiScript::Handle(SModalWindow& w)
     }
     if (m_steps.empty() || m_steps.front().kind != w.kind)
     {
-        static const char* kinds[] = {"dialog", "message box", "file dialog", "popup menu"};
+        static const char* kinds[] = {"dialog", "message box", "file dialog", "popup menu", "colour dialog"};
         m_problems << QStringLiteral("unexpected %1: %2").arg(QLatin1String(kinds[w.kind]), w.text.isEmpty() ? w.caption : w.text);
         w.end(w.kind == SModalWindow::PopupMenu ? 0 : IDCANCEL, QString());
         return;
@@ -286,6 +309,7 @@ void CUiScript::Handle(SModalWindow& w)
         w.end(static_cast<int>(driver.Picked()), QString());
         break;
     }
+    case SModalWindow::ColorDialog: w.end(step.answer, step.path); break;
     }
 }
 

@@ -125,6 +125,9 @@ public:
     void PickMenuItem(UINT id);
     void AnswerFile(const QString& path);
     void CancelFile();
+    // The colour dialog's answer: a colour, or Cancel.
+    void AnswerColor(COLORREF color);
+    void CancelColor();
 
     // Texts of the message boxes shown, in order.
     const QStringList& Messages() const { return m_messages; }

@@ -310,6 +310,17 @@ void CWnd::MapNotify(UINT id, int code, NotifyHandler handler)
     m_notifies[{id, code}] = std::move(handler);
 }
 
+void CWnd::MapMessage(UINT message, MessageHandler handler)
+{
+    m_messages[message] = std::move(handler);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto it = m_messages.find(message);
+    return it == m_messages.end() ? 0 : it->second(wParam, lParam);
+}
+
 BOOL CWnd::OnCommand(UINT id, int code)
 {
     const auto it = m_commands.find({id, code});

@@ -99,6 +99,7 @@ constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT SIZE_RESTORED = 0;
+constexpr UINT WM_USER = 0x0400;
 
 // The framework's command-update object: an update handler enables,
 // checks or renames the menu item or button of a command.
@@ -219,6 +220,11 @@ public:
     // are held back.
     void SendCommand(UINT id, int code);
     LRESULT SendNotify(UINT id, int code, NMHDR* header);
+    // Window messages of the program's own (WM_USER + n) that a control sends
+    // to its parent: the handler's result, 0 when none is mapped.
+    using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+    void MapMessage(UINT message, MessageHandler handler);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     bool AreNotificationsHeld() const { return m_holdNotifications > 0; }
 
     // Holds back control notifications for its lifetime.
@@ -248,6 +254,7 @@ private:
     int m_holdNotifications = 0;
     std::map<std::pair<UINT, int>, CommandHandler> m_commands;
     std::map<std::pair<UINT, int>, NotifyHandler> m_notifies;
+    std::map<UINT, MessageHandler> m_messages;
     mutable std::map<QWidget*, std::unique_ptr<CWnd>> m_temporaries;
 };
 

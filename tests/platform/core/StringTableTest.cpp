@@ -102,10 +102,10 @@ TEST_F(ResourceSetTest, LoadStringReadsTheCurrentLanguage)
     EXPECT_FALSE(text.LoadString(2669)); // no set loaded yet
     ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH));
     EXPECT_TRUE(text.LoadString(2669));
-    EXPECT_EQ(text, "To many loadcases");
+    EXPECT_EQ(text, "Too many load cases");
     ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_GERMAN));
     EXPECT_TRUE(AfxLoadString(2669, text));
-    EXPECT_EQ(text, "Zu viele Lastfaelle");
+    EXPECT_EQ(text, "Zu viele Lastfälle");
 
     // A missing id fails and leaves the string empty.
     EXPECT_FALSE(text.LoadString(1));
@@ -132,7 +132,7 @@ TEST_F(ResourceSetTest, MessageBoxById)
     ui.AnswerMessageBox(IDOK);
     EXPECT_EQ(AfxMessageBox(2669u), IDOK);
     ASSERT_EQ(ui.GetMessages().size(), 1u);
-    EXPECT_EQ(ui.GetMessages()[0].text, "To many loadcases");
+    EXPECT_EQ(ui.GetMessages()[0].text, "Too many load cases");
     EXPECT_EQ(ui.GetMessages()[0].type, MB_OK);
 }
 
@@ -149,6 +149,6 @@ TEST_F(ResourceSetTest, BrokenSetKeepsThePreviousOne)
     EXPECT_NE(error.find("strings.txt:2"), std::string::npos) << error;
     EXPECT_FALSE(LoadResourceSet(RESOURCE_SET_CHINESE, &error)); // no folder at all
     EXPECT_EQ(GetResourceSetName(), RESOURCE_SET_ENGLISH);
-    EXPECT_EQ(LoadResString(2669), "To many loadcases");
+    EXPECT_EQ(LoadResString(2669), "Too many load cases");
     fs::remove_all(dir);
 }

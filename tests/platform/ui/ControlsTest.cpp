@@ -59,6 +59,33 @@ protected:
 };
 } // namespace
 
+TEST_F(ControlsTest, ReportListColumnsAreDeletedWithTheirTextsAndWidths)
+{
+    CControlsDlg dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        CListCtrl& list = dlg.m_report;
+        list.InsertColumn(0, "", LVCFMT_RIGHT, 0);
+        list.InsertColumn(1, "N [kN]", LVCFMT_RIGHT, 82);
+        list.InsertColumn(2, "T [kN]", LVCFMT_RIGHT, 69);
+        const int row = list.InsertItem(0, "");
+        list.SetItemText(row, 1, "1.000");
+        list.SetItemText(row, 2, "2.000");
+        EXPECT_TRUE(list.DeleteColumn(1));
+        ASSERT_EQ(list.GetColumnCount(), 2);
+        EXPECT_EQ(list.GetColumnHeading(1), CString("T [kN]"));
+        EXPECT_EQ(list.GetColumnWidth(1), 69);
+        EXPECT_EQ(list.GetItemText(row, 1), CString("2.000"));
+        EXPECT_FALSE(list.DeleteColumn(2));
+        while (list.GetColumnCount() > 0)
+            list.DeleteColumn(0);
+        EXPECT_EQ(list.GetColumnCount(), 0);
+        d.Click(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+}
+
 TEST_F(ControlsTest, ReportListSortsOnTheFirstColumnAndReportsSelection)
 {
     CControlsDlg dlg;

@@ -1,0 +1,174 @@
+// DIN 18800 protocols as the rich edit control shows them: every protocol
+// of a set of designs reads through the RTF reader, and one long and one
+// short protocol are rendered for review.
+
+#include "design/din18800/CalcDin18800.h"
+#include "design/din18800/Din18800Protocol.h"
+#include "dialogs/ProtocolRichEdit.h"
+#include "results/SPMember.h"
+#include "tests/design/din18800/DinFixture.h"
+#include "tests/dialogs/DialogsTestSupport.h"
+
+#include "platform/ui/RtfReader.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTextDocument>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using dintest::SMember;
+using dintest::SState;
+
+namespace
+{
+struct Design
+{
+    std::unique_ptr<SMember> m;
+    CMemberR1 forces;
+    CSPMemberR1 envelope;
+    CDin18800MProp input;
+    CDin18800MR1 result;
+
+    Design(const char* klasse, const char* name, double length, const std::function<SState(double)>& at)
+    {
+        m = std::make_unique<SMember>(klasse, name, length);
+        dintest::FillForces(forces, length, 20, at);
+        for (int i = 0; i <= 20; ++i)
+        {
+            auto* s = new CSPSampleR1();
+            s->SetX(length * i / 20);
+            envelope.AddSample(s);
+        }
+        envelope.UpdateGoverning();
+        dintest::UniformLoadInput(input, 0.34, 0.49);
+        input.SetValueR(0.85);
+        CCalcDin18800 calc(m->member.get(), &forces, &input, &result);
+    }
+};
+
+std::vector<std::unique_ptr<Design>> Designs()
+{
+    std::vector<std::unique_ptr<Design>> d;
+    const double L = 5.0, q = 14.0;
+    // A beam, a beam-column, a column, a tie, an angle strut.
+    d.push_back(std::make_unique<Design>("IPE", " 240", L, [=](double x) {
+        return SState{0.0, q * (L / 2 - x), q * x * (L - x) / 2, 0.01 * std::sin(M_PI * x / L)};
+    }));
+    d.push_back(std::make_unique<Design>("IPE", " 240", L, [=](double x) {
+        return SState{-150.0, q * (L / 2 - x), q * x * (L - x) / 2, 0.005 * std::sin(M_PI * x / L)};
+    }));
+    d.push_back(std::make_unique<Design>("HE-B", " 200", 4.0, [](double) { return SState{-1000.0, 0.0, 0.0, 0.0}; }));
+    d.push_back(std::make_unique<Design>("IPE", " 240", L, [](double) { return SState{200.0, 0.0, 0.0, 0.0}; }));
+    d.push_back(std::make_unique<Design>("L gleichschenklig", "100x10", 2.0,
+                                         [](double) { return SState{-100.0, 0.0, 0.0, 0.0}; }));
+    return d;
+}
+
+class Din18800ProtocolViewTest : public DialogsTest
+{
+protected:
+    // `name` (a load-case name with RTF's own characters) must show as it is.
+    static void ExpectReadable(const CString& rtf, const std::string& what, const char* name = nullptr)
+    {
+        QTextDocument doc;
+        QString error;
+        EXPECT_TRUE(ReadRtf(QByteArray(rtf.GetString()), doc, &error)) << what << ": " << error.toStdString();
+        QString plain = doc.toPlainText();
+        if (name)
+        {
+            EXPECT_TRUE(plain.contains(QString::fromUtf8(name))) << what;
+            plain.remove(QString::fromUtf8(name));
+        }
+        // Nothing of the markup may show as text.
+        EXPECT_FALSE(plain.contains(u'\\')) << what;
+        EXPECT_FALSE(plain.contains(u'{')) << what;
+    }
+};
+} // namespace
+
+TEST_F(Din18800ProtocolViewTest, EveryProtocolReadsThroughTheRtfReader)
+{
+    const char* const kName = "LF {1} \\ \xce\xb1";
+    CDin18800Protocol protocol;
+    int n = 0;
+    for (const auto& d : Designs())
+    {
+        const std::string what = "design " + std::to_string(n++);
+        IQMember* member = d->m->member.get();
+        ExpectReadable(protocol.BuildLoadCaseProtocol(kName, member, &d->forces, &d->result, &d->input),
+                       what + " long", d->result.IsUnloaded() ? nullptr : kName);
+        ExpectReadable(protocol.BuildShortLoadCaseProtocol("LF 1", member, &d->result, &d->input, &d->forces),
+                       what + " short");
+        ExpectReadable(protocol.BuildGroupProtocol("G 1", member, &d->envelope, &d->result, &d->input),
+                       what + " group long");
+        ExpectReadable(protocol.BuildShortGroupProtocol("G 1", member, &d->result, &d->input, &d->envelope),
+                       what + " group short");
+    }
+    for (int status : {1, 2, 3, 4, 8, 9, 10, 11, 12, 13})
+    {
+        CDin18800MR1 r;
+        r.SetStatus(status);
+        SMember m("IPE", " 240", 5.0);
+        CDin18800MProp input;
+        CMemberR1 forces;
+        ExpectReadable(protocol.BuildLoadCaseProtocol("LF", m.member.get(), &forces, &r, &input),
+                       "status " + std::to_string(status));
+    }
+}
+
+TEST_F(Din18800ProtocolViewTest, LongAndShortProtocolRenderedForReview)
+{
+    auto designs = Designs();
+    const Design& beamColumn = *designs[1];
+    CDin18800Protocol protocol;
+    for (bool shortForm : {false, true})
+    {
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(nullptr, 1232));
+        CRichEditRtfSink sink(edit);
+        if (shortForm)
+            protocol.WriteShortLoadCaseProtocol("Eigengewicht + Wind", beamColumn.m->member.get(), &beamColumn.result,
+                                                &beamColumn.input, &beamColumn.forces, sink);
+        else
+            protocol.WriteLoadCaseProtocol("Eigengewicht + Wind", beamColumn.m->member.get(), &beamColumn.forces,
+                                           &beamColumn.result, &beamColumn.input, sink);
+        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
+        w->resize(1280, 800);
+        w->show();
+        for (bool end : {false, true})
+        {
+            if (end && shortForm)
+                break;
+            w->verticalScrollBar()->setValue(end ? w->verticalScrollBar()->maximum() : 0);
+            QImage image(w->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            w->render(&image);
+            const char* file = shortForm ? "din18800-protocol-short.png"
+                               : end     ? "din18800-protocol-long-end.png"
+                                         : "din18800-protocol-long.png";
+            EXPECT_TRUE(image.save(ScreenPath(file)));
+        }
+        EXPECT_GT(edit.GetPlainText().GetLength(), 200);
+    }
+    // The column and the angle strut: their stability sections at the end.
+    for (int i : {2, 4})
+    {
+        const Design& d = *designs[i];
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(nullptr, 1232));
+        CRichEditRtfSink sink(edit);
+        protocol.WriteLoadCaseProtocol("LF 1", d.m->member.get(), &d.forces, &d.result, &d.input, sink);
+        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
+        w->resize(1280, 800);
+        w->show();
+        w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum());
+        QImage image(w->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        w->render(&image);
+        EXPECT_TRUE(image.save(ScreenPath(i == 2 ? "din18800-protocol-column-end.png" : "din18800-protocol-angle-end.png")));
+    }
+}
