@@ -6,6 +6,7 @@
 #include "dialogs/SysInfoDlg.h"
 #include "dialogs/SuperpositionGeneratorDlg.h"
 #include "dialogs/SysMatrixDlg.h"
+#include "document/DocCommands.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -28,6 +29,11 @@ constexpr UINT ID_RESIZE_STRUCTURE = 32942;
 constexpr UINT ID_STIFFNESS_PATTERN = 32976;
 
 constexpr UINT ID_GENERATE_LC_GROUPS = 32927;
+constexpr UINT ID_TIMBER_JOINT_FULL_VALUE = 32978;
+constexpr UINT ID_SAVE_VERSION_500 = 33016;
+constexpr UINT ID_IMPORT_STIFFNESS_REDUCTIONS = 32984;
+constexpr UINT ID_IMPORT_LOAD_ROW = 33009;
+constexpr UINT ID_SNAP = 32858;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -228,6 +234,23 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         }
         return TRUE;
 
+    case ID_TIMBER_JOINT_FULL_VALUE:
+        ToggleTimberJointFullValue(*m_pDoc);
+        return TRUE;
+    case ID_SAVE_VERSION_500:
+        ExportVersion500(*m_pDoc);
+        return TRUE;
+    case ID_IMPORT_STIFFNESS_REDUCTIONS:
+        OnImportStiffnessReductions(*m_pDoc);
+        return TRUE;
+    case ID_IMPORT_LOAD_ROW:
+        OnImportLoadRow(*m_pDoc);
+        return TRUE;
+    case ID_SNAP:
+        // The snap flag is outside the structure: no undo step, not modified.
+        m_pDoc->SetSnap(!m_pDoc->IsSnapOn());
+        return TRUE;
+
     default:
         return FALSE;
     }
@@ -259,6 +282,21 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_GENERATE_LC_GROUPS:
         cmdUI->Enable(TRUE);
         return TRUE;
+
+    case ID_TIMBER_JOINT_FULL_VALUE:
+        cmdUI->Enable(TRUE);
+        cmdUI->SetCheck(IsTimberJointFullValue(*m_pDoc) ? 1 : 0);
+        return TRUE;
+    case ID_SAVE_VERSION_500:
+    case ID_IMPORT_STIFFNESS_REDUCTIONS:
+    case ID_IMPORT_LOAD_ROW:
+        cmdUI->Enable(TRUE);
+        return TRUE;
+    case ID_SNAP:
+        cmdUI->Enable(TRUE);
+        cmdUI->SetCheck(m_pDoc->IsSnapOn() ? 1 : 0);
+        return TRUE;
+
     default:
         return FALSE;
     }

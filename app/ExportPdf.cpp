@@ -3,6 +3,7 @@
 #include "app/ChildFrame.h"
 #include "calc/FirstOrderAnalyses.h"
 #include "database/TkDatabaseExc.h"
+#include "design/din18800/Din18800Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
@@ -162,6 +163,7 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
 {
     static CFirstOrderAnalyses analyses;
     RegisterTimberJointCalculation();
+    RegisterDin18800Design();
     CCollectingUiServices collector;
     CUiServicesScope scope(collector);
     QStringList problems;

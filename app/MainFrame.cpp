@@ -59,6 +59,12 @@ constexpr UINT ID_WINDOW_TILE_VERT = 57652;
 constexpr UINT ID_AUTO_CALC = 32797;
 constexpr UINT ID_DEFAULT_CROSS_SECTION = 32951;
 constexpr UINT ID_DEFAULT_MATERIAL = 32952;
+
+constexpr UINT ID_SELECT_DATABASE = 32985;
+constexpr UINT ID_LANGUAGE_GERMAN = 32981;
+constexpr UINT ID_LANGUAGE_ENGLISH = 32982;
+constexpr UINT ID_LANGUAGE_CHINESE = 32990;
+constexpr UINT ID_SWITCH_LANGUAGE = 32969;
 constexpr UINT ID_MENU_NO_DOC = 128;
 constexpr UINT ID_MENU_DOC = 129;
 // The document string of the document template: "\ndocName\n…".
@@ -758,6 +764,21 @@ BOOL CMainFrame::OnCommand(UINT id, int code)
         if (app)
             app->OnDefaultMaterial();
         return TRUE;
+
+    case ID_SELECT_DATABASE:
+        if (app)
+            app->OnSelectDatabase();
+        return TRUE;
+    case ID_LANGUAGE_GERMAN:
+    case ID_LANGUAGE_ENGLISH:
+        if (app)
+            app->OnLanguage(id == ID_LANGUAGE_GERMAN ? "Deutsch" : "English");
+        return TRUE;
+    case ID_SWITCH_LANGUAGE:
+        if (app)
+            app->OnSwitchLanguage();
+        return TRUE;
+
     case ID_APP_EXIT:
         GetMainWindow()->close();
         return TRUE;
@@ -815,6 +836,24 @@ BOOL CMainFrame::OnUpdateCommandUI(CCmdUI* cmdUI)
     case ID_AUTO_CALC:
         cmdUI->SetCheck(app && app->IsAutoCalc() ? 1 : 0);
         return TRUE;
+
+    case ID_SELECT_DATABASE:
+    case ID_SWITCH_LANGUAGE:
+        cmdUI->Enable(TRUE);
+        return TRUE;
+    case ID_LANGUAGE_GERMAN:
+    case ID_LANGUAGE_ENGLISH:
+    case ID_LANGUAGE_CHINESE:
+        // Chinese stays unavailable as a choice; it is checked when the
+        // settings chose it.
+        cmdUI->Enable(id != ID_LANGUAGE_CHINESE);
+        cmdUI->SetCheck(app && app->GetLanguageIndex() == static_cast<int>(id == ID_LANGUAGE_GERMAN ? 0
+                                                                              : id == ID_LANGUAGE_ENGLISH ? 1
+                                                                                                          : 2)
+                            ? 1
+                            : 0);
+        return TRUE;
+
     default:
         if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + kRecentCount)
         {

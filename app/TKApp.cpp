@@ -8,6 +8,7 @@
 #include "calc/FirstOrderAnalyses.h"
 #include "database/TkDatabase.h"
 #include "database/TkDatabaseExc.h"
+#include "design/din18800/Din18800Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/DialogHelp.h"
@@ -337,6 +338,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
         return false;
 
     RegisterTimberJointCalculation();
+    RegisterDin18800Design();
     SelectLanguage();
     CTKGrView::SEnvironment env;
     env.isAutoCalc = [] { return g_app ? g_app->IsAutoCalc() : true; };

@@ -126,6 +126,20 @@ public:
     // Cancel changes nothing.
     void OnDefaultMaterial();
 
+    // "Select Material- and Cross section database": offers the database
+    // file stored in the machine's settings (empty when they cannot be
+    // opened for writing) and stores the chosen one there; a failure to store
+    // it is reported (message 2893) and the old path stays. The new file is
+    // used the next time the database is opened.
+    void OnSelectDatabase();
+    // The language commands: store the language ("Deutsch", "English",
+    // "Chinese") in the user's settings and switch to its resources at once;
+    // windows made from then on speak it, the menus keep theirs until the
+    // next start.
+    void OnLanguage(const char* language);
+    // "Switch language": the small language dialog; it changes nothing.
+    void OnSwitchLanguage();
+
     // The file filter of the open and save dialogs.
     static CString FileFilter();
 

@@ -221,6 +221,10 @@ public:
     void ToggleZoomMode(int mode);
     void UpdateZoomMode(CCmdUI* cmdUI, int mode);
     void OnDeleteAllLoads();
+    // The csv export of the first-order results of the shown load case or
+    // group (not of the structure) into a file the user chooses; true when
+    // written.
+    bool OnExportCsv();
     // Enters edit mode `mode` by command `id`, or leaves it when the view is
     // already in it (a zoom mode active: ends it and always enters).
     void EnterEditMode(UINT id, int mode);

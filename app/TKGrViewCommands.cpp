@@ -37,7 +37,7 @@ constexpr SModeCommand kModeCommands[] = {
 constexpr UINT kPendingCommands[] = {
     32884, 32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
     32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 33012, 32973, 32848,
-    33007, 32955, 32998, 33008, 32993, 32918,
+    33007, 32955, 32998, 33008, 32918,
 };
 } // namespace
 
@@ -407,6 +407,8 @@ void CTKGrView::MapCommands()
         if (m_pViewManager)
             m_pViewManager->OnPrintOptions();
     });
+    // The print options sheet comes with the printing; until then the command stays gray.
+    MapUpdateCommandUI(PrintSetting, [](CCmdUI* ui) { ui->Enable(FALSE); });
     // The stress-analysis display: a switch of its own that leaves the
     // design mode.
     MapCommand(StressAnalysis, 0, [this, &o] {
@@ -429,6 +431,7 @@ void CTKGrView::MapCommands()
                           ((m_nEditMode == 16 || m_nEditMode == 17) && m_nContent == contentLoadCase);
         ui->Enable(rule && HasCommand(CopyProperties));
     });
+    MapCommand(CsvExport, 0, [this] { OnExportCsv(); });
     MapUpdateCommandUI(CsvExport,
                        [this](CCmdUI* ui) { ui->Enable(m_nContent != contentSystem && HasCommand(CsvExport)); });
     MapUpdateCommandUI(UltimateLoad, [this](CCmdUI* ui) {

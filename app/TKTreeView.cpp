@@ -76,6 +76,8 @@ CTKTreeView::CTKTreeView()
     // expansion.
     MapCommand(102, 0, [this] { ApplyStandardExpansion(); });
     MapCommand(32933, 0, [this] { OnPrintOptions(); });
+    // The print options sheet comes with the printing; until then the command stays gray.
+    MapUpdateCommandUI(32933, [](CCmdUI* ui) { ui->Enable(FALSE); });
 
     // Combinations of the current group into load cases (TKTreeCombinations.cpp).
     MapCommand(kGenerateCombinationsCmd, 0, [this] { OnGenerateCombinations(); });

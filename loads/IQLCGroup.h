@@ -12,6 +12,7 @@
 class IQLoadCase;
 class IQSystem;
 class IQDin18800MProp;
+class IQDin18800MR1;
 class CLCGroup;
 class IQSPGroupR1;
 class IQSPGroupR2;
@@ -52,6 +53,9 @@ public:
     virtual bool HasDin18800MProp(int i) const = 0;
     // Member i's input, created with its defaults when missing.
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
+    // Member i's DIN 18800 design result, designed when outdated; null
+    // without a registered design.
+    virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
     // Deep copy of the per-member design input into a fresh group.
     virtual void CopyDesignMProps(CLCGroup& target) const = 0;
     // Appends the group's load-case combinations (loads/Combinations.h);

@@ -20,6 +20,7 @@ class IQMassNL;
 class IQMassML;
 class IQConMassML;
 class IQDin18800MProp;
+class IQDin18800MR1;
 class CLoadCase;
 class IQLoadCaseR1;
 class IQGeneralDesignR1;
@@ -105,6 +106,9 @@ public:
     virtual bool IsRSValid() const { return false; }
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
+    // Member i's DIN 18800 design result, designed when outdated; null
+    // without a registered design.
+    virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
     // Copies the per-member design input into a load case whose entries are
     // still empty.
     virtual void CopyDesignMProps(CLoadCase& target) const = 0;

@@ -11,6 +11,7 @@ class IQLCGEntry;
 class IQSPGEntry;
 class IQSystem;
 class IQDin18800MProp;
+class IQDin18800MR1;
 class CSPGroup;
 class IQSPGroupR1;
 class IQSPGroupR2;
@@ -42,6 +43,9 @@ public:
     virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
     virtual bool HasDin18800MProp(int i) const = 0;
     virtual IQDin18800MProp* GetDin18800MPropAuto(int i) = 0;
+    // Member i's DIN 18800 design result, designed when outdated; null
+    // without a registered design.
+    virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
     virtual void CopyDesignMProps(CSPGroup& target) const = 0;
     // Appends the group's load-case combinations, combining with what the
     // list holds when additive (loads/Combinations.h); false when refused

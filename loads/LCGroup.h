@@ -5,6 +5,7 @@
 // superposition groups that name it, so that a change of the group or of one
 // of its load cases outdates every group built on it.
 
+#include "loads/IQDin18800Design.h"
 #include "loads/IQLCGroup.h"
 #include "loads/MemberDesignProps.h"
 #include "platform/core/Collections.h"
@@ -42,7 +43,18 @@ public:
     IQGeneralDesignR1* GetGeneralDesignR1() override;
     CLCGroupRef GetRef() const override { return m_anchor.GetRef(); }
     bool HasDin18800MProp(int i) const override { return m_designProps.Din18800().Has(i); }
-    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_designProps.Din18800().Ensure(i); }
+    IQDin18800MProp* GetDin18800MPropAuto(int i) override
+    {
+        CDin18800MProp* input = m_designProps.Din18800().Ensure(i);
+        if (IQDin18800Design* design = GetDin18800Design())
+            design->CompleteInput(*this, *input, i);
+        return input;
+    }
+    IQDin18800MR1* GetDin18800MR1(int i) override
+    {
+        IQDin18800Design* design = GetDin18800Design();
+        return design ? design->GetMemberResult(*this, m_din18800R1, i) : nullptr;
+    }
     bool HasEC3MProp(int i) const { return m_designProps.EC3().Has(i); }
     CEC3MProp* GetEC3MPropAuto(int i) { return m_designProps.EC3().Ensure(i); }
     bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
@@ -102,5 +114,6 @@ private:
     CSPGroupR1 m_r1;
     CSPGroupR2 m_r2;
     CGeneralDesignR1 m_generalDesign;
+    std::unique_ptr<CDin18800ResultStore> m_din18800R1;
     CLCGroupAnchor m_anchor{this};
 };

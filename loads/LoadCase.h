@@ -5,6 +5,7 @@
 // the load case. Every change renews its stamp, which outdates every result
 // of the load case at once, and is passed on to its group.
 
+#include "loads/IQDin18800Design.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoadOwner.h"
 #include "loads/MemberDesignProps.h"
@@ -139,7 +140,18 @@ public:
     // records the change for undo.
     bool UpdateREQ();
     bool HasDin18800MProp(int i) const override { return m_designProps.Din18800().Has(i); }
-    IQDin18800MProp* GetDin18800MPropAuto(int i) override { return m_designProps.Din18800().Ensure(i); }
+    IQDin18800MProp* GetDin18800MPropAuto(int i) override
+    {
+        CDin18800MProp* input = m_designProps.Din18800().Ensure(i);
+        if (IQDin18800Design* design = GetDin18800Design())
+            design->CompleteInput(*this, *input, i);
+        return input;
+    }
+    IQDin18800MR1* GetDin18800MR1(int i) override
+    {
+        IQDin18800Design* design = GetDin18800Design();
+        return design ? design->GetMemberResult(*this, m_din18800R1, i) : nullptr;
+    }
     bool HasEC3MProp(int i) const { return m_designProps.EC3().Has(i); }
     CEC3MProp* GetEC3MPropAuto(int i) { return m_designProps.EC3().Ensure(i); }
     bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
@@ -238,6 +250,7 @@ private:
     CLoadCaseR2 m_r2;
     CLoadCaseR2lin m_r2lin;
     CGeneralDesignR1 m_generalDesign;
+    std::unique_ptr<CDin18800ResultStore> m_din18800R1;
     CLoadCaseRDyn m_rDyn;
     CLoadCaseREQ m_rEQ;
     CLoadCaseRS m_rs;

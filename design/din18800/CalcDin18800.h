@@ -1,0 +1,112 @@
+#pragma once
+// Design of one steel member to DIN 18800 (elastic-elastic) or ÖNORM B 4300,
+// which share this code path, from first-order internal forces. The object
+// lives for its constructor call: the constructor validates the input, runs
+// the checks (serviceability, stresses and plate slenderness along the
+// member, net section, flexural buckling, lateral-torsional and torsional
+// buckling) into the member result and marks the governing check. Bad input
+// never throws; it ends in a status code of the result.
+//
+// Units: kN, m, kN/m2. Section values are those of the start cross-section
+// in member axes; its angle must be a multiple of a quarter turn.
+
+#include "design/din18800/Din18800MR1.h"
+
+class IQMember;
+class IQMemberR1;
+class IQSPMemberR1;
+class IQDin18800MProp;
+class IQCrossSection;
+class IQMaterial;
+
+class CCalcDin18800
+{
+public:
+    // Design for a load case: the member's first-order results.
+    CCalcDin18800(IQMember* member, const IQMemberR1* forces, const IQDin18800MProp* input,
+                  CDin18800MR1* result);
+    virtual ~CCalcDin18800() = default;
+
+    CCalcDin18800(const CCalcDin18800&) = delete;
+    CCalcDin18800& operator=(const CCalcDin18800&) = delete;
+
+    // Buckling reduction factor kappa of a buckling curve with imperfection
+    // factor alpha at relative slenderness lambdaBar.
+    static double Kappa(double lambdaBar, double alpha);
+    // grenz(b/t) of a plate supported on one edge (outstand) and on both
+    // edges, from its edge stresses (compression negative), fy and gamma-M.
+    // The one-edge limit is kNoPlateLimit where the edge-stress ratio is
+    // undefined (both edges without stress); the two-edge limit is 1.0e6
+    // where the plate has no compression.
+    static double OneEdgeLimit(double sigmaA, double sigmaB, double fy, double gammaM);
+    static double TwoEdgeLimit(double sigmaA, double sigmaB, double fy, double gammaM);
+    static constexpr double kNoPlateLimit = -1000.0;
+    // The plate-slenderness messages of a designed result (not for solid
+    // sections).
+    static void PlateMessages(CDin18800MR1& result);
+
+    // Section data the checks read, gathered once per design.
+    struct Section;
+    // Internal forces of one checked point.
+    struct Forces
+    {
+        double my = 0.0, mz = 0.0, q = 0.0, n = 0.0;
+        int sample = kNoSample;
+        int situation = 0;
+    };
+
+protected:
+    CCalcDin18800(const IQDin18800MProp* input, CDin18800MR1* result);
+
+    // Summary forces of a member.
+    struct Summary
+    {
+        double nMin = 0.0, nMax = 0.0, mMin = 0.0, mMax = 0.0, qMin = 0.0, qMax = 0.0, m = 0.0, q = 0.0,
+               mz = 0.0;
+    };
+
+    // Status checks shared by both designs; each returns false after it set
+    // a refusing status.
+    bool CheckInputValues();
+    bool CheckMomentCoefficients();
+    bool CheckGammaM();
+    bool CheckUnequalAngle(const IQCrossSection& cs);
+    bool CheckSectionValues(const IQCrossSection& cs);
+    bool CheckYieldStrength(const IQMaterial& mat);
+    bool CheckSameSections(IQMember& member);
+    bool IsUnloaded(const Summary& s) const;
+    void StartDesign(const Section& sec);
+
+    void StressPoint(const Section& sec, const Forces& f);
+    void NetSectionPoint(const Section& sec, const Forces& f);
+    void PlatePoint(const Section& sec, const Forces& f);
+    void StressMessages(const Section& sec);
+    void NetMessages();
+    void Serviceability(double w, int extreme, double length);
+    void BucklingPoint(const Section& sec, const Forces& f, bool bending);
+    void BucklingCaseMessages(bool noCompression);
+    void SlendernessMessages();
+    void LtbCentric(const Section& sec, const Forces& f);
+    void LtbSingleMoment(const Section& sec, const Forces& f);
+    void LtbCompressionBending(const Section& sec, const Forces& f);
+    // The load-case selection of the lateral-torsional checks for one set
+    // of forces; false when nothing was checked.
+    bool LtbSelect(const Section& sec, Forces f);
+    // The message that names the case of the lateral-torsional record.
+    void LtbCaseMessage(const Section& sec, double nMax, bool group);
+    void Finish();
+
+    const IQDin18800MProp* m_input;
+    CDin18800MR1* m_result;
+    double m_gammaM = 0.0;
+    double m_fyd = 0.0;
+    double m_tauRd = 0.0;
+};
+
+// Design for a load-case group or superposition group from its envelope.
+class CCalcDin18800Group : public CCalcDin18800
+{
+public:
+    CCalcDin18800Group(IQMember* member, const IQSPMemberR1* envelope, const IQDin18800MProp* input,
+                       CDin18800MR1* result);
+};
