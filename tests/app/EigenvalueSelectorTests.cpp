@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -103,10 +104,21 @@ TEST_F(SelectorFixture, StabilityDisplayRunsAndListsTheCriticalFactors)
     EXPECT_EQ(Combo()->itemText(Combo()->count() - 1), "marker");
     EXPECT_FALSE(view->IsSelectorRunPending());
 
+    // The buckling mode shown takes part in the automatic scaling: factor 0
+    // brings its largest displacement to the target size.
+    auto largest = [&](int i) {
+        const IQEigenValueRS* e = rs->GetEigenValueRS(i);
+        return std::max({std::fabs(e->GetMaxU()), std::fabs(e->GetMaxW()), std::fabs(e->GetMinU()),
+                         std::fabs(e->GetMinW())});
+    };
+    const double target = view->GetDraw().GetGrConsts().m_aAutoScale.dDeflection;
+    EXPECT_NEAR(view->GetScaleArray()[0], target / largest(0), 1e-9 * target / largest(0));
+
     // Choosing the second eigenvalue shows its mode.
     Combo()->setCurrentIndex(1);
     ASSERT_TRUE(view->OnCommand(ID_SELECTOR, CBN_SELCHANGE));
     EXPECT_EQ(view->GetDisplayOptions()->nStabilityEigenvalue, 1);
+    EXPECT_NEAR(view->GetScaleArray()[0], target / largest(1), 1e-9 * target / largest(1));
 }
 
 TEST_F(SelectorFixture, GermanEntriesReadEW)

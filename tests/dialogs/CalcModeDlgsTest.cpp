@@ -473,3 +473,27 @@ TEST_P(CalcModeScreens, DialogsAndPlotWithResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalcModeScreens, ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
+
+TEST_F(CalcModeDlgs, UnconfirmedEigenfrequenciesAreExplained)
+{
+    MassBeam beam;
+    beam.sys.GetCalcOptionsObj().SetDynMaxIter(1);
+    beam.sys.GetCalcOptionsObj().SetDynAccuracy(1e-15);
+    CFakeModeView view;
+    CCalcDynamicDlg dlg;
+    dlg.m_pLoadCase = beam.lc;
+    dlg.m_pView = &view;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Type(IDC_COUNT, "3");
+        d.Click(IDC_START);
+        d.Click(IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    dlg.DoModal();
+    ASSERT_TRUE(beam.lc->IsRDynValid());
+    ASSERT_EQ(beam.lc->GetRDyn()->GetStatus(), TK_DYN_UNCONFIRMED);
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(script.Messages()[0].contains("could not be confirmed"));
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+}
