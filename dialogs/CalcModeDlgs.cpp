@@ -326,6 +326,11 @@ BOOL CCalcStabLFDlg::OnInitDialog()
         FillEigenvalueList();
     }
     EnableForMethod();
+    // Buttons whose dialog the program does not offer (yet) stay disabled.
+    if (CWnd* w = GetDlgItem(IDC_OPTIONS))
+        w->EnableWindow(m_hooks.editOptions ? TRUE : FALSE);
+    if (CWnd* w = GetDlgItem(IDC_MEMBER_RESULTS))
+        w->EnableWindow(m_hooks.memberResults ? TRUE : FALSE);
     UpdateData(FALSE);
     return TRUE;
 }

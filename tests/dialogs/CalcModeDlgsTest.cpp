@@ -108,6 +108,7 @@ TEST_F(CalcModeDlgs, StabilityDialogFindsTheEulerLoadOfAPinnedColumn)
     dlg.m_pLoadCase = col.lc;
     dlg.m_pView = &view;
     dlg.m_hooks.optionsChanged = [&] { ++optionSteps; };
+    dlg.m_hooks.memberResults = [](int) {};
     SProgressHook hook([&] {
         ++progressCalls;
         EXPECT_TRUE(IsCalculationRunning());
@@ -122,6 +123,8 @@ TEST_F(CalcModeDlgs, StabilityDialogFindsTheEulerLoadOfAPinnedColumn)
         EXPECT_NEAR(std::atof(Cell(d, 0, 1).GetString()), 6.928, 0.0005);
         EXPECT_TRUE(d.IsEnabled(IDOK));
         EXPECT_EQ(d.Text(IDC_START), "Start analysis");
+        EXPECT_FALSE(d.IsEnabled(1722));   // no options dialog given
+        EXPECT_TRUE(d.IsEnabled(1209));
         d.Click(IDOK);
     });
     dlg.DoModal();
