@@ -9,6 +9,8 @@
 #include "app/ViewManager.h"
 #include "dialogs/CalcModeDlgs.h"
 #include "platform/ui/MessagePump.h"
+#include "loads/MassNL.h"
+#include "results/IQResultsDyn.h"
 #include "results/IQResultsRS.h"
 
 #include <QComboBox>
@@ -216,4 +218,24 @@ TEST_F(SelectorFixture, NoCommandIsEnabledWhileARunGoesOn)
     // After the run the program's commands come back.
     Frame()->UpdateCommands();
     EXPECT_TRUE(Frame()->GetAction(ID_STABILITY)->isEnabled());
+}
+
+TEST_F(SelectorFixture, DynamicsDisplayListsTheEigenfrequencies)
+{
+    Start("English");
+    OpenColumn();
+    lc->AddMassNL(new CMassNL(lc, 0, "m", sys->GetNodeAt(1), 2.0));
+    ASSERT_TRUE(view->OnCommand(32966, 0));
+    ASSERT_TRUE(lc->IsRDynValid());
+    const IQLoadCaseRDyn* rd = lc->GetRDyn();
+    ASSERT_GE(rd->GetEigenValueCount(), 1);
+    QStringList expected;
+    for (int i = 0; i < rd->GetEigenValueCount(); ++i)
+        expected << QString::asprintf("EF%d %.3f", i + 1, rd->GetEigenValueRDyn(i)->GetFrequency());
+    expected << "Calculate eigenvalues...";
+    EXPECT_EQ(Entries(), expected);
+    // Switching the stability display on turns the dynamics off and refills.
+    ASSERT_TRUE(view->OnCommand(ID_STABILITY, 0));
+    EXPECT_FALSE(view->GetDisplayOptions()->bShowDynamics);
+    EXPECT_TRUE(Entries().value(0).startsWith("EV1 "));
 }
