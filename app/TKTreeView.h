@@ -21,7 +21,6 @@
 #include "platform/ui/Print.h"
 
 #include "platform/core/String.h"
-#include "numerics/Matrix.h"
 
 #include <QHash>
 #include <QSet>
@@ -121,32 +120,6 @@ public:
     // 0 characteristic, 1 frequent, 2 quasi-permanent, 3 characteristic
     // without permanent actions.
     void ToggleDesignCombination(int code);
-
-    // The earthquake options as the structure's dialog shows them.
-    struct SEQValues
-    {
-        double damping = 0.0;
-        double behaviourH = 0.0;
-        double behaviourV = 0.0;
-        int combineHV = 0;
-        double ag = 0.0;
-        CString importanceClass;
-        CString groundType;
-        CString spectrumType;
-        CString country;
-        CString region;
-        CString place;
-    };
-    // Spectrum parameters of (spectrum type, ground type); throws when the
-    // catalogue cannot give them.
-    using SpectrumLookup = std::function<CMatrix<double>(const CString& spectrumType, const CString& groundType)>;
-    static SEQValues ReadEQValues(CSystem& system);
-    // Writes the values and the spectrum parameters looked up for them as one
-    // undo step. The look-up comes first: when it fails, the user is told
-    // why, nothing is written and false returned.
-    bool ApplyEQProperties(const SEQValues& values, const SpectrumLookup& lookup);
-    // The look-up in the program's catalogue.
-    static SpectrumLookup CatalogueSpectrumLookup();
 
     // --- menus and keys (TKTreeViewMenus.cpp) ----------------------------------------
     // A right click at `pos` (viewport pixels of the tree): opens the menu of

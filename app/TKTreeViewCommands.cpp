@@ -1,7 +1,7 @@
 // Editing the load organisation from the tree: new groups, load cases and
 // entries, copy and paste, delete, properties, the source of axial forces of
-// the linearised second-order analysis, the Eurocode 0 combinations and the
-// earthquake options. Every change lies between BeginEdit and one checkpoint;
+// the linearised second-order analysis and the Eurocode 0 combinations.
+// Every change lies between BeginEdit and one checkpoint;
 // a command that changes nothing takes none.
 //
 // Groups are reached through their index or through the very object an entry
@@ -10,8 +10,6 @@
 
 #include "app/TKTreeView.h"
 
-#include "database/TkDatabase.h"
-#include "database/TkDatabaseExc.h"
 #include "dialogs/LoadOrgDlgs.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "document/TKDoc.h"
@@ -21,7 +19,6 @@
 #include "loads/SPGEntry.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
-#include "platform/core/Exception.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
@@ -825,73 +822,4 @@ void CTKTreeView::ToggleDesignCombination(int code)
     }
     system->SetModified();
     Checkpoint();
-}
-
-CTKTreeView::SEQValues CTKTreeView::ReadEQValues(CSystem& system)
-{
-    const CEQOptions& eq = system.GetEQOptionsObj();
-    SEQValues v;
-    v.damping = eq.GetDamping();
-    v.behaviourH = eq.GetBehaviourFactorH();
-    v.behaviourV = eq.GetBehaviourFactorV();
-    v.combineHV = eq.GetCombineHV() ? 1 : 0;
-    v.ag = eq.GetAg();
-    v.importanceClass = eq.GetImportanceClass();
-    v.groundType = eq.GetGroundType();
-    v.spectrumType = eq.GetSpectrumType();
-    v.country = eq.GetCountry();
-    v.region = eq.GetRegion();
-    v.place = eq.GetPlace();
-    return v;
-}
-
-bool CTKTreeView::ApplyEQProperties(const SEQValues& v, const SpectrumLookup& lookup)
-{
-    if (!m_pDocument)
-        return false;
-    CSystem& system = m_pDocument->GetSystem();
-    CMatrix<double> params;
-    try
-    {
-        params = lookup(v.spectrumType, v.groundType);
-    }
-    catch (const CTkDatabaseExc& e)
-    {
-        // The database has told the user what failed; say that nothing was
-        // changed.
-        GetUiServices().MessageBox(e.GetErrorMessage(), CString(), MB_OK | MB_ICONERROR, 0);
-        return false;
-    }
-    catch (const CException& e)
-    {
-        GetUiServices().MessageBox(CString(e.GetErrorMessage().c_str()), CString(), MB_OK | MB_ICONERROR, 0);
-        return false;
-    }
-    m_pDocument->BeginEdit();
-    CEQOptions& eq = system.GetEQOptionsObj();
-    eq.SetDamping(v.damping);
-    eq.SetBehaviourFactorH(v.behaviourH);
-    eq.SetBehaviourFactorV(v.behaviourV);
-    eq.SetCombineHV(v.combineHV == 1);
-    eq.SetAg(v.ag);
-    eq.SetImportanceClass(v.importanceClass);
-    eq.SetGroundType(v.groundType);
-    eq.SetSpectrumType(v.spectrumType);
-    eq.SetCountry(v.country);
-    eq.SetRegion(v.region);
-    eq.SetPlace(v.place);
-    eq.SetSpectrumParams(params);
-    Checkpoint();
-    return true;
-}
-
-CTKTreeView::SpectrumLookup CTKTreeView::CatalogueSpectrumLookup()
-{
-    return [](const CString& type, const CString& ground) {
-        CTkDatabase db;
-        db.OpenDatabase();
-        CMatrix<double> params = db.GetSpectrumParameters(type.GetString(), ground.GetString());
-        db.CloseDatabase();
-        return params;
-    };
 }

@@ -12,10 +12,12 @@
 
 #include "app/TKApp.h"
 
+#include "dialogs/EQProp_Dlg.h"
 #include "document/TKDoc.h"
 #include "loads/System.h"
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessagePump.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -41,6 +43,7 @@ constexpr UINT ID_EDIT_PASTE = 57637;
 constexpr UINT ID_MOVE_UP_GROUP = 32983;
 constexpr UINT ID_SHOW_DESIGN_SPG = 33027;
 constexpr UINT ID_N_SOURCE_SPGROUP = 32959;
+constexpr UINT ID_EQ_PROPERTIES = 32997;
 
 bool ShowDesignSPG()
 {
@@ -66,7 +69,7 @@ QTreeWidgetItem* LabelAt(QTreeWidget* tree, const QPoint& pos)
 class CRightClickFilter : public QObject
 {
 public:
-    CRightClickFilter(QTreeWidget* tree) : QObject(tree), m_tree(tree) {}
+    explicit CRightClickFilter(QTreeWidget* tree) : QObject(tree), m_tree(tree) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -105,6 +108,11 @@ void CTKTreeView::InstallMenusAndKeys()
     MapCommand(32854, 0, [this] { OnCollapseBranch(); });
     MapCommand(33030, 0, [this] { OnShowAllGroups(); });
     MapCommand(ID_SHOW_DESIGN_SPG, 0, [this] { OnShowDesignSPG(); });
+    // The earthquake options of the structure, as the structure menu has them.
+    MapCommand(ID_EQ_PROPERTIES, 0, [this] {
+        if (m_pDocument && !IsCalculationRunning() && RunEQPropertiesDialog(*m_pDocument, this))
+            m_pDocument->UpdateAllViews();
+    });
 }
 
 // --- right click -----------------------------------------------------------------------------

@@ -326,6 +326,11 @@ BOOL CCalcStabLFDlg::OnInitDialog()
         FillEigenvalueList();
     }
     EnableForMethod();
+    // Buttons whose dialog the program does not offer (yet) stay disabled.
+    if (CWnd* w = GetDlgItem(IDC_OPTIONS))
+        w->EnableWindow(m_hooks.editOptions ? TRUE : FALSE);
+    if (CWnd* w = GetDlgItem(IDC_MEMBER_RESULTS))
+        w->EnableWindow(m_hooks.memberResults ? TRUE : FALSE);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -452,6 +457,9 @@ void CCalcStabLFDlg::OnStartCalculation()
     m_start.SetWindowText(LoadResString(2705));
     m_progress.SetPos(0);
     FillEigenvalueList();
+    // Values found but not confirmed: say why and what can be changed.
+    if (m_pResults && m_pResults->GetStatus() == kStabilityUnconfirmed)
+        AfxMessageBox(3489, MB_OK | MB_ICONINFORMATION);
 }
 
 void CCalcStabLFDlg::OnCalcProgress(CCalcStabilityProgress* progress)
@@ -697,6 +705,8 @@ void CCalcDynamicDlg::OnStartCalculation()
         return;
     m_start.SetWindowText(LoadResString(2698));
     FillEigenvalueList();
+    if (m_pResults && m_pResults->GetStatus() == TK_DYN_UNCONFIRMED)
+        AfxMessageBox(3489, MB_OK | MB_ICONINFORMATION);
 }
 
 void CCalcDynamicDlg::OnCalcProgress(CCalcDynamicProgress* progress)

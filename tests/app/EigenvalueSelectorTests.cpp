@@ -9,11 +9,14 @@
 #include "app/ViewManager.h"
 #include "dialogs/CalcModeDlgs.h"
 #include "platform/ui/MessagePump.h"
+#include "loads/MassNL.h"
+#include "results/IQResultsDyn.h"
 #include "results/IQResultsRS.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -103,10 +106,21 @@ TEST_F(SelectorFixture, StabilityDisplayRunsAndListsTheCriticalFactors)
     EXPECT_EQ(Combo()->itemText(Combo()->count() - 1), "marker");
     EXPECT_FALSE(view->IsSelectorRunPending());
 
+    // The buckling mode shown takes part in the automatic scaling: factor 0
+    // brings its largest displacement to the target size.
+    auto largest = [&](int i) {
+        const IQEigenValueRS* e = rs->GetEigenValueRS(i);
+        return std::max({std::fabs(e->GetMaxU()), std::fabs(e->GetMaxW()), std::fabs(e->GetMinU()),
+                         std::fabs(e->GetMinW())});
+    };
+    const double target = view->GetDraw().GetGrConsts().m_aAutoScale.dDeflection;
+    EXPECT_NEAR(view->GetScaleArray()[0], target / largest(0), 1e-9 * target / largest(0));
+
     // Choosing the second eigenvalue shows its mode.
     Combo()->setCurrentIndex(1);
     ASSERT_TRUE(view->OnCommand(ID_SELECTOR, CBN_SELCHANGE));
     EXPECT_EQ(view->GetDisplayOptions()->nStabilityEigenvalue, 1);
+    EXPECT_NEAR(view->GetScaleArray()[0], target / largest(1), 1e-9 * target / largest(1));
 }
 
 TEST_F(SelectorFixture, GermanEntriesReadEW)
@@ -204,4 +218,24 @@ TEST_F(SelectorFixture, NoCommandIsEnabledWhileARunGoesOn)
     // After the run the program's commands come back.
     Frame()->UpdateCommands();
     EXPECT_TRUE(Frame()->GetAction(ID_STABILITY)->isEnabled());
+}
+
+TEST_F(SelectorFixture, DynamicsDisplayListsTheEigenfrequencies)
+{
+    Start("English");
+    OpenColumn();
+    lc->AddMassNL(new CMassNL(lc, 0, "m", sys->GetNodeAt(1), 2.0));
+    ASSERT_TRUE(view->OnCommand(32966, 0));
+    ASSERT_TRUE(lc->IsRDynValid());
+    const IQLoadCaseRDyn* rd = lc->GetRDyn();
+    ASSERT_GE(rd->GetEigenValueCount(), 1);
+    QStringList expected;
+    for (int i = 0; i < rd->GetEigenValueCount(); ++i)
+        expected << QString::asprintf("EF%d %.3f", i + 1, rd->GetEigenValueRDyn(i)->GetFrequency());
+    expected << "Calculate eigenvalues...";
+    EXPECT_EQ(Entries(), expected);
+    // Switching the stability display on turns the dynamics off and refills.
+    ASSERT_TRUE(view->OnCommand(ID_STABILITY, 0));
+    EXPECT_FALSE(view->GetDisplayOptions()->bShowDynamics);
+    EXPECT_TRUE(Entries().value(0).startsWith("EV1 "));
 }

@@ -1,13 +1,12 @@
 // Editing the load organisation from the tree: new items through their
 // dialogs, copy and paste, delete with the reselection that follows, the
-// properties of each kind of item, the axial-force source, the Eurocode 0
-// marks and the earthquake options; each change one undo step, a cancelled,
+// properties of each kind of item, the axial-force source and the Eurocode 0
+// marks; each change one undo step, a cancelled,
 // read-only or unchanged command none.
 
 #include "app/TKTreeView.h"
 
 #include "AppTestSupport.h"
-#include "database/TkDatabaseExc.h"
 #include "dialogs/LoadOrgDlgs.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "loads/LCGEntry.h"
@@ -578,50 +577,6 @@ TEST_F(TreeEditTest, EurocodeMarksMoveAndClear)
     tree.OnCommand(33025, 0);
     EXPECT_EQ(d.sys.GetSLSCharacteristicNoPermSPG(), 1);
     EXPECT_EQ(d.sys.GetSLSCharacteristicSPG(), -1);
-}
-
-TEST_F(TreeEditTest, EarthquakeOptionsAreWrittenAllOrNothing)
-{
-    CTKTreeView::SEQValues v = CTKTreeView::ReadEQValues(d.sys);
-    v.damping = 0.07;
-    v.ag = 1.2;
-    v.combineHV = 1;
-    v.groundType = "C";
-    v.spectrumType = "1";
-    v.place = "Graz";
-    const double dampingBefore = d.sys.GetEQOptionsObj().GetDamping();
-    const CString placeBefore = d.sys.GetEQOptionsObj().GetPlace();
-    const int steps = Steps();
-    {
-        CUiScript script;
-        script.AnswerMessageBox(IDOK);
-        EXPECT_FALSE(tree.ApplyEQProperties(v, [](const CString&, const CString&) -> CMatrix<double> {
-            throw CTkDatabaseExc(CTkDatabaseExc::DatabaseNotFound);
-        }));
-        EXPECT_EQ(script.Messages().size(), 1);
-    }
-    EXPECT_EQ(Steps(), steps);
-    EXPECT_EQ(d.sys.GetEQOptionsObj().GetDamping(), dampingBefore);
-    EXPECT_EQ(d.sys.GetEQOptionsObj().GetPlace(), placeBefore);
-
-    CMatrix<double> params(8, 1);
-    for (int i = 0; i < 8; ++i)
-        params(i, 0) = 0.1 * (i + 1);
-    CString askedType, askedGround;
-    EXPECT_TRUE(tree.ApplyEQProperties(v, [&](const CString& type, const CString& ground) {
-        askedType = type;
-        askedGround = ground;
-        return params;
-    }));
-    EXPECT_EQ(askedType, "1");
-    EXPECT_EQ(askedGround, "C");
-    const CEQOptions& eq = d.sys.GetEQOptionsObj();
-    EXPECT_EQ(eq.GetDamping(), 0.07);
-    EXPECT_EQ(eq.GetAg(), 1.2);
-    EXPECT_TRUE(eq.GetCombineHV());
-    EXPECT_EQ(eq.GetPlace(), "Graz");
-    EXPECT_EQ(eq.GetSpectrumParams()(3, 0), 0.4);
-    EXPECT_EQ(Steps(), steps + 1);
 }
 
 TEST_F(TreeEditTest, StructureNameIsNeverEmpty)

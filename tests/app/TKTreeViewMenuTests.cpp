@@ -8,6 +8,7 @@
 #include "app/TKTreeView.h"
 
 #include "AppTestSupport.h"
+#include "dialogs/EQProp_Dlg.h"
 #include "dialogs/LoadOrgDlgs.h"
 #include "loads/LCGEntry.h"
 #include "platform/ui/TestDriver.h"
@@ -519,9 +520,7 @@ TEST_F(TreeMenuTest, GermanStructureMenuSwitchesTheDesignGroupDisplay)
     CUiScript script;
     script.OnMenu([](CMenuDriver& m) {
         EXPECT_TRUE(m.IsChecked(33027));
-        // The earthquake options wait for their dialog.
-        EXPECT_TRUE(m.Contains(32997));
-        EXPECT_FALSE(m.IsEnabled(32997));
+        EXPECT_TRUE(m.IsEnabled(32997));
         EXPECT_TRUE(m.Pick(33027));
     });
     RightClick(FirstLevel(CTKTreeView::kindSystem));
@@ -532,6 +531,16 @@ TEST_F(TreeMenuTest, GermanStructureMenuSwitchesTheDesignGroupDisplay)
     });
     RightClick(FirstLevel(CTKTreeView::kindSystem));
     EXPECT_EQ(g_written, (std::vector<bool>{false, true}));
+    // The earthquake options open their dialog; Cancel changes nothing.
+    const int steps = d.doc.GetUndoSnapshotCount();
+    script.PickMenuItem(32997);
+    script.OnDialog([](CDialogDriver& dlg) {
+        EXPECT_TRUE(dynamic_cast<CEQProp_Dlg*>(&dlg.Dialog()) != nullptr);
+        dlg.Click(IDCANCEL);
+    });
+    RightClick(FirstLevel(CTKTreeView::kindSystem));
+    EXPECT_EQ(script.PendingSteps(), 0);
+    EXPECT_EQ(d.doc.GetUndoSnapshotCount(), steps);
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join('\n').toStdString();
     ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH, &error)) << error;
 }

@@ -108,6 +108,7 @@ TEST_F(CalcModeDlgs, StabilityDialogFindsTheEulerLoadOfAPinnedColumn)
     dlg.m_pLoadCase = col.lc;
     dlg.m_pView = &view;
     dlg.m_hooks.optionsChanged = [&] { ++optionSteps; };
+    dlg.m_hooks.memberResults = [](int) {};
     SProgressHook hook([&] {
         ++progressCalls;
         EXPECT_TRUE(IsCalculationRunning());
@@ -122,6 +123,8 @@ TEST_F(CalcModeDlgs, StabilityDialogFindsTheEulerLoadOfAPinnedColumn)
         EXPECT_NEAR(std::atof(Cell(d, 0, 1).GetString()), 6.928, 0.0005);
         EXPECT_TRUE(d.IsEnabled(IDOK));
         EXPECT_EQ(d.Text(IDC_START), "Start analysis");
+        EXPECT_FALSE(d.IsEnabled(1722));   // no options dialog given
+        EXPECT_TRUE(d.IsEnabled(1209));
         d.Click(IDOK);
     });
     dlg.DoModal();
@@ -473,3 +476,27 @@ TEST_P(CalcModeScreens, DialogsAndPlotWithResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalcModeScreens, ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
+
+TEST_F(CalcModeDlgs, UnconfirmedEigenfrequenciesAreExplained)
+{
+    MassBeam beam;
+    beam.sys.GetCalcOptionsObj().SetDynMaxIter(1);
+    beam.sys.GetCalcOptionsObj().SetDynAccuracy(1e-15);
+    CFakeModeView view;
+    CCalcDynamicDlg dlg;
+    dlg.m_pLoadCase = beam.lc;
+    dlg.m_pView = &view;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Type(IDC_COUNT, "3");
+        d.Click(IDC_START);
+        d.Click(IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    dlg.DoModal();
+    ASSERT_TRUE(beam.lc->IsRDynValid());
+    ASSERT_EQ(beam.lc->GetRDyn()->GetStatus(), TK_DYN_UNCONFIRMED);
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(script.Messages()[0].contains("could not be confirmed"));
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+}

@@ -526,6 +526,7 @@ public:
     bool HasDin18800MProp(int) const override { return false; }
     IQDin18800MProp* GetDin18800MPropAuto(int) override { return nullptr; }
     void CopyDesignMProps(CLCGroup&) const override {}
+    bool GetCombinations(CCombinationList&) const override { return false; }
 
 private:
     CString m_name;

@@ -190,3 +190,24 @@ TEST(Window, BoundActionsSendCommandsAndFollowUpdateHandlers)
     EXPECT_EQ(zooms, 1);
     EXPECT_FALSE(grid.isChecked());
 }
+
+TEST(Commands, NoCommandIsOfferedWhileACalculationRuns)
+{
+    EnsureApplication();
+    CWnd target;
+    target.MapCommand(32801, 0, [] {});
+    target.MapUpdateCommandUI(32802, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    QAction handled("Handled"), updated("Updated");
+    CCommandBinder binder(&target);
+    binder.Bind(&handled, 32801);
+    binder.Bind(&updated, 32802);
+    {
+        CCalculationGuard running;
+        binder.UpdateAll();
+        EXPECT_FALSE(handled.isEnabled());
+        EXPECT_FALSE(updated.isEnabled());
+    }
+    binder.UpdateAll();
+    EXPECT_TRUE(handled.isEnabled());
+    EXPECT_TRUE(updated.isEnabled());
+}
