@@ -265,6 +265,14 @@ CString CPelvarExport::DefaultSafety(int standard)
     }
 }
 
+std::string CPelvarExport::ForceLine(const SFORCE& force, int unit, const CString& safety)
+{
+    const bool mn = unit == PELVAR_UNIT_MN;
+    const double f = mn ? 0.001 : 1.0;
+    return FormatCLocale(mn ? " %.4f %.4f %.4f" : " %.2f %.2f %.2f", force.dM * f, force.dN * f, force.dQ * f) +
+           " 0 " + CommaToPoint(safety).ToStdString();
+}
+
 void CPelvarExport::WriteISection(std::vector<std::string>& lines, const IQCrossSection& cs)
 {
     const double b = cs.GetB(), h = cs.GetH(), tw = cs.GetTw(), tf = cs.GetTf();
@@ -469,8 +477,6 @@ std::string CPelvarExport::BuildFileText()
     line(m_strPhase.ToStdString());
     line("*** Norm, Krafteinheit");
     line(std::to_string(m_nStandard + 1) + " " + std::to_string(m_nUnit + 1));
-    const bool mn = m_nUnit == PELVAR_UNIT_MN;
-    const double f = mn ? 0.001 : 1.0;
     std::vector<std::string> section;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
     {
@@ -495,7 +501,6 @@ std::string CPelvarExport::BuildFileText()
         line("*** Knicklaengen: Lky, Lkz");
         line(ShortForm(ReadNumber(cell(PELVAR_COL_LKY))) + " " + ShortForm(ReadNumber(cell(PELVAR_COL_LKZ))));
         BuildSectionForces(i);
-        const std::string safety = CommaToPoint(cell(PELVAR_COL_SAFETY)).ToStdString();
         POSITION pos = m_listForces.GetHeadPosition();
         while (pos != nullptr)
         {
@@ -503,9 +508,7 @@ std::string CPelvarExport::BuildFileText()
             line("*** Position");
             line(force.strPos.ToStdString());
             line("*** Schnittkraefte: M,N,Q,T, Sicherheit");
-            line(FormatCLocale(mn ? " %.4f %.4f %.4f" : " %.2f %.2f %.2f", force.dM * f, force.dN * f,
-                               force.dQ * f) +
-                 " 0 " + safety);
+            line(ForceLine(force, m_nUnit, cell(PELVAR_COL_SAFETY)));
         }
         line("*** Endekriterium Bauteil");
     }

@@ -173,6 +173,10 @@ public:
     // The lines describing the section, or the problem (sectionAngle,
     // sectionDegenerate) that prevents them.
     static SPelvarProblem::Kind SectionLines(const IQCrossSection& section, std::vector<std::string>& lines);
+    // The force line of a record: M, N, Q (in this order) with two decimals
+    // in kN or four in MN, the torsional moment 0, then the safety text with
+    // ',' turned into '.'.
+    static std::string ForceLine(const SFORCE& force, int unit, const CString& safety);
     // The six "width depth" lines of an I-section after "4 6 ".
     static void WriteISection(std::vector<std::string>& lines, const IQCrossSection& section);
     // The message text of a problem, in the current string table.

@@ -457,6 +457,32 @@ TEST(PelvarCodes, NumberCellsAndTheShortForm)
     EXPECT_EQ(CPelvarExport::ShortForm(1234567.0), "1.23457e+06");
 }
 
+TEST(PelvarCodes, ForceLines)
+{
+    struct Case
+    {
+        double m, q, n;
+        int unit;
+        const char* safety;
+        const char* line;
+    };
+    const Case cases[] = {
+        {45.123, 0.0, -10.0, PELVAR_UNIT_MN, " 1.4", " 0.0451 -0.0100 0.0000 0  1.4"},
+        {45.123, 0.0, -10.0, PELVAR_UNIT_KN, " 1.4", " 45.12 -10.00 0.00 0  1.4"},
+        {-1e-9, 2.5, 0.0, PELVAR_UNIT_KN, "Safety = 1.0", " -0.00 0.00 2.50 0 Safety = 1.0"},
+        {1.0, 2.0, 3.0, PELVAR_UNIT_KN, "1,35", " 1.00 3.00 2.00 0 1.35"},
+        {1.0, 2.0, 3.0, -1, " 1.7", " 1.00 3.00 2.00 0  1.7"},
+    };
+    for (const Case& c : cases)
+    {
+        CPelvarExport::SFORCE f;
+        f.dM = c.m;
+        f.dQ = c.q;
+        f.dN = c.n;
+        EXPECT_EQ(CPelvarExport::ForceLine(f, c.unit, c.safety), c.line);
+    }
+}
+
 // --- section lines ----------------------------------------------------------------------
 
 struct SectionCase
