@@ -380,6 +380,52 @@ TEST_F(CantileverExport, AFailedWriteKeepsTheOldFileAndSaysWhy)
     UnloadResourceSet();
 }
 
+// A simply supported beam of 6 m, 0.3 x 0.6, two parts, under q = 30 kN/m
+// and an axial compression of 12.4 kN: M = q x (L - x) / 2, Q = q (L/2 - x).
+// The moment at the hinged start is a rounding residue just below zero,
+// which "%.2f" writes as "-0.00"; the file written by hand carries it.
+TEST(PelvarFile, SimpleBeamUnderOeNormB4700MatchesTheFileWrittenByHand)
+{
+    RegisterDefaultAnalyses();
+    CSystem sys;
+    auto* n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
+    auto* n1 = new CNode(&sys, 1, "2", 6.0, 0.0);
+    sys.AddNode(n0);
+    sys.AddNode(n1);
+    auto* cs = new CCrossSection(&sys, 0, 0.18, 0.3 * 0.6 * 0.6 * 0.6 / 12.0, "*RV", "30/60", CS_KIND_RV, 0.0);
+    cs->SetB(0.3);
+    cs->SetH(0.6);
+    sys.AddCrossSection(cs);
+    auto* mat = new CMaterial(&sys, 0, "B25", "B25", "OeNorm", "B4700", 3.0e7, 1.25e7, 1.0e-5, 25.0);
+    sys.AddMaterial(mat);
+    auto* m = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 2, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false,
+                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    sys.AddMember(m);
+    sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
+    sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
+    CLCGroup* g = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, g, "q", 1.0, false, false);
+    g->AddLoadCase(lc);
+    lc->AddGTrapezML(new CGTrapezML(lc, 0, "q", m, 0.0, 0.0, 6.0, 0.0, 30.0, 30.0, 0.0, 0.0, std::numbers::pi / 2.0,
+                                    true));
+    lc->AddConNL(new CConNL(lc, 0, "N", n1, -12.4, 0.0, 0.0));
+
+    CPelvarExport exp;
+    exp.m_strProject = "Halle Nord";
+    exp.m_strPhase = "Dachbinder";
+    exp.m_nStandard = PELVAR_STD_OENB4700;
+    exp.m_nUnit = PELVAR_UNIT_KN;
+    exp.m_pSystem = &sys;
+    exp.m_pLoadCase = lc;
+    SPelvarRow row = Row(0, "1");
+    row.cells[PELVAR_COL_CONCRETE] = "B25";
+    row.cells[PELVAR_COL_STEEL] = "BSt550";
+    row.cells[PELVAR_COL_LKY] = "6.000 m";
+    exp.m_rows.push_back(row);
+    EXPECT_EQ(exp.BuildFileText(), ReadBytes(Golden("pelvar_simple_beam.txt")));
+    CSystem::SetDefaultAnalyses(nullptr);
+}
+
 // --- records -------------------------------------------------------------------------
 
 TEST(PelvarRecords, ZeroAndRepeatedForcesAreDropped)
