@@ -9,6 +9,7 @@
 #include "loads/ConNL.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
+#include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "loads/TrapezML.h"
 #include "model/CrossSection.h"
@@ -253,6 +254,26 @@ TEST_F(CantileverExport, EqualShearMagnitudesOfAnEnvelopeGiveNoShearRecord)
     EXPECT_EQ(extremes[0].strPos, "x = 00.000 m (max M)");
     EXPECT_EQ(extremes[1].strPos, "x = 00.000 m (min M)");
     EXPECT_NEAR(extremes[1].dM, -60.0, 1e-9);
+}
+
+TEST_F(CantileverExport, FirstOrderPrefersTheLoadCaseGroupOverTheSuperpositionGroup)
+{
+    auto* combination = new CSPGroup(&sys, "GZT", 0);
+    sys.AddSPGroup(combination);
+    combination->AddLCGroup(1.35, 1.0, group);
+    exp.m_pLoadCase = nullptr;
+    exp.m_pSPGroup = combination;
+    exp.m_rows[0].cells[PELVAR_COL_FORCES] = PELVAR_EXTREMES;
+    auto records = Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].strPos, "x = 00.000 m (min M)");
+    EXPECT_NEAR(records[0].dM, -1.35 * q * L * L / 2.0, 1e-9);
+    EXPECT_NEAR(records[0].dQ, 1.35 * q * L, 1e-9);
+
+    exp.m_pLCGroup = group;
+    records = Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_NEAR(records[0].dM, -q * L * L / 2.0, 1e-9);
 }
 
 TEST_F(CantileverExport, AnEmptyNameWritesTheMemberNumberAndNoRowsGiveFiveLines)
