@@ -269,7 +269,12 @@ std::string CPelvarExport::ForceLine(const SFORCE& force, int unit, const CStrin
 {
     const bool mn = unit == PELVAR_UNIT_MN;
     const double f = mn ? 0.001 : 1.0;
-    return FormatCLocale(mn ? " %.4f %.4f %.4f" : " %.2f %.2f %.2f", force.dM * f, force.dN * f, force.dQ * f) +
+    // A force that is zero is written "0.00" whatever the sign of the zero
+    // the results carry (an end force of nothing, negated, is -0); a tiny
+    // negative value keeps its "-0.00".
+    const auto value = [f](double v) { return v * f + 0.0; };
+    return FormatCLocale(mn ? " %.4f %.4f %.4f" : " %.2f %.2f %.2f", value(force.dM), value(force.dN),
+                         value(force.dQ)) +
            " 0 " + CommaToPoint(safety).ToStdString();
 }
 

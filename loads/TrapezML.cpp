@@ -137,8 +137,10 @@ CMatrix<double> CTrapezML::GetLocalFixedEndForces(double n, double eps, double f
     const double angle = GetLocalAngle();
     const double fp = GetForceProjection();
     const double mp = GetMomentProjection();
-    const double sinA = std::sin(angle);
-    const double cosA = std::cos(angle);
+    // As in the cantilever forces: a load at right angles to the member
+    // gives no axial force from the rounding of cos(pi/2).
+    const double sinA = ZeroSmall(std::sin(angle));
+    const double cosA = ZeroSmall(std::cos(angle));
     const double t1 = sinA * fp * m_f1;
     const double t2 = sinA * fp * m_f2;
     const double a1 = -cosA * fp * m_f1;

@@ -132,10 +132,8 @@ struct CantileverExport : ::testing::Test
     }
 };
 
-// The axial force of the cantilever is not exactly zero: the load's
-// direction of pi/2 leaves cos(pi/2) = 6.1e-17 of it along the member, so N
-// is a rounding residue of about -1e-15, which "%.2f" writes as "-0.00". The
-// files written by hand carry that sign.
+// The cantilever carries no axial force: N is a zero (its start value a
+// negated one, -0), written "0.00" as in the file written by hand.
 TEST_F(CantileverExport, AllPointsMatchTheFileWrittenByHand)
 {
     const IQSampleR1* root = lc->GetR1(1.0)->GetMemberR1(0)->GetSample(0);
@@ -403,8 +401,7 @@ TEST_F(CantileverExport, AFailedWriteKeepsTheOldFileAndSaysWhy)
 
 // A simply supported beam of 6 m, 0.3 x 0.6, two parts, under q = 30 kN/m
 // and an axial compression of 12.4 kN: M = q x (L - x) / 2, Q = q (L/2 - x).
-// The moment at the hinged start is a rounding residue just below zero,
-// which "%.2f" writes as "-0.00"; the file written by hand carries it.
+// The moment at the hinged start is zero and written "0.00".
 TEST(PelvarFile, SimpleBeamUnderOeNormB4700MatchesTheFileWrittenByHand)
 {
     RegisterDefaultAnalyses();

@@ -252,6 +252,19 @@ TEST(TrapezoidLoad, TriangularLoadGivesTheTextbookEndMoments)
     EXPECT_NEAR(f(4, 0), 7 * q * L / 20, 1e-10);
 }
 
+// A load at right angles to the member has no axial part, in the fixed-end
+// forces as in the stepping terms: cos(pi/2) is not exactly zero in doubles.
+TEST(TrapezoidLoad, ALoadAtRightAnglesHasNoAxialFixedEndForce)
+{
+    LoadFixture fx;
+    auto member = fx.Make();
+    CLTrapezML load(&fx.loadCase, 0, "q", member.get(), 0.0, 0.0, fx.L, 0.0, 10.0, 10.0, 0.0, 0.0, kPi / 2, false);
+    const CMatrix<double> f = load.GetLocalFixedEndForces(0.0, 0.0, 4.0, 2.0);
+    EXPECT_EQ(f(0, 0), 0.0);
+    EXPECT_EQ(f(3, 0), 0.0);
+    EXPECT_NEAR(f(1, 0) + f(4, 0), 10.0 * fx.L, 1e-10);
+}
+
 TEST(TrapezoidLoad, PartialTrapezoidEqualsTheIntegratedPointLoadFormulas)
 {
     LoadFixture fx;
