@@ -20,9 +20,7 @@ void RefuseZeroSpacing(CDataExchange* pDX, double spacing)
 }
 } // namespace
 
-CGridSetupDlg::CGridSetupDlg(CWnd* parent) : CDialog(IDD_GRID_SETUP, parent)
-{
-}
+CGridSetupDlg::CGridSetupDlg(CWnd* parent) : CDialog(IDD_GRID_SETUP, parent) {}
 
 BOOL CGridSetupDlg::OnInitDialog()
 {

@@ -59,7 +59,8 @@ void CGrid::UpdateTransform()
 
 CdPoint CGrid::GridToWorld(const CdPoint& grid) const
 {
-    return CdPoint(m_a11 * grid.x + m_a12 * grid.y + m_dOriginX, m_a21 * grid.x + m_a22 * grid.y + m_dOriginZ);
+    return CdPoint(m_a11 * grid.x + m_a12 * grid.y + m_dOriginX,
+                   m_a21 * grid.x + m_a22 * grid.y + m_dOriginZ);
 }
 
 CdPoint CGrid::WorldToGrid(const CdPoint& world) const

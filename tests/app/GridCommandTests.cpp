@@ -1,6 +1,7 @@
 // The document's grid command in the running program: live in the menu, the
 // raster set through its dialog without an undo step, the views redrawn
-// with the new raster (pictures of the window in English and German).
+// with the new raster (pictures of the menu and the window in English and
+// German).
 
 #include "ProgramWithDatabaseFixture.h"
 
@@ -13,6 +14,9 @@
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 
 #include <cmath>
 #include <filesystem>
@@ -32,6 +36,30 @@ struct GridCommandFixture : ProgramWithDatabaseFixture
         EXPECT_NE(action, nullptr) << id;
         return action && action->isEnabled();
     }
+
+    // The main window with the menu that holds `id` open and the entry highlighted.
+    bool SaveMenuPicture(UINT id, const QString& file)
+    {
+        QAction* action = Frame()->GetAction(id);
+        QMenuBar* bar = Window()->menuBar();
+        for (QAction* top : bar->actions())
+        {
+            QMenu* menu = top->menu();
+            if (!action || !menu || !menu->actions().contains(action))
+                continue;
+            const QPoint at = bar->mapTo(Window(), bar->actionGeometry(top).bottomLeft());
+            menu->popup(Window()->mapToGlobal(at));
+            menu->setActiveAction(action);
+            QApplication::processEvents();
+            QImage shot = Window()->grab().toImage();
+            QPainter painter(&shot);
+            painter.drawPixmap(at, menu->grab());
+            painter.end();
+            menu->hide();
+            return shot.save(file);
+        }
+        return false;
+    }
 };
 } // namespace
 
@@ -45,6 +73,9 @@ TEST_F(GridCommandFixture, GridOptionsSetTheRasterWithoutUndoStepAndRedrawTheVie
         CTKDoc& doc = *frame->GetDocument();
         QApplication::processEvents();
         EXPECT_TRUE(Enabled(ID_GRID_OPTIONS));
+        const QString lang = QString(language) == "English" ? "en" : "de";
+        std::filesystem::create_directories("screens");
+        EXPECT_TRUE(SaveMenuPicture(ID_GRID_OPTIONS, QString("screens/menu-grid-options-%1.png").arg(lang)));
         const int steps = doc.GetUndoSnapshotCount();
         const QImage before = Window()->grab().toImage();
 
@@ -70,8 +101,6 @@ TEST_F(GridCommandFixture, GridOptionsSetTheRasterWithoutUndoStepAndRedrawTheVie
         QApplication::processEvents();
         const QImage after = Window()->grab().toImage();
         EXPECT_NE(before, after);
-        const QString lang = QString(language) == "English" ? "en" : "de";
-        std::filesystem::create_directories("screens");
         EXPECT_TRUE(after.save(QString("screens/grid-view-%1.png").arg(lang)));
         app.reset();
     }

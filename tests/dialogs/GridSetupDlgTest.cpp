@@ -155,4 +155,5 @@ TEST_P(GridSetupScreens, Dialog)
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GridSetupScreens, ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
+INSTANTIATE_TEST_SUITE_P(Languages, GridSetupScreens,
+                         ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
