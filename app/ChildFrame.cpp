@@ -1,10 +1,12 @@
 #include "app/ChildFrame.h"
 
+#include "app/DocDrawGrid.h"
 #include "app/GroupsInfoDlg.h"
 #include "app/TKApp.h"
 #include "dialogs/CalcOptionsDlg.h"
 #include "dialogs/DesignSPG_Dlg.h"
 #include "dialogs/EQProp_Dlg.h"
+#include "dialogs/GridSetupDlg.h"
 #include "dialogs/NodeStructureDlgs.h"
 #include "dialogs/SysInfoDlg.h"
 #include "dialogs/SuperpositionGeneratorDlg.h"
@@ -38,6 +40,7 @@ constexpr UINT ID_SAVE_VERSION_500 = 33016;
 constexpr UINT ID_IMPORT_STIFFNESS_REDUCTIONS = 32984;
 constexpr UINT ID_IMPORT_LOAD_ROW = 33009;
 constexpr UINT ID_SNAP = 32858;
+constexpr UINT ID_GRID_OPTIONS = 32795;
 constexpr UINT ID_GENERATE_LC_GROUPS = 32927;
 constexpr UINT ID_CALC_OPTIONS = 32796;
 constexpr UINT ID_EQ_PROPERTIES = 32997;
@@ -140,6 +143,7 @@ BOOL CChildFrame::OnCreateClient()
     m_wndViewSplitter.SetShowNotifier([](CZoomView* view, bool shown) {
         static_cast<CTKGrView*>(view)->OnShowWindow(shown ? TRUE : FALSE);
     });
+    m_pDrawGrid = std::make_unique<CDocDrawGrid>(m_pDoc->GetGrid());
     for (int i = 0; i < 4; ++i)
     {
         m_views[i] = std::make_unique<CTKGrView>();
@@ -148,6 +152,7 @@ BOOL CChildFrame::OnCreateClient()
         if (!v.Create(m_wndViewSplitter.GetWidget(), CAutoSplitter::kFirstPaneId + 16 * row + col))
             return FALSE;
         v.SetDocument(m_pDoc);
+        v.SetGrid(m_pDrawGrid.get());
         m_wndViewSplitter.SetPane(row, col, &v);
         v.OnShowWindow(TRUE);
     }
@@ -255,6 +260,10 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
         // The snap flag is outside the structure: no undo step, not modified.
         m_pDoc->SetSnap(!m_pDoc->IsSnapOn());
         return TRUE;
+    case ID_GRID_OPTIONS:
+        // The raster is outside the structure: modified, but no undo step.
+        RunGridSetupDialog(*m_pDoc);
+        return TRUE;
     case ID_GENERATE_LC_GROUPS:
         if (RunSuperpositionGenerator(*m_pDoc, this))
         {
@@ -322,6 +331,9 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_SNAP:
         cmdUI->Enable(TRUE);
         cmdUI->SetCheck(m_pDoc->IsSnapOn() ? 1 : 0);
+        return TRUE;
+    case ID_GRID_OPTIONS:
+        cmdUI->Enable(TRUE);
         return TRUE;
     case ID_CALC_OPTIONS:
     case ID_EQ_PROPERTIES:

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+class CDocDrawGrid;
 class CTKDoc;
 class QSplitter;
 
@@ -76,6 +77,8 @@ private:
     BOOL OnCreateClient();
 
     CTKDoc* m_pDoc;
+    // The document's raster for the views' grid drawing; outlives the views.
+    std::unique_ptr<CDocDrawGrid> m_pDrawGrid;
     CViewManager m_viewManager;
     CAutoSplitter m_wndViewSplitter;
     std::unique_ptr<CTKTreeView> m_pTree;

@@ -10,14 +10,15 @@
 // position on the one that equals the live structure. At most
 // kMaxUndoSnapshots are kept: a checkpoint beyond that drops the oldest, so a
 // long session cannot use up memory one structure copy at a time. Only the
-// structure takes part; the print options and the snap flag are outside the
-// snapshots.
+// structure takes part; the print options, the snap raster and the snap flag
+// are outside the snapshots.
 //
 // The modified flag follows the saved state, not the position: the document
 // remembers which snapshot was last saved (or loaded), and undo or redo
 // clears the flag exactly when it arrives back on that snapshot and nothing
 // outside the structure has changed since the save.
 
+#include "document/Grid.h"
 #include "loads/System.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Collections.h"
@@ -132,6 +133,10 @@ public:
     const CPrintOptions& GetPrintOptions() const { return *m_printOptions; }
     bool IsSnapOn() const { return m_bSnap; }
     void SetSnap(bool on) { m_bSnap = on; }
+    // The snap raster: not part of the file nor of the undo snapshots; every
+    // document starts with the default raster (origin 0, spacings 1 m, angle 0).
+    CGrid& GetGrid() { return m_grid; }
+    const CGrid& GetGrid() const { return m_grid; }
 
 private:
     void ApplyDatabaseDefaults(CTkDatabase& db);
@@ -141,6 +146,7 @@ private:
     void ReadBody(CArchive& ar, WORD version);
 
     bool m_bSnap = false;
+    CGrid m_grid;
     CSystem m_system;
     std::unique_ptr<CPrintOptions> m_printOptions;
     // While Serialize loads: the new print options, which replace
