@@ -6,7 +6,7 @@
 #include "calc/FirstOrderAnalyses.h"
 #include "loads/Loads.h"
 #include "loads/MemberJoin.h"
-#include "model/TimberJoint.h"
+#include "model/MomentPlasticHinge.h"
 #include "results/LoadCaseR1.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +179,11 @@ TEST_F(Join, NothingJoinedWhereSomethingWouldBeLost)
          [](Beams& j) {
              j.lc->AddMassML(new CMassML(j.lc, 0, "m", j.a, 0.3));
              j.lc->AddMassML(new CMassML(j.lc, 1, "m", j.m2, 0.4));
+         }},
+        {"plastic hinge at the middle",
+         [](Beams& j) {
+             j.sys.AddMomentPlasticHinge(new CMomentPlasticHinge(&j.sys, 0, "P", j.n1, j.n0, true, 50.0, 1, 2, 3,
+                                                                 4, 5, 6, 7, 8, 9, 10, 0.2));
          }},
         {"eccentricity differs", [](Beams& j) { j.m2->SetEndEccentricity(CdPoint(0.0, 0.1)); }},
     };
