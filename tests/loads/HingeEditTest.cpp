@@ -250,6 +250,12 @@ TEST_F(HingeEdit, HalfHingeRefusals)
     EXPECT_FALSE(ToggleHalfHinge(sys, 0, lone->GetIndex(), SLinkageTemplate()));
     EXPECT_EQ(sys.GetNodeCount(), 3u);
     EXPECT_EQ(sys.GetLinkageCount(), 0u);
+    // A lone member end tied by a linkage to a distant node stays where it is.
+    CNode* end = sys.GetNodeAt(1);
+    b.Linkage(end, lone);
+    EXPECT_FALSE(ToggleHalfHinge(sys, 0, 1, SLinkageTemplate()));
+    EXPECT_EQ(sys.GetNodeCount(), 3u);
+    EXPECT_EQ(sys.GetMemberAt(0)->GetEndNode(), end);
 }
 
 TEST_F(HingeEdit, HalfHingeTakesTheTemplate)
