@@ -1,5 +1,6 @@
 #include "loads/SysHelper.h"
 
+#include "model/Coincidence.h"
 #include "model/IQLinkage.h"
 #include "model/IQMember.h"
 #include "model/IQNode.h"
@@ -12,7 +13,7 @@ namespace
 {
 bool Coincide(const IQNode& a, const IQNode& b)
 {
-    return std::fabs(a.GetX() - b.GetX()) < 1e-5 && std::fabs(a.GetZ() - b.GetZ()) < 1e-5;
+    return NodesCoincide(a, b);
 }
 
 bool IsKind(const SupportRestraintKind& k, int value)
