@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "app/ResultsDump.h"
 #include "app/TKGrView.h"
+#include "design/din18800/Din18800Design.h"
 #include "platform/core/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,27 @@ TEST(DumpHeading, WindowsCodePageTitle)
     std::ostringstream os;
     WriteDumpHeading(os, CString("Tr\xC3\xA4ger \xE5\xB8\xA7"), SDumpTime{13, 12, 2026, 16, 5, 0});
     EXPECT_EQ(os.str(), "Tr\xE4ger ?\n13.12.2026 16:5:0:\n\n");
+}
+
+TEST_F(DumpCommandTest, DesignModeAddsTheDin18800MemberResults)
+{
+    view.ShowLoadCase(&d.sys, 0, 0, true);
+    RegisterDin18800Design(); // as the program does at start-up
+    d.LoadCase(0, 0)->GetDin18800MPropAuto(0); // the member carries a DIN 18800 design
+    *view.GetEditModePtr() = CTKGrView::modeDesign;
+    const fs::path a = folder / "design.txt";
+    ui.AnswerSaveFile(a.string().c_str());
+    ui.AnswerMessageBox(IDOK);
+    view.OnCommand(TKGrCmd::WriteResultsToFile, 0);
+    const std::string text = ReadFile(a);
+    const std::size_t at = text.find("lastfallergebnisse Knick");
+    ASSERT_NE(at, std::string::npos);
+    // The member result follows the load case's results: a design or its status lines.
+    const std::size_t member = text.find("\nStabNr.: 0\n", at);
+    ASSERT_NE(member, std::string::npos) << text.substr(at);
+    const std::string rest = text.substr(member);
+    EXPECT_TRUE(rest.find("GRENZSPANNUNGEN:") != std::string::npos ||
+                rest.find("BEMESSUNGSERGEBNISSE") != std::string::npos ||
+                rest.find("QUERSCHNITT NICHT DEFINIERT") != std::string::npos)
+        << rest.substr(0, 300);
 }
