@@ -365,6 +365,11 @@ std::ostream& DumpLoadCaseResults(std::ostream& os, IQLoadCase* lc)
     const char* fail1 = "******************* KEINE LASTFALLERGEBNISSE 1.Ordnung *************\n";
     Guarded(os, fail1, [&] {
         IQLoadCaseR1* r = lc->GetR1(lc->GetFactor());
+        if (!r)
+        {
+            os << fail1;
+            return;
+        }
         if (r->GetStatus() != 0)
         {
             os << fail1 << LoadCaseR1ReasonLine(r->GetStatus(), systemStatus());

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
@@ -216,7 +217,10 @@ std::ostream& DumpSystem(std::ostream& os, IQSystem* system)
     DumpBanner(os, "+++++++++++++++++++++++++++++ systemergebnisse ++++++++++++++++++++++++++\n");
     try
     {
-        DumpSystemR1(os, system->GetSystemR1());
+        IQSystemR1* results = system->GetSystemR1();
+        if (!results)
+            throw std::runtime_error("no system results");
+        DumpSystemR1(os, results);
     }
     catch (...)
     {
