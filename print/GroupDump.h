@@ -35,6 +35,17 @@ std::ostream& DumpGDMemberR1(std::ostream& os, IQGDMemberR1* r);
 std::ostream& DumpGDSampleR1(std::ostream& os, IQGDSampleR1* r);
 std::ostream& DumpStressRecord(std::ostream& os, const GDSTRESS& record);
 
+// A design result known only by its status: the status lines, or a heading
+// for a valid result.
+template <typename Result>
+std::ostream& DumpDesignResultStub(std::ostream& os, const Result* result)
+{
+    if (result->GetStatus() != 0)
+        return os << "******************* KEINE BEMESSUNGSERGEBNISSE  *************\n"
+                  << "******************* kein gueltiger Status       *************\n";
+    return os << "\nBlaBlaBla:\n";
+}
+
 // The reason line of an envelope status other than 0.
 const char* GroupEnvelopeReasonLine(int status);
 

@@ -119,3 +119,19 @@ TEST(GroupDump, FullGroupDumpWritesLoadCasesAndDesignBlock)
     EXPECT_NE(text.find("Lastfallgruppenbemessungsergebnisse"), std::string::npos);
     EXPECT_NE(text.find("Min-Max Werte fuer diesen Stab:\nMaxSigmaXo="), std::string::npos) << text.substr(text.size() - 400);
 }
+
+TEST(GroupDump, DesignResultStubByStatus)
+{
+    struct Result
+    {
+        int status;
+        int GetStatus() const { return status; }
+    };
+    const Result valid{0}, invalid{2};
+    std::ostringstream a, b;
+    DumpDesignResultStub(a, &valid);
+    DumpDesignResultStub(b, &invalid);
+    EXPECT_EQ(a.str(), "\nBlaBlaBla:\n");
+    EXPECT_EQ(b.str(), "******************* KEINE BEMESSUNGSERGEBNISSE  *************\n"
+                       "******************* kein gueltiger Status       *************\n");
+}
