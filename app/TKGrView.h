@@ -60,6 +60,8 @@ constexpr UINT DeleteAllLoads = 32916, DeleteKey = 32848, PrintSetting = 32933;
 constexpr UINT StressAnalysis = 32979, SelectedOnly = 32994, CopyProperties = 33007, CsvExport = 32993;
 constexpr UINT UltimateLoad = 32955, EigenvaluePlaceholder = 32931, JoinMembers = 32998;
 constexpr UINT EigenvalueSelector = 32930;
+
+constexpr UINT WriteResultsToFile = 32871;
 constexpr UINT ZoomIn = 32779, ZoomOut = 32780, Pan = 32784, ZoomInCentred = 32782, LiveZoom = 32783;
 constexpr UINT ZoomAll = 32781;
 } // namespace TKGrCmd
@@ -228,6 +230,9 @@ public:
     // group (not of the structure) into a file the user chooses; true when
     // written.
     bool OnExportCsv();
+
+    // Writes the text dump of what the view shows into a file the user chooses.
+    bool OnWriteResultsToFile();
     // Enters edit mode `mode` by command `id`, or leaves it when the view is
     // already in it (a zoom mode active: ends it and always enters).
     void EnterEditMode(UINT id, int mode);

@@ -465,6 +465,10 @@ void CTKGrView::MapCommands()
     MapCommand(CsvExport, 0, [this] { OnExportCsv(); });
     MapUpdateCommandUI(CsvExport,
                        [this](CCmdUI* ui) { ui->Enable(m_nContent != contentSystem && HasCommand(CsvExport)); });
+
+    MapCommand(WriteResultsToFile, 0, [this] { OnWriteResultsToFile(); });
+    MapUpdateCommandUI(WriteResultsToFile, [this](CCmdUI* ui) { ui->Enable(m_pSystem != nullptr); });
+
     MapUpdateCommandUI(UltimateLoad, [this](CCmdUI* ui) {
         ui->Enable(m_nContent == contentLoadCase && HasCommand(UltimateLoad));
     });

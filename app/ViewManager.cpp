@@ -17,7 +17,7 @@ namespace
 {
 constexpr std::array<UINT, 17> kShownOrActive = {32798, 32803, 32957, 32996, 32805, 32958, 32806, 32807, 32808,
                                                  32809, 32882, 32948, 32965, 32826, 32857, 32827, 32947};
-constexpr std::array<UINT, 36> kFirstView = {
+constexpr std::array<UINT, 37> kFirstView = {
     // display switches only the first view takes
     32825, 32856, 32914, 32915,
     // structure-input modes and the generator
@@ -25,7 +25,7 @@ constexpr std::array<UINT, 36> kFirstView = {
     // load-input modes and load commands
     32889, 32890, 32895, 32896, 32897, 32874, 32875, 32876, 32967, 32968, 32970, 32921, 32916,
     // dialogs and files
-    32955, 33007, 33002, 32918, 32993,
+    32955, 33007, 33002, 32918, 32993, 32871,
     // the eigenvalue selector and its placeholder button
     32930, 32931};
 constexpr std::array<UINT, 4> kFirstThenOne = {32894, 32979, 32886, 32966};
