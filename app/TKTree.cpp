@@ -1,5 +1,6 @@
 #include "app/TKTree.h"
 
+#include "dialogs/GroupLetters.h"
 #include "loads/IQLCGEntry.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGEntry.h"
@@ -12,36 +13,8 @@
 
 namespace
 {
-// Icon resources of the 25 images, in image-list order (the tree view's set).
-constexpr UINT kIconIds[25] = {160, 163, 142, 141, 164, 161, 162, 165, 169, 166, 170, 168, 167,
-                               217, 223, 219, 225, 227, 221, 218, 224, 220, 226, 228, 222};
 
-CString TypeLetter(int type)
-{
-    switch (type)
-    {
-    case 0:
-        return "G";
-    case 1:
-        return "Q";
-    case 2:
-        return "A";
-    default:
-        return CString();
-    }
-}
 
-CString SPGroupLetters(const IQSPGroup* group)
-{
-    CString letters;
-    if (group->GetTypeFlag(0))
-        letters += "G";
-    if (group->GetTypeFlag(1))
-        letters += "Q";
-    if (group->GetTypeFlag(2))
-        letters += "A";
-    return letters;
-}
 
 CString Factor(double value)
 {
@@ -54,7 +27,7 @@ CString Factor(double value)
 CTKTree::CTKTree(CSystem* system) : m_system(system)
 {
     m_imageList.Create(16, 16, 0, 0, 10);
-    for (UINT icon : kIconIds)
+    for (UINT icon : kGroupTreeIconIds)
         m_imageList.Add(LoadResourceIcon(icon));
 }
 
@@ -95,7 +68,7 @@ void CTKTree::Fill(bool withEntries)
         info.kind = 1;
         info.system = system;
         info.lcGroup = i;
-        HTREEITEM item = InsertItemWithInfo(rootItem, "[" + TypeLetter(g->GetType()) + "] " + *g->GetName(),
+        HTREEITEM item = InsertItemWithInfo(rootItem, "[" + LCGroupTypeLetter(g->GetType()) + "] " + *g->GetName(),
                                             1 + (g->GetSuperpositionRule() == 1 ? 1 : 0), info);
         AddLoadCases(item, system, i, false);
     }
@@ -106,7 +79,7 @@ void CTKTree::Fill(bool withEntries)
         info.kind = 2;
         info.system = system;
         info.spGroup = i;
-        HTREEITEM item = InsertItemWithInfo(rootItem, "[" + SPGroupLetters(g) + "] " + *g->GetName(),
+        HTREEITEM item = InsertItemWithInfo(rootItem, "[" + SPGroupTypeLetters(*g) + "] " + *g->GetName(),
                                             3 + (g->GetSuperpositionRule() == 1 ? 1 : 0), info);
         if (withEntries)
             AddSPGroupEntries(item, system, i, false);
@@ -148,7 +121,7 @@ void CTKTree::AddSPGroupEntries(HTREEITEM parent, CSystem* system, int spGroup, 
             ++image;
         CString text = Factor(entry->GetFactor1()) + " * [";
         if (target)
-            text += TypeLetter(target->GetType()) + "] " + *target->GetName();
+            text += LCGroupTypeLetter(target->GetType()) + "] " + *target->GetName();
         else
             text += "]";
         STreeInfo info;
@@ -171,7 +144,7 @@ void CTKTree::AddSPGroupEntries(HTREEITEM parent, CSystem* system, int spGroup, 
             ++image;
         CString text = Factor(entry->GetFactor()) + " * [";
         if (target)
-            text += SPGroupLetters(target) + "] " + *target->GetName();
+            text += SPGroupTypeLetters(*target) + "] " + *target->GetName();
         else
             text += "]";
         STreeInfo info;

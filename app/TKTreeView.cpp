@@ -1,6 +1,7 @@
 #include "app/TKTreeView.h"
 
 #include "app/ViewManager.h"
+#include "dialogs/GroupLetters.h"
 #include "document/TKDoc.h"
 #include "loads/IQLCGEntry.h"
 #include "loads/IQLoadCase.h"
@@ -20,36 +21,8 @@ namespace
 bool (*g_showDesignSPG)() = nullptr;
 CTKTreeView::PrintOptionsHandler g_printOptions = nullptr;
 
-// Icon resources of the 25 images, in image-list order.
-constexpr UINT kIconIds[25] = {160, 163, 142, 141, 164, 161, 162, 165, 169, 166, 170, 168, 167,
-                               217, 223, 219, 225, 227, 221, 218, 224, 220, 226, 228, 222};
 
-CString TypeLetter(int type)
-{
-    switch (type)
-    {
-    case 0:
-        return "G";
-    case 1:
-        return "Q";
-    case 2:
-        return "A";
-    default:
-        return CString();
-    }
-}
 
-CString SPGroupLetters(const IQSPGroup* group)
-{
-    CString letters;
-    if (group->GetTypeFlag(0))
-        letters += "G";
-    if (group->GetTypeFlag(1))
-        letters += "Q";
-    if (group->GetTypeFlag(2))
-        letters += "A";
-    return letters;
-}
 
 int IndexOfLCGroup(CSystem* system, IQLCGroup* group)
 {
@@ -71,7 +44,7 @@ int IndexOfSPGroup(CSystem* system, IQSPGroup* group)
 CTKTreeView::CTKTreeView()
 {
     m_imageList.Create(16, 16, 0, 0, 10);
-    for (UINT icon : kIconIds)
+    for (UINT icon : kGroupTreeIconIds)
         m_imageList.Add(LoadResourceIcon(icon));
     // Command 102 is sent by no menu or key; it restores the standard
     // expansion.
@@ -142,7 +115,7 @@ bool CTKTreeView::IsExpanded(HTREEITEM item) const
 CString CTKTreeView::LCGroupText(CSystem* system, int group)
 {
     const IQLCGroup* g = system->GetLCGroupAt(group);
-    CString text = "[" + TypeLetter(g->GetType()) + "] (";
+    CString text = "[" + LCGroupTypeLetter(g->GetType()) + "] (";
     const int kled = g->GetKLED();
     if (kled >= 0 && kled <= 5)
         text.AppendFormat("%d", kled + 1);
@@ -152,7 +125,7 @@ CString CTKTreeView::LCGroupText(CSystem* system, int group)
 CString CTKTreeView::SPGroupText(CSystem* system, int group)
 {
     const IQSPGroup* g = system->GetSPGroupAt(group);
-    return "[" + SPGroupLetters(g) + "] " + *g->GetName();
+    return "[" + SPGroupTypeLetters(*g) + "] " + *g->GetName();
 }
 
 // --- building -----------------------------------------------------------------------
@@ -210,7 +183,7 @@ void CTKTreeView::AddSPGroupEntries(HTREEITEM parent, CSystem* system, int spGro
         CString text;
         text.Format("%s/%s * ", FormatFixedUnsignedZero(entry->GetFactor1(), 2).c_str(), FormatFixedUnsignedZero(entry->GetFactor2(), 2).c_str());
         if (target)
-            text += "[" + TypeLetter(target->GetType()) + "] " + *target->GetName();
+            text += "[" + LCGroupTypeLetter(target->GetType()) + "] " + *target->GetName();
         STreeInfo info;
         info.kind = kindLCGEntry;
         info.system = system;
@@ -231,7 +204,7 @@ void CTKTreeView::AddSPGroupEntries(HTREEITEM parent, CSystem* system, int spGro
         CString text;
         text.Format("%s * [", FormatFixedUnsignedZero(entry->GetFactor(), 2, 5).c_str());
         if (target)
-            text += SPGroupLetters(target) + "] " + *target->GetName();
+            text += SPGroupTypeLetters(*target) + "] " + *target->GetName();
         else
             text += "]";
         STreeInfo info;

@@ -1,6 +1,7 @@
 #include "dialogs/CalcOptionsDlg.h"
 
 #include "dialogs/DialogHelp.h"
+#include "dialogs/GroupLetters.h"
 #include "dialogs/GuardedCalculation.h"
 #include "document/TKDoc.h"
 #include "loads/IQLCGEntry.h"
@@ -44,30 +45,9 @@ int SignToRadio(int sign)
 
 CString GroupLetters(const IQSPGroup& g)
 {
-    CString s = "[";
-    if (g.GetTypeFlag(0))
-        s += "G";
-    if (g.GetTypeFlag(1))
-        s += "Q";
-    if (g.GetTypeFlag(2))
-        s += "A";
-    return s + "] ";
+    return "[" + SPGroupTypeLetters(g) + "] ";
 }
 
-CString TypeLetter(int type)
-{
-    switch (type)
-    {
-    case 0:
-        return "G";
-    case 1:
-        return "Q";
-    case 2:
-        return "A";
-    default:
-        return "";
-    }
-}
 
 int IndexOfLCGroup(const CSystem& sys, const IQLCGroup* g)
 {
@@ -211,7 +191,7 @@ void CCalcOptionsDlg::FillTree()
     for (int g = 0; g < static_cast<int>(sys.GetLCGroupCount()); ++g)
     {
         const IQLCGroup* group = sys.GetLCGroup(g);
-        HTREEITEM gi = add("[" + TypeLetter(group->GetType()) + "] " + *group->GetName(), root,
+        HTREEITEM gi = add("[" + LCGroupTypeLetter(group->GetType()) + "] " + *group->GetName(), root,
                            SCalcTreeItem{1, g, 0, 0, 0});
         for (int l = 0; l < group->GetLoadCaseCount(); ++l)
         {

@@ -23,32 +23,6 @@ constexpr const char* kVersion500Filter = "Trabecon 5 Dateityp (*.tkf)|*.tkf|";
 // At most this many skipped lines are named in one report; the rest are counted.
 constexpr size_t kMaxReportedLines = 20;
 
-bool IsValidUtf8(const std::string& s)
-{
-    size_t i = 0;
-    while (i < s.size())
-    {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int follow = 0;
-        if (c < 0x80)
-            follow = 0;
-        else if ((c & 0xE0) == 0xC0 && c >= 0xC2)
-            follow = 1;
-        else if ((c & 0xF0) == 0xE0)
-            follow = 2;
-        else if ((c & 0xF8) == 0xF0 && c <= 0xF4)
-            follow = 3;
-        else
-            return false;
-        if (follow > 0 && i + follow >= s.size())
-            return false;
-        for (int k = 1; k <= follow; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += follow + 1;
-    }
-    return true;
-}
 
 // The lines of a text file without their line ends ("\n" or "\r\n"); a line
 // end at the end of the file yields no further line. Text that is not UTF-8
@@ -63,18 +37,7 @@ bool ReadLines(const char* path, std::vector<std::string>& lines)
         return false;
     if (!IsValidUtf8(text))
         text = Cp1252ToUtf8(text);
-    size_t start = 0;
-    while (start < text.size())
-    {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
+    lines = SplitTextLines(text);
     return true;
 }
 

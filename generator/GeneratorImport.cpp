@@ -11,6 +11,7 @@
 // byte-order mark is skipped. Numbers are read in the C locale.
 
 #include "generator/SystemGenerator.h"
+#include "platform/core/Codepage.h"
 
 #include <cctype>
 #include <charconv>
@@ -167,22 +168,7 @@ bool CSystemGenerator::ImportTextFile(CString path, CString& message)
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
 
-    // Lines without their line break; a break at the very end starts no line.
-    std::vector<std::string> lines;
-    {
-        size_t start = 0;
-        while (start < text.size())
-        {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines.push_back(std::move(line));
-            start = end + 1;
-        }
-    }
+    const std::vector<std::string> lines = SplitTextLines(text);
     size_t next = 0;
     auto more = [&] { return next < lines.size(); };
 

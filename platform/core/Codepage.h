@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // True when every character of the UTF-8 text has a Windows-1252 byte, so that
 // Utf8ToCp1252Exact succeeds. Invalid UTF-8 does not fit.
@@ -36,3 +37,11 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 
 // UTF-8 text of UTF-16 code units.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// True when the bytes are valid UTF-8 (lead and continuation bytes; a text
+// file that is not is read as Windows-1252).
+bool IsValidUtf8(std::string_view bytes);
+
+// The lines of a text without their line ends ("\n" or "\r\n"); a line end
+// at the very end starts no further line.
+std::vector<std::string> SplitTextLines(std::string_view text);

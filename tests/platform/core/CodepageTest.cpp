@@ -88,3 +88,21 @@ TEST(Codepage, BrokenInputBecomesReplacementCharacters)
 }
 
 } // namespace
+
+TEST(TextFiles, Utf8IsToldFromWindows1252)
+{
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8("Br\xC3\xBC" "cke \xE2\x82\xAC \xF0\x9F\x98\x80"));
+    EXPECT_FALSE(IsValidUtf8("Br\xFC" "cke"));        // Windows-1252 ü
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));             // overlong lead byte
+    EXPECT_FALSE(IsValidUtf8("ab\xE2\x82"));           // cut at the end
+    EXPECT_FALSE(IsValidUtf8("\xE2\x28\xA1"));         // bad continuation
+}
+
+TEST(TextFiles, LinesEndWithLfOrCrLfAndAFinalBreakStartsNoLine)
+{
+    EXPECT_EQ(SplitTextLines(""), std::vector<std::string>{});
+    EXPECT_EQ(SplitTextLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(SplitTextLines("a\n\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(SplitTextLines("\r\n"), std::vector<std::string>{""});
+}
