@@ -83,35 +83,6 @@ struct CommandsFixture : ProgramWithDatabaseFixture
                 out.push_back(tree.GetItemText(it));
         return out;
     }
-
-    // The main window with the menu that holds `id` open and the entry
-    // highlighted, as one picture of the window's size.
-    bool SaveMenuPicture(UINT id, const QString& file)
-    {
-        QAction* action = Frame()->GetAction(id);
-        if (!action)
-            return false;
-        QMenuBar* bar = Window()->menuBar();
-        for (QAction* top : bar->actions())
-        {
-            QMenu* menu = top->menu();
-            if (!menu || !menu->actions().contains(action))
-                continue;
-            const QPoint at = bar->mapTo(Window(), bar->actionGeometry(top).bottomLeft());
-            menu->popup(Window()->mapToGlobal(at));
-            QApplication::processEvents();
-            menu->setActiveAction(action);
-            QApplication::processEvents();
-            QImage shot = Window()->grab().toImage();
-            {
-                QPainter painter(&shot);
-                painter.drawPixmap(at, menu->grab());
-            }
-            menu->hide();
-            return shot.save(file);
-        }
-        return false;
-    }
 };
 } // namespace
 

@@ -143,55 +143,6 @@ struct AppCommandsFixture : ProgramWithDatabaseFixture
         QAction* action = Frame()->GetAction(id);
         return action && action->isChecked();
     }
-
-    // The main window with the menu (or submenu) that holds `id` open and
-    // the entry highlighted.
-    bool SaveMenuPicture(UINT id, const QString& file)
-    {
-        QAction* action = Frame()->GetAction(id);
-        if (!action)
-            return false;
-        QMenuBar* bar = Window()->menuBar();
-        for (QAction* top : bar->actions())
-        {
-            QMenu* menu = top->menu();
-            if (!menu)
-                continue;
-            QMenu* sub = nullptr;
-            for (QAction* a : menu->actions())
-                if (a->menu() && a->menu()->actions().contains(action))
-                    sub = a->menu();
-            if (!menu->actions().contains(action) && !sub)
-                continue;
-            const QPoint at = bar->mapTo(Window(), bar->actionGeometry(top).bottomLeft());
-            menu->popup(Window()->mapToGlobal(at));
-            QApplication::processEvents();
-            QImage shot = Window()->grab().toImage();
-            QPainter painter(&shot);
-            if (sub)
-            {
-                menu->setActiveAction(sub->menuAction());
-                const QRect item = menu->actionGeometry(sub->menuAction());
-                sub->popup(menu->mapToGlobal(item.topRight()));
-                QApplication::processEvents();
-                sub->setActiveAction(action);
-                QApplication::processEvents();
-                painter.drawPixmap(at, menu->grab());
-                painter.drawPixmap(at + item.topRight(), sub->grab());
-                sub->hide();
-            }
-            else
-            {
-                menu->setActiveAction(action);
-                QApplication::processEvents();
-                painter.drawPixmap(at, menu->grab());
-            }
-            painter.end();
-            menu->hide();
-            return shot.save(file);
-        }
-        return false;
-    }
 };
 } // namespace
 

@@ -36,30 +36,6 @@ struct GridCommandFixture : ProgramWithDatabaseFixture
         EXPECT_NE(action, nullptr) << id;
         return action && action->isEnabled();
     }
-
-    // The main window with the menu that holds `id` open and the entry highlighted.
-    bool SaveMenuPicture(UINT id, const QString& file)
-    {
-        QAction* action = Frame()->GetAction(id);
-        QMenuBar* bar = Window()->menuBar();
-        for (QAction* top : bar->actions())
-        {
-            QMenu* menu = top->menu();
-            if (!action || !menu || !menu->actions().contains(action))
-                continue;
-            const QPoint at = bar->mapTo(Window(), bar->actionGeometry(top).bottomLeft());
-            menu->popup(Window()->mapToGlobal(at));
-            menu->setActiveAction(action);
-            QApplication::processEvents();
-            QImage shot = Window()->grab().toImage();
-            QPainter painter(&shot);
-            painter.drawPixmap(at, menu->grab());
-            painter.end();
-            menu->hide();
-            return shot.save(file);
-        }
-        return false;
-    }
 };
 } // namespace
 

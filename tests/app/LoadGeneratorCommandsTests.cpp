@@ -295,26 +295,8 @@ TEST_F(GeneratorCommands, LoadMenuOffersTheGeneratorsInBothLanguages)
         EXPECT_TRUE(Frame()->GetAction(CTKGrView::kLoadTrainCmd)->isEnabled());
 
         // The menu open with the entry highlighted, for review.
-        QMenuBar* bar = Window()->menuBar();
-        for (QAction* top : bar->actions())
-        {
-            QMenu* menu = top->menu();
-            if (!menu || !menu->actions().contains(action))
-                continue;
-            const QPoint at = bar->mapTo(Window(), bar->actionGeometry(top).bottomLeft());
-            menu->popup(Window()->mapToGlobal(at));
-            QApplication::processEvents();
-            menu->setActiveAction(action);
-            QApplication::processEvents();
-            QImage shot = Window()->grab().toImage();
-            {
-                QPainter painter(&shot);
-                painter.drawPixmap(at, menu->grab());
-            }
-            menu->hide();
-            EXPECT_TRUE(shot.save(QStringLiteral("screens/menu-load-generators-%1.png")
-                                      .arg(QString::fromLatin1(language).left(2).toLower())));
-        }
+        EXPECT_TRUE(SaveMenuPicture(ID_GENERATE_LC_GROUPS, QStringLiteral("screens/menu-load-generators-%1.png")
+                                                               .arg(QString::fromLatin1(language).left(2).toLower())));
         app.reset();
     }
 }
