@@ -147,6 +147,18 @@ void Title(CString& text, const char* bold, const char* reference, std::initiali
     text += RtfPar;
 }
 
+// The design force block of a centric compression check: the axial force
+// line between the two heads, each part on the given tab stops.
+void DesignForceHead(CString& text, std::initializer_list<int> stops, double n)
+{
+    Head(text, "Bemessungsschnittgrößen:");
+    RtfAppendParagraph(text, stops);
+    ValueLine(text, CString(RtfCourier) + "N", n, " kN");
+    text += RtfPar;
+    Head(text, "Bemessungsdaten:");
+    RtfAppendParagraph(text, stops);
+}
+
 const std::initializer_list<int> kSix = {284, 992, 1276, 3686, 4252, 4563};
 const std::initializer_list<int> kSixLT = {284, 992, 1276, 3686, 4563, 4820};
 } // namespace
@@ -370,19 +382,7 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
 
     auto centric = [&]() {
         Title(text, "Planmäßig mittiger Druck", " nach Element(304) Gleichung(3)", {284, 992, 2800, 6200});
-        Head(text, "Bemessungsschnittgrößen:");
-        RtfAppendParagraph(text, kSix);
-        text += RtfTab;
-        text += RtfCourier;
-        text += "N";
-        text += RtfTab;
-        text += "=";
-        text += RtfTab;
-        Num(text, "%12.2f", result->GetBucklingN());
-        text += " kN";
-        text += RtfPar;
-        Head(text, "Bemessungsdaten:");
-        RtfAppendParagraph(text, kSix);
+        DesignForceHead(text, kSix, result->GetBucklingN());
         ValueLine(text, Latin("N", "pl,d"), result->GetNplD(), " kN");
         text += RtfPar;
         RtfAppendParagraph(text, kSix);
@@ -933,19 +933,7 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
 
     auto torsional = [&]() {
         Title(text, "Planmäßig mittiger Druck", " nach Element(306) ", {284, 992, 2800, 6200});
-        Head(text, "Bemessungsschnittgrößen:");
-        RtfAppendParagraph(text, kSixLT);
-        text += RtfTab;
-        text += RtfCourier;
-        text += "N";
-        text += RtfTab;
-        text += "=";
-        text += RtfTab;
-        Num(text, "%12.2f", result->GetLtbN());
-        text += " kN";
-        text += RtfPar;
-        Head(text, "Bemessungsdaten:");
-        RtfAppendParagraph(text, kSixLT);
+        DesignForceHead(text, kSixLT, result->GetLtbN());
         nplLine();
         text += RtfPar;
         RtfAppendParagraph(text, kSixLT);
