@@ -807,32 +807,22 @@ void CDin18800Protocol::WriteShortMaterialAndSection(CString& text, const IQDin1
     text += "g";
     text += RtfCourierBold;
     Sub(text, "M");
-    text += RtfTab;
-    text += RtfCourierBold;
-    text += "f";
-    text += RtfCourierBold;
-    Sub(text, "y,k");
-    text += "[";
-    AppendUnitKNPerCm2(text);
-    text += "]";
-    text += RtfTab;
-    text += RtfCourierBold;
-    text += RtfSymbol;
-    text += "s";
-    text += RtfCourierBold;
-    Sub(text, "R,d");
-    text += "[";
-    AppendUnitKNPerCm2(text);
-    text += "]";
-    text += RtfTab;
-    text += RtfCourierBold;
-    text += RtfSymbolBold;
-    text += "t";
-    text += RtfCourierBold;
-    Sub(text, "R,d");
-    text += "[";
-    AppendUnitKNPerCm2(text);
-    text += "]";
+    // A stress column head: letter (in `font` when given), index and unit.
+    auto stressHead = [&](const char* font, const char* letter, const char* index) {
+        text += RtfTab;
+        text += RtfCourierBold;
+        if (font)
+            text += font;
+        text += letter;
+        text += RtfCourierBold;
+        Sub(text, index);
+        text += "[";
+        AppendUnitKNPerCm2(text);
+        text += "]";
+    };
+    stressHead(nullptr, "f", "y,k");
+    stressHead(RtfSymbol, "s", "R,d");
+    stressHead(RtfSymbolBold, "t", "R,d");
     text += RtfBoldOff;
     text += RtfPar;
 
