@@ -259,6 +259,47 @@ struct PlateTexts
     const char* fulfilled;
 };
 
+// The notes the message list holds for the plate checks, in list order.
+// Returns true when the design refused the member (only axial force allowed);
+// the notes stop there.
+bool WritePlateNotes(CString& text, const IQDin18800MR1* result, const std::function<void(const char*)>& note,
+                     const std::function<void(const char*)>& uncheckable)
+{
+    bool refused = false;
+    ForEachMessage(result, [&](int code) {
+        switch (code)
+        {
+        case 45:
+            text += RtfRed;
+            text += RtfBold;
+            text += RtfArialSmallBold;
+            text += RtfTab;
+            text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
+            text += RtfPar;
+            text += RtfBlack;
+            text += RtfBoldOff;
+            refused = true;
+            return false;
+        case 20:
+            note("Nachweis (Steg) ist nicht erforderlich(keine Druckspannungen vorhanden)!");
+            break;
+        case 21:
+            note("Nachweis (Gurt) ist nicht erforderlich(keine Druckspannungen vorhanden)!");
+            break;
+        case 49:
+            uncheckable("des Stegbleches");
+            break;
+        case 50:
+            uncheckable("des Gurtbleches");
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+    return refused;
+}
+
 PlateTexts FlangeTexts(int kind)
 {
     const bool angle = kind == CS_KIND_L;
@@ -419,39 +460,8 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
     case CS_KIND_L:
     case CS_KIND_RH:
     {
-        bool refused = false;
         // Notes first; a web without compression no longer hides the flange.
-        ForEachMessage(result, [&](int code) {
-            switch (code)
-            {
-            case 45:
-                text += RtfRed;
-                text += RtfBold;
-                text += RtfArialSmallBold;
-                text += RtfTab;
-                text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
-                text += RtfPar;
-                text += RtfBlack;
-                text += RtfBoldOff;
-                refused = true;
-                return false;
-            case 20:
-                note("Nachweis (Steg) ist nicht erforderlich(keine Druckspannungen vorhanden)!");
-                break;
-            case 21:
-                note("Nachweis (Gurt) ist nicht erforderlich(keine Druckspannungen vorhanden)!");
-                break;
-            case 49:
-                uncheckable("des Stegbleches");
-                break;
-            case 50:
-                uncheckable("des Gurtbleches");
-                break;
-            default:
-                break;
-            }
-            return true;
-        });
+        const bool refused = WritePlateNotes(text, result, note, uncheckable);
         if (refused)
             return;
         ForEachMessage(result, [&](int code) {
@@ -636,38 +646,7 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
                         kind == CS_KIND_L || kind == CS_KIND_RH;
     if (plated)
     {
-        bool refused = false;
-        ForEachMessage(result, [&](int code) {
-            switch (code)
-            {
-            case 45:
-                text += RtfRed;
-                text += RtfBold;
-                text += RtfArialSmallBold;
-                text += RtfTab;
-                text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
-                text += RtfPar;
-                text += RtfBlack;
-                text += RtfBoldOff;
-                refused = true;
-                return false;
-            case 20:
-                note("Nachweis (Steg) ist nicht erforderlich(keine Druckspannungen vorhanden)!");
-                break;
-            case 21:
-                note("Nachweis (Gurt) ist nicht erforderlich(keine Druckspannungen vorhanden)!");
-                break;
-            case 49:
-                uncheckable("des Stegbleches");
-                break;
-            case 50:
-                uncheckable("des Gurtbleches");
-                break;
-            default:
-                break;
-            }
-            return true;
-        });
+        const bool refused = WritePlateNotes(text, result, note, uncheckable);
         if (refused)
             return;
     }
