@@ -1537,6 +1537,36 @@ CCalcDin18800::Forces SituationForces(const IQSPSampleR1& s, int k, double mz, i
 }
 } // namespace
 
+void CCalcDin18800::CompressionChecks(const Section& sec, const Summary& sum, bool angleBending,
+                                      const std::function<void()>& bucklingPoints,
+                                      const std::function<void()>& lateralTorsional)
+{
+    bool noCompression = false;
+    if (sum.nMax < -kSmallN || sum.nMin < -kSmallN)
+    {
+        bucklingPoints();
+        CDin18800MR1& r = *m_result;
+        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26
+                                                                                                     : 27);
+    }
+    else
+    {
+        m_result->AddMessage(std::fabs(sum.nMax) <= kSmallN || std::fabs(sum.nMin) <= kSmallN ? 25 : 24);
+        noCompression = true;
+    }
+    BucklingCaseMessages(noCompression);
+    SlendernessMessages();
+
+    if (IsHollow(sec.kind))
+        m_result->AddMessage(44);
+    else
+    {
+        if (angleBending)
+            m_result->AddMessage(34);
+        lateralTorsional();
+    }
+}
+
 CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const IQDin18800MProp* input,
                              CDin18800MR1* result)
     : CCalcDin18800(input, result)
@@ -1621,42 +1651,28 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
 
     m_result->SetLambdaA(kPi * std::sqrt(sec.e / sec.fy));
 
-    bool noCompression = false;
-    if (sum.nMax < -kSmallN || sum.nMin < -kSmallN)
-    {
-        const double n = sum.nMin;
-        if (n <= -kSmallN && !(sec.IsAngle() && std::fabs(n) < kSmallN))
+    CompressionChecks(
+        sec, sum, angleBending,
+        [&]
         {
-            if (std::fabs(m) > kSmallM || std::fabs(mz) > kSmallM)
-                BucklingPoint(sec, Forces{m, mz, q, n, kNoSample, 0}, true);
-            else if (!(std::fabs(q) >= kSmallM))
-                BucklingPoint(sec, Forces{0.0, 0.0, 0.0, n, kNoSample, 3}, false);
-        }
-        CDin18800MR1& r = *m_result;
-        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26
-                                                                                                     : 27);
-    }
-    else
-    {
-        m_result->AddMessage(std::fabs(sum.nMax) <= kSmallN || std::fabs(sum.nMin) <= kSmallN ? 25 : 24);
-        noCompression = true;
-    }
-    BucklingCaseMessages(noCompression);
-    SlendernessMessages();
-
-    if (IsHollow(sec.kind))
-        m_result->AddMessage(44);
-    else
-    {
-        if (angleBending)
-            m_result->AddMessage(34);
-        const Forces f{m, mz, q, sum.nMin, kNoSample, AllSmall(m, mz, q) ? 3 : 0};
-        if (AllSmall(m, mz, q) && !(f.n < 0))
-            m_result->AddMessage(23);
-        else if (LtbSelect(sec, f))
-            m_result->AddMessage(m_result->GetLtbUtil() > 1 ? 28 : 29);
-        LtbCaseMessage(sec, sum.nMax, false);
-    }
+            const double n = sum.nMin;
+            if (n <= -kSmallN && !(sec.IsAngle() && std::fabs(n) < kSmallN))
+            {
+                if (std::fabs(m) > kSmallM || std::fabs(mz) > kSmallM)
+                    BucklingPoint(sec, Forces{m, mz, q, n, kNoSample, 0}, true);
+                else if (!(std::fabs(q) >= kSmallM))
+                    BucklingPoint(sec, Forces{0.0, 0.0, 0.0, n, kNoSample, 3}, false);
+            }
+        },
+        [&]
+        {
+            const Forces f{m, mz, q, sum.nMin, kNoSample, AllSmall(m, mz, q) ? 3 : 0};
+            if (AllSmall(m, mz, q) && !(f.n < 0))
+                m_result->AddMessage(23);
+            else if (LtbSelect(sec, f))
+                m_result->AddMessage(m_result->GetLtbUtil() > 1 ? 28 : 29);
+            LtbCaseMessage(sec, sum.nMax, false);
+        });
     Finish();
 }
 
@@ -1800,46 +1816,32 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
 
     m_result->SetLambdaA(kPi * std::sqrt(sec.e / sec.fy));
 
-    bool noCompression = false;
-    if (sum.nMax < -kSmallN || sum.nMin < -kSmallN)
-    {
-        for (int i = 0; i < count; ++i)
-            for (int k : kBucklingSituations)
-            {
-                Forces f = SituationForces(*env->GetSample(i), k, sum.mz, i);
-                if (sec.IsAngle())
-                    f.my = f.mz = f.q = 0.0;
-                if (f.n > -kSmallN)
-                    continue;
-                if (std::fabs(f.my) > kSmallM || std::fabs(f.mz) > kSmallM)
-                    BucklingPoint(sec, f, true);
-                else if (AllSmall(f.my, f.mz, f.q) && f.n < 0)
-                    BucklingPoint(sec, f, false);
-            }
-        CDin18800MR1& r = *m_result;
-        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26
-                                                                                                     : 27);
-    }
-    else
-    {
-        m_result->AddMessage(std::fabs(sum.nMax) <= kSmallN || std::fabs(sum.nMin) <= kSmallN ? 25 : 24);
-        noCompression = true;
-    }
-    BucklingCaseMessages(noCompression);
-    SlendernessMessages();
-
-    if (IsHollow(sec.kind))
-        m_result->AddMessage(44);
-    else
-    {
-        if (angleBending)
-            m_result->AddMessage(34);
-        for (int i = 0; i < count; ++i)
-            for (int k : kBucklingSituations)
-                LtbSelect(sec, SituationForces(*env->GetSample(i), k, sum.mz, i));
-        m_result->AddMessage(m_result->GetLtbUtil() > 1 ? 28 : 29);
-        if (!(angleBending && std::fabs(sum.nMin) < kSmallN))
-            LtbCaseMessage(sec, sum.nMax, true);
-    }
+    CompressionChecks(
+        sec, sum, angleBending,
+        [&]
+        {
+            for (int i = 0; i < count; ++i)
+                for (int k : kBucklingSituations)
+                {
+                    Forces f = SituationForces(*env->GetSample(i), k, sum.mz, i);
+                    if (sec.IsAngle())
+                        f.my = f.mz = f.q = 0.0;
+                    if (f.n > -kSmallN)
+                        continue;
+                    if (std::fabs(f.my) > kSmallM || std::fabs(f.mz) > kSmallM)
+                        BucklingPoint(sec, f, true);
+                    else if (AllSmall(f.my, f.mz, f.q) && f.n < 0)
+                        BucklingPoint(sec, f, false);
+                }
+        },
+        [&]
+        {
+            for (int i = 0; i < count; ++i)
+                for (int k : kBucklingSituations)
+                    LtbSelect(sec, SituationForces(*env->GetSample(i), k, sum.mz, i));
+            m_result->AddMessage(m_result->GetLtbUtil() > 1 ? 28 : 29);
+            if (!(angleBending && std::fabs(sum.nMin) < kSmallN))
+                LtbCaseMessage(sec, sum.nMax, true);
+        });
     Finish();
 }

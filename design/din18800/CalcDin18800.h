@@ -12,6 +12,8 @@
 
 #include "design/din18800/Din18800MR1.h"
 
+#include <functional>
+
 class IQMember;
 class IQMemberR1;
 class IQSPMemberR1;
@@ -86,6 +88,12 @@ protected:
     void BucklingPoint(const Section& sec, const Forces& f, bool bending);
     void BucklingCaseMessages(bool noCompression);
     void SlendernessMessages();
+    // The flexural and lateral-torsional buckling part of a design with its
+    // messages: `bucklingPoints` checks the compressed points,
+    // `lateralTorsional` the lateral-torsional cases of an open section.
+    void CompressionChecks(const Section& sec, const Summary& sum, bool angleBending,
+                           const std::function<void()>& bucklingPoints,
+                           const std::function<void()>& lateralTorsional);
     void LtbCentric(const Section& sec, const Forces& f);
     void LtbSingleMoment(const Section& sec, const Forces& f);
     void LtbCompressionBending(const Section& sec, const Forces& f);
