@@ -72,30 +72,29 @@ void RatioNumber(CString& text, double r)
     text += r > 1.0 ? " > 1.0" : " < 1.0";
 }
 
-void Verdict(CString& text, double r, const char* sentence)
+// The verdict sentence of a check, negated in bold when it failed.
+void VerdictSentence(CString& text, bool failed, const char* sentence)
 {
-    RtfAppendParagraph(text, {284});
-    if (r > 1.0)
+    text += sentence;
+    if (failed)
     {
-        text += RtfRed;
-        text += RtfCourierBold;
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += sentence;
         text += RtfBold;
         text += " nicht";
         text += "!";
         text += RtfBoldOff;
     }
     else
-    {
-        text += RtfGreen;
-        text += RtfCourierBold;
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += sentence;
         text += "!";
-    }
+}
+
+void Verdict(CString& text, double r, const char* sentence)
+{
+    RtfAppendParagraph(text, {284});
+    text += r > 1.0 ? RtfRed : RtfGreen;
+    text += RtfCourierBold;
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    VerdictSentence(text, r > 1.0, sentence);
     text += RtfBlack;
     text += RtfPar;
 }
@@ -594,16 +593,7 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
         text += RtfPar;
         text += RtfArialSmallBold;
         text += RtfTab;
-        if (r > 1.0)
-        {
-            text += "Stab erfüllt den Biegeknicknachweis";
-            text += RtfBold;
-            text += " nicht";
-            text += "!";
-            text += RtfBoldOff;
-        }
-        else
-            text += "Stab erfüllt den Biegeknicknachweis!";
+        VerdictSentence(text, r > 1.0, "Stab erfüllt den Biegeknicknachweis");
         text += RtfBlack;
         text += RtfBlack;
         text += RtfBlack;
@@ -954,24 +944,10 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
         text += ") = ";
         ratioLine();
         RtfAppendParagraph(text, {284});
-        if (r > 1.0)
-        {
-            text += RtfRed;
-            text += RtfArialSmallBold;
-            text += RtfTab;
-            text += "Stab erfüllt den Drillknicknachweis";
-            text += RtfBold;
-            text += " nicht";
-            text += "!";
-            text += RtfBoldOff;
-        }
-        else
-        {
-            text += RtfGreen;
-            text += RtfArialSmallBold;
-            text += RtfTab;
-            text += "Stab erfüllt den Drillknicknachweis!";
-        }
+        text += r > 1.0 ? RtfRed : RtfGreen;
+        text += RtfArialSmallBold;
+        text += RtfTab;
+        VerdictSentence(text, r > 1.0, "Stab erfüllt den Drillknicknachweis");
         text += RtfBlack;
         text += RtfPar;
         text += RtfBlack;
