@@ -158,6 +158,19 @@ void DesignForceHead(CString& text, std::initializer_list<int> stops, double n)
     RtfAppendParagraph(text, stops);
 }
 
+// Title and design forces of a check for biaxial bending.
+void BiaxialHead(CString& text, const char* reference, double my, double mz, double q, double n)
+{
+    Title(text, "Zweiachsige Biegung mit oder ohne Normalkraft", reference, {284, 2551, 4536, 6800});
+    Head(text, "Bemessungsschnittgrößen:");
+    RtfAppendParagraph(text, {284, 2693, 5100, 7229});
+    Force(text, M("y"), my, " kNm");
+    Force(text, M("z"), mz, " kNm");
+    Force(text, "Q", q, " kN");
+    Force(text, "N", n, " kN");
+    text += RtfPar;
+}
+
 const std::initializer_list<int> kSix = {284, 992, 1276, 3686, 4252, 4563};
 const std::initializer_list<int> kSixLT = {284, 992, 1276, 3686, 4563, 4820};
 } // namespace
@@ -522,15 +535,8 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
     };
 
     auto biaxial = [&]() {
-        Title(text, "Zweiachsige Biegung mit oder ohne Normalkraft", " nach Element(321) Gleichung(28)",
-              {284, 2551, 4536, 6800});
-        Head(text, "Bemessungsschnittgrößen:");
-        RtfAppendParagraph(text, {284, 2693, 5100, 7229});
-        Force(text, M("y"), result->GetBucklingMy(), " kNm");
-        Force(text, M("z"), result->GetRecordMz(), " kNm");
-        Force(text, "Q", result->GetBucklingQ(), " kN");
-        Force(text, "N", result->GetBucklingN(), " kN");
-        text += RtfPar;
+        BiaxialHead(text, " nach Element(321) Gleichung(28)", result->GetBucklingMy(), result->GetRecordMz(),
+                    result->GetBucklingQ(), result->GetBucklingN());
         RtfAppendParagraph(text, {284, 992, 1276, 3686, 4563, 4820});
         Head(text, "Bemessungsdaten:");
         ValueLine(text, Latin("M", "pl,y,d"), result->GetMplYD(), " kNm");
@@ -830,15 +836,8 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
     };
 
     auto biaxial = [&]() {
-        Title(text, "Zweiachsige Biegung mit oder ohne Normalkraft", " nach Element(323) Gleichung(30)",
-              {284, 2551, 4536, 6800});
-        Head(text, "Bemessungsschnittgrößen:");
-        RtfAppendParagraph(text, {284, 2693, 5100, 7229});
-        Force(text, M("y"), result->GetLtbMy(), " kNm");
-        Force(text, M("z"), result->GetLtbMz(), " kNm");
-        Force(text, "Q", result->GetLtbQ(), " kN");
-        Force(text, "N", result->GetLtbN(), " kN");
-        text += RtfPar;
+        BiaxialHead(text, " nach Element(323) Gleichung(30)", result->GetLtbMy(), result->GetLtbMz(),
+                    result->GetLtbQ(), result->GetLtbN());
         Head(text, "Bemessungsdaten:");
         RtfAppendParagraph(text, kSixLT);
         ValueLine(text, Latin("M", "pl,y,d"), result->GetLtbMplYD(), " kNm");
