@@ -30,6 +30,30 @@ bool Denominator(double lRef, double w, double& n)
     n = lRef / w;
     return std::isfinite(n);
 }
+
+// One deflection term: label, "L/" with the denominator (" ... " when it
+// cannot be formed) and the deflection in m.
+void DeflectionTerm(CString& text, const char* label, double lRef, double w)
+{
+    double n = 0.0;
+    text += RtfTab;
+    text += RtfCourier;
+    text += label;
+    text += " = ";
+    text += RtfCourier;
+    text += "L/";
+    if (Denominator(lRef, w, n))
+        Num(text, "%.0f", n);
+    else
+    {
+        text += RtfCourier;
+        text += " ... ";
+    }
+    text += " = ";
+    Num(text, "%.4f", w);
+    text += RtfCourier;
+    text += " m ";
+}
 } // namespace
 
 // --- serviceability ---------------------------------------------------------------
@@ -109,41 +133,8 @@ void CDin18800Protocol::WriteDeflectionCheck(CString& text, const IQDin18800MR1*
     text += RtfTab;
     text += "Bemessungsverformungen:";
     text += RtfPar;
-    double n = 0.0;
-    text += RtfTab;
-    text += RtfCourier;
-    text += "zul.d";
-    text += " = ";
-    text += RtfCourier;
-    text += "L/";
-    if (Denominator(lRef, wAdm, n))
-        Num(text, "%.0f", n);
-    else
-    {
-        text += RtfCourier;
-        text += " ... ";
-    }
-    text += " = ";
-    Num(text, "%.4f", wAdm);
-    text += RtfCourier;
-    text += " m ";
-    text += RtfTab;
-    text += RtfCourier;
-    text += "vorh.d";
-    text += " = ";
-    text += RtfCourier;
-    text += "L/";
-    if (Denominator(lRef, w, n))
-        Num(text, "%.0f", n);
-    else
-    {
-        text += RtfCourier;
-        text += " ... ";
-    }
-    text += " = ";
-    Num(text, "%.4f", w);
-    text += RtfCourier;
-    text += " m ";
+    DeflectionTerm(text, "zul.d", lRef, wAdm);
+    DeflectionTerm(text, "vorh.d", lRef, w);
     text += RtfPar;
 
     const double r = result->GetSlsUtil();
