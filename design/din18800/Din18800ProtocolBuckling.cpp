@@ -1009,18 +1009,7 @@ void CDin18800Protocol::WriteShortBuckling(CString& text, const IQDin18800MR1* r
         if (angle)
         {
             text += RtfTab;
-            text += RtfTab;
-            text += RtfCourier;
-            text += "         -";
-            text += RtfTab;
-            text += RtfCourier;
-            text += "         -";
-            text += RtfTab;
-            text += RtfCourier;
-            text += "        -";
-            text += RtfTab;
-            text += RtfCourier;
-            Num(text, "%10.2f", n);
+            AngleForceCells(text, n);
             return;
         }
         auto cell = [&](const char* pattern, double v, bool marked) {

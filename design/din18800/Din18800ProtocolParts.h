@@ -21,6 +21,24 @@ inline void Num(CString& text, const char* pattern, double value)
     RtfAppendNumber(text, pattern, value);
 }
 
+// The force cells of a short table row for an angle, which carries axial
+// force only: dashes for the moments and the shear, then N.
+inline void AngleForceCells(CString& text, double n)
+{
+    text += RtfTab;
+    text += RtfCourier;
+    text += "         -";
+    text += RtfTab;
+    text += RtfCourier;
+    text += "         -";
+    text += RtfTab;
+    text += RtfCourier;
+    text += "        -";
+    text += RtfTab;
+    text += RtfCourier;
+    Num(text, "%10.2f", n);
+}
+
 // Calls `visit` with each message code from the head, in list order, until
 // it returns false.
 inline void ForEachMessage(const IQDin18800MR1* result, const std::function<bool(int)>& visit)

@@ -465,18 +465,7 @@ void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* r
         text += RtfCourier;
         if (kind == CS_KIND_L)
         {
-            text += RtfTab;
-            text += RtfCourier;
-            text += "         -";
-            text += RtfTab;
-            text += RtfCourier;
-            text += "         -";
-            text += RtfTab;
-            text += RtfCourier;
-            text += "        -";
-            text += RtfTab;
-            text += RtfCourier;
-            Num(text, "%10.2f", v.n);
+            AngleForceCells(text, v.n);
         }
         else
         {
