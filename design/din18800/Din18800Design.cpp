@@ -55,8 +55,11 @@ CDin18800MProp& Input(IQDin18800MProp* input)
     return *concrete;
 }
 
-template <class Owner>
-IQDin18800MR1* GroupResult(Owner& owner, std::unique_ptr<CDin18800ResultStore>& store, int i)
+// The member result of an owner, designed anew when it or its input is
+// older than the owner. `design` runs the check and returns false when the
+// owner has no forces for the member; the result then says so.
+template <class Owner, class Design>
+IQDin18800MR1* CachedResult(Owner& owner, std::unique_ptr<CDin18800ResultStore>& store, int i, Design design)
 {
     IQSystem& system = *owner.GetSystem();
     const CVTimeStamp& stamp = owner.GetTimeStamp();
@@ -64,18 +67,27 @@ IQDin18800MR1* GroupResult(Owner& owner, std::unique_ptr<CDin18800ResultStore>& 
     CDin18800MProp& input = Input(owner.GetDin18800MPropAuto(i));
     if (result->GetStamp().IsEqual(stamp) && input.GetStamp().IsEqual(stamp))
         return result;
-    IQSPGroupR1* r1 = owner.GetR1();
-    IQSPMemberR1* envelope = r1 && r1->GetStatus() == 0 ? r1->GetSPMemberR1(i) : nullptr;
-    if (!envelope)
+    if (!design(system, input, result))
     {
         result->ResetResults();
         result->SetStatus(kDinNotDesigned);
     }
-    else
-        CCalcDin18800Group calc(system.GetMember(i), envelope, &input, result);
     result->SetStamp(stamp);
     input.SetStamp(stamp);
     return result;
+}
+
+template <class Owner>
+IQDin18800MR1* GroupResult(Owner& owner, std::unique_ptr<CDin18800ResultStore>& store, int i)
+{
+    return CachedResult(owner, store, i, [&](IQSystem& system, CDin18800MProp& input, CDin18800MR1* result) {
+        IQSPGroupR1* r1 = owner.GetR1();
+        IQSPMemberR1* envelope = r1 && r1->GetStatus() == 0 ? r1->GetSPMemberR1(i) : nullptr;
+        if (!envelope)
+            return false;
+        CCalcDin18800Group calc(system.GetMember(i), envelope, &input, result);
+        return true;
+    });
 }
 
 template <class Owner> void CompleteGroupInput(Owner& owner, CDin18800MProp& input, int i)
@@ -112,26 +124,16 @@ void CDin18800Design::CompleteInput(IQSPGroup& owner, CDin18800MProp& input, int
 IQDin18800MR1* CDin18800Design::GetMemberResult(IQLoadCase& owner,
                                                 std::unique_ptr<CDin18800ResultStore>& store, int i)
 {
-    IQSystem& system = *owner.GetSystem();
-    const CVTimeStamp& stamp = owner.GetTimeStamp();
-    CDin18800MR1* result = MemberResult(SetOf(store), system, stamp, i);
-    CDin18800MProp& input = Input(owner.GetDin18800MPropAuto(i));
-    if (result->GetStamp().IsEqual(stamp) && input.GetStamp().IsEqual(stamp))
-        return result;
-    // An inactive member is designed too: the design reports it as such
-    // (status 1) instead of leaving an older result in place.
-    IQLoadCaseR1* r1 = owner.GetR1(1.0);
-    IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(i) : nullptr;
-    if (!forces)
-    {
-        result->ResetResults();
-        result->SetStatus(kDinNotDesigned);
-    }
-    else
+    return CachedResult(owner, store, i, [&](IQSystem& system, CDin18800MProp& input, CDin18800MR1* result) {
+        // An inactive member is designed too: the design reports it as such
+        // (status 1) instead of leaving an older result in place.
+        IQLoadCaseR1* r1 = owner.GetR1(1.0);
+        IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(i) : nullptr;
+        if (!forces)
+            return false;
         CCalcDin18800 calc(system.GetMember(i), forces, &input, result);
-    result->SetStamp(stamp);
-    input.SetStamp(stamp);
-    return result;
+        return true;
+    });
 }
 
 IQDin18800MR1* CDin18800Design::GetMemberResult(IQLCGroup& owner,
