@@ -171,6 +171,23 @@ void BiaxialHead(CString& text, const char* reference, double my, double mz, dou
     text += RtfPar;
 }
 
+// The moment term M/(κ_M·M_pl,d)·k of a lateral-torsional formula about y
+// or z; `kappaIndex` is the index of its κ_M.
+void LtbMomentTerm(CString& text, bool aboutY, const char* kappaIndex)
+{
+    text += "M";
+    Sub(text, aboutY ? "y" : "z");
+    text += "/";
+    text += "(";
+    text += Greek("k", kappaIndex);
+    text += RtfCourier;
+    text += "\\bullet M";
+    Sub(text, aboutY ? "pl,y,d" : "pl,z,d");
+    text += ")";
+    text += "\\bullet k";
+    Sub(text, aboutY ? "y" : "z");
+}
+
 const std::initializer_list<int> kSix = {284, 992, 1276, 3686, 4252, 4563};
 const std::initializer_list<int> kSixLT = {284, 992, 1276, 3686, 4563, 4820};
 } // namespace
@@ -814,17 +831,8 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
         text += Greek("k", "");
         text += "\\bullet N";
         Sub(text, "pl,d");
-        text += ")+M";
-        Sub(text, aboutY ? "y" : "z");
-        text += "/";
-        text += "(";
-        text += Greek("k", aboutY ? "M,y" : "M");
-        text += RtfCourier;
-        text += "\\bullet M";
-        Sub(text, aboutY ? "pl,y,d" : "pl,z,d");
-        text += ")";
-        text += "\\bullet k";
-        Sub(text, aboutY ? "y" : "z");
+        text += ")+";
+        LtbMomentTerm(text, aboutY, aboutY ? "M,y" : "M");
         text += " = ";
         Num(text, "%.3f", result->GetLtbTermN());
         text += " + ";
@@ -895,17 +903,7 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
             const bool y = axis == 0;
             if (!y)
                 text += "+";
-            text += "M";
-            Sub(text, y ? "y" : "z");
-            text += "/";
-            text += "(";
-            text += Greek("k", y ? "M,y" : "M,z");
-            text += RtfCourier;
-            text += "\\bullet M";
-            Sub(text, y ? "pl,y,d" : "pl,z,d");
-            text += ")";
-            text += "\\bullet k";
-            Sub(text, y ? "y" : "z");
+            LtbMomentTerm(text, y, y ? "M,y" : "M,z");
         }
         text += "=";
         Num(text, "%.3f", result->GetLtbTermN());
