@@ -31,6 +31,24 @@ bool Denominator(double lRef, double w, double& n)
     return std::isfinite(n);
 }
 
+// The b/t value of the web on its own line; the tab stops leave room for
+// the limit unless there is none.
+void WebSlendernessValue(CString& text, double bt, bool fulfilled, bool noLimit)
+{
+    if (fulfilled)
+        text += RtfCourier;
+    if (noLimit)
+        RtfAppendParagraph(text, {284, 708, 1800, 5100, 5600});
+    else
+        RtfAppendParagraph(text, {284, 708, 850, 5100, 5600});
+    text += RtfCourier;
+    text += RtfTab;
+    text += "b/t";
+    text += RtfTab;
+    text += "= ";
+    Num(text, "%.2f", bt);
+}
+
 // One deflection term: label, "L/" with the denominator (" ... " when it
 // cannot be formed) and the deflection in m.
 void DeflectionTerm(CString& text, const char* label, double lRef, double w)
@@ -493,18 +511,7 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
             }
             if (!noLimit && !fulfilled)
                 return true;
-            if (fulfilled)
-                text += RtfCourier;
-            if (noLimit)
-                RtfAppendParagraph(text, {284, 708, 1800, 5100, 5600});
-            else
-                RtfAppendParagraph(text, {284, 708, 850, 5100, 5600});
-            text += RtfCourier;
-            text += RtfTab;
-            text += "b/t";
-            text += RtfTab;
-            text += "= ";
-            Num(text, "%.2f", result->GetWebSlenderness());
+            WebSlendernessValue(text, result->GetWebSlenderness(), fulfilled, noLimit);
             if (standard == Standard::Din)
                 text += "    Nachweis nach DIN 18800 / Teil3 ";
             if (standard == Standard::Oenorm)
@@ -700,18 +707,7 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
             if (!noLimit && !fulfilled)
                 return true;
             text += RtfPar;
-            if (fulfilled)
-                text += RtfCourier;
-            if (noLimit)
-                RtfAppendParagraph(text, {284, 708, 1800, 5100, 5600});
-            else
-                RtfAppendParagraph(text, {284, 708, 850, 5100, 5600});
-            text += RtfCourier;
-            text += RtfTab;
-            text += "b/t";
-            text += RtfTab;
-            text += "= ";
-            Num(text, "%.2f", result->GetWebSlenderness());
+            WebSlendernessValue(text, result->GetWebSlenderness(), fulfilled, noLimit);
             if (standard == Standard::Din)
                 text += "    Nachweis nach DIN 18800 / Teil3 ";
             if (standard == Standard::Oenorm)
