@@ -185,3 +185,77 @@ TEST_F(EditModeTest, CursorFollowsModeAndCopyState)
     EXPECT_EQ(view.GetInteractionState(), CTKGrView::interactCopyTargets);
     EXPECT_EQ(view.GetModeCursorId(), 567);
 }
+
+namespace
+{
+// The view with the drag states of the modes that track a rubber box.
+class TrackingView : public CTKGrView
+{
+public:
+    using CTKGrView::m_nConNLStep;
+    using CTKGrView::m_nDesignStep;
+    using CTKGrView::m_nMemberMassStep;
+};
+
+class TrackBoxTest : public ::testing::Test
+{
+protected:
+    CantileverDocument d;
+    QWidget parent;
+    TrackingView view;
+    int group = 0;
+
+    void SetUp() override
+    {
+        CTKGrView::SetEnvironment({});
+        CLCGroup* g = d.sys.AddLCGroup(new CLCGroup(&d.sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+        g->AddLoadCase(new CLoadCase(&d.sys, g, "L", 1.0, false, false));
+        group = static_cast<int>(d.sys.GetLCGroupCount()) - 1;
+        view.SetDocument(&d.doc);
+        ASSERT_TRUE(view.Create(&parent, 1));
+        view.GetPaneWidget()->resize(400, 400);
+        view.OnShowWindow(TRUE);
+        view.ShowSystem(&d.sys, true);
+        view.ZoomFullAndNotify();
+    }
+
+    // Whether the box's free corner follows a move to (150, 160).
+    bool Follows()
+    {
+        view.BeginRubberBand(CPoint(100, 100));
+        const CRect start = view.GetRubberBox();
+        view.OnMouseMoveTrackBox(MK_LBUTTON, CPoint(150, 160));
+        return view.GetRubberBox() != start;
+    }
+};
+} // namespace
+
+// The load and mass modes track their box only while an editable load case
+// is shown and their drag state is 1; the design mode whenever its state is.
+TEST_F(TrackBoxTest, LoadModesTrackOnlyInAnEditableLoadCase)
+{
+    struct Case
+    {
+        int mode;
+        int content;   // 0 structure, 1 editable load case, 2 load case not editable
+        int step;
+        bool follows;
+    };
+    const Case cases[] = {
+        {CTKGrView::modeConNodeLoad, 0, 1, false},   {CTKGrView::modeConNodeLoad, 1, 1, true},
+        {CTKGrView::modeConNodeLoad, 2, 1, false},   {CTKGrView::modeConNodeLoad, 1, 0, false},
+        {CTKGrView::modeDistMemberMass, 1, 1, true}, {CTKGrView::modeDistMemberMass, 0, 1, false},
+        {CTKGrView::modeDesign, 0, 1, true},         {CTKGrView::modeDesign, 0, 0, false},
+        {CTKGrView::modeNodes, 1, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.content == 0)
+            view.ShowSystem(&d.sys, true);
+        else
+            view.ShowLoadCase(&d.sys, group, 0, c.content == 1);
+        *view.GetEditModePtr() = c.mode;
+        view.m_nConNLStep = view.m_nDesignStep = view.m_nMemberMassStep = c.step;
+        EXPECT_EQ(Follows(), c.follows) << c.mode << " " << c.content << " " << c.step;
+    }
+}
