@@ -124,3 +124,25 @@ TEST_F(SelectScreensFixture, RubberBoxInSelectModeInEachLanguage)
         app.reset();
     }
 }
+
+// Entering a load mode while the tree shows the structure makes a load case
+// current, so the mode has loads to work on; the command of the mode again
+// returns to the select mode.
+TEST_F(SelectScreensFixture, LoadModeMakesALoadCaseCurrent)
+{
+    Start("English");
+    NewPortal();
+    QApplication::processEvents();
+    CTKGrView* view = Frame()->GetActiveChildFrame()->GetViewManager().GetView(0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetContent(), CTKGrView::contentSystem);
+    view->EnterEditMode(32896, CTKGrView::modeGlobalDistLoad);
+    QApplication::processEvents();
+    EXPECT_EQ(view->GetEditMode(), CTKGrView::modeGlobalDistLoad);
+    EXPECT_EQ(view->GetContent(), CTKGrView::contentLoadCase);
+    view->EnterEditMode(32896, CTKGrView::modeGlobalDistLoad);
+    EXPECT_EQ(view->GetEditMode(), CTKGrView::modeSelect);
+    EXPECT_EQ(view->GetContent(), CTKGrView::contentLoadCase);
+    Frame()->GetActiveChildFrame()->GetDocument()->SetModifiedFlag(false);
+    app.reset();
+}
