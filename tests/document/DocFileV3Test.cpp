@@ -375,6 +375,154 @@ TEST_F(V3Test, WithoutCatalogueReadingGoesOnAfterOnePrompt)
     EXPECT_EQ(doc.GetSystem().GetSPGroupCount(), 1u);
 }
 
+// A file of the given node and linkage records only, no members and no loads.
+std::vector<BYTE> Structure(const Bytes& nodes, unsigned nodeCount, const Bytes& linkages, unsigned linkageCount)
+{
+    Bytes b;
+    b.u16(300).u16(0).u16(nodeCount);
+    b.data.insert(b.data.end(), nodes.data.begin(), nodes.data.end());
+    b.u16(linkageCount);
+    b.data.insert(b.data.end(), linkages.data.begin(), linkages.data.end());
+    b.u16(0).u16(0).u16(0);
+    b.f64(0.0).zeros(8).str("").str("Knoten").zeros(4);
+    return b.data;
+}
+
+TEST_F(V3Test, RestraintBitsAndSprings)
+{
+    const struct
+    {
+        unsigned bits;
+        double sx, sz, sphi;
+        bool support;
+        SupportRestraintKind x, z, phi;
+        double vx, vz, vphi;
+    } cases[] = {
+        {7, 0.0, 0.0, 0.0, false, 0, 0, 0, 0.0, 0.0, 0.0},
+        {0xFFFF, 0.0, 0.0, 0.0, false, 0, 0, 0, 0.0, 0.0, 0.0}, // bits 3 to 15 count for nothing
+        {7, 0.0, 5000.0, 0.0, true, kRestraintFree, kRestraintElastic, kRestraintFree, 0.0, 5000.0, 0.0},
+        {0, 1.0, 2.0, 3.0, true, kRestraintFixed, kRestraintFixed, kRestraintFixed, 0.0, 0.0, 0.0},
+        {2, -1.0, 9.0, 9.0, true, kRestraintFree, kRestraintFixed, kRestraintFixed, 0.0, 0.0, 0.0},
+        {3, 100.0, 0.0, NAN, true, kRestraintElastic, kRestraintFixed, kRestraintFree, 100.0, 0.0, 0.0},
+        {0xFFFD, 0.0, 0.0, 7.5, true, kRestraintFixed, kRestraintFree, kRestraintElastic, 0.0, 0.0, 7.5},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bits);
+        NoDatabase();
+        Bytes nodes;
+        Node(nodes, 7, 0.0, 0.0, 0.0, 0.0, 0.0); // a free node first: the support is still named "1"
+        Node(nodes, c.bits, 3.0, 0.0, c.sx, c.sz, c.sphi);
+        CTKDoc doc;
+        doc.ReadFile(Write(Structure(nodes, 2, Bytes(), 0)).c_str());
+        const CSystem& s = doc.GetSystem();
+        EXPECT_EQ(s.GetName(), CString("Knoten"));
+        ASSERT_EQ(s.GetSupportCount(), c.support ? 1u : 0u);
+        if (!c.support)
+            continue;
+        const CSupport& sup = *s.GetSupportAt(0);
+        EXPECT_EQ(sup.GetName(), CString("1"));
+        EXPECT_EQ(sup.GetNodeObj(), s.GetNodeAt(1));
+        EXPECT_EQ(sup.GetRestraintX(), c.x);
+        EXPECT_EQ(sup.GetRestraintZ(), c.z);
+        EXPECT_EQ(sup.GetRestraintPhiY(), c.phi);
+        EXPECT_EQ(sup.GetSpringX(), c.vx);
+        EXPECT_EQ(sup.GetSpringZ(), c.vz);
+        EXPECT_EQ(sup.GetSpringPhiY(), c.vphi);
+    }
+}
+
+TEST_F(V3Test, LinkageTypes)
+{
+    const struct
+    {
+        unsigned type;
+        SupportRestraintKind x, z, phi;
+    } cases[] = {
+        {0, kRestraintFree, kRestraintFree, kRestraintFree},
+        {1, kRestraintFree, kRestraintFixed, kRestraintFixed},
+        {2, kRestraintFixed, kRestraintFree, kRestraintFixed},
+        {3, kRestraintFixed, kRestraintFixed, kRestraintFree},
+        {4, kRestraintFree, kRestraintFree, kRestraintFree},
+        {65535, kRestraintFree, kRestraintFree, kRestraintFree},
+    };
+    NoDatabase();
+    Bytes nodes;
+    Node(nodes, 7, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Node(nodes, 7, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Bytes linkages;
+    for (const auto& c : cases)
+        linkages.u16(1).u16(0).u16(c.type);
+    CTKDoc doc;
+    doc.ReadFile(Write(Structure(nodes, 2, linkages, std::size(cases))).c_str());
+    const CSystem& s = doc.GetSystem();
+    ASSERT_EQ(s.GetLinkageCount(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE(cases[i].type);
+        const CLinkage& l = *s.GetLinkageAt(static_cast<int>(i));
+        EXPECT_EQ(l.GetNode0Obj(), s.GetNodeAt(1));
+        EXPECT_EQ(l.GetNode1Obj(), s.GetNodeAt(0));
+        EXPECT_EQ(l.GetRestraintX(), cases[i].x);
+        EXPECT_EQ(l.GetRestraintZ(), cases[i].z);
+        EXPECT_EQ(l.GetRestraintPhiY(), cases[i].phi);
+        EXPECT_EQ(l.GetSpringX(), 0.0);
+        EXPECT_EQ(l.GetAlphaY(), 0.0);
+    }
+}
+
+TEST_F(V3Test, GroupsAreFoundByTheirLastName)
+{
+    NoDatabase();
+    Bytes b;
+    b.u16(301).u16(0).u16(0).u16(0).u16(0);
+    b.u16(3);
+    const auto noLoads = [&] { b.u16(0).u16(0).u16(0).u16(0).u16(0).u16(0); };
+    LoadCaseHead(b, 2, "A", "a1", 1);
+    noLoads();
+    LoadCaseHead(b, 1, "A", "a2", 0); // the group keeps its first kind and rule
+    noLoads();
+    LoadCaseHead(b, 3, "B", "b1", 7); // accidental; an unknown rule code is additive
+    noLoads();
+    b.u16(4);
+    // "S1" names "S2", which comes later: dropped.
+    b.u16(0).str("S1").zeros(8).u16(0).u16(1).str("S2").f64(1.0).u16(0);
+    b.u16(0).str("S2").zeros(8).u16(1).u16(1).str("S1").f64(2.0).u16(0);
+    b.u16(0).str("S2").zeros(8).u16(0).u16(0).u16(0);
+    // Two groups named "S2": the later one counts.
+    b.u16(0).str("S3").zeros(8).u16(0).u16(2).str("S2").f64(3.0).str("B").f64(1.5).u16(0);
+    b.f64(0.0).zeros(8).str("").str("Gruppen").zeros(4);
+
+    CTKDoc doc;
+    doc.ReadFile(Write(b.data).c_str());
+    const CSystem& s = doc.GetSystem();
+    ASSERT_EQ(s.GetLCGroupCount(), 2u);
+    const CLCGroup& a = *s.GetLCGroupAt(0);
+    EXPECT_EQ(a.GetLoadCaseCount(), 2);
+    EXPECT_EQ(a.GetType(), 1);
+    EXPECT_EQ(a.GetSuperpositionRule(), 1);
+    EXPECT_TRUE(a.GetLoadCasePtr(0)->IsSelfWeight());
+    EXPECT_FALSE(a.GetLoadCasePtr(1)->IsSelfWeight());
+    const CLCGroup& bGroup = *s.GetLCGroupAt(1);
+    EXPECT_EQ(bGroup.GetType(), 2);
+    EXPECT_EQ(bGroup.GetKLED(), 2);
+    EXPECT_EQ(bGroup.GetSuperpositionRule(), 0);
+
+    ASSERT_EQ(s.GetSPGroupCount(), 4u);
+    EXPECT_EQ(s.GetSPGroupAt(0)->GetSPGEntryCount(), 0);
+    ASSERT_EQ(s.GetSPGroupAt(1)->GetSPGEntryCount(), 1);
+    EXPECT_EQ(s.GetSPGroupAt(1)->GetSPGEntry(0)->GetSPGroup(), s.GetSPGroupAt(0));
+    EXPECT_EQ(s.GetSPGroupAt(1)->GetSuperpositionRule(), 1);
+    const CSPGroup& s3 = *s.GetSPGroupAt(3);
+    ASSERT_EQ(s3.GetSPGEntryCount(), 1);
+    EXPECT_EQ(s3.GetSPGEntry(0)->GetSPGroup(), s.GetSPGroupAt(2));
+    EXPECT_EQ(s3.GetSPGEntry(0)->GetFactor(), 3.0);
+    ASSERT_EQ(s3.GetLCGEntryCount(), 1);
+    EXPECT_EQ(s3.GetLCGEntry(0)->GetFactor1(), 1.5);
+    EXPECT_EQ(s3.GetLCGEntry(0)->GetFactor2(), 0.0);
+    EXPECT_TRUE(m_ui.GetMessages().empty());
+}
+
 TEST_F(V3Test, ReferencesOutsideWhatWasReadFailAndLeaveTheDocument)
 {
     const struct
