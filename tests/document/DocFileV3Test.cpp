@@ -523,6 +523,61 @@ TEST_F(V3Test, GroupsAreFoundByTheirLastName)
     EXPECT_TRUE(m_ui.GetMessages().empty());
 }
 
+TEST_F(V3Test, MembersShareMaterialsAndSectionsOfEqualValues)
+{
+    struct Record
+    {
+        double gamma, a, iy;
+        const char* standard;
+        const char* material;
+        const char* profile;
+        unsigned rotated, databaseId;
+    };
+    const Record records[] = {
+        {78.5, 0.01, 1e-4, "DIN18800", "StahlSt 37", " 300", 0, 7},
+        {78.5, 0.01, 1e-4, "DIN18800", "StahlSt 37", " 300", 0, 9},  // shares both
+        {78.6, 0.01, 1e-4, "DIN18800", "StahlSt 37", " 300", 0, 7},  // another gamma
+        {78.5, 0.01, 1e-4, "DIN18800", "StahlSt 52", " 300", 0, 7},  // another material text
+        {78.5, 0.01, 1e-4, "DIN 18800", "StahlSt 37", " 300", 0, 7}, // another standard text
+        {78.5, 0.02, 1e-4, "DIN18800", "StahlSt 37", " 300", 0, 7},  // another A
+        {78.5, 0.01, 2e-4, "DIN18800", "StahlSt 37", " 300", 0, 7},  // another Iy
+        {78.5, 0.01, 1e-4, "DIN18800", "StahlSt 37", " 320", 0, 7},  // another profile
+        {78.5, 0.01, 1e-4, "DIN18800", "StahlSt 37", " 300", 1, 7},  // turned
+        {78.5, 0.01, 1e-4, "DIN18800", "StahlSt 37", " 300", 1, 7},  // turned, shares
+    };
+    const int material[] = {0, 0, 1, 2, 3, 0, 0, 0, 0, 0};
+    const int section[] = {0, 0, 0, 0, 0, 1, 2, 3, 4, 4};
+
+    Bytes b;
+    b.u16(300).u16(0).u16(2);
+    Node(b, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Node(b, 7, 5.0, 0.0, 0.0, 0.0, 0.0);
+    b.u16(0).u16(static_cast<unsigned>(std::size(records)));
+    for (const Record& r : records)
+    {
+        b.u16(0).u16(1).f64(2.1e8).f64(8.1e7).f64(1.2e-5).f64(r.a).f64(r.iy).f64(0.0).f64(0.0).f64(r.gamma);
+        b.str(r.standard).str(r.material).str(r.profile).str("HE-B");
+        b.u16(0).u16(r.rotated).u16(0).u16(r.databaseId);
+    }
+    b.u16(0).u16(0).f64(0.0).zeros(8).str("").str("").zeros(4);
+
+    NoDatabase();
+    CTKDoc doc;
+    doc.ReadFile(Write(b.data).c_str());
+    const CSystem& s = doc.GetSystem();
+    ASSERT_EQ(s.GetMemberCount(), std::size(records));
+    EXPECT_EQ(s.GetMaterialCount(), 4u);
+    EXPECT_EQ(s.GetCrossSectionCount(), 5u);
+    for (size_t i = 0; i < std::size(records); ++i)
+    {
+        SCOPED_TRACE(i);
+        CMember& m = *s.GetMemberAt(static_cast<int>(i));
+        EXPECT_EQ(m.GetMaterial(), s.GetMaterialAt(material[i]));
+        EXPECT_EQ(m.GetStartCrossSection(), s.GetCrossSectionAt(section[i]));
+        EXPECT_EQ(m.GetEndCrossSection(), s.GetCrossSectionAt(section[i]));
+    }
+}
+
 TEST_F(V3Test, ReferencesOutsideWhatWasReadFailAndLeaveTheDocument)
 {
     const struct
