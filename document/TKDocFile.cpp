@@ -182,14 +182,6 @@ void CTKDoc::Serialize(CArchive& ar)
     ResetUndo();
 }
 
-void CTKDoc::LoadVersion3(CArchive& ar)
-{
-    // Serialize puts the file's version into the exception.
-    throw CFileKindException(IDS_UNREADABLE_VERSION, 0,
-                             "The file has a version from 300 to 399: files of these versions cannot be read yet.",
-                             ArchiveName(ar));
-}
-
 void CTKDoc::LoadVersion4(CArchive& ar, WORD version)
 {
     if (version >= 401 && version <= 403)
