@@ -37,6 +37,7 @@ constexpr UINT ID_STIFFNESS_PATTERN = 32976;
 
 constexpr UINT ID_TIMBER_JOINT_FULL_VALUE = 32978;
 constexpr UINT ID_SAVE_VERSION_500 = 33016;
+constexpr UINT ID_SAVE_VERSION_403 = 33006;
 constexpr UINT ID_IMPORT_STIFFNESS_REDUCTIONS = 32984;
 constexpr UINT ID_IMPORT_LOAD_ROW = 33009;
 constexpr UINT ID_SNAP = 32858;
@@ -250,6 +251,9 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     case ID_SAVE_VERSION_500:
         ExportVersion500(*m_pDoc);
         return TRUE;
+    case ID_SAVE_VERSION_403:
+        ExportVersion403(*m_pDoc);
+        return TRUE;
     case ID_IMPORT_STIFFNESS_REDUCTIONS:
         OnImportStiffnessReductions(*m_pDoc);
         return TRUE;
@@ -326,6 +330,7 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
         cmdUI->Enable(!IsCalculationRunning());
         return TRUE;
     case ID_SAVE_VERSION_500:
+    case ID_SAVE_VERSION_403:
         cmdUI->Enable(TRUE);
         return TRUE;
     case ID_SNAP:

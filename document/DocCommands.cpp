@@ -20,6 +20,7 @@ namespace
 {
 constexpr const char* kTextFilter = "Textdatei (*.txt)|*.txt|All Files (*.*)|*.*|";
 constexpr const char* kVersion500Filter = "Trabecon 5 Dateityp (*.tkf)|*.tkf|";
+constexpr const char* kVersion403Filter = "Trabecon 4 Dateityp (*.tkf)|*.tkf|";
 // At most this many skipped lines are named in one report; the rest are counted.
 constexpr size_t kMaxReportedLines = 20;
 
@@ -131,10 +132,14 @@ bool IsTimberJointFullValue(CTKDoc& doc)
 
 // ---- version 500 ---------------------------------------------------------------------
 
-bool ExportVersion500(CTKDoc& doc)
+namespace
+{
+// Writes a copy of the document in an older file version to a file the user
+// chooses; the document's own file, title and modified flag stay.
+bool ExportCopy(CTKDoc& doc, WORD version, const char* filter)
 {
     CFileRequest request;
-    request.filter = kVersion500Filter;
+    request.filter = filter;
     request.defaultExt = "tkf";
     CString path;
     if (!GetUiServices().GetSaveFileName(request, path))
@@ -144,7 +149,7 @@ bool ExportVersion500(CTKDoc& doc)
     {
         // WriteFile leaves the document's path and modified flag alone for
         // any version but the current one.
-        doc.WriteFile(path.GetString(), 500);
+        doc.WriteFile(path.GetString(), version);
         return true;
     }
     catch (const CException& e)
@@ -159,6 +164,17 @@ bool ExportVersion500(CTKDoc& doc)
     text.Format(IDS_CANNOT_SAVE_REASON, reason);
     AfxMessageBox(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
     return false;
+}
+} // namespace
+
+bool ExportVersion500(CTKDoc& doc)
+{
+    return ExportCopy(doc, 500, kVersion500Filter);
+}
+
+bool ExportVersion403(CTKDoc& doc)
+{
+    return ExportCopy(doc, 403, kVersion403Filter);
 }
 
 // ---- stiffness reductions ------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // Commands of the document that act on the whole structure or on the whole
-// file: the timber-joint switch of the calculation options, the export in
-// file version 500, and the two text imports (stiffness reductions of named
+// file: the timber-joint switch of the calculation options, the exports in
+// file versions 500 and 403, and the two text imports (stiffness reductions of named
 // members, a row of concentrated loads along the member "Achsliste").
 //
 // The imports read the file line by line. A line that cannot be read
@@ -51,6 +51,11 @@ bool IsTimberJointFullValue(CTKDoc& doc);
 // document keeps its path, title and modified flag. A failure is reported
 // (message 2943 with the reason). True when the file was written.
 bool ExportVersion500(CTKDoc& doc);
+// The same in file version 403. The copy drops what that version has no
+// place for (see CTKDoc::StoreVersion403); a structure whose superposition
+// group nests a later one is refused with the message naming both groups,
+// and nothing is written.
+bool ExportVersion403(CTKDoc& doc);
 
 // Stiffness reductions: each line "name,factor" sets the Iy reduction of
 // the first member (lowest index) of exactly that name. The work without

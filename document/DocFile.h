@@ -44,3 +44,33 @@ void WriteOptionRecords(CArchive& ar, CDocFileContext& ctx);
 // the undefined kind.
 BYTE CrossSectionKindToFileCode(int kind);
 int CrossSectionKindFromFileCode(BYTE code);
+
+// Versions 401 to 403 share one record library with the current layouts;
+// the functions above branch on the context's version. What only these
+// versions have: the timber joints after the calculation options (403), and
+// the calculation options record on its own (402, 403).
+inline bool IsVersion4Layout(WORD version)
+{
+    return version >= 401 && version <= 403;
+}
+
+// The calculation options record (fields of CCalcOptions that every layout
+// from 402 on carries, 100 bytes).
+void ReadCalcOptionRecord(CArchive& ar, CDocFileContext& ctx);
+void WriteCalcOptionRecord(CArchive& ar, CDocFileContext& ctx);
+
+// Version 403: the timber joints. The reader gets the DWORD count read by
+// its caller (a count of 0 ends the file), the writer writes the count and
+// the records; the byte that announces them is the caller's. The record carries side 2 of a
+// joint with a splice plate as the plate's size and no plate flag: the
+// joints read have none.
+void ReadVersion4TimberJoints(CArchive& ar, CDocFileContext& ctx, DWORD count);
+void WriteVersion4TimberJoints(CArchive& ar, CDocFileContext& ctx);
+
+class CMaterial;
+namespace docfile
+{
+// ÖNORM B 4700 concrete ("OeNorm" or "OeNORM", "B4700") of an old class
+// name "B20" to "B60" takes the class's current name; true when renamed.
+bool RenameOldConcreteClass(CMaterial& material);
+} // namespace docfile

@@ -37,7 +37,9 @@ void WriteSPGroup(CArchive& ar, CDocFileContext& ctx, CSPGroup& group)
 {
     CSystem& sys = *ctx.system;
     ar << *group.GetName();
-    ar << static_cast<BYTE>(group.GetSuperpositionRule());
+    const int rule = group.GetSuperpositionRule();
+    // Versions 401 to 403 know the additive and the excluding rule only.
+    ar << static_cast<BYTE>(IsVersion4Layout(ctx.version) ? (rule == 1 ? 1 : 0) : rule);
 
     const DWORD lcgCount = group.GetLCGEntryCount();
     ar << lcgCount;
@@ -78,7 +80,8 @@ void ReadSPGroup(CArchive& ar, CDocFileContext& ctx, DWORD i, std::vector<Pendin
     ar >> name;
     // The model also knows the rule 2, under which a group yields no
     // combinations; it is kept so that a group holding it survives.
-    const int rule = docfile::ReadCode(ar, ctx, 2, What("%s: superposition rule", what.GetString()));
+    const int rule = docfile::ReadCode(ar, ctx, IsVersion4Layout(ctx.version) ? 1 : 2,
+                                       What("%s: superposition rule", what.GetString()));
     auto owned = std::make_unique<CSPGroup>(&sys, name, rule);
     CSPGroup* group = owned.get();
     sys.AddSPGroup(group);
@@ -576,6 +579,8 @@ void WriteGroupRecords(CArchive& ar, CDocFileContext& ctx)
     ar << count;
     for (DWORD i = 0; i < count; ++i)
         WriteSPGroup(ar, ctx, *sys.GetSPGroupAt(static_cast<int>(i)));
+    if (ctx.version == 401)
+        return; // no member design records
     for (int i = 0; i < static_cast<int>(sys.GetMemberCount()); ++i)
         WriteMemberDesign(ar, ctx, *sys.GetMemberAt(i));
 }
@@ -588,6 +593,8 @@ void ReadGroupRecords(CArchive& ar, CDocFileContext& ctx)
     for (DWORD i = 0; i < count; ++i)
         ReadSPGroup(ar, ctx, i, pending);
     ResolveSPGEntries(ctx, pending);
+    if (ctx.version == 401)
+        return;
     for (int i = 0; i < static_cast<int>(sys.GetMemberCount()); ++i)
         ReadMemberDesign(ar, ctx, *sys.GetMemberAt(i));
 }
@@ -616,4 +623,14 @@ void ReadOptionRecords(CArchive& ar, CDocFileContext& ctx)
     }
     ReadEQOptions(ar, sys);
     ReadChain600(ar, ctx);
+}
+
+void ReadCalcOptionRecord(CArchive& ar, CDocFileContext& ctx)
+{
+    ReadCalcOptions(ar, ctx);
+}
+
+void WriteCalcOptionRecord(CArchive& ar, CDocFileContext& ctx)
+{
+    WriteCalcOptions(ar, *ctx.system);
 }

@@ -15,32 +15,34 @@ namespace
 {
 
 // The optional values of a material in file order (the 600 to 603 layout);
-// `inVersion500` marks those that version 500 carries too.
+// `inVersion500` marks those that version 500 carries too, `inVersion4`
+// those of versions 401 to 403 (which keep the same order).
 struct MaterialOptional
 {
     bool (CMaterial::*has)() const;
     double (CMaterial::*get)() const;
     void (CMaterial::*set)(double);
     bool inVersion500;
+    bool inVersion4;
 };
 
 const MaterialOptional kMaterialOptionals[] = {
-    {&CMaterial::HasFy, &CMaterial::GetFy, &CMaterial::SetFy, true},
-    {&CMaterial::HasENor, &CMaterial::GetENor, &CMaterial::SetENor, true},
-    {&CMaterial::HasE05, &CMaterial::GetE05, &CMaterial::SetE05, false},
-    {&CMaterial::HasG05, &CMaterial::GetG05, &CMaterial::SetG05, false},
-    {&CMaterial::HasSigB, &CMaterial::GetSigB, &CMaterial::SetSigB, true},
-    {&CMaterial::HasSigZPar, &CMaterial::GetSigZPar, &CMaterial::SetSigZPar, true},
-    {&CMaterial::HasSigZNor, &CMaterial::GetSigZNor, &CMaterial::SetSigZNor, true},
-    {&CMaterial::HasSigDPar, &CMaterial::GetSigDPar, &CMaterial::SetSigDPar, true},
-    {&CMaterial::HasSigDNor, &CMaterial::GetSigDNor, &CMaterial::SetSigDNor, true},
-    {&CMaterial::HasSigDNorErh, &CMaterial::GetSigDNorErh, &CMaterial::SetSigDNorErh, true},
-    {&CMaterial::HasTauA, &CMaterial::GetTauA, &CMaterial::SetTauA, true},
-    {&CMaterial::HasTauQ, &CMaterial::GetTauQ, &CMaterial::SetTauQ, true},
-    {&CMaterial::HasTauT, &CMaterial::GetTauT, &CMaterial::SetTauT, true},
-    {&CMaterial::HasFck, &CMaterial::GetFck, &CMaterial::SetFck, true},
-    {&CMaterial::HasFctm, &CMaterial::GetFctm, &CMaterial::SetFctm, true},
-    {&CMaterial::HasFu, &CMaterial::GetFu, &CMaterial::SetFu, false},
+    {&CMaterial::HasFy, &CMaterial::GetFy, &CMaterial::SetFy, true, true},
+    {&CMaterial::HasENor, &CMaterial::GetENor, &CMaterial::SetENor, true, true},
+    {&CMaterial::HasE05, &CMaterial::GetE05, &CMaterial::SetE05, false, false},
+    {&CMaterial::HasG05, &CMaterial::GetG05, &CMaterial::SetG05, false, false},
+    {&CMaterial::HasSigB, &CMaterial::GetSigB, &CMaterial::SetSigB, true, true},
+    {&CMaterial::HasSigZPar, &CMaterial::GetSigZPar, &CMaterial::SetSigZPar, true, true},
+    {&CMaterial::HasSigZNor, &CMaterial::GetSigZNor, &CMaterial::SetSigZNor, true, true},
+    {&CMaterial::HasSigDPar, &CMaterial::GetSigDPar, &CMaterial::SetSigDPar, true, true},
+    {&CMaterial::HasSigDNor, &CMaterial::GetSigDNor, &CMaterial::SetSigDNor, true, true},
+    {&CMaterial::HasSigDNorErh, &CMaterial::GetSigDNorErh, &CMaterial::SetSigDNorErh, true, true},
+    {&CMaterial::HasTauA, &CMaterial::GetTauA, &CMaterial::SetTauA, true, true},
+    {&CMaterial::HasTauQ, &CMaterial::GetTauQ, &CMaterial::SetTauQ, true, true},
+    {&CMaterial::HasTauT, &CMaterial::GetTauT, &CMaterial::SetTauT, true, true},
+    {&CMaterial::HasFck, &CMaterial::GetFck, &CMaterial::SetFck, true, false},
+    {&CMaterial::HasFctm, &CMaterial::GetFctm, &CMaterial::SetFctm, true, false},
+    {&CMaterial::HasFu, &CMaterial::GetFu, &CMaterial::SetFu, false, false},
 };
 
 struct SectionOptional
@@ -71,6 +73,38 @@ const SectionOptional kSectionOptionals[] = {
 
 // Kind of the model -> code in the file.
 const BYTE kKindCodes[10] = {0, 1, 2, 9, 3, 4, 5, 6, 7, 8};
+
+// Whether the layout of `version` carries the optional value.
+bool Carries(const MaterialOptional& o, WORD version)
+{
+    if (IsVersion4Layout(version))
+        return o.inVersion4;
+    return version != 500 || o.inVersion500;
+}
+
+// Versions 401 to 403 have no code for the kind TW (3): it is written as
+// the undefined kind's code 8, and every code from 8 on reads as kind 9.
+BYTE Version4KindCode(int kind)
+{
+    if (kind >= 0 && kind <= 2)
+        return static_cast<BYTE>(kind);
+    if (kind >= 4 && kind <= 9)
+        return static_cast<BYTE>(kind - 1);
+    return 8;
+}
+
+int Version4KindFromCode(BYTE code)
+{
+    if (code <= 2)
+        return code;
+    return code <= 7 ? code + 1 : 9;
+}
+
+// The concrete classes of ÖNORM B 4700 under their older names.
+const char* const kConcreteRenaming[][2] = {
+    {"B20", "C16/20"}, {"B25", "C20/25"}, {"B30", "C25/30"},
+    {"B40", "C30/37"}, {"B50", "C40/50"}, {"B60", "C50/60"},
+};
 
 void WriteOptional(CArchive& ar, bool has, double value)
 {
@@ -157,6 +191,27 @@ void CompleteVersion500Material(CMaterial& material)
 
 } // namespace
 
+namespace docfile
+{
+
+bool RenameOldConcreteClass(CMaterial& material)
+{
+    if (material.GetNormName() != "B4700" ||
+        (material.GetNormClass() != "OeNorm" && material.GetNormClass() != "OeNORM"))
+        return false;
+    for (const auto& names : kConcreteRenaming)
+    {
+        if (material.GetQuality() == names[0])
+        {
+            material.SetQuality(names[1]);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace docfile
+
 BYTE CrossSectionKindToFileCode(int kind)
 {
     if (kind < 0 || kind > 9)
@@ -175,7 +230,7 @@ int CrossSectionKindFromFileCode(BYTE code)
 void WriteHeaderRecords(CArchive& ar, CDocFileContext& ctx)
 {
     CSystem& system = *ctx.system;
-    const bool v500 = ctx.version == 500;
+    const bool v4 = IsVersion4Layout(ctx.version);
     ar << system.GetName();
 
     ar << static_cast<DWORD>(system.GetMaterialCount());
@@ -185,7 +240,7 @@ void WriteHeaderRecords(CArchive& ar, CDocFileContext& ctx)
         ar << m.GetQuality() << m.GetName() << m.GetNormName() << m.GetNormClass();
         ar << m.GetE() << m.GetG() << m.GetAlphaT() << m.GetGamma();
         for (const MaterialOptional& o : kMaterialOptionals)
-            if (!v500 || o.inVersion500)
+            if (Carries(o, ctx.version))
                 WriteOptional(ar, (m.*o.has)(), (m.*o.get)());
     }
 
@@ -193,7 +248,8 @@ void WriteHeaderRecords(CArchive& ar, CDocFileContext& ctx)
     for (int i = 0; i < static_cast<int>(system.GetCrossSectionCount()); ++i)
     {
         const CCrossSection& s = *system.GetCrossSectionAt(i);
-        ar << s.GetProfileName() << s.GetProfileClass() << CrossSectionKindToFileCode(s.GetKind());
+        ar << s.GetProfileName() << s.GetProfileClass()
+           << (v4 ? Version4KindCode(s.GetKind()) : CrossSectionKindToFileCode(s.GetKind()));
         ar << s.GetARaw() << s.GetIyRaw() << s.GetAngle();
         for (const SectionOptional& o : kSectionOptionals)
             WriteOptional(ar, (s.*o.has)(), (s.*o.get)());
@@ -204,6 +260,7 @@ void ReadHeaderRecords(CArchive& ar, CDocFileContext& ctx)
 {
     CSystem& system = *ctx.system;
     const bool v500 = ctx.version == 500;
+    const bool v4 = IsVersion4Layout(ctx.version);
     CString name;
     ar >> name;
     system.SetName(name);
@@ -218,7 +275,7 @@ void ReadHeaderRecords(CArchive& ar, CDocFileContext& ctx)
                                                     normName, e, g, alphaT, gamma);
         for (const MaterialOptional& o : kMaterialOptionals)
         {
-            if (v500 && !o.inVersion500)
+            if (!Carries(o, ctx.version))
                 continue;
             bool has = false;
             double value = 0;
@@ -228,6 +285,8 @@ void ReadHeaderRecords(CArchive& ar, CDocFileContext& ctx)
         }
         if (v500)
             CompleteVersion500Material(*material);
+        if (v4)
+            docfile::RenameOldConcreteClass(*material);
         system.AddMaterial(material.release());
     }
 
@@ -239,7 +298,9 @@ void ReadHeaderRecords(CArchive& ar, CDocFileContext& ctx)
         double a = 0, iy = 0, angle = 0;
         ar >> profileName >> profileClass >> code >> a >> iy >> angle;
         auto section = std::make_unique<CCrossSection>(&system, static_cast<int>(j), a, iy, profileClass,
-                                                       profileName, CrossSectionKindFromFileCode(code), angle);
+                                                       profileName,
+                                                       v4 ? Version4KindFromCode(code) : CrossSectionKindFromFileCode(code),
+                                                       angle);
         for (const SectionOptional& o : kSectionOptionals)
         {
             bool has = false;

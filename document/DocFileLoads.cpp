@@ -248,7 +248,8 @@ void WriteBlock(CArchive& ar, const CLoadCase& lc, int count, Load* (CLoadCase::
     }
 }
 
-void WriteLoads(CArchive& ar, const CLoadCase& lc)
+// Versions 401 to 403 have no masses: their last three blocks are missing.
+void WriteLoads(CArchive& ar, const CLoadCase& lc, bool withMasses)
 {
     auto con = [&](const auto& l) { ar << l.GetFx() << l.GetFz() << l.GetMy(); };
     auto conMember = [&](const CConML& l) { ar << l.GetDist() << l.GetFx() << l.GetFz() << l.GetMy(); };
@@ -269,6 +270,8 @@ void WriteLoads(CArchive& ar, const CLoadCase& lc)
     WriteBlock(ar, lc, lc.GetSuppSettlementSLCount(), &CLoadCase::GetSuppSettlementSLPtr,
                [&](const CSuppSettlementSL& l) { ar << l.GetDX() << l.GetDZ() << l.GetDPhi(); });
     WriteBlock(ar, lc, lc.GetConLLCount(), &CLoadCase::GetConLLPtr, con);
+    if (!withMasses)
+        return;
     WriteBlock(ar, lc, lc.GetMassNLCount(), &CLoadCase::GetMassNLPtr,
                [&](const CMassNL& l) { ar << l.GetMass(); });
     WriteBlock(ar, lc, lc.GetConMassMLCount(), &CLoadCase::GetConMassMLPtr,
@@ -365,6 +368,8 @@ void ReadLoads(CArchive& ar, CDocFileContext& ctx, CLoadCase& lc, const CString&
         const double fx = ReadDouble(ar), fz = ReadDouble(ar), my = ReadDouble(ar);
         Append(lc, &CLoadCase::AddConLL, std::make_unique<CConLL>(&lc, m, name, target, fx, fz, my));
     });
+    if (IsVersion4Layout(ctx.version))
+        return;
     ReadBlock(ar, ctx, what, "node mass", node, [&](int m, const CString& name, CNode* target) {
         const double mass = ReadDouble(ar);
         Append(lc, &CLoadCase::AddMassNL, std::make_unique<CMassNL>(&lc, m, name, target, mass));
@@ -388,8 +393,11 @@ struct GroupDefaults
     double psi0, psi1, psi2;
 };
 
-GroupDefaults DefaultsOfType(int type)
+GroupDefaults DefaultsOfType(int type, WORD version)
 {
+    // Versions 401 to 403: permanent or medium-term, all factors 1.0.
+    if (IsVersion4Layout(version))
+        return {type == 0 ? 0 : 2, 1.0, 1.0, 1.0};
     switch (type)
     {
     case 1:
@@ -406,7 +414,7 @@ void WriteLoadCase(CArchive& ar, CDocFileContext& ctx, CLoadCase& lc)
     ar << lc.GetName() << lc.GetFactor() << lc.IsAlternating() << lc.IsSelfWeight();
     // The loads of a self-weight load case are generated from the members.
     if (!lc.IsSelfWeight())
-        WriteLoads(ar, lc);
+        WriteLoads(ar, lc, !IsVersion4Layout(ctx.version));
     docfile::WriteDesignBlocks(ar, ctx, lc);
 }
 
@@ -461,7 +469,7 @@ void ReadGroup(CArchive& ar, CDocFileContext& ctx, DWORD i)
     const int type = docfile::ReadCode(ar, ctx, 2, What("%s: type", what.GetString()));
     const int rule =
         docfile::ReadCode(ar, ctx, ctx.version >= 600 ? 2 : 1, What("%s: superposition rule", what.GetString()));
-    GroupDefaults combination = DefaultsOfType(type);
+    GroupDefaults combination = DefaultsOfType(type, ctx.version);
     if (ctx.version >= 600)
     {
         combination.kled = docfile::ReadCode(ar, ctx, 5, What("%s: load-duration class", what.GetString()));

@@ -271,6 +271,8 @@ void WriteMembers(CArchive& ar, CDocFileContext& ctx)
            << static_cast<LONG>(m->GetEndCrossSection()->GetID());
         ar << static_cast<LONG>(m->GetMaterial()->GetID());
         ar << static_cast<LONG>(m->GetPartsNumber());
+        if (IsVersion4Layout(ctx.version))
+            continue; // the rest of a member has no place in versions 401 to 403
         ar << m->GetActive();
         const CdPoint start = m->GetStartEccentricity();
         const CdPoint end = m->GetEndEccentricity();
@@ -300,8 +302,13 @@ void ReadMembers(CArchive& ar, CDocFileContext& ctx)
         LONG startNode = 0, endNode = 0, startSection = 0, endSection = 0, material = 0, parts = 0;
         bool active = true;
         double sx = 0.0, sz = 0.0, ex = 0.0, ez = 0.0, iyReduction = 1.0;
-        ar >> name >> startNode >> endNode >> startSection >> endSection >> material >> parts >> active;
-        ar >> sx >> sz >> ex >> ez >> iyReduction;
+        const bool v4 = IsVersion4Layout(ctx.version);
+        ar >> name >> startNode >> endNode >> startSection >> endSection >> material >> parts;
+        if (!v4)
+        {
+            ar >> active;
+            ar >> sx >> sz >> ex >> ez >> iyReduction;
+        }
         CNode* start = ctx.NodeAt(startNode, docfile::What("%s: start node", what.GetString()));
         CNode* end = ctx.NodeAt(endNode, docfile::What("%s: end node", what.GetString()));
         CCrossSection* startCs =
@@ -319,6 +326,8 @@ void ReadMembers(CArchive& ar, CDocFileContext& ctx)
         sys.AddMember(member);
         owned.release();
 
+        if (v4)
+            continue;
         if (docfile::HasConcreteStandard(member->GetMaterial()))
             ReadDesignProp(ar, ctx, member->GetOENB4200MPropObj());
         if (ctx.version < 600)
@@ -347,10 +356,11 @@ void ReadMembers(CArchive& ar, CDocFileContext& ctx)
 
 // ---- timber joints ---------------------------------------------------------------
 
-void WriteTimberJoints(CArchive& ar, CSystem& sys)
+// Version 403 writes side 2 as the joint calculation sees it (the plate's
+// size when the joint has a splice plate), having no block for the plate.
+void WriteTimberJointRecords(CArchive& ar, CSystem& sys, bool version4)
 {
     const DWORD count = sys.GetTimberJointCount();
-    ar << count;
     for (DWORD i = 0; i < count; ++i)
     {
         CTimberJoint* joint = sys.GetTimberJointAt(static_cast<int>(i));
@@ -366,21 +376,39 @@ void WriteTimberJoints(CArchive& ar, CSystem& sys)
         ar << d.GetAngle1() << d.GetAngle() << d.GetAbsAngle();
         // Member 2's own size, also when a splice plate replaces it in the
         // joint calculation: the plate is stored in a block of its own.
-        ar << d.GetWidth1() << d.GetMemberWidth2() << d.GetHeight1() << d.GetMemberHeight2();
+        if (version4)
+            ar << d.GetWidth1() << d.GetWidth2() << d.GetHeight1() << d.GetHeight2();
+        else
+            ar << d.GetWidth1() << d.GetMemberWidth2() << d.GetHeight1() << d.GetMemberHeight2();
         ar << d.GetMaterialName1() << d.GetMaterialName2() << d.GetMaterialQuality1() << d.GetMaterialQuality2();
         ar << d.GetN() << d.GetM() << d.GetQ();
     }
 }
 
-void ReadTimberJoints(CArchive& ar, CDocFileContext& ctx)
+void WriteTimberJoints(CArchive& ar, CSystem& sys)
+{
+    ar << static_cast<DWORD>(sys.GetTimberJointCount());
+    WriteTimberJointRecords(ar, sys, false);
+}
+
+void ReadTimberJointRecords(CArchive& ar, CDocFileContext& ctx, DWORD count)
 {
     CSystem& sys = *ctx.system;
-    const DWORD count = ctx.ReadCount(ar, "timber joints");
+    const bool v4 = IsVersion4Layout(ctx.version);
     for (DWORD i = 0; i < count; ++i)
     {
         const CString what = docfile::What("Timber joint %u", static_cast<unsigned>(i));
-        const LONG type = docfile::ReadIntCode(ar, ctx, IQTimberJoint::kMomentJoint,
-                                               docfile::What("%s: joint type", what.GetString()));
+        LONG type = 0;
+        if (v4)
+        {
+            // Version 403 reads every type but the moment joint as the
+            // normal-force joint.
+            ar >> type;
+            type = type == IQTimberJoint::kMomentJoint ? IQTimberJoint::kMomentJoint : 0;
+        }
+        else
+            type = docfile::ReadIntCode(ar, ctx, IQTimberJoint::kMomentJoint,
+                                        docfile::What("%s: joint type", what.GetString()));
         LONG index1 = 0, index2 = 0;
         ar >> index1 >> index2;
         CMember* member1 = ctx.MemberAt(index1, docfile::What("%s: member 1", what.GetString()));
@@ -430,7 +458,18 @@ void ReadTimberJoints(CArchive& ar, CDocFileContext& ctx)
         d.SetM(m);
         d.SetN(n);
         d.SetQ(q);
+        if (v4)
+        {
+            d.SetPlate(false);
+            d.SetPlateWidth(0.0);
+            d.SetPlateHeight(0.0);
+        }
     }
+}
+
+void ReadTimberJoints(CArchive& ar, CDocFileContext& ctx)
+{
+    ReadTimberJointRecords(ar, ctx, ctx.ReadCount(ar, "timber joints"));
 }
 
 } // namespace
@@ -444,7 +483,8 @@ void WriteStructureRecords(CArchive& ar, CDocFileContext& ctx)
     WriteMomentHinges(ar, sys);
     WriteNormalForceHinges(ar, sys);
     WriteMembers(ar, ctx);
-    WriteTimberJoints(ar, sys);
+    if (!IsVersion4Layout(ctx.version))
+        WriteTimberJoints(ar, sys);
 }
 
 void ReadStructureRecords(CArchive& ar, CDocFileContext& ctx)
@@ -455,7 +495,19 @@ void ReadStructureRecords(CArchive& ar, CDocFileContext& ctx)
     ReadMomentHinges(ar, ctx);
     ReadNormalForceHinges(ar, ctx);
     ReadMembers(ar, ctx);
-    ReadTimberJoints(ar, ctx);
+    if (!IsVersion4Layout(ctx.version))
+        ReadTimberJoints(ar, ctx);
+}
+
+void ReadVersion4TimberJoints(CArchive& ar, CDocFileContext& ctx, DWORD count)
+{
+    ReadTimberJointRecords(ar, ctx, count);
+}
+
+void WriteVersion4TimberJoints(CArchive& ar, CDocFileContext& ctx)
+{
+    ar << static_cast<DWORD>(ctx.system->GetTimberJointCount());
+    WriteTimberJointRecords(ar, *ctx.system, true);
 }
 
 namespace docfile

@@ -74,7 +74,7 @@ public:
 
     // The throwing forms of the two above (CException on failure, with the
     // same guarantees): the tests and the export commands use them.
-    // `version` is 603 or 500.
+    // `version` is 603, 500 or 403; only 603 makes the file the document's.
     void ReadFile(const char* path);
     void WriteFile(const char* path, WORD version = 603);
 
@@ -92,6 +92,23 @@ public:
     void LoadVersion600(CArchive& ar, WORD version);
     void StoreVersion600(CArchive& ar, WORD version);
     void StoreVersion500(CArchive& ar);
+
+    // Versions 401 to 403. A reader empties the structure and reads the
+    // body into it (the print options, which 402 and 403 carry, into the
+    // options being loaded); on failure it throws, and Serialize puts the
+    // structure back. A writer refuses (CDocFileException, nothing written)
+    // a structure whose superposition group nests one that stands after it,
+    // which no reader of these versions can resolve. What these layouts do
+    // not carry (masses, eccentricities, Iy reduction, cable and bedding
+    // data, inactive members, load-duration classes and combination factors,
+    // favourable factors, fu, E05, G05, Fck, Fctm, the Eurocode input, the
+    // earthquake options) is dropped.
+    void LoadVersion401(CArchive& ar);
+    void LoadVersion402(CArchive& ar);
+    void LoadVersion403(CArchive& ar);
+    void StoreVersion401(CArchive& ar);
+    void StoreVersion402(CArchive& ar);
+    void StoreVersion403(CArchive& ar);
 
     // --- undo and redo ---------------------------------------------------------
     // Records the live structure as a new undo step when `changed` is true;
@@ -144,6 +161,8 @@ private:
     void TrimUndo();
     void MoveUndoPosition(POSITION position);
     void ReadBody(CArchive& ar, WORD version);
+    void ReadVersion4Body(CArchive& ar, WORD version);
+    void WriteVersion4Body(CArchive& ar, WORD version);
 
     bool m_bSnap = false;
     CGrid m_grid;

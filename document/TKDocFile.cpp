@@ -13,6 +13,7 @@
 #include "document/PrintOptions.h"
 #include "document/PrintSettingsFile.h"
 #include "document/TKDoc.h"
+#include "model/Material.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
@@ -184,9 +185,31 @@ void CTKDoc::Serialize(CArchive& ar)
 
 void CTKDoc::LoadVersion4(CArchive& ar, WORD version)
 {
-    if (version >= 401 && version <= 403)
-        FailVersion(ar, version, "files of versions 401 to 403 cannot be read yet.");
-    FailVersion(ar, version, "this program reads versions 500 and 600 to 603.");
+    if (!ar.IsLoading())
+        return;
+    switch (version)
+    {
+    case 401:
+        LoadVersion401(ar);
+        break;
+    case 402:
+        LoadVersion402(ar);
+        break;
+    case 403:
+        LoadVersion403(ar);
+        break;
+    default:
+        FailVersion(ar, version, "this program reads versions 401 to 403, 500 and 600 to 603.");
+    }
+    // Older files spell the ÖNORM class "OeNorm"; design and export compare
+    // with "OeNORM". Renamed only now: the design blocks of the file follow
+    // the spelling it was written with.
+    for (int i = 0; i < static_cast<int>(m_system.GetMaterialCount()); ++i)
+    {
+        CMaterial& material = *m_system.GetMaterialAt(i);
+        if (material.GetNormClass() == "OeNorm")
+            material.SetNormClass("OeNORM");
+    }
 }
 
 void CTKDoc::LoadVersion5(CArchive& ar, WORD version)
@@ -259,7 +282,7 @@ void CTKDoc::ReadFile(const char* path)
 
 void CTKDoc::WriteFile(const char* path, WORD version)
 {
-    if (version != 603 && version != 500)
+    if (version != 603 && version != 500 && version != 403)
         AfxThrowInvalidArgException();
     // Written through a temporary file renamed over the target (CSafeSave):
     // read-only files are refused, links and permissions kept.
@@ -269,6 +292,8 @@ void CTKDoc::WriteFile(const char* path, WORD version)
         ar << version;
         if (version == 603)
             StoreVersion600(ar, 603);
+        else if (version == 403)
+            StoreVersion403(ar);
         else
             StoreVersion500(ar);
         ar.Close();

@@ -254,10 +254,10 @@ TEST_F(AppCommandsFixture, DocumentCommandsThroughTheWindow)
 {
     Start("English");
     CTKDoc& doc = NewBeamDocument();
-    for (UINT id : {ID_TIMBER_JOINT_FULL_VALUE, ID_SAVE_VERSION_500, ID_IMPORT_STIFFNESS, ID_IMPORT_LOAD_ROW})
+    for (UINT id : {ID_TIMBER_JOINT_FULL_VALUE, ID_SAVE_VERSION_500, ID_SAVE_VERSION_403, ID_IMPORT_STIFFNESS,
+                    ID_IMPORT_LOAD_ROW})
         EXPECT_TRUE(Enabled(id)) << id;
-    // Saving in version 403 and the print options sheet come later.
-    EXPECT_FALSE(Enabled(ID_SAVE_VERSION_403));
+    // The print options sheet comes later.
     CCmdUI printOptions(32933);
     EXPECT_TRUE(Child()->OnCmdUpdate(&printOptions));
     EXPECT_FALSE(printOptions.m_enabled);
@@ -289,6 +289,19 @@ TEST_F(AppCommandsFixture, DocumentCommandsThroughTheWindow)
         Frame()->OnCommand(ID_SAVE_VERSION_500, 0);
         EXPECT_TRUE(fs::exists(dir / "old.tkf"));
         EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    }
+    {
+        CUiScript script;
+        script.AnswerFile(QString::fromStdString((dir / "old4.tkf").string()));
+        const bool modifiedBefore = doc.IsModified();
+        Frame()->OnCommand(ID_SAVE_VERSION_403, 0);
+        ASSERT_TRUE(fs::exists(dir / "old4.tkf"));
+        EXPECT_TRUE(doc.GetPathName().IsEmpty());
+        EXPECT_EQ(doc.IsModified(), modifiedBefore);
+        std::ifstream in(dir / "old4.tkf", std::ios::binary);
+        const int low = in.get();
+        const int high = in.get();
+        EXPECT_EQ(low | (high << 8), 403);
     }
     {
         std::ofstream(dir / "r.txt") << "B.1,0.5\n";

@@ -279,8 +279,9 @@ TEST_F(FrameTest, VersionDispatch)
     } cases[] = {
         {0, CArchiveException::badSchema},      {299, CArchiveException::badSchema},
         {300, CArchiveException::endOfFile},    {399, CArchiveException::endOfFile},
-        {400, CArchiveException::badSchema},    {401, CArchiveException::badSchema},
-        {403, CArchiveException::badSchema},    {404, CArchiveException::badSchema},
+        {400, CArchiveException::badSchema},    {401, CArchiveException::endOfFile},
+        {402, CArchiveException::endOfFile},    {403, CArchiveException::endOfFile},
+        {404, CArchiveException::badSchema},
         {499, CArchiveException::badSchema},    {501, CArchiveException::badSchema},
         {599, CArchiveException::badSchema},    {604, CArchiveException::badSchema},
         {699, CArchiveException::badSchema},    {700, CArchiveException::badSchema},
