@@ -234,6 +234,11 @@ void CTKGrView::EnterEditMode(UINT id, int mode)
     Repaint();
 }
 
+void CTKGrView::MapModeCommand(UINT id, int mode)
+{
+    MapCommand(id, 0, [this, id, mode] { EnterEditMode(id, mode); });
+}
+
 void CTKGrView::ToggleZoomMode(int mode)
 {
     SetZoomMode(GetZoomMode() == mode ? zoomOff : mode);

@@ -142,6 +142,29 @@ TEST_F(EditModeTest, ModeCommandsToggleAndEndZoomModes)
     EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSelect);
 }
 
+// A mode command is disabled until it is mapped; mapped, it is enabled,
+// switches the mode and is checked while the mode is on.
+TEST_F(EditModeTest, MappedModeCommandsAreLiveAndChecked)
+{
+    auto update = [this](UINT id) {
+        CCmdUI ui(id);
+        view.OnUpdateCommandUI(&ui);
+        return ui;
+    };
+    EXPECT_FALSE(update(32900).m_enabled);
+    EXPECT_TRUE(update(TKGrCmd::SelectMode).m_enabled);
+    EXPECT_EQ(update(TKGrCmd::SelectMode).m_check, 1);
+    view.MapModeCommand(32900, CTKGrView::modeSplitMember);
+    EXPECT_TRUE(update(32900).m_enabled);
+    EXPECT_EQ(update(32900).m_check, 0);
+    ASSERT_TRUE(view.OnCommand(32900, 0));
+    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSplitMember);
+    EXPECT_EQ(update(32900).m_check, 1);
+    EXPECT_EQ(update(TKGrCmd::SelectMode).m_check, 0);
+    ASSERT_TRUE(view.OnCommand(32900, 0));
+    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSelect);
+}
+
 // The status bar's coordinate pane: 0.00 at the origin, two decimals, and
 // grid points while the grid is shown.
 TEST_F(EditModeTest, StatusBarShowsCoordinatesSnappedWhileTheGridIsShown)
