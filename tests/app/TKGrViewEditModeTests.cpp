@@ -199,6 +199,19 @@ TEST_F(EditModeTest, CursorFollowsModeAndCopyState)
         *view.GetEditModePtr() = c.mode;
         EXPECT_EQ(view.GetModeCursorId(), c.cursor) << c.mode;
     }
+    // The widget's cursor: the mode's picture, the zoom view's while a zoom
+    // mode is on, the arrow in mode 0.
+    *view.GetEditModePtr() = CTKGrView::modeSelect;
+    view.EnterEditMode(32861, CTKGrView::modeMembers);
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::BitmapCursor);
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    MouseMove(view, CPoint(20, 20));
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::SizeAllCursor);
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::BitmapCursor);
+    view.OnModeSelect();
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::ArrowCursor);
+
     *view.GetEditModePtr() = CTKGrView::modeMembers;
     view.OnCopyProperties();
     EXPECT_EQ(view.GetInteractionState(), CTKGrView::interactCopySource);
