@@ -8,6 +8,8 @@
 #include "EditModeFixture.h"
 #include "document/Grid.h"
 
+#include <QApplication>
+
 namespace
 {
 using EditModeTest = EditModeFixture;
@@ -104,6 +106,31 @@ TEST_F(EditModeTest, ZoomModeTakesTheMouseBeforeTheEditMode)
     const CPoint again = Client(2, 0);   // the zoom click has zoomed in
     MouseDrag(view, again, again);
     EXPECT_EQ(Members(), (std::array<bool, 3>{true, false, false}));
+}
+
+// The focus frame: drawn when the view takes the focus, suspended while a
+// pan drag runs and drawn again at its end.
+TEST_F(EditModeTest, PanDragSuspendsTheFocusFrame)
+{
+    parent.resize(500, 500);
+    parent.show();
+    parent.activateWindow();
+    view.GetWidget()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(view.GetWidget()->hasFocus());
+    EXPECT_TRUE(view.IsActiveMarked());
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    MouseLeftDown(view, CPoint(100, 100));
+    EXPECT_FALSE(view.IsActiveMarked());
+    MouseMove(view, CPoint(120, 110), MK_LBUTTON);
+    EXPECT_FALSE(view.IsActiveMarked());
+    MouseLeftUp(view, CPoint(120, 110));
+    EXPECT_TRUE(view.IsActiveMarked());
+    // Outside the pan mode a press leaves the frame alone.
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    MouseLeftDown(view, CPoint(100, 100));
+    EXPECT_TRUE(view.IsActiveMarked());
+    MouseLeftUp(view, CPoint(100, 100));
 }
 
 // The press point, the release point and the drag extent are kept in
