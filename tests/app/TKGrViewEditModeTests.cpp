@@ -192,6 +192,24 @@ TEST_F(EditModeTest, MappedModeCommandsAreLiveAndChecked)
     EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSelect);
 }
 
+// The stress display replaces the other results while it is on and brings
+// the first order back when it goes off; the edit mode stays.
+TEST_F(EditModeTest, StressDisplayReplacesTheOtherResults)
+{
+    SDisplayOptions& o = *view.GetDisplayOptions();
+    o.bShow1 = o.bShow2 = o.envelope1.bShow = o.bShowDynamics = true;
+    view.EnterEditMode(32861, CTKGrView::modeMembers);
+    ASSERT_TRUE(view.OnCommand(TKGrCmd::StressAnalysis, 0));
+    EXPECT_TRUE(o.bStresses);
+    EXPECT_FALSE(o.bShow1 || o.bShow2 || o.bShow2L || o.envelope1.bShow || o.envelope2L.bShow || o.bShowDynamics ||
+                 o.bShowStability);
+    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeMembers);
+    ASSERT_TRUE(view.OnCommand(TKGrCmd::StressAnalysis, 0));
+    EXPECT_FALSE(o.bStresses);
+    EXPECT_TRUE(o.bShow1);
+    EXPECT_FALSE(o.bShow2 || o.envelope1.bShow);
+}
+
 // The status bar's coordinate pane: 0.00 at the origin, two decimals, and
 // grid points while the grid is shown.
 TEST_F(EditModeTest, StatusBarShowsCoordinatesSnappedWhileTheGridIsShown)
