@@ -88,7 +88,9 @@ TEST_P(DeleteTable, RemovesWhatTheModeOwnsInOneUndoStep)
     EXPECT_EQ(d.sys.GetSupportCount(), c.supports);
     EXPECT_EQ(d.doc.GetUndoSnapshotCount(), c.undoSteps);
     if (c.mode == CTKGrView::modeMembers || c.mode == CTKGrView::modeMemberPolygon)
+    {
         EXPECT_EQ(SelectedNodes(), 0);
+    }
     // One undo brings the structure back.
     if (c.undoSteps == 2)
     {
