@@ -839,6 +839,39 @@ CString CTkDatabase::GetMaterialValueProperty(int materialId)
 
 double CTkDatabase::GetCurrentMaterialValue() { return Rs(m_pRsMaterialValues).GetField("MAV_Value").AsDouble(); }
 
+void CTkDatabase::GetMaterialTexts(int materialId, bool english, CString& normClass, CString& normName,
+                                   CString& materialName, CString& quality)
+{
+    CRecordset& material = Rs(m_pRsMaterial);
+    CRecordset& normen = Rs(m_pRsNormen);
+    SeekByIdOrStay(material, materialId);
+    auto text = [english](CRecordset& rs, const char* column) {
+        CString t(rs.GetField(column).AsString());
+        if (english)
+        {
+            const CDbValue translated = rs.GetField(std::string(column) + "_ENG");
+            if (!translated.IsNull())
+                t = CString(translated.AsString());
+        }
+        return t;
+    };
+    const CString rowQuality = text(material, "MA_Quality");
+    const CDbValue norm = material.GetField("MA_Norm");
+    if (norm.IsNull())
+        throw CTkDatabaseExc(CTkDatabaseExc::NotFound);
+    normen.SetIndex("PrimaryKey");
+    normen.Seek({norm});
+    if (normen.IsEOF())
+    {
+        normen.Requery();
+        throw CTkDatabaseExc(CTkDatabaseExc::NotFound);
+    }
+    normClass = text(normen, "NO_Gruppe");
+    normName = text(normen, "NO_Bezeichnung");
+    materialName = text(normen, "NO_Material");
+    quality = rowQuality;
+}
+
 int CTkDatabase::FindMaterial(const char* normClass, const char* normName, const char* materialName, const char* quality)
 {
     CRecordset& material = Rs(m_pRsMaterial);

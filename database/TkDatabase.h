@@ -103,6 +103,13 @@ public:
     // The first material whose standard class, designation, material name and
     // quality equal the texts, each in German or English; code 5 when none.
     int FindMaterial(const char* normClass, const char* normName, const char* materialName, const char* quality);
+    // The texts of a material in one language, whatever the program's
+    // language: its standard's class, designation and material name and its
+    // quality, from the German columns, or with `english` from the English
+    // ones where they are filled. Id 0 reads the current row without moving.
+    // Code 5 when the material or its standard is missing.
+    void GetMaterialTexts(int materialId, bool english, CString& normClass, CString& normName,
+                          CString& materialName, CString& quality);
 
     // --- cross-sections --------------------------------------------------------
     int FindProfile(const char* profileClass, const char* profileName);

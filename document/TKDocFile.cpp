@@ -13,7 +13,7 @@
 #include "document/PrintOptions.h"
 #include "document/PrintSettingsFile.h"
 #include "document/TKDoc.h"
-#include "model/Material.h"
+#include "document/MaterialCompletion.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
@@ -183,14 +183,6 @@ void CTKDoc::Serialize(CArchive& ar)
     ResetUndo();
 }
 
-void CTKDoc::LoadVersion3(CArchive& ar)
-{
-    // Serialize puts the file's version into the exception.
-    throw CFileKindException(IDS_UNREADABLE_VERSION, 0,
-                             "The file has a version from 300 to 399: files of these versions cannot be read yet.",
-                             ArchiveName(ar));
-}
-
 void CTKDoc::LoadVersion4(CArchive& ar, WORD version)
 {
     if (!ar.IsLoading())
@@ -212,12 +204,7 @@ void CTKDoc::LoadVersion4(CArchive& ar, WORD version)
     // Older files spell the ÖNORM class "OeNorm"; design and export compare
     // with "OeNORM". Renamed only now: the design blocks of the file follow
     // the spelling it was written with.
-    for (int i = 0; i < static_cast<int>(m_system.GetMaterialCount()); ++i)
-    {
-        CMaterial& material = *m_system.GetMaterialAt(i);
-        if (material.GetNormClass() == "OeNorm")
-            material.SetNormClass("OeNORM");
-    }
+    CMaterialCompletion::RenameOeNorm(m_system);
 }
 
 void CTKDoc::LoadVersion5(CArchive& ar, WORD version)

@@ -278,7 +278,7 @@ TEST_F(FrameTest, VersionDispatch)
         int cause;
     } cases[] = {
         {0, CArchiveException::badSchema},      {299, CArchiveException::badSchema},
-        {300, CArchiveException::badSchema},    {399, CArchiveException::badSchema},
+        {300, CArchiveException::endOfFile},    {399, CArchiveException::endOfFile},
         {400, CArchiveException::badSchema},    {401, CArchiveException::endOfFile},
         {402, CArchiveException::endOfFile},    {403, CArchiveException::endOfFile},
         {404, CArchiveException::badSchema},
