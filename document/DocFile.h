@@ -67,10 +67,3 @@ void WriteCalcOptionRecord(CArchive& ar, CDocFileContext& ctx);
 void ReadVersion4TimberJoints(CArchive& ar, CDocFileContext& ctx, DWORD count);
 void WriteVersion4TimberJoints(CArchive& ar, CDocFileContext& ctx);
 
-class CMaterial;
-namespace docfile
-{
-// ÖNORM B 4700 concrete ("OeNorm" or "OeNORM", "B4700") of an old class
-// name "B20" to "B60" takes the class's current name; true when renamed.
-bool RenameOldConcreteClass(CMaterial& material);
-} // namespace docfile

@@ -28,6 +28,7 @@ class CCrossSection;
 class CSupport;
 class CLinkage;
 class CTimberJoint;
+class CMaterialCompletion;
 class CLCGroup;
 class CLoadCase;
 class CSPGroup;
@@ -60,6 +61,10 @@ struct CDocFileContext
     CSystem* system; // the structure read into or written from
     CTKDoc* doc;     // the document; null when records are read on their own (tests)
     CString fileName;
+    // Completion of the materials of versions 401 to 403 from the catalogue,
+    // one for the whole read (the catalogue is opened at most once); null:
+    // the header reader uses one of its own.
+    CMaterialCompletion* completion = nullptr;
     // The largest count the file can hold: its length in bytes when known.
     std::uint64_t maxCount;
 

@@ -5,10 +5,12 @@
 
 #include "database/TkDatabase.h"
 #include "document/DocFile.h"
+#include "document/MaterialCompletion.h"
 #include "loads/System.h"
 #include "model/CrossSection.h"
 #include "model/Material.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace
@@ -100,12 +102,6 @@ int Version4KindFromCode(BYTE code)
     return code <= 7 ? code + 1 : 9;
 }
 
-// The concrete classes of ÖNORM B 4700 under their older names.
-const char* const kConcreteRenaming[][2] = {
-    {"B20", "C16/20"}, {"B25", "C20/25"}, {"B30", "C25/30"},
-    {"B40", "C30/37"}, {"B50", "C40/50"}, {"B60", "C50/60"},
-};
-
 void WriteOptional(CArchive& ar, bool has, double value)
 {
     ar << has << (has ? value : 0.0);
@@ -191,27 +187,6 @@ void CompleteVersion500Material(CMaterial& material)
 
 } // namespace
 
-namespace docfile
-{
-
-bool RenameOldConcreteClass(CMaterial& material)
-{
-    if (material.GetNormName() != "B4700" ||
-        (material.GetNormClass() != "OeNorm" && material.GetNormClass() != "OeNORM"))
-        return false;
-    for (const auto& names : kConcreteRenaming)
-    {
-        if (material.GetQuality() == names[0])
-        {
-            material.SetQuality(names[1]);
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace docfile
-
 BYTE CrossSectionKindToFileCode(int kind)
 {
     if (kind < 0 || kind > 9)
@@ -261,6 +236,18 @@ void ReadHeaderRecords(CArchive& ar, CDocFileContext& ctx)
     CSystem& system = *ctx.system;
     const bool v500 = ctx.version == 500;
     const bool v4 = IsVersion4Layout(ctx.version);
+    // Used when the caller gave the context no completion of its own.
+    std::unique_ptr<CMaterialCompletion> ownCompletion;
+    struct Forget
+    {
+        CDocFileContext& ctx;
+        const std::unique_ptr<CMaterialCompletion>& own;
+        ~Forget()
+        {
+            if (own && ctx.completion == own.get())
+                ctx.completion = nullptr;
+        }
+    } forget{ctx, ownCompletion};
     CString name;
     ar >> name;
     system.SetName(name);
@@ -286,7 +273,17 @@ void ReadHeaderRecords(CArchive& ar, CDocFileContext& ctx)
         if (v500)
             CompleteVersion500Material(*material);
         if (v4)
-            docfile::RenameOldConcreteClass(*material);
+        {
+            // The renaming of old concrete classes and the values these
+            // versions lack come from the catalogue, opened once per read.
+            if (!ctx.completion)
+            {
+                if (!ownCompletion)
+                    ownCompletion = std::make_unique<CMaterialCompletion>();
+                ctx.completion = ownCompletion.get();
+            }
+            ctx.completion->CompleteRecordMaterial(*material, ctx.version, quality, normName, normClass);
+        }
         system.AddMaterial(material.release());
     }
 

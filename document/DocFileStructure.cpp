@@ -356,8 +356,6 @@ void ReadMembers(CArchive& ar, CDocFileContext& ctx)
 
 // ---- timber joints ---------------------------------------------------------------
 
-// Version 403 writes side 2 as the joint calculation sees it (the plate's
-// size when the joint has a splice plate), having no block for the plate.
 void WriteTimberJointRecords(CArchive& ar, CSystem& sys, bool version4)
 {
     const DWORD count = sys.GetTimberJointCount();
@@ -376,6 +374,8 @@ void WriteTimberJointRecords(CArchive& ar, CSystem& sys, bool version4)
         ar << d.GetAngle1() << d.GetAngle() << d.GetAbsAngle();
         // Member 2's own size, also when a splice plate replaces it in the
         // joint calculation: the plate is stored in a block of its own.
+        // Version 403 has no such block and keeps side 2 as the calculation
+        // sees it.
         if (version4)
             ar << d.GetWidth1() << d.GetWidth2() << d.GetHeight1() << d.GetHeight2();
         else

@@ -13,7 +13,7 @@
 #include "document/PrintOptions.h"
 #include "document/PrintSettingsFile.h"
 #include "document/TKDoc.h"
-#include "model/Material.h"
+#include "document/MaterialCompletion.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
@@ -204,12 +204,7 @@ void CTKDoc::LoadVersion4(CArchive& ar, WORD version)
     // Older files spell the ÖNORM class "OeNorm"; design and export compare
     // with "OeNORM". Renamed only now: the design blocks of the file follow
     // the spelling it was written with.
-    for (int i = 0; i < static_cast<int>(m_system.GetMaterialCount()); ++i)
-    {
-        CMaterial& material = *m_system.GetMaterialAt(i);
-        if (material.GetNormClass() == "OeNorm")
-            material.SetNormClass("OeNORM");
-    }
+    CMaterialCompletion::RenameOeNorm(m_system);
 }
 
 void CTKDoc::LoadVersion5(CArchive& ar, WORD version)

@@ -13,6 +13,7 @@
 //          ends), the timber joints, the byte 0 (not read)
 
 #include "document/DocFile.h"
+#include "document/MaterialCompletion.h"
 #include "document/PrintOptions.h"
 #include "document/PrintSettingsFile.h"
 #include "document/TKDoc.h"
@@ -86,6 +87,8 @@ void CTKDoc::ReadVersion4Body(CArchive& ar, WORD version)
     CPrintOptions& printOptions = m_pLoadingPrintOptions ? *m_pLoadingPrintOptions : *m_printOptions;
     m_system.RemoveAll();
     CDocFileContext ctx(ar, version, m_system, this);
+    CMaterialCompletion completion;
+    ctx.completion = &completion;
     ReadHeaderRecords(ar, ctx);
     ReadStructureRecords(ar, ctx);
     ReadLoadRecords(ar, ctx);

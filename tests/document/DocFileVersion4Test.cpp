@@ -1078,3 +1078,74 @@ TEST_F(Version4Test, CutAndDamagedFilesFailCleanlyAndLeaveTheDocument)
         }
     }
 }
+
+namespace
+{
+
+// Concrete of ÖNORM B 4700 under its new class names and steel of EC3 in
+// two rows of the same quality, the later with another fy.
+const char* kCatalogue = R"SQL(
+INSERT INTO tblNormen VALUES (1, 'OeNORM', 'OeNORM', 'B4700', 'B4700', 'Beton', 'Concrete');
+INSERT INTO tblNormen VALUES (2, 'Eurocode', NULL, 'EC3', NULL, 'Stahl', 'Steel');
+INSERT INTO tblNormen VALUES (3, 'Eurocode', NULL, 'EC3', NULL, 'Baustahl', 'Structural steel');
+INSERT INTO tblMaterial VALUES (1, 1, 'C40/50', NULL);
+INSERT INTO tblMaterial VALUES (2, 2, 'S 235', NULL);
+INSERT INTO tblMaterial VALUES (3, 3, 'S 235', NULL);
+INSERT INTO tblMaterialValues VALUES (1, 'E-Modul', 35000000);
+INSERT INTO tblMaterialValues VALUES (1, 'Fck', 40000);
+INSERT INTO tblMaterialValues VALUES (1, 'Fctm', 3500);
+INSERT INTO tblMaterialValues VALUES (2, 'fy', 235000);
+INSERT INTO tblMaterialValues VALUES (2, 'fu', 360000);
+INSERT INTO tblMaterialValues VALUES (3, 'fy', 240000);
+)SQL";
+
+void AddCatalogueMaterials(CTKDoc& doc)
+{
+    CSystem& s = doc.GetSystem();
+    s.RemoveAll();
+    s.AddMaterial(new CMaterial(&s, 0, "Beton", "B50", "OeNORM", "B4700", 3.0e7, 1.2e7, 1e-5, 24.0));
+    auto* steel = new CMaterial(&s, 1, "Stahl", "S 235", "Eurocode", "EC3", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+    steel->SetFy(200000.0);
+    s.AddMaterial(steel);
+    s.AddMaterial(new CMaterial(&s, 2, "Beton", "B25", "OeNorm", "B4700", 3.0e7, 1.2e7, 1e-5, 24.0));
+}
+
+} // namespace
+
+TEST_F(Version4Test, MaterialsAreCompletedFromTheCatalogueOncePerRead)
+{
+    CTKDoc source;
+    AddCatalogueMaterials(source);
+    const std::vector<BYTE> file = Store(source, 403);
+
+    UseDatabase(kCatalogue);
+    CTKDoc doc;
+    Load(doc, file);
+    const CSystem& s = doc.GetSystem();
+    ASSERT_EQ(s.GetMaterialCount(), 3u);
+    const CMaterial& concrete = *s.GetMaterialAt(0);
+    EXPECT_EQ(concrete.GetQuality(), CString("C40/50"));
+    EXPECT_EQ(concrete.GetE(), 35000000.0);
+    EXPECT_EQ(concrete.GetFck(), 40000.0);
+    EXPECT_EQ(concrete.GetFctm(), 3500.0);
+    const CMaterial& steel = *s.GetMaterialAt(1);
+    EXPECT_EQ(steel.GetFy(), 240000.0); // the later of two matching rows
+    EXPECT_EQ(steel.GetFu(), 360000.0);
+    // The old spelling of the group is completed too and renamed after reading.
+    EXPECT_EQ(s.GetMaterialAt(2)->GetQuality(), CString("C20/25"));
+    EXPECT_EQ(s.GetMaterialAt(2)->GetNormClass(), CString("OeNORM"));
+
+    // Without a catalogue: the file's values, the classes renamed, reading
+    // goes on, and the user is asked for a catalogue once.
+    NoDatabase();
+    const size_t requests = m_ui.GetFileRequests().size();
+    CTKDoc without;
+    Load(without, file, "without.tkf");
+    const CSystem& w = without.GetSystem();
+    EXPECT_EQ(m_ui.GetFileRequests().size(), requests + 1);
+    EXPECT_EQ(w.GetMaterialAt(0)->GetQuality(), CString("C40/50"));
+    EXPECT_FALSE(w.GetMaterialAt(0)->HasFck());
+    EXPECT_EQ(w.GetMaterialAt(0)->GetE(), 3.0e7);
+    EXPECT_EQ(w.GetMaterialAt(1)->GetFy(), 200000.0);
+    EXPECT_FALSE(w.GetMaterialAt(1)->HasFu());
+}
