@@ -80,6 +80,7 @@ struct V3File
     unsigned localLoadMember = 0;
     unsigned settlementNode = 0;
     unsigned nodeLoadNode = 1;
+    unsigned unknownCodeMember = 2; // the distributed load whose direction code gives nothing
     unsigned nodeCount = 4; // the count field; four records follow whatever it says
     double divisor = 2.0;
 };
@@ -132,7 +133,7 @@ std::vector<BYTE> Build(const V3File& f = V3File())
     b.u16(2).load(f.settlementNode, 0.0, 0.0, 0.01, 0.0).load(2, 0.0, 0.0, 0.02, 0.0);
     b.u16(1).load(f.localLoadMember, 4.0, 0.0, 10.0, 0.0);
     b.u16(1).load(2, 1.0, 0.0, 0.001, 0.0);
-    b.u16(3).load(0, 3.9, 1.5, 2.5, 0.0).load(1, 4.9, 4.0, 4.0, 0.0).load(2, 6.0, 9.0, 9.0, 0.0);
+    b.u16(3).load(0, 3.9, 1.5, 2.5, 0.0).load(1, 4.9, 4.0, 4.0, 0.0).load(f.unknownCodeMember, 6.0, 9.0, 9.0, 0.0);
     b.u16(1).load(1, 0.0, 20.0, 5.0, 0.0);
 
     b.u16(2);
@@ -417,6 +418,8 @@ TEST_F(V3Test, RestraintBitsAndSprings)
         doc.ReadFile(Write(Structure(nodes, 2, Bytes(), 0)).c_str());
         const CSystem& s = doc.GetSystem();
         EXPECT_EQ(s.GetName(), CString("Knoten"));
+        EXPECT_EQ(s.GetLCGroupCount(), 0u);
+        EXPECT_EQ(s.GetSPGroupCount(), 0u);
         ASSERT_EQ(s.GetSupportCount(), c.support ? 1u : 0u);
         if (!c.support)
             continue;
@@ -589,6 +592,7 @@ TEST_F(V3Test, ReferencesOutsideWhatWasReadFailAndLeaveTheDocument)
         {"member end node", [] { V3File f; f.member2EndNode = 4; return f; }()},
         {"member of a local load", [] { V3File f; f.localLoadMember = 3; return f; }()},
         {"node of a settlement", [] { V3File f; f.settlementNode = 4; return f; }()},
+        {"member of a load that gives nothing", [] { V3File f; f.unknownCodeMember = 3; return f; }()},
         {"node count larger than the file", [] { V3File f; f.nodeCount = 60000; return f; }()},
     };
     for (const auto& c : cases)
