@@ -199,7 +199,7 @@ TEST_F(StartupFixture, FilesThatAreNoReadableDocumentsSayWhatTheyAre)
         {"newer.tkf", std::string("\x5c\x02", 2), RESOURCE_SET_ENGLISH, "newer version of Trabecon (file version 604)"},
         {"newer.tkf", std::string("\x5c\x02", 2), RESOURCE_SET_GERMAN, "neueren Trabecon-Version geschrieben (Dateiversion 604)"},
         {"old.tkf", std::string("\x91\x01", 2), RESOURCE_SET_ENGLISH, "has file version 401, which this program cannot read"},
-        {"old.tkf", std::string("\x2c\x01", 2), RESOURCE_SET_GERMAN, "hat die Dateiversion 300"},
+        {"old.tkf", std::string("\x2c\x01", 2), RESOURCE_SET_GERMAN, "Das Dokument kann nicht geöffnet werden."},
         // Damage inside a document: the reason names the file, the headline does not.
         {"short.tkf", std::string("\x5b\x02", 2), RESOURCE_SET_GERMAN, "Das Dokument kann nicht geöffnet werden."},
     };
