@@ -120,7 +120,8 @@ private:
             const UINT take = count < sizeof buffer ? count : static_cast<UINT>(sizeof buffer);
             if (m_ar.Read(buffer, take) != take)
                 AfxThrowArchiveException(CArchiveException::endOfFile,
-                                         m_ctx.fileName.IsEmpty() ? nullptr : m_ctx.fileName.ToStdString().c_str());
+                                         m_ctx.fileName.IsEmpty() ? nullptr
+                                                                  : m_ctx.fileName.ToStdString().c_str());
             count -= take;
         }
     }
@@ -137,16 +138,13 @@ private:
 
     // ---- structure ---------------------------------------------------------------
 
-    static void Restraint(bool free, double spring, SupportRestraintKind& kind, double& value)
+    // A clear bit fixes the direction; a set bit gives a spring when its
+    // value is greater than zero (not a number is not), else a free direction.
+    static void Restraint(bool bitSet, double spring, SupportRestraintKind& kind, double& value)
     {
-        // A spring that is not greater than zero (or not a number) leaves the
-        // direction free.
-        if (!free)
-            kind = kRestraintFixed, value = 0.0;
-        else if (spring > 0.0)
-            kind = kRestraintElastic, value = spring;
-        else
-            kind = kRestraintFree, value = 0.0;
+        const bool elastic = bitSet && spring > 0.0;
+        kind = !bitSet ? kRestraintFixed : elastic ? kRestraintElastic : kRestraintFree;
+        value = elastic ? spring : 0.0;
     }
 
     void ReadNodes()
@@ -171,8 +169,8 @@ private:
             if (kx == kRestraintFree && kz == kRestraintFree && kphi == kRestraintFree)
                 continue;
             const int n = static_cast<int>(m_sys.GetSupportCount());
-            auto support = std::make_unique<CSupport>(&m_sys, n, What("%d", n + 1), node, kx, kz, kphi, sx, sz,
-                                                      sphi, 0.0);
+            auto support = std::make_unique<CSupport>(&m_sys, n, What("%d", n + 1), node, kx, kz, kphi, sx,
+                                                      sz, sphi, 0.0);
             m_sys.AddSupport(support.get());
             support.release();
         }
@@ -224,8 +222,9 @@ private:
         }
         if (found)
             return found;
-        auto owned = std::make_unique<CMaterial>(&m_sys, static_cast<int>(m_sys.GetMaterialCount()), materialText,
-                                                 CString(), standardText, CString(), e, g, alphaT, gamma);
+        auto owned =
+            std::make_unique<CMaterial>(&m_sys, static_cast<int>(m_sys.GetMaterialCount()), materialText,
+                                        CString(), standardText, CString(), e, g, alphaT, gamma);
         CMaterial* material = owned.get();
         m_sys.AddMaterial(material);
         owned.release();
@@ -250,8 +249,8 @@ private:
         }
         if (found)
             return found;
-        auto owned = std::make_unique<CCrossSection>(&m_sys, static_cast<int>(m_sys.GetCrossSectionCount()), a, iy,
-                                                     profileClass, profileName, 9, angle);
+        auto owned = std::make_unique<CCrossSection>(&m_sys, static_cast<int>(m_sys.GetCrossSectionCount()),
+                                                     a, iy, profileClass, profileName, 9, angle);
         CCrossSection* section = owned.get();
         m_sys.AddCrossSection(section);
         owned.release();
@@ -280,9 +279,9 @@ private:
             CMaterial* material = ShareMaterial(e, g, alphaT, gamma, standardText, materialText, databaseId);
             CCrossSection* section = ShareSection(a, iy, profileClass, profileName, rotated != 0);
             auto owned = std::make_unique<CMember>(&m_sys, i, What("%d", i + 1), start, end, section, section,
-                                                   material, 10, 1.0, CdPoint(0.0, 0.0), CdPoint(0.0, 0.0), true,
-                                                   false, 1.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                                                   0.0, 0.0, 0.0);
+                                                   material, 10, 1.0, CdPoint(0.0, 0.0), CdPoint(0.0, 0.0),
+                                                   true, false, 1.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                                   0.0, 0.0, 0.0, 0.0, 0.0);
             m_sys.AddMember(owned.get());
             owned.release();
         }
@@ -336,8 +335,7 @@ private:
         double v1, v2, v3, v4;
     };
 
-    template <class F>
-    void ReadList(const CString& lcWhat, const char* list, F&& make)
+    template <class F> void ReadList(const CString& lcWhat, const char* list, F&& make)
     {
         const CString what = What("%s, %s", lcWhat.GetString(), list);
         const WORD count = Count(what.GetString(), kLoadRecordSize);
@@ -379,75 +377,94 @@ private:
         group->AddLoadCase(owned.get());
         owned.release();
 
-        ReadList(what, "concentrated load", [&](const LoadRecord& r, const CString& w) {
-            if (r.v1 == 0.0)
-            {
-                if (r.index >= m_sys.GetNodeCount())
-                    return;
-                CNode* node = m_sys.GetNodeAt(r.index);
-                Append(lc, &CLoadCase::AddConNL,
-                       std::make_unique<CConNL>(&lc, lc.GetConNLCount(), "GKnL ", node, r.v2, r.v3, r.v4));
-                return;
-            }
-            CMember* member = m_ctx.MemberAt(r.index, w);
-            Append(lc, &CLoadCase::AddGConML,
-                   std::make_unique<CGConML>(&lc, lc.GetGConMLCount(), "GStEL ", member, r.v1, r.v2, r.v3, r.v4));
-        });
-        ReadList(what, "support settlement", [&](const LoadRecord& r, const CString& w) {
-            CSupport* support = m_ctx.NodeAt(r.index, w)->GetSupportObj();
-            if (!support)
-            {
-                ++m_droppedSettlements;
-                return;
-            }
-            Append(lc, &CLoadCase::AddSuppSettlementSL,
-                   std::make_unique<CSuppSettlementSL>(&lc, lc.GetSuppSettlementSLCount(), "ALV ", support, r.v2,
+        ReadList(what, "concentrated load",
+                 [&](const LoadRecord& r, const CString& w)
+                 {
+                     if (r.v1 == 0.0)
+                     {
+                         if (r.index >= m_sys.GetNodeCount())
+                             return;
+                         CNode* node = m_sys.GetNodeAt(r.index);
+                         Append(lc, &CLoadCase::AddConNL,
+                                std::make_unique<CConNL>(&lc, lc.GetConNLCount(), "GKnL ", node, r.v2, r.v3,
+                                                         r.v4));
+                         return;
+                     }
+                     CMember* member = m_ctx.MemberAt(r.index, w);
+                     Append(lc, &CLoadCase::AddGConML,
+                            std::make_unique<CGConML>(&lc, lc.GetGConMLCount(), "GStEL ", member, r.v1, r.v2,
+                                                      r.v3, r.v4));
+                 });
+        ReadList(what, "support settlement",
+                 [&](const LoadRecord& r, const CString& w)
+                 {
+                     CSupport* support = m_ctx.NodeAt(r.index, w)->GetSupportObj();
+                     if (!support)
+                     {
+                         ++m_droppedSettlements;
+                         return;
+                     }
+                     Append(lc, &CLoadCase::AddSuppSettlementSL,
+                            std::make_unique<CSuppSettlementSL>(&lc, lc.GetSuppSettlementSLCount(), "ALV ",
+                                                                support, r.v2, r.v3, r.v4));
+                 });
+        ReadList(what, "local concentrated load",
+                 [&](const LoadRecord& r, const CString& w)
+                 {
+                     CMember* member = m_ctx.MemberAt(r.index, w);
+                     Append(lc, &CLoadCase::AddLConML,
+                            std::make_unique<CLConML>(&lc, lc.GetLConMLCount(), "LStEL ", member, r.v1, r.v2,
+                                                      r.v3, r.v4));
+                 });
+        ReadList(what, "lack of fit",
+                 [&](const LoadRecord& r, const CString& w)
+                 {
+                     CMember* member = m_ctx.MemberAt(r.index, w);
+                     Append(lc, &CLoadCase::AddFLackML,
+                            std::make_unique<CFLackML>(&lc, lc.GetFLackMLCount(), "ZwEB ", member, r.v1, r.v2,
                                                        r.v3, r.v4));
-        });
-        ReadList(what, "local concentrated load", [&](const LoadRecord& r, const CString& w) {
-            CMember* member = m_ctx.MemberAt(r.index, w);
-            Append(lc, &CLoadCase::AddLConML,
-                   std::make_unique<CLConML>(&lc, lc.GetLConMLCount(), "LStEL ", member, r.v1, r.v2, r.v3, r.v4));
-        });
-        ReadList(what, "lack of fit", [&](const LoadRecord& r, const CString& w) {
-            CMember* member = m_ctx.MemberAt(r.index, w);
-            Append(lc, &CLoadCase::AddFLackML,
-                   std::make_unique<CFLackML>(&lc, lc.GetFLackMLCount(), "ZwEB ", member, r.v1, r.v2, r.v3, r.v4));
-        });
-        ReadList(what, "distributed load", [&](const LoadRecord& r, const CString& w) {
-            CMember* member = m_ctx.MemberAt(r.index, w);
-            // The direction code, truncated toward zero; anything outside 3
-            // to 5 (not a number included) gives no load.
-            const int code = r.v1 >= 3.0 && r.v1 < 6.0 ? static_cast<int>(r.v1) : 0;
-            const double length = member->GetLength();
-            const double alphaY = std::numbers::pi / 2;
-            switch (code)
-            {
-            case 3:
-                Append(lc, &CLoadCase::AddLTrapezML,
-                       std::make_unique<CLTrapezML>(&lc, lc.GetLTrapezMLCount(), "LTrL ", member, 0.0, 0.0, length,
-                                                    0.0, r.v2, r.v3, 0.0, 0.0, alphaY, true));
-                break;
-            case 4:
-                if (!selfWeight)
-                    Append(lc, &CLoadCase::AddGTrapezML,
-                           std::make_unique<CGTrapezML>(&lc, lc.GetGTrapezMLCount(), "GTrL ", member, 0.0, 0.0,
-                                                        length, 0.0, r.v2, r.v3, 0.0, 0.0, alphaY, true));
-                break;
-            case 5:
-                Append(lc, &CLoadCase::AddPTrapezML,
-                       std::make_unique<CPTrapezML>(&lc, lc.GetPTrapezMLCount(), "PTrL ", member, 0.0, 0.0, length,
-                                                    0.0, r.v2, r.v3, 0.0, 0.0, alphaY, true));
-                break;
-            default:
-                break;
-            }
-        });
-        ReadList(what, "temperature load", [&](const LoadRecord& r, const CString& w) {
-            CMember* member = m_ctx.MemberAt(r.index, w);
-            Append(lc, &CLoadCase::AddTempML,
-                   std::make_unique<CTempML>(&lc, lc.GetTempMLCount(), "TL ", member, r.v2, r.v3));
-        });
+                 });
+        ReadList(what, "distributed load",
+                 [&](const LoadRecord& r, const CString& w)
+                 {
+                     CMember* member = m_ctx.MemberAt(r.index, w);
+                     // The direction code, truncated toward zero; anything outside 3
+                     // to 5 (not a number included) gives no load.
+                     const int code = r.v1 >= 3.0 && r.v1 < 6.0 ? static_cast<int>(r.v1) : 0;
+                     const double length = member->GetLength();
+                     const double alphaY = std::numbers::pi / 2;
+                     switch (code)
+                     {
+                     case 3:
+                         Append(lc, &CLoadCase::AddLTrapezML,
+                                std::make_unique<CLTrapezML>(&lc, lc.GetLTrapezMLCount(), "LTrL ", member,
+                                                             0.0, 0.0, length, 0.0, r.v2, r.v3, 0.0, 0.0,
+                                                             alphaY, true));
+                         break;
+                     case 4:
+                         if (!selfWeight)
+                             Append(lc, &CLoadCase::AddGTrapezML,
+                                    std::make_unique<CGTrapezML>(&lc, lc.GetGTrapezMLCount(), "GTrL ", member,
+                                                                 0.0, 0.0, length, 0.0, r.v2, r.v3, 0.0, 0.0,
+                                                                 alphaY, true));
+                         break;
+                     case 5:
+                         Append(lc, &CLoadCase::AddPTrapezML,
+                                std::make_unique<CPTrapezML>(&lc, lc.GetPTrapezMLCount(), "PTrL ", member,
+                                                             0.0, 0.0, length, 0.0, r.v2, r.v3, 0.0, 0.0,
+                                                             alphaY, true));
+                         break;
+                     default:
+                         break;
+                     }
+                 });
+        ReadList(what, "temperature load",
+                 [&](const LoadRecord& r, const CString& w)
+                 {
+                     CMember* member = m_ctx.MemberAt(r.index, w);
+                     Append(lc, &CLoadCase::AddTempML,
+                            std::make_unique<CTempML>(&lc, lc.GetTempMLCount(), "TL ", member, r.v2, r.v3));
+                 });
     }
 
     void ReadLoadCases()

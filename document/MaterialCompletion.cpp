@@ -85,7 +85,8 @@ const MaterialValue kConcreteValues[] = {
     {"Rho", &CMaterial::SetGamma},      {"Fck", &CMaterial::SetFck},   {"Fctm", &CMaterial::SetFctm},
 };
 const MaterialValue kSteelValues[] = {{"fy", &CMaterial::SetFy}, {"fu", &CMaterial::SetFu}};
-const MaterialValue kTimberValues[] = {{"E-Modul-05", &CMaterial::SetE05}, {"G-Modul-05", &CMaterial::SetG05}};
+const MaterialValue kTimberValues[] = {{"E-Modul-05", &CMaterial::SetE05},
+                                       {"G-Modul-05", &CMaterial::SetG05}};
 
 struct SectionValue
 {
@@ -262,8 +263,9 @@ void CMaterialCompletion::CompleteRecordMaterial(CMaterial& material, WORD versi
             const bool groupMatches = variant == Variant::Concrete
                                           ? IsOeNormGroup(row.normClass[0]) || IsOeNormGroup(row.normClass[1])
                                           : EitherEquals(row.normClass, material.GetNormClass());
-            if (!groupMatches || !EitherEquals(row.normName, variant == Variant::Concrete ? CString("B4700")
-                                                                                          : material.GetNormName()) ||
+            if (!groupMatches ||
+                !EitherEquals(row.normName,
+                              variant == Variant::Concrete ? CString("B4700") : material.GetNormName()) ||
                 !EitherEquals(row.quality, wantedQuality))
                 continue;
             if (setName)
@@ -396,12 +398,14 @@ void CMaterialCompletion::CompleteVersion3CrossSection(CCrossSection& section)
     int profileId = 0;
     try
     {
-        profileId = db->FindProfile(section.GetProfileClass().GetString(), section.GetProfileName().GetString());
+        profileId =
+            db->FindProfile(section.GetProfileClass().GetString(), section.GetProfileName().GetString());
     }
     catch (const CTkDatabaseExc& e)
     {
         if (e.GetErrorCode() == CTkDatabaseExc::NotFound)
-            Show(Message(IDS_PROFILE_NOT_FOUND, "Cross-section: %s %s not found in database\nNo design of member possible!",
+            Show(Message(IDS_PROFILE_NOT_FOUND,
+                         "Cross-section: %s %s not found in database\nNo design of member possible!",
                          {section.GetProfileClass(), section.GetProfileName()}));
         else
             Show(Message(IDS_DATABASE_ERROR, "Unexpected error in database", {}));

@@ -50,8 +50,8 @@ public:
     //     order gives the material name and fy and fu, or E05 and G05; the
     //     last matching row's values remain.
     // Any other material is left as it is, and the catalogue is not opened.
-    void CompleteRecordMaterial(CMaterial& material, WORD version, const CString& quality, const CString& normName,
-                                const CString& normClass);
+    void CompleteRecordMaterial(CMaterial& material, WORD version, const CString& quality,
+                                const CString& normName, const CString& normClass);
 
     // A material of a version-3 file, built from its record: `standardText`
     // is the record's standard (standard group and designation written

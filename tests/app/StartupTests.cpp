@@ -201,6 +201,7 @@ TEST_F(StartupFixture, FilesThatAreNoReadableDocumentsSayWhatTheyAre)
         // Versions 300 to 399 and 401 to 403 are read; 400 and 404 are not.
         {"old.tkf", std::string("\x90\x01", 2), RESOURCE_SET_ENGLISH, "has file version 400, which this program cannot read"},
         {"old.tkf", std::string("\x94\x01", 2), RESOURCE_SET_GERMAN, "hat die Dateiversion 404"},
+        {"old.tkf", std::string("\x2c\x01", 2), RESOURCE_SET_GERMAN, "Das Dokument kann nicht geöffnet werden."},
         // Damage inside a document: the reason names the file, the headline does not.
         {"short.tkf", std::string("\x5b\x02", 2), RESOURCE_SET_GERMAN, "Das Dokument kann nicht geöffnet werden."},
     };

@@ -80,7 +80,8 @@ struct V3File
     unsigned localLoadMember = 0;
     unsigned settlementNode = 0;
     unsigned nodeLoadNode = 1;
-    unsigned nodeCount = 4; // the count field; four records follow whatever it says
+    unsigned unknownCodeMember = 2; // the distributed load whose direction code gives nothing
+    unsigned nodeCount = 4;         // the count field; four records follow whatever it says
     double divisor = 2.0;
 };
 
@@ -110,10 +111,10 @@ std::vector<BYTE> Build(const V3File& f = V3File())
     Bytes b;
     b.u16(f.version).u16(0);
     b.u16(f.nodeCount);
-    Node(b, 0, 0.0, 0.0, 1.0, 2.0, 3.0);      // fixed in all directions: springs dropped
-    Node(b, 5, 4.0, 0.0, 0.0, 8000.0, 0.0);   // X fixed, Z spring, PhiY free
-    Node(b, 7, 8.0, 0.0, -5.0, 0.0, NAN);     // free: no support
-    Node(b, 7, 12.0, 0.0, 0.0, 0.0, 0.0);     // free: no support
+    Node(b, 0, 0.0, 0.0, 1.0, 2.0, 3.0);    // fixed in all directions: springs dropped
+    Node(b, 5, 4.0, 0.0, 0.0, 8000.0, 0.0); // X fixed, Z spring, PhiY free
+    Node(b, 7, 8.0, 0.0, -5.0, 0.0, NAN);   // free: no support
+    Node(b, 7, 12.0, 0.0, 0.0, 0.0, 0.0);   // free: no support
     b.u16(1).u16(1).u16(f.linkageSecondNode).u16(2);
     b.u16(3);
     Member(b, 0, 1, false);
@@ -132,7 +133,10 @@ std::vector<BYTE> Build(const V3File& f = V3File())
     b.u16(2).load(f.settlementNode, 0.0, 0.0, 0.01, 0.0).load(2, 0.0, 0.0, 0.02, 0.0);
     b.u16(1).load(f.localLoadMember, 4.0, 0.0, 10.0, 0.0);
     b.u16(1).load(2, 1.0, 0.0, 0.001, 0.0);
-    b.u16(3).load(0, 3.9, 1.5, 2.5, 0.0).load(1, 4.9, 4.0, 4.0, 0.0).load(2, 6.0, 9.0, 9.0, 0.0);
+    b.u16(3)
+        .load(0, 3.9, 1.5, 2.5, 0.0)
+        .load(1, 4.9, 4.0, 4.0, 0.0)
+        .load(f.unknownCodeMember, 6.0, 9.0, 9.0, 0.0);
     b.u16(1).load(1, 0.0, 20.0, 5.0, 0.0);
 
     b.u16(2);
@@ -376,7 +380,8 @@ TEST_F(V3Test, WithoutCatalogueReadingGoesOnAfterOnePrompt)
 }
 
 // A file of the given node and linkage records only, no members and no loads.
-std::vector<BYTE> Structure(const Bytes& nodes, unsigned nodeCount, const Bytes& linkages, unsigned linkageCount)
+std::vector<BYTE> Structure(const Bytes& nodes, unsigned nodeCount, const Bytes& linkages,
+                            unsigned linkageCount)
 {
     Bytes b;
     b.u16(300).u16(0).u16(nodeCount);
@@ -417,6 +422,8 @@ TEST_F(V3Test, RestraintBitsAndSprings)
         doc.ReadFile(Write(Structure(nodes, 2, Bytes(), 0)).c_str());
         const CSystem& s = doc.GetSystem();
         EXPECT_EQ(s.GetName(), CString("Knoten"));
+        EXPECT_EQ(s.GetLCGroupCount(), 0u);
+        EXPECT_EQ(s.GetSPGroupCount(), 0u);
         ASSERT_EQ(s.GetSupportCount(), c.support ? 1u : 0u);
         if (!c.support)
             continue;
@@ -585,11 +592,48 @@ TEST_F(V3Test, ReferencesOutsideWhatWasReadFailAndLeaveTheDocument)
         const char* title;
         V3File file;
     } cases[] = {
-        {"linkage node", [] { V3File f; f.linkageSecondNode = 4; return f; }()},
-        {"member end node", [] { V3File f; f.member2EndNode = 4; return f; }()},
-        {"member of a local load", [] { V3File f; f.localLoadMember = 3; return f; }()},
-        {"node of a settlement", [] { V3File f; f.settlementNode = 4; return f; }()},
-        {"node count larger than the file", [] { V3File f; f.nodeCount = 60000; return f; }()},
+        {"linkage node",
+         []
+         {
+             V3File f;
+             f.linkageSecondNode = 4;
+             return f;
+         }()},
+        {"member end node",
+         []
+         {
+             V3File f;
+             f.member2EndNode = 4;
+             return f;
+         }()},
+        {"member of a local load",
+         []
+         {
+             V3File f;
+             f.localLoadMember = 3;
+             return f;
+         }()},
+        {"node of a settlement",
+         []
+         {
+             V3File f;
+             f.settlementNode = 4;
+             return f;
+         }()},
+        {"member of a load that gives nothing",
+         []
+         {
+             V3File f;
+             f.unknownCodeMember = 3;
+             return f;
+         }()},
+        {"node count larger than the file",
+         []
+         {
+             V3File f;
+             f.nodeCount = 60000;
+             return f;
+         }()},
     };
     for (const auto& c : cases)
     {

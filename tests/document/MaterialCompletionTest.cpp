@@ -224,8 +224,9 @@ TEST_F(MaterialCompletionTest, WithoutCatalogueTheUserIsAskedOnceAndTheFileValue
 
 TEST_F(MaterialCompletionTest, OldConcreteClassNamesAndTheGroupSpelling)
 {
-    const char* const table[][2] = {{"B20", "C16/20"}, {"B25", "C20/25"}, {"B30", "C25/30"}, {"B40", "C30/37"},
-                                    {"B50", "C40/50"}, {"B60", "C50/60"}, {"B35", "B35"},    {"b20", "b20"}};
+    const char* const table[][2] = {{"B20", "C16/20"}, {"B25", "C20/25"}, {"B30", "C25/30"},
+                                    {"B40", "C30/37"}, {"B50", "C40/50"}, {"B60", "C50/60"},
+                                    {"B35", "B35"},    {"b20", "b20"}};
     for (const auto& row : table)
         EXPECT_EQ(CMaterialCompletion::ConvertConcreteClass(row[0]), CString(row[1])) << row[0];
 
