@@ -174,6 +174,8 @@ BOOL CExportPelvarDlg::OnInitDialog()
     if (m_cbStandard.GetCount() == 0)
         for (const SStandard& s : kStandards)
             m_cbStandard.AddString(s.item);
+    // No standard until the members give one.
+    m_cbStandard.SetCurSel(-1);
     if (m_cbUnit.GetCount() == 0)
     {
         m_cbUnit.AddString("[MN]");

@@ -356,7 +356,7 @@ TEST_F(ExportPelvarTest, InvalidSecondOrderResultsFallBackToFirstOrder)
 
 // Results that cannot be computed (no analyses registered) end the dialog
 // at once with result 3; a structure without concrete members opens it with
-// an empty grid.
+// an empty grid and no standard.
 TEST_F(ExportPelvarTest, InvalidResultsEndTheDialogAndNoConcreteLeavesItEmpty)
 {
     {
@@ -380,11 +380,17 @@ TEST_F(ExportPelvarTest, InvalidResultsEndTheDialogAndNoConcreteLeavesItEmpty)
         EXPECT_EQ(dlg.m_grid.GetRowCount(), 0);
         EXPECT_EQ(Count(d, IDC_PELVAR_MEMBER_COUNT), 0);
         EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 0);
+        // Export asks for a standard; a grid never filled leaves no widths.
+        d.Click(IDOK);
+        EXPECT_TRUE(d.IsOpen());
         d.Click(IDCANCEL);
     });
+    script.AnswerMessageBox(IDOK);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_FALSE(ProfileKeyExists(ProfileHive::User, kPelvarWidthsKey));
+    ASSERT_EQ(script.Messages().size(), 2);
     EXPECT_EQ(script.Messages()[0], "Es wurde kein Stab gefunden dessen Material aus Beton ist");
+    EXPECT_EQ(script.Messages()[1], "Bitte eine Norm auswählen");
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
 }
 
