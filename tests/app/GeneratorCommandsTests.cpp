@@ -393,8 +393,9 @@ TEST_F(GeneratorCommandsFixture, SavingTheViewProposesTheDocumentsNameWithoutExt
 
 // The export to Pelvar needs results on show: with the structure alone the
 // command is disabled and, when run all the same, says so; on a load case it
-// opens the export dialog on that load case, the structure's name as phase.
-TEST_F(GeneratorCommandsFixture, PelvarExportOpensOnTheShownLoadCase)
+// opens the export dialog on that load case, the structure's name as phase,
+// and on a load-case group on that group.
+TEST_F(GeneratorCommandsFixture, PelvarExportOpensOnTheShownLoadCaseOrGroup)
 {
     constexpr UINT ID_EXPORT_PELVAR = 32918;
     Start("English");
@@ -450,4 +451,19 @@ TEST_F(GeneratorCommandsFixture, PelvarExportOpensOnTheShownLoadCase)
     EXPECT_TRUE(Frame()->OnCommand(ID_EXPORT_PELVAR, 0));
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     EXPECT_EQ(script.PendingSteps(), 0);
+
+    // On the load-case group the dialog exports the group's envelope.
+    m_frame->GetViewManager().ShowLoadCaseGroup(&sys, static_cast<int>(sys.GetLCGroupCount()) - 1, false);
+    CUiScript groupScript;
+    groupScript.OnDialog([&](CDialogDriver& d) {
+        auto* dlg = dynamic_cast<CExportPelvarDlg*>(&d.Dialog());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->m_pLoadCase, nullptr);
+        EXPECT_EQ(dlg->m_pLCGroup, group);
+        EXPECT_EQ(d.Text(IDC_PELVAR_POSITION_COUNT), "1");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(Frame()->OnCommand(ID_EXPORT_PELVAR, 0));
+    EXPECT_TRUE(groupScript.Problems().isEmpty()) << groupScript.Problems().join("; ").toStdString();
+    EXPECT_EQ(groupScript.PendingSteps(), 0);
 }
