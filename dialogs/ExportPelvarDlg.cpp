@@ -26,13 +26,15 @@ constexpr int kStandardCount = 5;
 
 struct SStandard
 {
-    const char* item;    // text of the standard selection
-    const char* key;     // standard group and designation of the materials
+    const char* item; // text of the standard selection
+    const char* key;  // standard group and designation of the materials
     const char* grades[9];
 };
 
 const SStandard kStandards[kStandardCount] = {
-    {"EC2", "EurocodeEC2", {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"}},
+    {"EC2",
+     "EurocodeEC2",
+     {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"}},
     {"ÖN B4200", "OeNORMB4200", {"B160", "B225", "B300", "B400", "B500", "B600"}},
     {"ÖN B4700", "OeNORMB4700", {"B20", "B25", "B30", "B40", "B50", "B60"}},
     {"ÖN B4703", "OeNORMB4703", {"B20", "B25", "B30", "B40", "B50", "B60"}},
@@ -51,12 +53,18 @@ struct SColumn
 };
 
 const SColumn kColumns[PELVAR_COLUMN_COUNT] = {
-    {"Name", "Name", 67},         {"Beton", "Beton", 46},
-    {"Stahl", "Stahl", 48},       {"R_u", "R_u", 50},
-    {"R_o", "R_o", 50},           {"Bew", "Bew", 52},
-    {"FlTW", "FlTW", 38},         {"Querschitt", "Querschnitt", 141},
-    {"Lky", "Lky", 55},           {"Lkz", "Lkz", 41},
-    {"Schnittkräfte", "Schnittkraefte", 105}, {"Sicherheit", "Sicherheit", 56},
+    {"Name", "Name", 67},
+    {"Beton", "Beton", 46},
+    {"Stahl", "Stahl", 48},
+    {"R_u", "R_u", 50},
+    {"R_o", "R_o", 50},
+    {"Bew", "Bew", 52},
+    {"FlTW", "FlTW", 38},
+    {"Querschitt", "Querschnitt", 141},
+    {"Lky", "Lky", 55},
+    {"Lkz", "Lkz", 41},
+    {"Schnittkräfte", "Schnittkraefte", 105},
+    {"Sicherheit", "Sicherheit", 56},
 };
 
 constexpr UINT kHeaderFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
@@ -81,8 +89,7 @@ bool IsConcrete(const CMember& member)
     return false;
 }
 
-template <class R>
-bool Invalid(const R* result)
+template <class R> bool Invalid(const R* result)
 {
     return result == nullptr || result->GetStatus() != 0;
 }
@@ -269,7 +276,8 @@ void CExportPelvarDlg::FillGrid()
     for (int i = 0; i < count; ++i)
     {
         CMember* member = m_pSystem->GetMemberAt(i);
-        if (MaterialKey(*member).CompareNoCase(m_strStandardKey.GetString()) != 0 || m_strStandardKey.IsEmpty())
+        if (MaterialKey(*member).CompareNoCase(m_strStandardKey.GetString()) != 0 ||
+            m_strStandardKey.IsEmpty())
             continue;
         if (m_nMemberScope == 1 && !member->GetSelected())
             continue;
@@ -449,8 +457,8 @@ void CExportPelvarDlg::OnOK()
         EndDialog(IDOK);
 }
 
-void RunExportPelvarDialog(CSystem& system, const CString& documentPath, IQLoadCase* loadCase, IQLCGroup* lcGroup,
-                           IQSPGroup* spGroup)
+void RunExportPelvarDialog(CSystem& system, const CString& documentPath, IQLoadCase* loadCase,
+                           IQLCGroup* lcGroup, IQSPGroup* spGroup)
 {
     CExportPelvarDlg dlg;
     dlg.m_pSystem = &system;

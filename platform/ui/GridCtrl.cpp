@@ -40,7 +40,8 @@ class CGridDelegate : public QStyledItemDelegate
 public:
     explicit CGridDelegate(CGridWidget* grid);
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
     {
         if (index.data(kTypeRole).toInt() != GVCT_COMBO)
             return QStyledItemDelegate::createEditor(parent, option, index);
@@ -53,11 +54,13 @@ public:
         if (combo->lineEdit() != nullptr)
             combo->lineEdit()->installEventFilter(const_cast<CGridDelegate*>(this));
         // Choosing from the list ends the edit, as the user meant that choice.
-        connect(combo, &QComboBox::activated, this, [this, combo] {
-            auto* self = const_cast<CGridDelegate*>(this);
-            emit self->commitData(combo);
-            emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
-        });
+        connect(combo, &QComboBox::activated, this,
+                [this, combo]
+                {
+                    auto* self = const_cast<CGridDelegate*>(this);
+                    emit self->commitData(combo);
+                    emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+                });
         return combo;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -216,9 +219,7 @@ private:
     QPersistentModelIndex m_committed;
 };
 
-CGridDelegate::CGridDelegate(CGridWidget* grid) : QStyledItemDelegate(grid), m_grid(grid)
-{
-}
+CGridDelegate::CGridDelegate(CGridWidget* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 void CGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
@@ -526,8 +527,7 @@ void CGridCtrl::AutoSizeRows()
             if (QTableWidgetItem* it = g->horizontalHeaderItem(c))
             {
                 const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, g->columnWidth(c) - 8), 10000),
-                                                AlignmentOf(it->data(kFormatRole).toUInt()),
-                                                it->text());
+                                                AlignmentOf(it->data(kFormatRole).toUInt()), it->text());
                 height = std::max(height, r.height() + 8);
             }
         h->setFixedHeight(height);

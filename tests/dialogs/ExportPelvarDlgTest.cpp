@@ -44,7 +44,8 @@ protected:
     {
         DialogsTest::SetUp();
         RegisterDefaultAnalyses();
-        m_cs = new CCrossSection(&m_sys, 0, 0.08, 0.2 * 0.4 * 0.4 * 0.4 / 12.0, "RV", "20/40", CS_KIND_RV, 0.0);
+        m_cs =
+            new CCrossSection(&m_sys, 0, 0.08, 0.2 * 0.4 * 0.4 * 0.4 / 12.0, "RV", "20/40", CS_KIND_RV, 0.0);
         m_cs->SetB(0.2);
         m_cs->SetH(0.4);
         m_sys.AddCrossSection(m_cs);
@@ -74,10 +75,11 @@ protected:
         m_sys.AddNode(a);
         m_sys.AddNode(b);
         const int index = static_cast<int>(m_sys.GetMemberCount());
-        auto* m = new CMember(&m_sys, index, name, a, b, m_cs, m_cs, material, 2, 1.0, CdPoint(), CdPoint(), true,
-                              false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        auto* m = new CMember(&m_sys, index, name, a, b, m_cs, m_cs, material, 2, 1.0, CdPoint(), CdPoint(),
+                              true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         m_sys.AddMember(m);
-        m_sys.AddSupport(new CSupport(&m_sys, static_cast<int>(m_sys.GetSupportCount()), name, a, 1, 1, 1, 0, 0, 0, 0));
+        m_sys.AddSupport(
+            new CSupport(&m_sys, static_cast<int>(m_sys.GetSupportCount()), name, a, 1, 1, 1, 0, 0, 0, 0));
         if (loaded)
             m_lc->AddGTrapezML(new CGTrapezML(m_lc, index, name, m, 0.0, 0.0, length, 0.0, q, q, 0.0, 0.0,
                                               std::numbers::pi / 2.0, true));
@@ -138,17 +140,19 @@ TEST_F(ExportPelvarTest, PreselectionFollowsTheFirstSelectedConcreteMember)
         CExportPelvarDlg dlg;
         Prepare(dlg);
         CUiScript script;
-        script.OnDialog([&](CDialogDriver& d) {
-            EXPECT_EQ(d.GetCheck(IDC_PELVAR_SELECTED_MEMBERS), c.scope == 1 ? 1 : 0);
-            EXPECT_EQ(d.GetCheck(IDC_PELVAR_ALL_MEMBERS), c.scope == 0 ? 1 : 0);
-            EXPECT_EQ(dlg.m_cbStandard.GetCurSel(), c.standard);
-            EXPECT_EQ(dlg.m_cbUnit.GetCurSel(), PELVAR_UNIT_KN);
-            EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), c.names);
-            EXPECT_EQ(Count(d, IDC_PELVAR_MEMBER_COUNT), c.names.size());
-            EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), c.positions);
-            EXPECT_EQ(d.Text(IDC_PELVAR_PHASE), "Halle");
-            d.Click(IDCANCEL);
-        });
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                EXPECT_EQ(d.GetCheck(IDC_PELVAR_SELECTED_MEMBERS), c.scope == 1 ? 1 : 0);
+                EXPECT_EQ(d.GetCheck(IDC_PELVAR_ALL_MEMBERS), c.scope == 0 ? 1 : 0);
+                EXPECT_EQ(dlg.m_cbStandard.GetCurSel(), c.standard);
+                EXPECT_EQ(dlg.m_cbUnit.GetCurSel(), PELVAR_UNIT_KN);
+                EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), c.names);
+                EXPECT_EQ(Count(d, IDC_PELVAR_MEMBER_COUNT), c.names.size());
+                EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), c.positions);
+                EXPECT_EQ(d.Text(IDC_PELVAR_PHASE), "Halle");
+                d.Click(IDCANCEL);
+            });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.selected;
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     }
@@ -159,31 +163,33 @@ TEST_F(ExportPelvarTest, AMemberRowHoldsTheDefaultsOfItsColumns)
     CExportPelvarDlg dlg;
     Prepare(dlg);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        CPelvarGridCtrl& g = dlg.m_grid;
-        ASSERT_EQ(g.GetRowCount(), 3);
-        const QStringList header = {"Name", "Beton", "Stahl", "R_u", "R_o", "Bew", "FlTW", "Querschitt",
-                                    "Lky", "Lkz", "Schnittkräfte", "Sicherheit"};
-        const QStringList row = {"Konsole", "C25/30", "BSt550", "0.05 m", "0.05 m", "nicht sym", "Nein",
-                                 "RV 20/40", "4.000 m", "0 m", "Min/Max Werte", " 1.4"};
-        for (int c = 0; c < PELVAR_COLUMN_COUNT; ++c)
+    script.OnDialog(
+        [&](CDialogDriver& d)
         {
-            EXPECT_EQ(QString::fromUtf8(g.GetItemText(0, c).GetString()), header[c]);
-            EXPECT_EQ(QString::fromUtf8(g.GetItemText(2, c).GetString()), row[c]);
-        }
-        EXPECT_EQ(g.GetItemData(2, PELVAR_COL_NAME), 1);
-        // The drop-down cells and their lists; the others are text cells.
-        for (int c : {1, 2, 5, 6, 10})
-            EXPECT_EQ(g.GetCellType(2, c), GVCT_COMBO) << c;
-        for (int c : {0, 3, 4, 7, 8, 9, 11})
-            EXPECT_EQ(g.GetCellType(2, c), GVCT_TEXT) << c;
-        CStringArray options;
-        ASSERT_TRUE(g.GetCellOptions(2, PELVAR_COL_CONCRETE, options));
-        ASSERT_EQ(options.GetSize(), 9);
-        EXPECT_EQ(options.GetAt(0), CString("C12/15"));
-        EXPECT_EQ(g.GetCellComboStyle(2, PELVAR_COL_STEEL), CBS_DROPDOWN);
-        d.Click(IDCANCEL);
-    });
+            CPelvarGridCtrl& g = dlg.m_grid;
+            ASSERT_EQ(g.GetRowCount(), 3);
+            const QStringList header = {"Name", "Beton",      "Stahl", "R_u", "R_o",           "Bew",
+                                        "FlTW", "Querschitt", "Lky",   "Lkz", "Schnittkräfte", "Sicherheit"};
+            const QStringList row = {"Konsole", "C25/30",   "BSt550",  "0.05 m", "0.05 m",        "nicht sym",
+                                     "Nein",    "RV 20/40", "4.000 m", "0 m",    "Min/Max Werte", " 1.4"};
+            for (int c = 0; c < PELVAR_COLUMN_COUNT; ++c)
+            {
+                EXPECT_EQ(QString::fromUtf8(g.GetItemText(0, c).GetString()), header[c]);
+                EXPECT_EQ(QString::fromUtf8(g.GetItemText(2, c).GetString()), row[c]);
+            }
+            EXPECT_EQ(g.GetItemData(2, PELVAR_COL_NAME), 1);
+            // The drop-down cells and their lists; the others are text cells.
+            for (int c : {1, 2, 5, 6, 10})
+                EXPECT_EQ(g.GetCellType(2, c), GVCT_COMBO) << c;
+            for (int c : {0, 3, 4, 7, 8, 9, 11})
+                EXPECT_EQ(g.GetCellType(2, c), GVCT_TEXT) << c;
+            CStringArray options;
+            ASSERT_TRUE(g.GetCellOptions(2, PELVAR_COL_CONCRETE, options));
+            ASSERT_EQ(options.GetSize(), 9);
+            EXPECT_EQ(options.GetAt(0), CString("C12/15"));
+            EXPECT_EQ(g.GetCellComboStyle(2, PELVAR_COL_STEEL), CBS_DROPDOWN);
+            d.Click(IDCANCEL);
+        });
     dlg.DoModal();
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
 }
@@ -196,28 +202,30 @@ TEST_F(ExportPelvarTest, AStandardChangeRefillsTheGridAndKeepsTypedTexts)
     CExportPelvarDlg dlg;
     Prepare(dlg);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_LKZ, "2.5 m"));
-        d.Type(IDC_PELVAR_PROJECT, "Brücke");
-        d.SelectComboItem(IDC_PELVAR_STANDARD, PELVAR_STD_DIN1045);
-        EXPECT_EQ(dlg.m_strStandardKey, CString("DIN1045"));
-        EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), QStringList{"Stuetze"});
-        EXPECT_EQ(Column(dlg, PELVAR_COL_SAFETY), QStringList{" 1.75"});
-        CStringArray options;
-        ASSERT_TRUE(dlg.m_grid.GetCellOptions(1, PELVAR_COL_CONCRETE, options));
-        ASSERT_EQ(options.GetSize(), 6);
-        EXPECT_EQ(options.GetAt(2), CString("B25"));
-        EXPECT_EQ(d.Text(IDC_PELVAR_PROJECT), "Brücke");
-        EXPECT_EQ(Count(d, IDC_PELVAR_MEMBER_COUNT), 1);
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_LKZ, "2.5 m"));
+            d.Type(IDC_PELVAR_PROJECT, "Brücke");
+            d.SelectComboItem(IDC_PELVAR_STANDARD, PELVAR_STD_DIN1045);
+            EXPECT_EQ(dlg.m_strStandardKey, CString("DIN1045"));
+            EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), QStringList{"Stuetze"});
+            EXPECT_EQ(Column(dlg, PELVAR_COL_SAFETY), QStringList{" 1.75"});
+            CStringArray options;
+            ASSERT_TRUE(dlg.m_grid.GetCellOptions(1, PELVAR_COL_CONCRETE, options));
+            ASSERT_EQ(options.GetSize(), 6);
+            EXPECT_EQ(options.GetAt(2), CString("B25"));
+            EXPECT_EQ(d.Text(IDC_PELVAR_PROJECT), "Brücke");
+            EXPECT_EQ(Count(d, IDC_PELVAR_MEMBER_COUNT), 1);
 
-        d.SelectComboItem(IDC_PELVAR_STANDARD, PELVAR_STD_EC2);
-        EXPECT_EQ(Column(dlg, PELVAR_COL_LKZ), (QStringList{"0 m", "0 m"}));
-        // A cell edit recounts and refreshes the controls: the typed phase stays.
-        d.Type(IDC_PELVAR_PHASE, "B");
-        ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_LKY, "3 m"));
-        EXPECT_EQ(d.Text(IDC_PELVAR_PHASE), "B");
-        d.Click(IDCANCEL);
-    });
+            d.SelectComboItem(IDC_PELVAR_STANDARD, PELVAR_STD_EC2);
+            EXPECT_EQ(Column(dlg, PELVAR_COL_LKZ), (QStringList{"0 m", "0 m"}));
+            // A cell edit recounts and refreshes the controls: the typed phase stays.
+            d.Type(IDC_PELVAR_PHASE, "B");
+            ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_LKY, "3 m"));
+            EXPECT_EQ(d.Text(IDC_PELVAR_PHASE), "B");
+            d.Click(IDCANCEL);
+        });
     dlg.DoModal();
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
 }
@@ -227,35 +235,38 @@ TEST_F(ExportPelvarTest, AWholeColumnEditCopiesToEveryRowAndRecounts)
     CExportPelvarDlg dlg;
     Prepare(dlg);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 2);
-        // Without the check box only the edited row changes.
-        ASSERT_TRUE(d.ChooseGridOption(IDC_PELVAR_GRID, 1, PELVAR_COL_FORCES, 0));
-        EXPECT_EQ(Column(dlg, PELVAR_COL_FORCES), (QStringList{"Alle Teilungspunkte", "Min/Max Werte"}));
-        EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 3);
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 2);
+            // Without the check box only the edited row changes.
+            ASSERT_TRUE(d.ChooseGridOption(IDC_PELVAR_GRID, 1, PELVAR_COL_FORCES, 0));
+            EXPECT_EQ(Column(dlg, PELVAR_COL_FORCES), (QStringList{"Alle Teilungspunkte", "Min/Max Werte"}));
+            EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 3);
 
-        d.Click(IDC_PELVAR_WHOLE_COLUMN);
-        ASSERT_TRUE(d.ChooseGridOption(IDC_PELVAR_GRID, 2, PELVAR_COL_FORCES, 0));
-        EXPECT_EQ(Column(dlg, PELVAR_COL_FORCES), (QStringList{"Alle Teilungspunkte", "Alle Teilungspunkte"}));
-        EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 4);
-        // The box stays set: the next edit is copied too.
-        ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_EDGE_TOP, "0,04 m"));
-        EXPECT_EQ(script.Messages().size(), 0);
-        EXPECT_EQ(Column(dlg, PELVAR_COL_EDGE_TOP), (QStringList{"0,04 m", "0,04 m"}));
+            d.Click(IDC_PELVAR_WHOLE_COLUMN);
+            ASSERT_TRUE(d.ChooseGridOption(IDC_PELVAR_GRID, 2, PELVAR_COL_FORCES, 0));
+            EXPECT_EQ(Column(dlg, PELVAR_COL_FORCES),
+                      (QStringList{"Alle Teilungspunkte", "Alle Teilungspunkte"}));
+            EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 4);
+            // The box stays set: the next edit is copied too.
+            ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_EDGE_TOP, "0,04 m"));
+            EXPECT_EQ(script.Messages().size(), 0);
+            EXPECT_EQ(Column(dlg, PELVAR_COL_EDGE_TOP), (QStringList{"0,04 m", "0,04 m"}));
 
-        // A name is never copied: message, no recount.
-        ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 2, PELVAR_COL_NAME, "Balken"));
-        EXPECT_EQ(script.Messages().size(), 1);
-        EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), (QStringList{"Kragarm", "Balken"}));
-        ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_FORCES, "Min/Max Werte"));
-        EXPECT_EQ(script.Messages().size(), 1);
-        EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 2);
-        d.Click(IDC_PELVAR_SAFETY_ONE);
-        EXPECT_EQ(Column(dlg, PELVAR_COL_SAFETY), (QStringList{"1.0", "1.0"}));
-        d.Click(IDC_PELVAR_SAFETY_STANDARD);
-        EXPECT_EQ(Column(dlg, PELVAR_COL_SAFETY), (QStringList{" 1.4", " 1.4"}));
-        d.Click(IDCANCEL);
-    });
+            // A name is never copied: message, no recount.
+            ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 2, PELVAR_COL_NAME, "Balken"));
+            EXPECT_EQ(script.Messages().size(), 1);
+            EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), (QStringList{"Kragarm", "Balken"}));
+            ASSERT_TRUE(d.EditGridCell(IDC_PELVAR_GRID, 1, PELVAR_COL_FORCES, "Min/Max Werte"));
+            EXPECT_EQ(script.Messages().size(), 1);
+            EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 2);
+            d.Click(IDC_PELVAR_SAFETY_ONE);
+            EXPECT_EQ(Column(dlg, PELVAR_COL_SAFETY), (QStringList{"1.0", "1.0"}));
+            d.Click(IDC_PELVAR_SAFETY_STANDARD);
+            EXPECT_EQ(Column(dlg, PELVAR_COL_SAFETY), (QStringList{" 1.4", " 1.4"}));
+            d.Click(IDCANCEL);
+        });
     script.AnswerMessageBox(IDOK);
     dlg.DoModal();
     ASSERT_EQ(script.Messages().size(), 1) << script.Messages().join("|").toStdString();
@@ -270,13 +281,15 @@ TEST_F(ExportPelvarTest, ColumnWidthsAreStoredAtTheFirstExportAndANegativeOneIsI
         CExportPelvarDlg dlg;
         Prepare(dlg);
         CUiScript script;
-        script.OnDialog([&](CDialogDriver& d) {
-            EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_NAME), 67);
-            EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_SECTION), 141);
-            dlg.m_grid.SetColumnWidth(PELVAR_COL_NAME, 90);
-            d.Type(IDC_PELVAR_PROJECT, "P");
-            d.Click(IDOK);
-        });
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_NAME), 67);
+                EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_SECTION), 141);
+                dlg.m_grid.SetColumnWidth(PELVAR_COL_NAME, 90);
+                d.Type(IDC_PELVAR_PROJECT, "P");
+                d.Click(IDOK);
+            });
         script.AnswerFile(QString::fromStdString(target.string()));
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
@@ -292,12 +305,14 @@ TEST_F(ExportPelvarTest, ColumnWidthsAreStoredAtTheFirstExportAndANegativeOneIsI
     CExportPelvarDlg dlg;
     Prepare(dlg);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_NAME), 90);
-        EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_CONCRETE), 46);
-        EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_STEEL), 48);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_NAME), 90);
+            EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_CONCRETE), 46);
+            EXPECT_EQ(dlg.m_grid.GetColumnWidth(PELVAR_COL_STEEL), 48);
+            d.Click(IDCANCEL);
+        });
     dlg.DoModal();
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
 }
@@ -314,12 +329,14 @@ TEST_F(ExportPelvarTest, AFailedWriteKeepsTheOldFileReportsAndStaysOpen)
     CExportPelvarDlg dlg;
     Prepare(dlg);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Type(IDC_PELVAR_PROJECT, "P");
-        d.Click(IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Type(IDC_PELVAR_PROJECT, "P");
+            d.Click(IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            d.Click(IDCANCEL);
+        });
     script.AnswerFile(QString::fromStdString(target.string()));
     script.AnswerMessageBox(IDOK);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -338,13 +355,15 @@ TEST_F(ExportPelvarTest, InvalidSecondOrderResultsFallBackToFirstOrder)
     CExportPelvarDlg dlg;
     Prepare(dlg);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        d.Click(IDC_PELVAR_SECOND_ORDER);
-        EXPECT_EQ(d.GetCheck(IDC_PELVAR_FIRST_ORDER), 1);
-        EXPECT_EQ(d.GetCheck(IDC_PELVAR_SECOND_ORDER), 0);
-        EXPECT_EQ(dlg.m_nTheory, 0);
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.Click(IDC_PELVAR_SECOND_ORDER);
+            EXPECT_EQ(d.GetCheck(IDC_PELVAR_FIRST_ORDER), 1);
+            EXPECT_EQ(d.GetCheck(IDC_PELVAR_SECOND_ORDER), 0);
+            EXPECT_EQ(dlg.m_nTheory, 0);
+            d.Click(IDCANCEL);
+        });
     script.AnswerMessageBox(IDOK);
     dlg.DoModal();
     ASSERT_EQ(script.Messages().size(), 1);
@@ -376,15 +395,17 @@ TEST_F(ExportPelvarTest, InvalidResultsEndTheDialogAndNoConcreteLeavesItEmpty)
     Prepare(dlg);
     CUiScript script;
     script.AnswerMessageBox(IDOK);
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(dlg.m_grid.GetRowCount(), 0);
-        EXPECT_EQ(Count(d, IDC_PELVAR_MEMBER_COUNT), 0);
-        EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 0);
-        // Export asks for a standard; a grid never filled leaves no widths.
-        d.Click(IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        d.Click(IDCANCEL);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(dlg.m_grid.GetRowCount(), 0);
+            EXPECT_EQ(Count(d, IDC_PELVAR_MEMBER_COUNT), 0);
+            EXPECT_EQ(Count(d, IDC_PELVAR_POSITION_COUNT), 0);
+            // Export asks for a standard; a grid never filled leaves no widths.
+            d.Click(IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            d.Click(IDCANCEL);
+        });
     script.AnswerMessageBox(IDOK);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_FALSE(ProfileKeyExists(ProfileHive::User, kPelvarWidthsKey));
@@ -406,11 +427,13 @@ TEST_F(ExportPelvarTest, StandardKeysMatchWithoutCaseAndAnUnknownKeyAsksForAStan
         CExportPelvarDlg dlg;
         Prepare(dlg);
         CUiScript script;
-        script.OnDialog([&](CDialogDriver& d) {
-            EXPECT_EQ(dlg.m_cbStandard.GetCurSel(), PELVAR_STD_OENB4700);
-            EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), (QStringList{"Kragarm", "Konsole"}));
-            d.Click(IDCANCEL);
-        });
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                EXPECT_EQ(dlg.m_cbStandard.GetCurSel(), PELVAR_STD_OENB4700);
+                EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), (QStringList{"Kragarm", "Konsole"}));
+                d.Click(IDCANCEL);
+            });
         dlg.DoModal();
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     }
@@ -419,16 +442,18 @@ TEST_F(ExportPelvarTest, StandardKeysMatchWithoutCaseAndAnUnknownKeyAsksForAStan
     CExportPelvarDlg dlg;
     Prepare(dlg);
     CUiScript script;
-    script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_EQ(dlg.m_cbStandard.GetCurSel(), -1);
-        EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), (QStringList{"Kragarm", "Konsole"}));
-        d.Type(IDC_PELVAR_PROJECT, "P");
-        d.Click(IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusedId(), IDC_PELVAR_STANDARD);
-        d.SelectComboItem(IDC_PELVAR_STANDARD, PELVAR_STD_DIN1045);
-        d.Click(IDOK);
-    });
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(dlg.m_cbStandard.GetCurSel(), -1);
+            EXPECT_EQ(Column(dlg, PELVAR_COL_NAME), (QStringList{"Kragarm", "Konsole"}));
+            d.Type(IDC_PELVAR_PROJECT, "P");
+            d.Click(IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusedId(), IDC_PELVAR_STANDARD);
+            d.SelectComboItem(IDC_PELVAR_STANDARD, PELVAR_STD_DIN1045);
+            d.Click(IDOK);
+        });
     script.AnswerMessageBox(IDOK);
     script.AnswerFile(QString::fromStdString(target.string()));
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -451,12 +476,14 @@ TEST_F(ExportPelvarTest, Screenshots)
         CExportPelvarDlg dlg;
         Prepare(dlg);
         CUiScript script;
-        script.OnDialog([&](CDialogDriver& d) {
-            d.Type(IDC_PELVAR_PROJECT, "Brücke");
-            d.Click(IDC_PELVAR_WHOLE_COLUMN);
-            EXPECT_TRUE(d.GrabPng(ScreenPath(QString("export-pelvar-%1.png").arg(lang))));
-            d.Click(IDCANCEL);
-        });
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                d.Type(IDC_PELVAR_PROJECT, "Brücke");
+                d.Click(IDC_PELVAR_WHOLE_COLUMN);
+                EXPECT_TRUE(d.GrabPng(ScreenPath(QString("export-pelvar-%1.png").arg(lang))));
+                d.Click(IDCANCEL);
+            });
         dlg.DoModal();
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     }
