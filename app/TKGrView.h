@@ -57,6 +57,7 @@ constexpr UINT FirstOrder = 32798, SecondOrder = 32803, Linearised = 32957, Stab
 constexpr UINT Dynamics = 32966, Earthquake = 32996;
 constexpr UINT FullHinges = 32865, HalfHinges = 32866, LackOfFit = 32875, CopyMembers = 33008;
 constexpr UINT GenerateStructure = 32910, ImportText = 33002, SaveViewAsPicture = 32974;
+constexpr UINT ExportPelvar = 32918;
 constexpr UINT DeleteAllLoads = 32916, DeleteKey = 32848, PrintSetting = 32933;
 constexpr UINT StressAnalysis = 32979, SelectedOnly = 32994, CopyProperties = 33007, CsvExport = 32993;
 constexpr UINT UltimateLoad = 32955, EigenvaluePlaceholder = 32931, JoinMembers = 32998;
@@ -326,6 +327,8 @@ public:
     bool PlaceGenerated(CSystemGenerator& generator, const CdPoint& origin, bool mergeNodes);
     // Asks for a file and saves the view as an SVG picture.
     void OnSaveViewAsPicture();
+    // Opens the export of section forces to Pelvar on the shown results.
+    void OnExportPelvar();
     // The view's drawing, without grid, origin and load values, as SVG.
     bool SaveViewAsSvg(const CString& path);
     // --- edit-mode machine (TKGrViewInput.cpp, TKGrViewSelect.cpp) ------------------------

@@ -1,9 +1,11 @@
 // The graphic view's commands around the structure generator (the wizard,
 // the import of a structure from a text file, the placement of generated
-// structures) and the saving of the view as an SVG picture.
+// structures), the export of section forces to Pelvar and the saving of the
+// view as an SVG picture.
 
 #include "app/TKGrView.h"
 
+#include "dialogs/ExportPelvarDlg.h"
 #include "dialogs/WizSystemSheet.h"
 #include "document/TKDoc.h"
 #include "loads/System.h"
@@ -37,6 +39,38 @@ void CTKGrView::MapGeneratorCommands()
     MapCommand(ImportText, 0, [this] { OnImportStructure(); });
     MapCommand(SaveViewAsPicture, 0, [this] { OnSaveViewAsPicture(); });
     MapUpdateCommandUI(SaveViewAsPicture, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    MapCommand(ExportPelvar, 0, [this] { OnExportPelvar(); });
+    MapUpdateCommandUI(ExportPelvar, [this](CCmdUI* ui) { ui->Enable(m_nContent != contentSystem ? TRUE : FALSE); });
+}
+
+void CTKGrView::OnExportPelvar()
+{
+    if (!m_pSystem || m_nContent == contentSystem)
+    {
+        AfxMessageBox(LoadText(2623, "No export of results to Pelvar possible").GetString(), MB_OK);
+        return;
+    }
+    IQLoadCase* loadCase = nullptr;
+    IQLCGroup* lcGroup = nullptr;
+    IQSPGroup* spGroup = nullptr;
+    switch (m_nContent)
+    {
+    case contentLoadCase:
+        loadCase = ContentLoadCase();
+        break;
+    case contentLCGroup:
+    case contentLCGEntry:
+        lcGroup = ContentLCGroup();
+        break;
+    case contentSPGroup:
+    case contentSPGEntry:
+        spGroup = ContentSPGroup();
+        break;
+    default:
+        break;
+    }
+    RunExportPelvarDialog(*m_pSystem, m_pDocument ? m_pDocument->GetPathName() : CString(), loadCase, lcGroup,
+                          spGroup);
 }
 
 void CTKGrView::RunStructureWizard()

@@ -1,4 +1,5 @@
 #include "platform/ui/Controls.h"
+#include "platform/ui/GridCtrl.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Resources.h"
@@ -86,6 +87,8 @@ std::unique_ptr<CWnd> MakeControlObject(QWidget* w)
         c = std::make_unique<CListCtrl>();
     else if (kind == u"tree")
         c = std::make_unique<CTreeCtrl>();
+    else if (kind == u"grid")
+        c = std::make_unique<CGridCtrl>();
     else if (kind == u"tab")
         c = std::make_unique<CTabCtrl>();
     else if (kind == u"static")

@@ -2,6 +2,7 @@
 
 #include "platform/core/StringTable.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/GridCtrl.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/UpDownWidget.h"
 #include "platform/ui/Wnd.h"
@@ -97,7 +98,8 @@ bool ParseId(const QString& word, int& id)
 
 const QStringList kKinds = {"LTEXT",    "RTEXT",    "CTEXT",   "GROUPBOX", "PUSHBUTTON", "DEFPUSHBUTTON",
                             "CHECKBOX", "AUTO3STATE", "RADIOBUTTON", "EDITTEXT", "COMBOBOX", "LISTBOX",
-                            "SPIN",     "PROGRESS", "TABCTRL", "LISTCTRL", "TREECTRL", "RICHEDIT", "BITMAP", "ICON"};
+                            "SPIN",     "PROGRESS", "TABCTRL", "LISTCTRL", "TREECTRL", "RICHEDIT", "BITMAP", "ICON",
+                            "GRIDCTRL"};
 } // namespace
 
 bool ParseDialogTemplate(const QString& text, SDialogTemplate& out, QString* error)
@@ -444,6 +446,11 @@ void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owne
             });
             w = t;
             kind = QStringLiteral("tab");
+        }
+        else if (c.kind == u"GRIDCTRL")
+        {
+            w = CreateGridWidget(parent, owner, c.id);
+            kind = QStringLiteral("grid");
         }
         else if (c.kind == u"PROGRESS")
         {

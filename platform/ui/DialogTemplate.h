@@ -21,8 +21,9 @@
 //
 // Kinds: LTEXT RTEXT CTEXT GROUPBOX PUSHBUTTON DEFPUSHBUTTON CHECKBOX
 // AUTO3STATE RADIOBUTTON EDITTEXT COMBOBOX LISTBOX SPIN PROGRESS LISTCTRL
-// TREECTRL TABCTRL RICHEDIT BITMAP ICON. A BITMAP or ICON whose text is a
-// number shows that bitmap or icon of the resource set (`ICON -1 7 7 16 16 "210"`).
+// TREECTRL TABCTRL RICHEDIT BITMAP ICON GRIDCTRL (an editable grid, CGridCtrl).
+// A BITMAP or ICON whose text is a number shows that bitmap or icon of the
+// resource set (`ICON -1 7 7 16 16 "210"`).
 // Flags: GROUP DISABLED HIDDEN READONLY MULTILINE WANTRETURN PASSWORD SORT
 // DROPDOWN (editable combo; the default is a drop-down list) MULTISEL
 // NOTABSTOP AUTOBUDDY (spin: buddy is the control before it) SETBUDDYINT.

@@ -1,6 +1,7 @@
 #include "platform/ui/TestDriver.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/GridCtrl.h"
 #include "platform/ui/UpDownWidget.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <cstdlib>
 #include <QTreeWidget>
@@ -99,6 +101,60 @@ void CDialogDriver::SelectComboItem(int id, int index)
         c->setCurrentIndex(index);
         emit c->activated(index);
     }
+}
+
+namespace
+{
+// Opens the editor of a grid cell; nullptr when the cell has none.
+QWidget* OpenGridEditor(QWidget* control, int row, int col)
+{
+    CGridCtrl grid(control);
+    QTableWidget* table = grid.GetTable();
+    if (!table || !table->isEnabled() || row < grid.GetFixedRowCount())
+        return nullptr;
+    const QModelIndex index = table->model()->index(row - grid.GetFixedRowCount(), col);
+    if (!index.isValid() || table->editTriggers() == QAbstractItemView::NoEditTriggers)
+        return nullptr;
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentIndex(index);
+    table->edit(index);
+    QWidget* editor = table->indexWidget(index);
+    if (editor)
+        editor->setFocus(Qt::OtherFocusReason);
+    return editor;
+}
+} // namespace
+
+bool CDialogDriver::EditGridCell(int id, int row, int col, const QString& text)
+{
+    QWidget* editor = OpenGridEditor(Control(id), row, col);
+    if (!editor)
+        return false;
+    QWidget* target = editor;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    {
+        if (!combo->isEditable())
+            return false;
+        combo->setEditText(text);
+        target = combo->lineEdit();
+    }
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(text);
+    else
+        return false;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    return true;
+}
+
+bool CDialogDriver::ChooseGridOption(int id, int row, int col, int option)
+{
+    auto* combo = qobject_cast<QComboBox*>(OpenGridEditor(Control(id), row, col));
+    if (!combo || option < 0 || option >= combo->count())
+        return false;
+    combo->setCurrentIndex(option);
+    emit combo->activated(option);
+    return true;
 }
 
 void CDialogDriver::SelectListItem(int id, int index)

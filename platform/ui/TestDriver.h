@@ -59,6 +59,12 @@ public:
     void SelectTreeItem(int id, HTREEITEM item);
     // The first item, depth first, whose text is `text`; nullptr when none.
     HTREEITEM FindTreeItem(int id, const QString& text) const;
+    // Edits a cell of a grid control (row counted with the header row) as a
+    // user would: opens the cell's editor, replaces its text and presses
+    // Enter. False when the cell offers no editor.
+    bool EditGridCell(int id, int row, int col, const QString& text);
+    // Opens a combo cell's editor and chooses the option from its list.
+    bool ChooseGridOption(int id, int row, int col, int option);
     // Clicks on the up arrow of a spin `steps` times, or on its down arrow
     // -`steps` times; each click asks the dialog first (UDN_DELTAPOS).
     void StepSpin(int id, int steps);

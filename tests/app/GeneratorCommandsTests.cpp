@@ -1,6 +1,7 @@
-// The structure wizard, the import of a structure from a text file and the
-// saving of the view as a picture, driven through the program's menu
-// commands: what reaches the document, the undo list and the view's mode.
+// The structure wizard, the import of a structure from a text file, the
+// export to Pelvar and the saving of the view as a picture, driven through
+// the program's menu commands: what reaches the document, the undo list and
+// the view's mode.
 
 #include "ProgramWithDatabaseFixture.h"
 
@@ -9,10 +10,17 @@
 #include "app/MainFrame.h"
 #include "app/TKGrView.h"
 #include "app/ViewManager.h"
+#include "dialogs/ExportPelvarDlg.h"
 #include "document/TKDoc.h"
+#include "loads/ConNL.h"
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
 #include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/Material.h"
 #include "model/Member.h"
 #include "model/Node.h"
+#include "model/Support.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/draw/DrawTestSupport.h"
@@ -381,4 +389,81 @@ TEST_F(GeneratorCommandsFixture, SavingTheViewProposesTheDocumentsNameWithoutExt
     EXPECT_EQ(request.initialPath, CString((dir / "frame").string().c_str()));
     EXPECT_EQ(request.defaultExt, CString("svg"));
     EXPECT_TRUE(fs::exists(dir / "frame.svg"));
+}
+
+// The export to Pelvar needs results on show: with the structure alone the
+// command is disabled and, when run all the same, says so; on a load case it
+// opens the export dialog on that load case, the structure's name as phase,
+// and on a load-case group on that group.
+TEST_F(GeneratorCommandsFixture, PelvarExportOpensOnTheShownLoadCaseOrGroup)
+{
+    constexpr UINT ID_EXPORT_PELVAR = 32918;
+    Start("English");
+    CTKDoc& doc = NewDocument();
+    CSystem& sys = doc.GetSystem();
+    auto* a = new CNode(&sys, 0, "1", 0.0, 0.0);
+    auto* b = new CNode(&sys, 1, "2", 3.0, 0.0);
+    sys.AddNode(a);
+    sys.AddNode(b);
+    auto* cs = new CCrossSection(&sys, 0, 0.08, 0.2 * 0.4 * 0.4 * 0.4 / 12.0, "RV", "20/40", CS_KIND_RV, 0.0);
+    sys.AddCrossSection(cs);
+    auto* mat = new CMaterial(&sys, 0, "C25/30", "C25/30", "Eurocode", "EC2", 3.0e7, 1.25e7, 1.0e-5, 25.0);
+    sys.AddMaterial(mat);
+    sys.AddMember(new CMember(&sys, 0, "Kragarm", a, b, cs, cs, mat, 2, 1.0, CdPoint(), CdPoint(), true, false, 0.0,
+                              false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    sys.AddSupport(new CSupport(&sys, 0, "A", a, 1, 1, 1, 0, 0, 0, 0));
+    CLCGroup* group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&sys, group, "F", 1.0, false, false);
+    group->AddLoadCase(lc);
+    lc->AddConNL(new CConNL(lc, 0, "F", b, 0.0, 10.0, 0.0));
+    sys.SetName("Halle");
+    doc.ResetUndo();
+    doc.UpdateAllViews();
+
+    Frame()->UpdateCommands();
+    ASSERT_NE(Frame()->GetAction(ID_EXPORT_PELVAR), nullptr);
+    EXPECT_FALSE(Frame()->GetAction(ID_EXPORT_PELVAR)->isEnabled());
+    {
+        CUiScript script;
+        script.AnswerMessageBox(IDOK);
+        View()->OnCommand(ID_EXPORT_PELVAR, 0);
+        ASSERT_EQ(script.Messages().size(), 1);
+        EXPECT_EQ(script.Messages()[0], "No export of results to Pelvar possible");
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    }
+
+    m_frame->GetViewManager().ShowLoadCase(&sys, static_cast<int>(sys.GetLCGroupCount()) - 1, 0, false);
+    Frame()->UpdateCommands();
+    EXPECT_TRUE(Frame()->GetAction(ID_EXPORT_PELVAR)->isEnabled());
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* dlg = dynamic_cast<CExportPelvarDlg*>(&d.Dialog());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->m_pLoadCase, lc);
+        EXPECT_EQ(dlg->m_pLCGroup, nullptr);
+        EXPECT_EQ(dlg->m_pSPGroup, nullptr);
+        EXPECT_EQ(d.Text(IDC_PELVAR_PHASE), "Halle");
+        EXPECT_EQ(dlg->m_grid.GetItemText(1, PELVAR_COL_NAME), CString("Kragarm"));
+        // The tip load gives the root its moment and shear: one record.
+        EXPECT_EQ(d.Text(IDC_PELVAR_POSITION_COUNT), "1");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(Frame()->OnCommand(ID_EXPORT_PELVAR, 0));
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_EQ(script.PendingSteps(), 0);
+
+    // On the load-case group the dialog exports the group's envelope.
+    m_frame->GetViewManager().ShowLoadCaseGroup(&sys, static_cast<int>(sys.GetLCGroupCount()) - 1, false);
+    CUiScript groupScript;
+    groupScript.OnDialog([&](CDialogDriver& d) {
+        auto* dlg = dynamic_cast<CExportPelvarDlg*>(&d.Dialog());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->m_pLoadCase, nullptr);
+        EXPECT_EQ(dlg->m_pLCGroup, group);
+        EXPECT_EQ(d.Text(IDC_PELVAR_POSITION_COUNT), "1");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(Frame()->OnCommand(ID_EXPORT_PELVAR, 0));
+    EXPECT_TRUE(groupScript.Problems().isEmpty()) << groupScript.Problems().join("; ").toStdString();
+    EXPECT_EQ(groupScript.PendingSteps(), 0);
 }
