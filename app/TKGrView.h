@@ -605,6 +605,8 @@ public:
     void OnLButtonDownMemberResults(UINT flags, CPoint point);
     void OnLButtonDownMemberStiffness(UINT flags, CPoint point);
     void OnRButtonDownIdle(UINT flags, CPoint point);
+    // Mode 0: the right button clears the selection or cancels the rubber box.
+    void OnRButtonDownSelect(UINT flags, CPoint point);
     // Mode 26: the generated structure follows the mouse and is placed by
     // every click until a right click.
     void OnLButtonDownGenerateStructure(UINT flags, CPoint point);
@@ -633,9 +635,7 @@ public:
 
 private:
     void MapNodeAndPickCommands();
-    CdPoint ClientToWorld(CPoint client);
     CdPoint SnapToShownGrid(const CdPoint& world) const;
-    CdRect PickBoxAt(CPoint client);
     CdRect PickBoxAtWorld(const CdPoint& world);
     int LastNodeIn(const CdRect& box, bool selectedOnly) const;
     int LastMemberCrossing(const CdRect& box) const;

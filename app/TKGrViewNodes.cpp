@@ -23,12 +23,7 @@
 
 namespace
 {
-constexpr int kModeNodesByCoordinates = 2;
 constexpr UINT kNodesByCoordinatesCmd = 32911;
-// The application's pick radius: a square of plus and minus 7 client pixels.
-constexpr int kPickRadius = 7;
-// Press and release closer than this in x and in y make a click.
-constexpr int kClickLimit = 3;
 // Nodes this close lie on one point.
 constexpr double kSamePoint = 1e-5;
 // Members shorter than this are refused.
@@ -121,27 +116,11 @@ CdPoint FootOnMember(const CMember* m, const CdPoint& p)
 
 // --- shared helpers of the node and picking modes ------------------------------------------
 
-CdPoint CTKGrView::ClientToWorld(CPoint client)
-{
-    ClientToLogical(&client);
-    CdPoint world;
-    m_draw.DevicePointToWorld(&world, CdPoint(client.x, client.y));
-    return world;
-}
-
 CdPoint CTKGrView::SnapToShownGrid(const CdPoint& world) const
 {
     if (m_bShowGrid && m_pDocument)
         return m_pDocument->GetGrid().SnapPoint(world);
     return world;
-}
-
-CdRect CTKGrView::PickBoxAt(CPoint client)
-{
-    CdRect box(ClientToWorld(CPoint(client.x - kPickRadius, client.y - kPickRadius)),
-               ClientToWorld(CPoint(client.x + kPickRadius, client.y + kPickRadius)));
-    box.Normalize();
-    return box;
 }
 
 CdRect CTKGrView::PickBoxAtWorld(const CdPoint& world)
@@ -150,7 +129,7 @@ CdRect CTKGrView::PickBoxAtWorld(const CdPoint& world)
     m_draw.WorldToDevice(&device, world.x, world.y);
     CPoint client(RoundToInt(device.x), RoundToInt(device.y));
     LogicalToClient(&client);
-    return PickBoxAt(client);
+    return PickRect(client);
 }
 
 int CTKGrView::LastNodeIn(const CdRect& box, bool selectedOnly) const
@@ -360,7 +339,7 @@ void CTKGrView::OnLButtonDownNodes(UINT flags, CPoint point)
         return;
     if (m_nNodeStep == 3)
     {
-        const int ref = LastNodeIn(PickBoxAt(point), false);
+        const int ref = LastNodeIn(PickRect(point), false);
         const int edited = m_dlgNode.m_nNodeIndex;
         if (ref < 0 || edited < 0 || edited >= static_cast<int>(m_pSystem->GetNodeCount()))
             return;
@@ -381,7 +360,7 @@ void CTKGrView::OnLButtonDownNodes(UINT flags, CPoint point)
         return;
     if ((flags & (MK_SHIFT | MK_CONTROL)) == 0)
     {
-        const int node = LastNodeIn(PickBoxAt(point), true);
+        const int node = LastNodeIn(PickRect(point), true);
         if (node >= 0)
         {
             m_nDragNode = node;
@@ -452,7 +431,7 @@ void CTKGrView::OnLButtonUpNodes(UINT flags, CPoint point)
     {
         CdRect box;
         if (click)
-            box = PickBoxAt(point);
+            box = PickRect(point);
         else
         {
             box = CdRect(ClientToWorld(m_ptDown), ClientToWorld(point));
@@ -476,7 +455,7 @@ void CTKGrView::OnLButtonUpNodes(UINT flags, CPoint point)
     bool anySelected = false;
     for (UINT i = 0; i < sys.GetNodeCount(); ++i)
         anySelected |= sys.GetNodeAt(static_cast<int>(i))->GetSelected();
-    const int hit = LastNodeIn(PickBoxAt(point), false);
+    const int hit = LastNodeIn(PickRect(point), false);
     if (!m_pDocument)
         return;
     if (hit >= 0)
@@ -546,7 +525,7 @@ void CTKGrView::OnRButtonDownNodes(UINT flags, CPoint point)
     if (!m_pSystem || !m_pDocument)
         return;
     CSystem& sys = *m_pSystem;
-    const int hit = LastNodeIn(PickBoxAt(point), false);
+    const int hit = LastNodeIn(PickRect(point), false);
     bool anySelected = false;
     for (UINT i = 0; i < sys.GetNodeCount(); ++i)
         anySelected |= sys.GetNodeAt(static_cast<int>(i))->GetSelected();
@@ -621,8 +600,8 @@ void CTKGrView::RunNodePropertiesDialog(int index, bool fromPick)
 void CTKGrView::OnModeNodesByCoordinates()
 {
     const bool zoomed = GetZoomMode() != zoomOff;
-    EnterEditMode(kNodesByCoordinatesCmd, kModeNodesByCoordinates);
-    if (m_nEditMode != kModeNodesByCoordinates)
+    EnterEditMode(kNodesByCoordinatesCmd, modeNodesByCoordinates);
+    if (m_nEditMode != modeNodesByCoordinates)
         return;
     if (!zoomed)
         m_options.bDesignValues = false;
@@ -708,7 +687,7 @@ void CTKGrView::OnLButtonDownNodesByCoordinates(UINT flags, CPoint point)
     (void)flags;
     if (m_nNodeCoordStep != 1)
         return;
-    const int ref = LastNodeIn(PickBoxAt(point), false);
+    const int ref = LastNodeIn(PickRect(point), false);
     if (ref < 0)
         return;
     m_dlgNode.m_nReferenceIndex = ref;

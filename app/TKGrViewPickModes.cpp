@@ -32,11 +32,7 @@ using namespace TKGrCmd;
 
 namespace
 {
-constexpr int kModeMemberResults = 24;
-constexpr int kModeMemberStiffness = 25;
-constexpr int kModeGenerateStructure = 26;
-constexpr int kModeCopyMembers = 27;
-constexpr int kModeRenameMember = 29;
+constexpr UINT kNodesCmd = 32859;
 constexpr UINT kMemberResultsCmd = 32907;
 constexpr UINT kMemberStiffnessCmd = 32977;
 constexpr UINT kRenameMemberCmd = 33012;
@@ -50,6 +46,7 @@ CdPoint NodePoint(const IQNode* node)
 
 void CTKGrView::MapNodeAndPickCommands()
 {
+    MapCommand(kNodesCmd, 0, [this] { EnterEditMode(kNodesCmd, modeNodes); });
     MapCommand(32911, 0, [this] { OnModeNodesByCoordinates(); });
     MapCommand(kMemberResultsCmd, 0, [this] { OnModeMemberResults(); });
     MapCommand(kMemberStiffnessCmd, 0, [this] { OnModeMemberStiffness(); });
@@ -61,12 +58,12 @@ void CTKGrView::MapNodeAndPickCommands()
 
 void CTKGrView::OnModeMemberResults()
 {
-    EnterEditMode(kMemberResultsCmd, kModeMemberResults);
+    EnterEditMode(kMemberResultsCmd, modeMemberResults);
 }
 
 void CTKGrView::OnModeMemberStiffness()
 {
-    EnterEditMode(kMemberStiffnessCmd, kModeMemberStiffness);
+    EnterEditMode(kMemberStiffnessCmd, modeMemberStiffness);
 }
 
 // The member under the press point for the dialog of modes 24 and 25, or -1.
@@ -81,7 +78,7 @@ int CTKGrView::PickMemberForDialog(CPoint point)
             m_pDocument->UpdateAllViews();
         return -1;
     }
-    return LastMemberCrossing(PickBoxAt(point));
+    return LastMemberCrossing(PickRect(point));
 }
 
 void CTKGrView::OnLButtonDownMemberResults(UINT flags, CPoint point)
@@ -107,6 +104,22 @@ void CTKGrView::OnRButtonDownIdle(UINT flags, CPoint point)
 {
     (void)flags;
     (void)point;
+}
+
+// --- right button of the selection mode -------------------------------------------------------
+
+void CTKGrView::OnRButtonDownSelect(UINT flags, CPoint point)
+{
+    (void)flags;
+    (void)point;
+    if (m_nSelectStep == 0)
+        DeselectAll();
+    else if (m_nSelectStep == 1)
+    {
+        ReleaseCapture();
+        DrawRubberBox();
+        m_nSelectStep = 0;
+    }
 }
 
 // --- placing a structure (modes 26 and 27) -------------------------------------------------------
@@ -147,7 +160,7 @@ CdPoint CTKGrView::PlacementPoint(CPoint point)
     if (!m_pDocument || !m_pDocument->IsSnapOn() || !m_pSystem)
         return p;
     CList<UINT> nodes;
-    CollectNodesInRect(nodes, m_pSystem, PickBoxAt(point));
+    CollectNodesInRect(nodes, m_pSystem, PickRect(point));
     CdPoint best = p;
     double bestDistance = -1.0;
     int bestIndex = -1;
@@ -198,7 +211,7 @@ void CTKGrView::OnRButtonDownGenerateStructure(UINT flags, CPoint point)
 
 void CTKGrView::OnModeCopyMembers()
 {
-    EnterEditMode(CopyMembers, kModeCopyMembers);
+    EnterEditMode(CopyMembers, modeCopyMembers);
 }
 
 void CTKGrView::OnLButtonDownCopyMembers(UINT flags, CPoint point)
@@ -217,7 +230,7 @@ void CTKGrView::OnLButtonDownCopyMembers(UINT flags, CPoint point)
     else if (m_bCopyState2)
     {
         CList<UINT> nodes;
-        CollectNodesInRect(nodes, m_pSystem, PickBoxAt(point));
+        CollectNodesInRect(nodes, m_pSystem, PickRect(point));
         if (nodes.IsEmpty())
             return;
         UINT base = nodes.GetHead();
@@ -266,7 +279,7 @@ void CTKGrView::OnModeRenameMember()
 {
     if (GetZoomMode() != zoomOff)
         SetZoomMode(zoomOff);
-    else if (m_nEditMode == kModeRenameMember)
+    else if (m_nEditMode == modeRenameMember)
     {
         m_nEditMode = modeSelect;
         return;
@@ -283,7 +296,7 @@ void CTKGrView::OnModeRenameMember()
     {
         m_nRenameNumber = dlg.m_nStartNumber;
         m_strRename = dlg.m_strPrefix;
-        m_nEditMode = kModeRenameMember;
+        m_nEditMode = modeRenameMember;
         m_options.bMemberNames = true;
     }
     Repaint();
@@ -321,7 +334,7 @@ bool CTKGrView::RenameMember(int member, const CString& name)
 void CTKGrView::OnLButtonDownRenameMember(UINT flags, CPoint point)
 {
     (void)flags;
-    const int member = LastMemberCrossing(PickBoxAt(point));
+    const int member = LastMemberCrossing(PickRect(point));
     if (member < 0)
         return;
     if (RenameMember(member, CString::Formatted("%s%i", m_strRename.GetString(), m_nRenameNumber)))
