@@ -582,7 +582,7 @@ int CTKGrView::GetModeCursorId() const
     {
     case modeSelect: return kCursorArrow;
     case modeNodes: return m_nNodeStep >= 0 && m_nNodeStep <= 2 ? 187 : m_nNodeStep == 3 ? 207 : kCursorNone;
-    case modeNodesByCoordinates: return 187;
+    case modeNodesByCoordinates: return m_nNodeCoordStep == 0 ? 187 : m_nNodeCoordStep == 1 ? 207 : kCursorNone;
     case modeMembers:
     case modeRenameMember: return 184;
     case modeMemberPolygon: return 208;

@@ -242,6 +242,7 @@ TEST_F(NodeModes, NodeDialogTakesTheReferencePickedInTheView)
     });
     view->OnRButtonDown(0, Client(2.0, -3.0));
     EXPECT_EQ(view->GetNodeStep(), 3);
+    EXPECT_EQ(view->GetModeCursorId(), 207);
     script.OnDialog([](CDialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_NODE_REF_NAME), "C");
         EXPECT_EQ(d.Text(IDC_NODE_X), "-6");
@@ -384,6 +385,7 @@ TEST_F(NodeModes, ReferencePickedInTheViewAndRightButtonReopenTheEntry)
     }
     EXPECT_EQ(view->GetNodeCoordStep(), 1);
     EXPECT_EQ(*view->GetEditModePtr(), kModeNodesByCoordinates);
+    EXPECT_EQ(view->GetModeCursorId(), 207); // the cursor that picks a node
     // A click beside every node picks nothing and opens nothing.
     {
         CUiScript script;
