@@ -7,9 +7,11 @@
 // take none.
 
 #include "app/TKGrView.h"
+#include "app/TKGrViewPick.h"
 
 #include "document/TKDoc.h"
 #include "loads/System.h"
+#include "model/Coincidence.h"
 #include "model/CrossSection.h"
 #include "model/Geometry.h"
 #include "model/Member.h"
@@ -24,8 +26,6 @@
 namespace
 {
 constexpr UINT kNodesByCoordinatesCmd = 32911;
-// Nodes this close lie on one point.
-constexpr double kSamePoint = 1e-5;
 // Members shorter than this are refused.
 constexpr double kShortestMember = 1e-6;
 // A point closer than this to a member end does not split the member.
@@ -49,10 +49,7 @@ CString NextNodeName(CSystem& sys)
     return CString::Formatted("%lu", static_cast<unsigned long>(sys.GetMaxNodeNumber()) + 1UL);
 }
 
-CdPoint NodePoint(const IQNode* node)
-{
-    return CdPoint(node->GetX(), node->GetZ());
-}
+using grpick::NodePoint;
 
 bool NameTaken(const CSystem& sys, const CString& name)
 {
@@ -68,9 +65,9 @@ bool PointTaken(const CSystem& sys, const CdPoint& point, const CdPoint* except 
     for (UINT i = 0; i < sys.GetNodeCount(); ++i)
     {
         const CdPoint p = NodePoint(sys.GetNodeAt(static_cast<int>(i)));
-        if (except && PointDistance(p, *except) <= kSamePoint)
+        if (except && PointsCoincide(p.x, p.y, except->x, except->y))
             continue;
-        if (PointDistance(p, point) <= kSamePoint)
+        if (PointsCoincide(p.x, p.y, point.x, point.y))
             return true;
     }
     return false;
@@ -267,7 +264,7 @@ bool CTKGrView::ApplyNodeEdit(int index, const CString& name, const CdPoint& poi
         for (UINT i = 0; i < sys.GetNodeCount(); ++i)
         {
             CNode* n = sys.GetNodeAt(static_cast<int>(i));
-            if (PointDistance(NodePoint(n), old) <= kSamePoint)
+            if (PointsCoincide(n->GetX(), n->GetZ(), old.x, old.y))
             {
                 n->SetX(point.x);
                 n->SetZ(point.y);

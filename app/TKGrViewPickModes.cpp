@@ -13,6 +13,7 @@
 
 #include "app/GeneratorRubberBand.h"
 #include "app/TKGrView.h"
+#include "app/TKGrViewPick.h"
 
 #include "dialogs/CopyBeddingDlgs.h"
 #include "dialogs/MemberModeDlgs.h"
@@ -38,10 +39,7 @@ constexpr UINT kMemberStiffnessCmd = 32977;
 constexpr UINT kRenameMemberCmd = 33012;
 constexpr UINT IDS_MEMBER_NAME_USED = 3766; // "Member name %s already exists!"
 
-CdPoint NodePoint(const IQNode* node)
-{
-    return CdPoint(node->GetX(), node->GetZ());
-}
+using grpick::NodePoint;
 } // namespace
 
 void CTKGrView::MapNodeAndPickCommands()
