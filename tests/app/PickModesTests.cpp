@@ -362,3 +362,22 @@ TEST_F(PickModes, MenusOfferTheModeCommandsInBothLanguages)
         app.reset();
     }
 }
+
+TEST_F(PickModes, OfTwoMembersUnderTheCursorTheHigherIndexIsTaken)
+{
+    Open();
+    // A member from F (2, -3) to G (2, 1) crosses member 1 at (2, 0).
+    StructureBuilder b{*sys};
+    CNode* g = b.Node("G", 2.0, 1.0);
+    b.Member("3", Node("F"), g, sys->GetCrossSectionAt(0), sys->GetCrossSectionAt(0), sys->GetMaterialAt(0));
+    doc->UpdateAllViews();
+    view->OnCommand(kMemberStiffnessCmd, 0);
+    CUiScript script;
+    script.OnDialog([](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MEMBER_STIFF_NUMBER), "3");
+        d.Click(IDOK);
+    });
+    Click(Client(2.0, 0.0));
+    EXPECT_SCRIPT_DONE(script);
+    EXPECT_EQ(script.PendingSteps(), 0);
+}
