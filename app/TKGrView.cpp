@@ -74,6 +74,7 @@ CTKGrView::CTKGrView()
                  CSize(100, 100), CSize(10, 10));
     m_dScales[CTKDraw2D::scaleSymbol] = 0.1;
     MapCommands();
+    MapNodeAndPickCommands();
 }
 
 CTKGrView::~CTKGrView() = default;

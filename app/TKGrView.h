@@ -21,6 +21,7 @@
 
 #include "app/ZoomView.h"
 #include "dialogs/LoadTrainDlg.h"
+#include "dialogs/NodeStructureDlgs.h"
 #include "draw/DisplayOptions.h"
 #include "draw/TKDraw2D.h"
 #include "generator/SystemGenerator.h"
@@ -571,4 +572,92 @@ private:
     bool m_bSelectorRunPending = false;
     bool m_bStabilityBlocked = false;
     bool m_bDynamicsBlocked = false;
+
+    // --- node input, picking, placing, copying and renaming (TKGrViewNodes.cpp,
+    // TKGrViewPickModes.cpp) ---------------------------------------------------------------
+public:
+    // Mode 1: clicks and boxes select nodes, a click on empty space makes a
+    // node (offering to split a member it lies on), a click on a free node
+    // removes it, selected nodes are dragged (one undo step from press to
+    // release) or moved by a distance, a right click edits a node.
+    void OnLButtonDownNodes(UINT flags, CPoint point);
+    void OnLButtonUpNodes(UINT flags, CPoint point);
+    void OnMouseMoveNodes(UINT flags, CPoint point);
+    void OnRButtonDownNodes(UINT flags, CPoint point);
+    // Mode 2: nodes typed in the node dialog, absolute or relative to a
+    // reference node picked in the view; the dialog reopens after every node
+    // until it is cancelled.
+    void OnModeNodesByCoordinates();
+    void RunNodeCoordDialog();
+    void OnLButtonDownNodesByCoordinates(UINT flags, CPoint point);
+    void OnRButtonDownNodesByCoordinates(UINT flags, CPoint point);
+    // Gives node `node` the name `name` and moves it, with the nodes on its
+    // point, to `point`, as one undo step. A part that clashes is refused
+    // with its message: a point another node occupies keeps the node where it
+    // is, a name another node carries keeps the old name; a move that leaves
+    // a member shorter than 1e-6 m is undone with a message. True when
+    // anything changed.
+    bool ApplyNodeEdit(int node, const CString& name, const CdPoint& point, UINT occupiedMsg, UINT nameMsg);
+    // Moves the selected nodes by (dx, dz) as one undo step; refused with a
+    // message when a member would become shorter than 1e-6 m.
+    bool MoveSelectedNodes(double dx, double dz);
+    int GetNodeStep() const { return m_nNodeStep; }
+    int GetNodeCoordStep() const { return m_nNodeCoordStep; }
+    CNode_PropDlg& GetNodeDialog() { return m_dlgNode; }
+
+    // Modes 24 and 25: a click on a member opens its results or its stiffness
+    // matrix; a first click while members are selected only clears them.
+    void OnModeMemberResults();
+    void OnModeMemberStiffness();
+    void OnLButtonDownMemberResults(UINT flags, CPoint point);
+    void OnLButtonDownMemberStiffness(UINT flags, CPoint point);
+    void OnRButtonDownIdle(UINT flags, CPoint point);
+    // Mode 0: the right button clears the selection or cancels the rubber box.
+    void OnRButtonDownSelect(UINT flags, CPoint point);
+    // Mode 26: the generated structure follows the mouse and is placed by
+    // every click until a right click.
+    void OnLButtonDownGenerateStructure(UINT flags, CPoint point);
+    void OnMouseMoveGenerateStructure(UINT flags, CPoint point);
+    void OnRButtonDownGenerateStructure(UINT flags, CPoint point);
+    // Mode 27: a click on a node takes the selected members with that node as
+    // base; then every click places a copy until a right click. Before the
+    // base is picked a right click opens the copy options.
+    void OnModeCopyMembers();
+    void OnLButtonDownCopyMembers(UINT flags, CPoint point);
+    void OnMouseMoveCopyMembers(UINT flags, CPoint point);
+    void OnRButtonDownCopyMembers(UINT flags, CPoint point);
+    bool IsCopyPlacing() const { return m_bCopyState1; }
+    bool IsCopyPickingBase() const { return m_bCopyState2; }
+    double GetCopyAngle() const { return m_dCopyValue; }
+    bool IsCopyMergingNodes() const { return m_bCopyOption; }
+    bool IsPreviewShown() const { return m_bFeedbackShown; }
+    // Mode 29: every click names one member prefix + number, one undo step
+    // each; a name another member carries is refused.
+    void OnModeRenameMember();
+    void OnLButtonDownRenameMember(UINT flags, CPoint point);
+    void OnRButtonDownRenameMember(UINT flags, CPoint point);
+    bool RenameMember(int member, const CString& name);
+    int GetRenameNumber() const { return m_nRenameNumber; }
+    const CString& GetRenamePrefix() const { return m_strRename; }
+
+private:
+    void MapNodeAndPickCommands();
+    CdPoint SnapToShownGrid(const CdPoint& world) const;
+    CdRect PickBoxAtWorld(const CdPoint& world);
+    int LastNodeIn(const CdRect& box, bool selectedOnly) const;
+    int LastMemberCrossing(const CdRect& box) const;
+    bool DeselectNodes();
+    bool DeselectMembers();
+    bool ShiftSelectedNodes(double dx, double dz);
+    void RunNodePropertiesDialog(int node, bool fromPick);
+    bool InsertNodeAt(const CdPoint& point, const CString& name, bool coordinateEntry);
+    int PickMemberForDialog(CPoint point);
+    CdPoint PlacementPoint(CPoint point);
+    void DrawPlacementPreview(const CSystemGenerator& generator);
+    void MovePlacementPreview(const CSystemGenerator& generator, CPoint point);
+
+    CNode_PropDlg m_dlgNode;
+    int m_nDragNode = 0;
+    int m_nNodeCoordStep = 0;
+    int m_nRenameNumber = 1;
 };

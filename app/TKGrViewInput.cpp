@@ -52,8 +52,10 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
         OnLButtonDownSelect(flags, point);
         break;
     case modeNodes:
+        OnLButtonDownNodes(flags, point);
         break;
     case modeNodesByCoordinates:
+        OnLButtonDownNodesByCoordinates(flags, point);
         break;
     case modeMembers:
         break;
@@ -98,17 +100,22 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
     case modeStressAnalysis:
         break;
     case modeMemberResults:
+        OnLButtonDownMemberResults(flags, point);
         break;
     case modeMemberStiffness:
+        OnLButtonDownMemberStiffness(flags, point);
         break;
     case modeGenerateStructure:
+        OnLButtonDownGenerateStructure(flags, point);
         break;
     case modeCopyMembers:
+        OnLButtonDownCopyMembers(flags, point);
         break;
     case modeLoadTrain:
         OnLButtonDownLoadTrain(flags, point);
         break;
     case modeRenameMember:
+        OnLButtonDownRenameMember(flags, point);
         break;
     default:
         break;
@@ -131,6 +138,7 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
             OnLButtonUpSelect(flags, point);
             break;
         case modeNodes:
+            OnLButtonUpNodes(flags, point);
             break;
         case modeNodesByCoordinates:
             break;
@@ -218,6 +226,7 @@ void CTKGrView::OnMouseMove(UINT flags, CPoint point)
             OnMouseMoveTrackBox(flags, point);
             break;
         case modeNodes:
+            OnMouseMoveNodes(flags, point);
             break;
         case modeNodesByCoordinates:
             break;
@@ -269,8 +278,10 @@ void CTKGrView::OnMouseMove(UINT flags, CPoint point)
         case modeMemberStiffness:
             break;
         case modeGenerateStructure:
+            OnMouseMoveGenerateStructure(flags, point);
             break;
         case modeCopyMembers:
+            OnMouseMoveCopyMembers(flags, point);
             break;
         case modeLoadTrain:
             OnMouseMoveLoadTrain(flags, point);
@@ -305,10 +316,13 @@ void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
     switch (m_nEditMode)
     {
     case modeSelect:
+        OnRButtonDownSelect(flags, point);
         break;
     case modeNodes:
+        OnRButtonDownNodes(flags, point);
         break;
     case modeNodesByCoordinates:
+        OnRButtonDownNodesByCoordinates(flags, point);
         break;
     case modeMembers:
         break;
@@ -353,17 +367,22 @@ void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
     case modeStressAnalysis:
         break;
     case modeMemberResults:
+        OnRButtonDownIdle(flags, point);
         break;
     case modeMemberStiffness:
+        OnRButtonDownIdle(flags, point);
         break;
     case modeGenerateStructure:
+        OnRButtonDownGenerateStructure(flags, point);
         break;
     case modeCopyMembers:
+        OnRButtonDownCopyMembers(flags, point);
         break;
     case modeLoadTrain:
         OnRButtonDownLoadTrain(flags, point);
         break;
     case modeRenameMember:
+        OnRButtonDownRenameMember(flags, point);
         break;
     default:
         break;
@@ -566,7 +585,7 @@ int CTKGrView::GetModeCursorId() const
     {
     case modeSelect: return kCursorArrow;
     case modeNodes: return m_nNodeStep >= 0 && m_nNodeStep <= 2 ? 187 : m_nNodeStep == 3 ? 207 : kCursorNone;
-    case modeNodesByCoordinates: return 187;
+    case modeNodesByCoordinates: return m_nNodeCoordStep == 0 ? 187 : m_nNodeCoordStep == 1 ? 207 : kCursorNone;
     case modeMembers:
     case modeRenameMember: return 184;
     case modeMemberPolygon: return 208;

@@ -17,7 +17,7 @@ namespace
 {
 constexpr std::array<UINT, 17> kShownOrActive = {32798, 32803, 32957, 32996, 32805, 32958, 32806, 32807, 32808,
                                                  32809, 32882, 32948, 32965, 32826, 32857, 32827, 32947};
-constexpr std::array<UINT, 37> kFirstView = {
+constexpr std::array<UINT, 39> kFirstView = {
     // display switches only the first view takes
     32825, 32856, 32914, 32915,
     // structure-input modes and the generator
@@ -27,7 +27,9 @@ constexpr std::array<UINT, 37> kFirstView = {
     // dialogs and files
     32955, 33007, 33002, 32918, 32993, 32871,
     // the eigenvalue selector and its placeholder button
-    32930, 32931};
+    32930, 32931,
+    // copying and renaming members
+    33008, 33012};
 constexpr std::array<UINT, 4> kFirstThenOne = {32894, 32979, 32886, 32966};
 constexpr std::array<UINT, 9> kEveryView = {32907, 32977, 32935, 32779, 32780, 32782, 32783, 32784, 32781};
 constexpr std::array<UINT, 4> kLayouts = {32785, 32786, 32787, 32788};
