@@ -178,10 +178,7 @@ std::map<std::string, CString> ReadPrintTextEntries(std::string_view text)
         if (reader.AtEnd())
             break;
         if (reader.Peek() != '"')
-        {
-            reader.Advance(); // the key is dropped, reading goes on after that character
-            continue;
-        }
+            continue; // the key is dropped; that character starts the next token
         reader.Advance();
         const std::optional<std::string> quoted = reader.ReadQuoted();
         if (!quoted)
