@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "document/PrintOptions.h"
 #include "platform/core/Codepage.h"
@@ -307,4 +309,52 @@ TEST_F(PrintTextFolder, PrintRunMakesTheDocumentsLanguageCurrentUnknownGivesDeut
     // A name selected once is listed, though empty, and still not printed in.
     EXPECT_TRUE(table.HasLanguage(CString("Typed name")));
     EXPECT_EQ(MakePrintLanguageCurrent(table, CString("Typed name")), CString("Deutsch"));
+}
+
+TEST(ShippedPrintTexts, EveryIndexKeyIsDefinedInGermanAndEnglishWithUsableFormats)
+{
+    CScriptedUiServices ui;
+    CUiServicesScope scope(ui);
+    const std::string folder = std::string(TRABECON_SOURCE_DIR) + "/resources/print";
+    CPrLangTable table(folder);
+    // No file missing, no key missing: format texts that failed their check
+    // would be missing too.
+    EXPECT_TRUE(ui.GetMessages().empty());
+    EXPECT_EQ(table.GetLanguages(), (std::vector<CString>{CString("Deutsch"), CString("English")}));
+
+    std::ifstream in(folder + "/TKPrint.ini", std::ios::binary);
+    std::string index((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::erase(index, '\r'); // read as text: CR LF is one line feed
+    const std::vector<std::string> keys = ReadPrintTextKeys(index.substr(index.find("[String ID]") + 11));
+    ASSERT_GT(keys.size(), 200u);
+    std::map<std::string, CString> german;
+    for (const std::string& key : keys)
+        german[key] = table.GetPrintText(CString(key));
+    table.SetLanguage(CString("English"));
+    int differing = 0;
+    for (const std::string& key : keys)
+    {
+        SCOPED_TRACE(key);
+        const CString english = table.GetPrintText(CString(key));
+        EXPECT_NE(english, CString(CPrLangTable::kDefaultText));
+        EXPECT_NE(german[key], CString(CPrLangTable::kDefaultText));
+        EXPECT_TRUE(IsPrintTextUsable(key, english.ToStdString()));
+        differing += english != german[key];
+    }
+    // The English file is a translation, not a copy (units alone may agree).
+    EXPECT_GT(differing, static_cast<int>(keys.size()) / 2);
+    // Windows-1252 umlauts arrive as UTF-8.
+    table.SetLanguage(CString("Deutsch"));
+    EXPECT_EQ(Text(table, "PR_SEC_LF"), CString("Lastfälle"));
+}
+
+TEST(PrintTextSingleton, OneTableForTheRunStartingInDeutsch)
+{
+    CScriptedUiServices ui; // the program folder of a test holds no texts
+    CUiServicesScope scope(ui);
+    CPrLangSingleton* first = CPrLangSingleton::GetInstance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CPrLangSingleton::GetInstance(), first);
+    EXPECT_EQ(first->GetLangTable(), CPrLangSingleton::GetInstance()->GetLangTable());
+    EXPECT_TRUE(first->GetLangTable()->HasLanguage(CString("Deutsch")));
 }
