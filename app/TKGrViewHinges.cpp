@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr int kModeFullHinges = 6, kModePinjointedHinges = 7, kModeHalfHinges = 8;
 constexpr UINT IDS_HINGE_PROPERTIES_FIXED = 3480, IDS_HINGE_PROPERTIES = 3481;
 
 std::vector<int> NodesInRect(CSystem& sys, const CdRect& r)
@@ -116,55 +115,15 @@ void CTKGrView::SetLinkageTemplate(const SLinkageTemplate& t)
     m_dNewLinkageAngle = t.dAngle;
 }
 
-void CTKGrView::InsertFullHinge(int node)
-{
-    if (m_pDocument)
-        MakeFullHinge(m_pDocument->GetSystem(), node);
-}
-
-void CTKGrView::InsertFullHingesAtSelected()
-{
-    if (m_pDocument)
-        MakeFullHingesAtSelected(m_pDocument->GetSystem());
-}
-
-void CTKGrView::InsertPinjointedHinge(int node)
-{
-    if (m_pDocument)
-        MakePinJointedHinge(m_pDocument->GetSystem(), node);
-}
-
-void CTKGrView::InsertPinjointedHingesAtSelected()
-{
-    if (m_pDocument)
-        MakePinJointedHingesAtSelected(m_pDocument->GetSystem());
-}
-
-bool CTKGrView::RemoveHingeAt(const CdPoint& point)
-{
-    return m_pDocument && ::RemoveHingeAt(m_pDocument->GetSystem(), point);
-}
-
-void CTKGrView::RemoveHingesAtSelected()
-{
-    if (m_pDocument)
-        RemoveHingesAtSelectedNodes(m_pDocument->GetSystem());
-}
-
-bool CTKGrView::ToggleHalfHinge(int member, int node)
-{
-    return m_pDocument && ::ToggleHalfHinge(m_pDocument->GetSystem(), member, node, GetLinkageTemplate());
-}
-
 int CTKGrView::GetHingeStep(int mode) const
 {
     switch (mode)
     {
-    case kModeFullHinges:
+    case CTKGrView::modeFullHinges:
         return m_nFullHingeStep;
-    case kModePinjointedHinges:
+    case modePinjointedHinges:
         return m_nPinHingeStep;
-    case kModeHalfHinges:
+    case modeHalfHinges:
         return m_nHalfHingeStep;
     default:
         return 0;
@@ -180,9 +139,9 @@ void CTKGrView::HingeButtonDown(int& step, int mode, UINT nFlags, CPoint point)
     CSystem& sys = m_pDocument->GetSystem();
     if (!(nFlags & (MK_SHIFT | MK_CONTROL)))
     {
-        const std::vector<int> nodes = NodesInRect(sys, PickRectAround(point));
+        const std::vector<int> nodes = NodesInRect(sys, PickRect(point));
         bool clear = nodes.empty();
-        if (mode != kModeHalfHinges)
+        if (mode != modeHalfHinges)
         {
             clear = true;
             for (int n : nodes)
@@ -206,7 +165,9 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
     step = 0;
     CSystem& sys = m_pDocument->GetSystem();
     bool isBox = false, crossing = true;
-    const CdRect r = ReleasedRect(point, isBox, crossing);
+    bool click = true;
+    const CdRect r = ClickOrBoxRect(crossing, click);
+    isBox = !click;
     if (isBox)
     {
         if (ToggleNodes(sys, NodesInRect(sys, r)))
@@ -225,7 +186,7 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
         return;
     }
 
-    if (mode == kModeHalfHinges)
+    if (mode == modeHalfHinges)
     {
         if (DeselectNodes(sys))
         {
@@ -243,12 +204,12 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
         if (hit < 0)
             return;
         const CMember* member = sys.GetMemberAt(hit);
-        const HalfHingeEnd end = HalfHingeEndAt(HalfHingeRatio(*member, ClientToWorldPoint(point)));
+        const HalfHingeEnd end = HalfHingeEndAt(HalfHingeRatio(*member, ClientToWorld(point)));
         if (end == HalfHingeEnd::None)
             return;
         const IQNode* node = end == HalfHingeEnd::Start ? member->GetStartNode() : member->GetEndNode();
         m_pDocument->BeginEdit();
-        m_pDocument->CheckpointUndo(ToggleHalfHinge(hit, node->GetIndex()));
+        m_pDocument->CheckpointUndo(ToggleHalfHinge(sys, hit, node->GetIndex(), GetLinkageTemplate()));
         return;
     }
 
@@ -258,18 +219,18 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
             m_pDocument->UpdateAllViews();
         return;
     }
-    const std::vector<int> point_ = CoincidentNodes(sys, n);
+    const std::vector<int> at = CoincidentNodes(sys, n);
     const UINT nodesBefore = sys.GetNodeCount(), linksBefore = sys.GetLinkageCount();
     auto changed = [&] { return sys.GetNodeCount() != nodesBefore || sys.GetLinkageCount() != linksBefore; };
     if (sys.GetNodeAt(n)->GetSelected())
     {
         m_pDocument->BeginEdit();
-        if (point_.size() > 1)
-            RemoveHingesAtSelected();
-        else if (mode == kModeFullHinges)
-            InsertFullHingesAtSelected();
+        if (at.size() > 1)
+            RemoveHingesAtSelectedNodes(sys);
+        else if (mode == modeFullHinges)
+            MakeFullHingesAtSelected(sys);
         else
-            InsertPinjointedHingesAtSelected();
+            MakePinJointedHingesAtSelected(sys);
         m_pDocument->CheckpointUndo(changed());
     }
     else if (AnyNodeSelected(sys))
@@ -277,19 +238,19 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
         DeselectNodes(sys);
         m_pDocument->UpdateAllViews();
     }
-    else if (point_.size() >= 2)
+    else if (at.size() >= 2)
     {
         m_pDocument->BeginEdit();
-        RemoveHingeAt(At(sys.GetNodeAt(point_.front())));
+        RemoveHingeAt(sys, At(sys.GetNodeAt(at.front())));
         m_pDocument->CheckpointUndo(changed());
     }
     else if (sys.GetNodeAt(n)->GetMemberCount() > 1)
     {
         m_pDocument->BeginEdit();
-        if (mode == kModeFullHinges)
-            InsertFullHinge(n);
+        if (mode == modeFullHinges)
+            MakeFullHinge(sys, n);
         else
-            InsertPinjointedHinge(n);
+            MakePinJointedHinge(sys, n);
         m_pDocument->CheckpointUndo(changed());
     }
 }
@@ -311,12 +272,12 @@ void CTKGrView::HingeRightButton(int& step, int mode, CPoint point)
         m_pDocument->UpdateAllViews();
         return;
     }
-    if (!NodesInRect(sys, PickRectAround(point)).empty())
+    if (!NodesInRect(sys, PickRect(point)).empty())
     {
-        AfxMessageBox(mode == kModeHalfHinges ? IDS_HINGE_PROPERTIES : IDS_HINGE_PROPERTIES_FIXED, MB_OK);
+        AfxMessageBox(mode == modeHalfHinges ? IDS_HINGE_PROPERTIES : IDS_HINGE_PROPERTIES_FIXED, MB_OK);
         return;
     }
-    if (mode != kModeHalfHinges)
+    if (mode != modeHalfHinges)
         return;
     SLinkageTemplate t = GetLinkageTemplate();
     CNextLinkage_PropDlg dlg;
@@ -347,12 +308,12 @@ void CTKGrView::HingeRightButton(int& step, int mode, CPoint point)
 
 void CTKGrView::OnLButtonDownFullHinges(UINT nFlags, CPoint point)
 {
-    HingeButtonDown(m_nFullHingeStep, kModeFullHinges, nFlags, point);
+    HingeButtonDown(m_nFullHingeStep, modeFullHinges, nFlags, point);
 }
 
 void CTKGrView::OnLButtonUpFullHinges(UINT nFlags, CPoint point)
 {
-    HingeButtonUp(m_nFullHingeStep, kModeFullHinges, nFlags, point);
+    HingeButtonUp(m_nFullHingeStep, modeFullHinges, nFlags, point);
 }
 
 void CTKGrView::OnMouseMoveFullHinges(UINT nFlags, CPoint point)
@@ -365,17 +326,17 @@ void CTKGrView::OnMouseMoveFullHinges(UINT nFlags, CPoint point)
 void CTKGrView::OnRButtonDownFullHinges(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    HingeRightButton(m_nFullHingeStep, kModeFullHinges, point);
+    HingeRightButton(m_nFullHingeStep, modeFullHinges, point);
 }
 
 void CTKGrView::OnLButtonDownPinjointedHinges(UINT nFlags, CPoint point)
 {
-    HingeButtonDown(m_nPinHingeStep, kModePinjointedHinges, nFlags, point);
+    HingeButtonDown(m_nPinHingeStep, modePinjointedHinges, nFlags, point);
 }
 
 void CTKGrView::OnLButtonUpPinjointedHinges(UINT nFlags, CPoint point)
 {
-    HingeButtonUp(m_nPinHingeStep, kModePinjointedHinges, nFlags, point);
+    HingeButtonUp(m_nPinHingeStep, modePinjointedHinges, nFlags, point);
 }
 
 void CTKGrView::OnMouseMovePinjointedHinges(UINT nFlags, CPoint point)
@@ -388,17 +349,17 @@ void CTKGrView::OnMouseMovePinjointedHinges(UINT nFlags, CPoint point)
 void CTKGrView::OnRButtonDownPinjointedHinges(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    HingeRightButton(m_nPinHingeStep, kModePinjointedHinges, point);
+    HingeRightButton(m_nPinHingeStep, modePinjointedHinges, point);
 }
 
 void CTKGrView::OnLButtonDownHalfHinges(UINT nFlags, CPoint point)
 {
-    HingeButtonDown(m_nHalfHingeStep, kModeHalfHinges, nFlags, point);
+    HingeButtonDown(m_nHalfHingeStep, modeHalfHinges, nFlags, point);
 }
 
 void CTKGrView::OnLButtonUpHalfHinges(UINT nFlags, CPoint point)
 {
-    HingeButtonUp(m_nHalfHingeStep, kModeHalfHinges, nFlags, point);
+    HingeButtonUp(m_nHalfHingeStep, modeHalfHinges, nFlags, point);
 }
 
 void CTKGrView::OnMouseMoveHalfHinges(UINT nFlags, CPoint point)
@@ -411,5 +372,5 @@ void CTKGrView::OnMouseMoveHalfHinges(UINT nFlags, CPoint point)
 void CTKGrView::OnRButtonDownHalfHinges(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    HingeRightButton(m_nHalfHingeStep, kModeHalfHinges, point);
+    HingeRightButton(m_nHalfHingeStep, modeHalfHinges, point);
 }

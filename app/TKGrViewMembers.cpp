@@ -4,7 +4,6 @@
 // (mode 9); the right button opens the member property dialogs and the
 // dialog of the number of parts. Every structure change is one undo step.
 
-#include "app/TKApp.h"
 #include "app/TKGrView.h"
 #include "app/ViewManager.h"
 #include "dialogs/MemberEdit.h"
@@ -12,7 +11,6 @@
 #include "dialogs/Member_PropDlg.h"
 #include "document/TKDoc.h"
 #include "loads/MemberDraw.h"
-#include "loads/MemberJoin.h"
 #include "loads/System.h"
 #include "model/Coincidence.h"
 #include "model/Geometry.h"
@@ -21,13 +19,10 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace
 {
-constexpr int kDefaultPickRadius = 7; // pixels, without the application
-constexpr int kClickTolerance = 2;    // pixels a press may move and still be a click
 constexpr UINT IDS_SPLIT_VARIABLE_SECTION = 2619;
 
 CdPoint At(const IQNode* node)
@@ -147,42 +142,11 @@ SNewMemberTemplate TemplateOf(const SMemberDefaults& d)
 
 // --- helpers of the edit modes -----------------------------------------------------------------
 
-CdPoint CTKGrView::ClientToWorldPoint(CPoint client)
-{
-    ClientToLogical(&client);
-    CdPoint world;
-    m_draw.DevicePointToWorld(&world, CdPoint(client.x, client.y));
-    return world;
-}
-
 CPoint CTKGrView::WorldToLogicalPoint(const CdPoint& world)
 {
     CdPoint device;
     m_draw.WorldPointToDevice(&device, world);
     return device.ToCPoint();
-}
-
-CdRect CTKGrView::PickRectAround(CPoint client)
-{
-    const int r = CTKApp::Get() ? CTKApp::Get()->GetPickRadius() : kDefaultPickRadius;
-    CdRect rect(ClientToWorldPoint(CPoint(client.x - r, client.y - r)),
-                ClientToWorldPoint(CPoint(client.x + r, client.y + r)));
-    rect.Normalize();
-    return rect;
-}
-
-CdRect CTKGrView::ReleasedRect(CPoint up, bool& isBox, bool& crossing)
-{
-    isBox = std::abs(up.x - m_ptDown.x) > kClickTolerance || std::abs(up.y - m_ptDown.y) > kClickTolerance;
-    if (!isBox)
-    {
-        crossing = true;
-        return PickRectAround(up);
-    }
-    crossing = m_ptDown.x > up.x;
-    CdRect rect(ClientToWorldPoint(m_ptDown), ClientToWorldPoint(up));
-    rect.Normalize();
-    return rect;
 }
 
 // --- member template --------------------------------------------------------------------------
@@ -287,14 +251,6 @@ void CTKGrView::EditSelectedMembersProperties()
     m_pDocument->CheckpointUndo(changed);
 }
 
-void CTKGrView::JoinSelectedMembers()
-{
-    if (!m_pDocument)
-        return;
-    m_pDocument->BeginEdit();
-    m_pDocument->CheckpointUndo(::JoinSelectedMembers(m_pDocument->GetSystem()));
-}
-
 // --- mode 3: members from node to node ----------------------------------------------------------
 
 namespace
@@ -320,8 +276,8 @@ void CTKGrView::OnLButtonDownMembers(UINT nFlags, CPoint point)
     if (!m_pDocument)
         return;
     CSystem& sys = m_pDocument->GetSystem();
-    const CdRect pick = PickRectAround(point);
-    const SNodePick found = PickMainNode(sys, NodesIn(&sys, pick), ClientToWorldPoint(point));
+    const CdRect pick = PickRect(point);
+    const SNodePick found = PickMainNode(sys, NodesIn(&sys, pick), ClientToWorld(point));
     if (m_nMemberStep == 0)
     {
         if (found.node >= 0)
@@ -369,7 +325,9 @@ void CTKGrView::OnLButtonUpMembers(UINT nFlags, CPoint point)
     DrawRubberBox();
     m_nMemberStep = 0;
     bool isBox = false, crossing = true;
-    const CdRect r = ReleasedRect(point, isBox, crossing);
+    bool click = true;
+    const CdRect r = ClickOrBoxRect(crossing, click);
+    isBox = !click;
     if (ToggleMembersUnder(m_pDocument->GetSystem(), r, crossing))
         m_pDocument->UpdateAllViews();
 }
@@ -404,7 +362,7 @@ void CTKGrView::MemberRightButton(int& step, CPoint point)
     if (!m_pDocument)
         return;
     CSystem& sys = m_pDocument->GetSystem();
-    const int hit = LastMemberCrossing(sys, PickRectAround(point));
+    const int hit = LastMemberCrossing(sys, PickRect(point));
     if (hit >= 0 && sys.GetMemberAt(hit)->GetSelected())
         EditSelectedMembersProperties();
     else if (AnyMemberSelected(sys))
@@ -420,7 +378,7 @@ void CTKGrView::MemberRightButton(int& step, CPoint point)
 
 CdPoint CTKGrView::SnappedWorldPoint(CPoint client)
 {
-    const CdPoint p = ClientToWorldPoint(client);
+    const CdPoint p = ClientToWorld(client);
     return m_bShowGrid && m_pDocument ? m_pDocument->GetGrid().SnapPoint(p) : p;
 }
 
@@ -432,7 +390,7 @@ void CTKGrView::OnLButtonDownMemberPolygon(UINT nFlags, CPoint point)
     if (m_nPolygonStep == 0)
     {
         m_nPolygonStep = 1;
-        if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && !SelectedMemberUnder(sys, PickRectAround(point)) &&
+        if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && !SelectedMemberUnder(sys, PickRect(point)) &&
             DeselectMembers(sys))
             m_pDocument->UpdateAllViews();
         SetCapture();
@@ -455,7 +413,7 @@ void CTKGrView::OnLButtonDownMemberPolygon(UINT nFlags, CPoint point)
         {
             CPoint client = WorldToLogicalPoint(p);
             LogicalToClient(&client);
-            r = PickRectAround(client);
+            r = PickRect(client);
         }
         const SNodePick found = PickMainNode(sys, NodesIn(&sys, r), p);
         if (found.node >= 0)
@@ -487,7 +445,9 @@ void CTKGrView::OnLButtonUpMemberPolygon(UINT nFlags, CPoint point)
     ReleaseCapture();
     DrawRubberBox();
     bool isBox = false, crossing = true;
-    const CdRect r = ReleasedRect(point, isBox, crossing);
+    bool click = true;
+    const CdRect r = ClickOrBoxRect(crossing, click);
+    isBox = !click;
     if (isBox || (nFlags & (MK_SHIFT | MK_CONTROL)))
     {
         m_nPolygonStep = 0;
@@ -550,7 +510,7 @@ void CTKGrView::OnLButtonDownSplitMember(UINT nFlags, CPoint point)
     SetCapture();
     BeginRubberBand(point);
     CSystem& sys = m_pDocument->GetSystem();
-    if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && LastMemberUnder(sys, PickRectAround(point), true) < 0 &&
+    if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && LastMemberUnder(sys, PickRect(point), true) < 0 &&
         DeselectMembers(sys))
         m_pDocument->UpdateAllViews();
 }
@@ -571,7 +531,9 @@ void CTKGrView::OnLButtonUpSplitMember(UINT nFlags, CPoint point)
     m_nSplitStep = 0;
     CSystem& sys = m_pDocument->GetSystem();
     bool isBox = false, crossing = true;
-    const CdRect r = ReleasedRect(point, isBox, crossing);
+    bool click = true;
+    const CdRect r = ClickOrBoxRect(crossing, click);
+    isBox = !click;
     if (isBox)
     {
         if (ToggleMembersUnder(sys, r, crossing))

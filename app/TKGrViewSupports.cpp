@@ -98,7 +98,7 @@ void CTKGrView::OnLButtonDownSupports(UINT nFlags, CPoint point)
         return;
     CSystem& sys = m_pDocument->GetSystem();
     CList<UINT> list;
-    CollectNodesInRect(list, &sys, PickRectAround(point));
+    CollectNodesInRect(list, &sys, PickRect(point));
     const std::vector<int> nodes = ListOf(list);
     if (nodes.empty())
     {
@@ -109,7 +109,7 @@ void CTKGrView::OnLButtonDownSupports(UINT nFlags, CPoint point)
         BeginRubberBand(point);
         return;
     }
-    const CdPoint at = ClientToWorldPoint(point);
+    const CdPoint at = ClientToWorld(point);
     int clicked = nodes.front();
     for (int n : nodes)
         if (DistanceTo(sys.GetNodeAt(n), at) < DistanceTo(sys.GetNodeAt(clicked), at))
@@ -117,7 +117,7 @@ void CTKGrView::OnLButtonDownSupports(UINT nFlags, CPoint point)
     m_pDocument->BeginEdit();
     const SupportClickResult result = ClickSupportAt(sys, clicked, GetSupportTemplate());
     if (result == SupportClickResult::ClearSelection)
-        ClearSelectionOfStructure();
+        DeselectAll();
     else
         m_pDocument->CheckpointUndo(result == SupportClickResult::Changed);
 }
@@ -130,7 +130,9 @@ void CTKGrView::OnLButtonUpSupports(UINT nFlags, CPoint point)
     DrawRubberBox();
     m_nSupportStep = 0;
     bool isBox = false, crossing = true;
-    const CdRect r = ReleasedRect(point, isBox, crossing);
+    bool click = true;
+    const CdRect r = ClickOrBoxRect(crossing, click);
+    isBox = !click;
     if (!isBox && !(nFlags & (MK_SHIFT | MK_CONTROL)))
         return;
     CSystem& sys = m_pDocument->GetSystem();
@@ -164,7 +166,7 @@ void CTKGrView::OnRButtonDownSupports(UINT nFlags, CPoint point)
         return;
     CSystem& sys = m_pDocument->GetSystem();
     CList<UINT> list;
-    CollectSupportsInRect(list, &sys, PickRectAround(point));
+    CollectSupportsInRect(list, &sys, PickRect(point));
     const std::vector<int> supports = ListOf(list);
     if (supports.empty())
     {
@@ -182,7 +184,7 @@ void CTKGrView::OnRButtonDownSupports(UINT nFlags, CPoint point)
             m_pDocument->UpdateAllViews();
         return;
     }
-    const CdPoint at = ClientToWorldPoint(point);
+    const CdPoint at = ClientToWorld(point);
     int chosen = supports.front();
     for (int s : supports)
         if (DistanceTo(sys.GetSupportAt(s)->GetNode(), at) < DistanceTo(sys.GetSupportAt(chosen)->GetNode(), at))
@@ -306,20 +308,4 @@ void CTKGrView::EditSelectedSupports(int clicked)
     }
     SetSupportTemplate(t);
     m_pDocument->CheckpointUndo(changed);
-}
-
-void CTKGrView::ClearSelectionOfStructure()
-{
-    if (!m_pDocument)
-        return;
-    CSystem& sys = m_pDocument->GetSystem();
-    bool any = ClearNodesAndSupports(sys);
-    for (UINT i = 0; i < sys.GetMemberCount(); ++i)
-    {
-        CMember* m = sys.GetMemberAt(static_cast<int>(i));
-        any |= m->GetSelected();
-        m->Deselect();
-    }
-    if (any)
-        m_pDocument->UpdateAllViews();
 }
