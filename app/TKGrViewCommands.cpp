@@ -451,7 +451,7 @@ void CTKGrView::MapCommands()
                                            {32865, modeFullHinges},  {32962, modePinjointedHinges},
                                            {32866, modeHalfHinges}};
     for (const SModeCommand& mc : structureModes)
-        MapCommand(mc.id, 0, [this, mc] { EnterEditMode(mc.id, mc.mode); });
+        MapModeCommand(mc.id, mc.mode);
     MapCommand(DeleteAllLoads, 0, [this] { OnDeleteAllLoads(); });
     check(DeleteAllLoads, [] { return false; }, isLoadCase);
     MapCommand(PrintSetting, 0, [this] {
