@@ -33,6 +33,9 @@
 #include <functional>
 
 class CEditBar;
+struct SMemberDefaults;
+struct SSupportTemplate;
+struct SLinkageTemplate;
 class CLoadCase;
 class CSystem;
 class CTKDoc;
@@ -412,6 +415,71 @@ public:
     void OnRButtonDownLoadTrain(UINT flags, CPoint point);
     int GetLoadTrainPick() const { return m_nLoadTrainPick; }
     CLoadTrain_Dlg& GetLoadTrainDlg() { return m_loadTrainDlg; }
+
+    // --- members, supports and hinges (TKGrViewMembers.cpp, TKGrViewSupports.cpp, TKGrViewHinges.cpp) ---
+    // Mode 3: members from node to node as a chain; mode 4: a polygon of
+    // members between clicked points; mode 9: members split into equal parts.
+    void OnLButtonDownMembers(UINT nFlags, CPoint point);
+    void OnLButtonUpMembers(UINT nFlags, CPoint point);
+    void OnMouseMoveMembers(UINT nFlags, CPoint point);
+    void OnRButtonDownMembers(UINT nFlags, CPoint point);
+    void OnLButtonDownMemberPolygon(UINT nFlags, CPoint point);
+    void OnLButtonUpMemberPolygon(UINT nFlags, CPoint point);
+    void OnMouseMoveMemberPolygon(UINT nFlags, CPoint point);
+    void OnRButtonDownMemberPolygon(UINT nFlags, CPoint point);
+    void OnLButtonDownSplitMember(UINT nFlags, CPoint point);
+    void OnLButtonUpSplitMember(UINT nFlags, CPoint point);
+    void OnMouseMoveSplitMember(UINT nFlags, CPoint point);
+    void OnRButtonDownSplitMember(UINT nFlags, CPoint point);
+    // The property dialog of one member and of all selected members; each
+    // accepted dialog is one undo step and sets the template of new members.
+    void EditMemberProperties(int member);
+    void EditSelectedMembersProperties();
+    // The template of new members (indexes into the structure's arrays).
+    SMemberDefaults GetMemberDefaults() const;
+    void SetMemberDefaults(const SMemberDefaults& defaults);
+    int GetMemberStep() const { return m_nMemberStep; }
+    int GetPolygonStep() const { return m_nPolygonStep; }
+    int GetSplitStep() const { return m_nSplitStep; }
+    int GetSplitParts() const { return m_nSplitParts; }
+    // Mode 5: supports added and removed by clicks, edited by the right button.
+    void OnLButtonDownSupports(UINT nFlags, CPoint point);
+    void OnLButtonUpSupports(UINT nFlags, CPoint point);
+    void OnMouseMoveSupports(UINT nFlags, CPoint point);
+    void OnRButtonDownSupports(UINT nFlags, CPoint point);
+    int GetSupportStep() const { return m_nSupportStep; }
+    // The restraints of the next support and of the next half hinge's linkage.
+    SSupportTemplate GetSupportTemplate() const;
+    void SetSupportTemplate(const SSupportTemplate& t);
+    SLinkageTemplate GetLinkageTemplate() const;
+    void SetLinkageTemplate(const SLinkageTemplate& t);
+    // Modes 6, 7, 8: full, pin-jointed and half hinges.
+    void OnLButtonDownFullHinges(UINT nFlags, CPoint point);
+    void OnLButtonUpFullHinges(UINT nFlags, CPoint point);
+    void OnMouseMoveFullHinges(UINT nFlags, CPoint point);
+    void OnRButtonDownFullHinges(UINT nFlags, CPoint point);
+    void OnLButtonDownPinjointedHinges(UINT nFlags, CPoint point);
+    void OnLButtonUpPinjointedHinges(UINT nFlags, CPoint point);
+    void OnMouseMovePinjointedHinges(UINT nFlags, CPoint point);
+    void OnRButtonDownPinjointedHinges(UINT nFlags, CPoint point);
+    void OnLButtonDownHalfHinges(UINT nFlags, CPoint point);
+    void OnLButtonUpHalfHinges(UINT nFlags, CPoint point);
+    void OnMouseMoveHalfHinges(UINT nFlags, CPoint point);
+    void OnRButtonDownHalfHinges(UINT nFlags, CPoint point);
+    int GetHingeStep(int mode) const;
+
+private:
+    // Helpers of the member, support and hinge modes.
+    CPoint WorldToLogicalPoint(const CdPoint& world);
+    void HingeButtonDown(int& step, int mode, UINT nFlags, CPoint point);
+    void HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point);
+    void HingeRightButton(int& step, int mode, CPoint point);
+    void MemberRightButton(int& step, CPoint point);
+    CdPoint SnappedWorldPoint(CPoint client);
+    void EditSupport(int support);
+    void EditSelectedSupports(int clicked);
+
+public:
 
 protected:
     // Per-mode input state of the graphic editing (values kept between

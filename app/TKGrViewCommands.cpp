@@ -37,7 +37,7 @@ constexpr SModeCommand kModeCommands[] = {
 
 // Commands whose handlers belong to the graphic editing.
 constexpr UINT kPendingCommands[] = {
-    32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
+    32890, 32889, 32895, 32896, 32897,
     32874, 32875, 32876, 32967, 32968, 32970, 32894, 32910, 33002, 32973,
     32955, 32998,
 };
@@ -444,6 +444,14 @@ void CTKGrView::MapCommands()
     MapUpdateCommandUI(DeleteKey, [](CCmdUI* ui) { ui->Enable(TRUE); });
     MapCommand(CopyProperties, 0, [this] { OnCopyProperties(); });
     MapCommand(kLoadTrainCmd, 0, [this] { OnModeLoadTrain(); });
+
+    // Member, support and hinge modes.
+    const SModeCommand structureModes[] = {{32861, modeMembers},    {32920, modeMemberPolygon},
+                                           {32900, modeSplitMember}, {32860, modeSupports},
+                                           {32865, modeFullHinges},  {32962, modePinjointedHinges},
+                                           {32866, modeHalfHinges}};
+    for (const SModeCommand& mc : structureModes)
+        MapModeCommand(mc.id, mc.mode);
     MapCommand(DeleteAllLoads, 0, [this] { OnDeleteAllLoads(); });
     check(DeleteAllLoads, [] { return false; }, isLoadCase);
     MapCommand(PrintSetting, 0, [this] {

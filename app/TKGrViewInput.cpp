@@ -58,18 +58,25 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
         OnLButtonDownNodesByCoordinates(flags, point);
         break;
     case modeMembers:
+        OnLButtonDownMembers(flags, point);
         break;
     case modeMemberPolygon:
+        OnLButtonDownMemberPolygon(flags, point);
         break;
     case modeSupports:
+        OnLButtonDownSupports(flags, point);
         break;
     case modeFullHinges:
+        OnLButtonDownFullHinges(flags, point);
         break;
     case modePinjointedHinges:
+        OnLButtonDownPinjointedHinges(flags, point);
         break;
     case modeHalfHinges:
+        OnLButtonDownHalfHinges(flags, point);
         break;
     case modeSplitMember:
+        OnLButtonDownSplitMember(flags, point);
         break;
     case modeTimberJoints:
         break;
@@ -143,18 +150,25 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
         case modeNodesByCoordinates:
             break;
         case modeMembers:
+            OnLButtonUpMembers(flags, point);
             break;
         case modeMemberPolygon:
+            OnLButtonUpMemberPolygon(flags, point);
             break;
         case modeSupports:
+            OnLButtonUpSupports(flags, point);
             break;
         case modeFullHinges:
+            OnLButtonUpFullHinges(flags, point);
             break;
         case modePinjointedHinges:
+            OnLButtonUpPinjointedHinges(flags, point);
             break;
         case modeHalfHinges:
+            OnLButtonUpHalfHinges(flags, point);
             break;
         case modeSplitMember:
+            OnLButtonUpSplitMember(flags, point);
             break;
         case modeTimberJoints:
             break;
@@ -231,18 +245,25 @@ void CTKGrView::OnMouseMove(UINT flags, CPoint point)
         case modeNodesByCoordinates:
             break;
         case modeMembers:
+            OnMouseMoveMembers(flags, point);
             break;
         case modeMemberPolygon:
+            OnMouseMoveMemberPolygon(flags, point);
             break;
         case modeSupports:
+            OnMouseMoveSupports(flags, point);
             break;
         case modeFullHinges:
+            OnMouseMoveFullHinges(flags, point);
             break;
         case modePinjointedHinges:
+            OnMouseMovePinjointedHinges(flags, point);
             break;
         case modeHalfHinges:
+            OnMouseMoveHalfHinges(flags, point);
             break;
         case modeSplitMember:
+            OnMouseMoveSplitMember(flags, point);
             break;
         case modeTimberJoints:
             break;
@@ -325,18 +346,25 @@ void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
         OnRButtonDownNodesByCoordinates(flags, point);
         break;
     case modeMembers:
+        OnRButtonDownMembers(flags, point);
         break;
     case modeMemberPolygon:
+        OnRButtonDownMemberPolygon(flags, point);
         break;
     case modeSupports:
+        OnRButtonDownSupports(flags, point);
         break;
     case modeFullHinges:
+        OnRButtonDownFullHinges(flags, point);
         break;
     case modePinjointedHinges:
+        OnRButtonDownPinjointedHinges(flags, point);
         break;
     case modeHalfHinges:
+        OnRButtonDownHalfHinges(flags, point);
         break;
     case modeSplitMember:
+        OnRButtonDownSplitMember(flags, point);
         break;
     case modeTimberJoints:
         break;
@@ -484,7 +512,7 @@ void CTKGrView::BeginRubberLine(const CPoint& logical)
 void CTKGrView::DrawRubberLine()
 {
     const CRect r = m_rcRubberLine;
-    DrawXor(*this, PS_SOLID, [r](CDC& dc) {
+    DrawXor(*this, PS_DOT, [r](CDC& dc) {
         dc.MoveTo(r.left, r.top);
         dc.LineTo(r.right, r.bottom);
     });

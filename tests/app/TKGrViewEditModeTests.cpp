@@ -178,17 +178,17 @@ TEST_F(EditModeTest, MappedModeCommandsAreLiveAndChecked)
         view.OnUpdateCommandUI(&ui);
         return ui;
     };
-    EXPECT_FALSE(update(32900).m_enabled);
+    EXPECT_FALSE(update(32894).m_enabled);
     EXPECT_TRUE(update(TKGrCmd::SelectMode).m_enabled);
     EXPECT_EQ(update(TKGrCmd::SelectMode).m_check, 1);
-    view.MapModeCommand(32900, CTKGrView::modeSplitMember);
-    EXPECT_TRUE(update(32900).m_enabled);
-    EXPECT_EQ(update(32900).m_check, 0);
-    ASSERT_TRUE(view.OnCommand(32900, 0));
-    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSplitMember);
-    EXPECT_EQ(update(32900).m_check, 1);
+    view.MapModeCommand(32894, CTKGrView::modeDesign);
+    EXPECT_TRUE(update(32894).m_enabled);
+    EXPECT_EQ(update(32894).m_check, 0);
+    ASSERT_TRUE(view.OnCommand(32894, 0));
+    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeDesign);
+    EXPECT_EQ(update(32894).m_check, 1);
     EXPECT_EQ(update(TKGrCmd::SelectMode).m_check, 0);
-    ASSERT_TRUE(view.OnCommand(32900, 0));
+    ASSERT_TRUE(view.OnCommand(32894, 0));
     EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSelect);
 }
 

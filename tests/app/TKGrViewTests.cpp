@@ -349,10 +349,10 @@ TEST_F(GrViewTest, EditModeCommandsToggleAndEndZoomModes)
     EXPECT_EQ(view.GetZoomMode(), CZoomView::zoomOff);
     EXPECT_EQ(*view.GetEditModePtr(), 6);
 
-    // The mode's check mark shows; the command waits for the graphic editing.
+    // The mode's check mark shows; the command is live.
     const CCmdUI ui = Update(TKGrCmd::FullHinges);
     EXPECT_EQ(ui.m_check, 1);
-    EXPECT_FALSE(ui.m_enabled);
+    EXPECT_TRUE(ui.m_enabled);
     view.ToggleZoomMode(CZoomView::zoomPan);
     EXPECT_EQ(Update(TKGrCmd::FullHinges).m_check, 0);
     EXPECT_EQ(Update(TKGrCmd::Pan).m_check, 1);
