@@ -347,6 +347,10 @@ bool CTKApp::InitInstance(const SStartOptions& options)
         if (g_app && g_app->m_pMainFrame)
             g_app->m_pMainFrame->SetPaneText(1, text);
     };
+    env.setCoordinateText = [](const CString& text) {
+        if (g_app && g_app->m_pMainFrame)
+            g_app->m_pMainFrame->SetPaneText(2, text);
+    };
     env.editBar = []() -> CEditBar* { return g_app && g_app->m_pMainFrame ? &g_app->m_pMainFrame->m_wndEditBar : nullptr; };
     CTKGrView::SetEnvironment(env);
     CTKTreeView::SetShowDesignSPGSource([] { return GetShowDesignSPG(); });

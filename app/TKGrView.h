@@ -32,6 +32,7 @@
 #include <functional>
 
 class CEditBar;
+class CLoadCase;
 class CSystem;
 class CTKDoc;
 class CViewManager;
@@ -60,6 +61,7 @@ constexpr UINT DeleteAllLoads = 32916, DeleteKey = 32848, PrintSetting = 32933;
 constexpr UINT StressAnalysis = 32979, SelectedOnly = 32994, CopyProperties = 33007, CsvExport = 32993;
 constexpr UINT UltimateLoad = 32955, EigenvaluePlaceholder = 32931, JoinMembers = 32998;
 constexpr UINT EigenvalueSelector = 32930;
+constexpr UINT SelectMode = 32884;
 
 constexpr UINT WriteResultsToFile = 32871;
 constexpr UINT ZoomIn = 32779, ZoomOut = 32780, Pan = 32784, ZoomInCentred = 32782, LiveZoom = 32783;
@@ -78,11 +80,50 @@ public:
         contentLCGEntry = 4,
         contentLoadCase = 5
     };
+    // The edit modes of the view; the mouse handlers of the current mode
+    // receive the mouse while no zoom mode is on and no property copy runs.
     enum EditMode
     {
         modeSelect = 0,
+        modeNodes = 1,
+        modeNodesByCoordinates = 2,
+        modeMembers = 3,
+        modeMemberPolygon = 4,
+        modeSupports = 5,
+        modeFullHinges = 6,
+        modePinjointedHinges = 7,
+        modeHalfHinges = 8,
+        modeSplitMember = 9,
+        modeTimberJoints = 10,
+        modeConMemberLoad = 11,
+        modeConNodeLoad = 12,
+        modeLocalDistLoad = 13,
+        modeGlobalDistLoad = 14,
+        modeProjDistLoad = 15,
+        modeTemperatureLoad = 16,
+        modeLackOfFit = 17,
+        modeSupportSettlement = 18,
+        modeNodeMass = 19,
+        modeDistMemberMass = 20,
+        modeConMemberMass = 21,
         modeDesign = 22,
-        modeLoadTrain = 28
+        modeStressAnalysis = 23,
+        modeMemberResults = 24,
+        modeMemberStiffness = 25,
+        modeGenerateStructure = 26,
+        modeCopyMembers = 27,
+        modeLoadTrain = 28,
+        modeRenameMember = 29,
+        modeCount = 30
+    };
+    // The property copy runs as states on top of the edit mode; in any
+    // state but the normal one its handlers receive the mouse.
+    enum InteractionState
+    {
+        interactCopyTargets = 0,   // source taken; a press starts the target box
+        interactCopyDrag = 1,      // target box dragged, mouse captured
+        interactCopySource = 2,    // waiting for the click on the source
+        interactNormal = 3         // the edit mode's handlers receive the mouse
     };
 
     // What the view asks of the program around it. Unset functions mean:
@@ -93,6 +134,7 @@ public:
         std::function<CString()> language;
         std::function<void(const CString&)> setStatusText;   // pane 1 of the main frame's status bar
         std::function<CEditBar*()> editBar;                  // the main frame's bar with the eigenvalue selector
+        std::function<void(const CString&)> setCoordinateText;   // pane 2: the cursor's coordinates
     };
     static void SetEnvironment(const SEnvironment& env);
     static bool IsAutoCalc();
@@ -171,9 +213,11 @@ public:
     void OnDraw(CDC* dc) override;
     void OnViewChanged() override;
     void OnKillFocus(CWnd* newWnd) override;
-    // While a zoom mode is on the mouse belongs to the zoom view; a pan drag
-    // suspends the active-view frame. Edit-mode handling comes with the
-    // graphic editing.
+    // The mouse goes to the zoom view while a zoom mode is on, else to the
+    // property-copy handlers while a copy runs, else to the handlers of the
+    // current edit mode (TKGrViewInput.cpp); a pan drag suspends the
+    // active-view frame. A move also writes the cursor's structure
+    // coordinates into the status bar.
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
@@ -284,6 +328,62 @@ public:
     void OnSaveViewAsPicture();
     // The view's drawing, without grid, origin and load values, as SVG.
     bool SaveViewAsSvg(const CString& path);
+    // --- edit-mode machine (TKGrViewInput.cpp, TKGrViewSelect.cpp) ------------------------
+    // Pick radius around a click and the distance below which a press and
+    // release are a click rather than a box, both in client pixels.
+    static constexpr int kPickRadius = 7;
+    static constexpr int kClickLimit = 3;
+    int GetEditMode() const { return m_nEditMode; }
+    int GetInteractionState() const { return m_nInteraction; }
+    // Largest x or y distance from the left press reached while the left
+    // button was held.
+    int GetDragExtent() const { return m_bDragged; }
+    const CPoint& GetLButtonDownPoint() const { return m_ptDown; }
+    const CPoint& GetLButtonUpPoint() const { return m_ptUp; }
+    // Command 32884: always ends in mode 0 (never toggles).
+    void OnModeSelect();
+    // Sets the cursor of the zoom mode, the property copy or the edit mode.
+    BOOL OnSetCursor() override;
+    // The cursor resource of the edit mode and input state now (0: a
+    // system cursor, see GetModeSystemCursor; -1: none is set).
+    int GetModeCursorId() const;
+    // Client point to structure coordinates.
+    CdPoint ClientToWorld(CPoint point);
+    // The pick box around a client point (plus and minus the pick radius),
+    // in structure coordinates, normalised.
+    CdRect PickRect(CPoint point);
+    // The rectangle of a finished press and release: a click (less than 3
+    // pixels apart in x and in y) gives the pick box around the release
+    // point and always admits crossing; a box gives the rubber box, which
+    // admits crossing only when dragged from right to left.
+    CdRect ClickOrBoxRect(bool& crossing, bool& click);
+    // The text of the status bar's coordinate pane for a client point (snapped
+    // to the grid while the grid is shown).
+    CString CoordinateText(CPoint point);
+    const CString& GetLastCoordinateText() const { return m_strLastCoordinates; }
+
+    // Mode 0: selection by click and rubber band.
+    void OnLButtonDownSelect(UINT flags, CPoint point);
+    void OnLButtonUpSelect(UINT flags, CPoint point);
+    // The rubber box of the modes that drag one (0, 11 to 15, 19 to 21, 22)
+    // and of the property copy's target box: its free corner follows the
+    // cursor while the mode's drag state (or the copy state) is 1. The load
+    // modes track only while an editable load case is shown.
+    void OnMouseMoveTrackBox(UINT flags, CPoint point);
+    // Clears every selection flag of the structure and of every load case's
+    // loads; updates all views when one was set.
+    void DeselectAll();
+    // Mode 0's Delete: the selected objects of every kind, one undo step.
+    void DeleteSelection();
+    // The Delete command (32848) by edit mode.
+    void OnDelete();
+
+    // Property copy (command 33007) and its handlers.
+    void OnCopyProperties();
+    void OnLButtonDownCopy(UINT flags, CPoint point);
+    void OnLButtonUpCopy(UINT flags, CPoint point);
+    void OnRButtonDownCopy(UINT flags, CPoint point);
+
     // --- load train (TKGrViewLoadTrain.cpp) -----------------------------------------------
     // The mode picks the chain of members and the loads of the train for the
     // generator's dialog, which a right click brings back.
@@ -430,6 +530,18 @@ private:
     CString StatusGroup(IQSPGroup* spGroup, IQLCGroup* lcGroup);
     void SetStatus(const CString& text);
     void QueueDeferredWork();
+    // Edit-mode helpers: the structure edits go to (the document's), the
+    // shown load case when it may be edited (else null), the update after a
+    // change of the selection alone, and the Delete of a load mode.
+    CSystem* EditSystem() const;
+    CLoadCase* EditableLoadCase() const;
+    void SelectionChanged();
+    void DeleteSelectedLoadsOfMode();
+    // Property copy: the mode's kind of object deselected, the source taken
+    // at a click, the values applied to the targets of a click or box.
+    void DeselectCopyKind();
+    void TakeCopySource(const CdRect& pick);
+    void ApplyCopyTargets(const CdRect& rect, bool crossing, bool click);
 
     static void AddEnvelopeMember(SMagnitudes& m, const SEnvelopeDisplay& env, IQSPMemberR1* r);
     static void AddEnvelopeMember(SMagnitudes& m, const SEnvelopeDisplay& env, IQSPMemberR2* r);
@@ -447,6 +559,8 @@ private:
     bool m_bDeferredQueued = false;
     bool m_bPainting = false;
     CString m_strLastStatus;
+    CString m_strLastCoordinates;
+    int m_nAppliedCursor = -1;   // the cursor set on the widget last
     bool m_bSelectorRunPending = false;
     bool m_bStabilityBlocked = false;
     bool m_bDynamicsBlocked = false;

@@ -37,9 +37,9 @@ constexpr SModeCommand kModeCommands[] = {
 
 // Commands whose handlers belong to the graphic editing.
 constexpr UINT kPendingCommands[] = {
-    32884, 32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
-    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 33012, 32973, 32848,
-    33007, 32955, 32998, 33008, 32918,
+    32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
+    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 33012, 32973,
+    32955, 32998, 33008, 32918,
 };
 } // namespace
 
@@ -195,40 +195,43 @@ void CTKGrView::OnForceDiagram(UINT id)
 
 void CTKGrView::EnterEditMode(UINT id, int mode)
 {
-    if (GetZoomMode() != zoomOff)
-    {
+    const bool zoom = GetZoomMode() != zoomOff;
+    if (zoom)
         SetZoomMode(zoomOff);
-        RestoreDesignOptions();
-        m_nEditMode = mode;
-        Repaint();
-    }
     else if (m_nEditMode == mode)
     {
+        // The command of the current mode toggles it off, without a redraw.
         m_nEditMode = modeSelect;
+        OnSetCursor();
         return;
     }
-    else
+    RestoreDesignOptions();
+    if (!zoom && (id == CopyMembers || id == GenerateStructure))
+        m_options.bDesignValues = false;
+    m_nEditMode = mode;
+    switch (mode)
     {
-        RestoreDesignOptions();
-        if (id == CopyMembers || id == GenerateStructure)
-            m_options.bDesignValues = false;
-        m_nEditMode = mode;
-        Repaint();
+    case modeNodes: m_nNodeStep = 0; break;
+    case modeMembers: m_nMemberStep = 0; break;
+    case modeMemberPolygon: m_nPolygonStep = 0; break;
+    default: break;
     }
-    if (id == LackOfFit)
+    // The load modes work on a load case: the tree makes one current.
+    if (mode >= modeConMemberLoad && mode <= modeConMemberMass)
     {
         if (m_pViewManager)
             m_pViewManager->EnsureLoadCaseSelected(m_pSystem);
         if (m_pDocument)
             m_pDocument->UpdateAllViews();
-        Repaint();
     }
-    else if (id == CopyMembers)
+    if (id == CopyMembers)
     {
         m_bCopyState1 = false;
         m_bCopyState2 = true;
         m_bFeedbackShown = false;
     }
+    OnSetCursor();
+    Repaint();
 }
 
 void CTKGrView::ToggleZoomMode(int mode)
@@ -431,6 +434,10 @@ void CTKGrView::MapCommands()
     }
 
     // Other commands.
+    MapCommand(SelectMode, 0, [this] { OnModeSelect(); });
+    MapCommand(DeleteKey, 0, [this] { OnDelete(); });
+    MapUpdateCommandUI(DeleteKey, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    MapCommand(CopyProperties, 0, [this] { OnCopyProperties(); });
     MapCommand(kLoadTrainCmd, 0, [this] { OnModeLoadTrain(); });
     MapCommand(DeleteAllLoads, 0, [this] { OnDeleteAllLoads(); });
     check(DeleteAllLoads, [] { return false; }, isLoadCase);

@@ -4,6 +4,8 @@
 
 #include "app/TKGrView.h"
 
+#include "document/Grid.h"
+
 #include "document/TKDoc.h"
 #include "loads/SysHelper.h"
 #include "loads/System.h"
@@ -11,14 +13,23 @@
 #include "model/IQSupport.h"
 #include "model/Node.h"
 #include "platform/core/Exception.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WindowDC.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 // --- mouse ---------------------------------------------------------------------------------
+//
+// Each dispatcher hands the mouse to the zoom view while a zoom mode is on,
+// to the property copy while it runs, and otherwise to the handler of the
+// current edit mode. Modes without a handler of an event do nothing; a mode
+// value outside the enumeration does nothing either.
 
 void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
 {
-    m_bDragged = 0;
     m_ptDown = point;
+    m_bDragged = 0;
     const bool focused = GetWidget() && GetWidget()->hasFocus();
     if (GetZoomMode() == zoomPan && focused)
     {
@@ -26,9 +37,82 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
         m_bActiveMarkAllowed = false;
     }
     if (GetZoomMode() != zoomOff)
+    {
         CZoomView::OnLButtonDown(flags, point);
-    else if (m_nEditMode == modeLoadTrain)
+        return;
+    }
+    if (m_nInteraction != interactNormal)
+    {
+        OnLButtonDownCopy(flags, point);
+        return;
+    }
+    switch (m_nEditMode)
+    {
+    case modeSelect:
+        OnLButtonDownSelect(flags, point);
+        break;
+    case modeNodes:
+        break;
+    case modeNodesByCoordinates:
+        break;
+    case modeMembers:
+        break;
+    case modeMemberPolygon:
+        break;
+    case modeSupports:
+        break;
+    case modeFullHinges:
+        break;
+    case modePinjointedHinges:
+        break;
+    case modeHalfHinges:
+        break;
+    case modeSplitMember:
+        break;
+    case modeTimberJoints:
+        break;
+    case modeConMemberLoad:
+        break;
+    case modeConNodeLoad:
+        break;
+    case modeLocalDistLoad:
+        break;
+    case modeGlobalDistLoad:
+        break;
+    case modeProjDistLoad:
+        break;
+    case modeTemperatureLoad:
+        break;
+    case modeLackOfFit:
+        break;
+    case modeSupportSettlement:
+        break;
+    case modeNodeMass:
+        break;
+    case modeDistMemberMass:
+        break;
+    case modeConMemberMass:
+        break;
+    case modeDesign:
+        break;
+    case modeStressAnalysis:
+        break;
+    case modeMemberResults:
+        break;
+    case modeMemberStiffness:
+        break;
+    case modeGenerateStructure:
+        break;
+    case modeCopyMembers:
+        break;
+    case modeLoadTrain:
         OnLButtonDownLoadTrain(flags, point);
+        break;
+    case modeRenameMember:
+        break;
+    default:
+        break;
+    }
 }
 
 void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
@@ -37,8 +121,79 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
     const bool pan = GetZoomMode() == zoomPan;
     if (GetZoomMode() != zoomOff)
         CZoomView::OnLButtonUp(flags, point);
-    else if (m_nEditMode == modeLoadTrain)
-        OnLButtonUpLoadTrain(flags, point);
+    else if (m_nInteraction != interactNormal)
+        OnLButtonUpCopy(flags, point);
+    else
+    {
+        switch (m_nEditMode)
+        {
+        case modeSelect:
+            OnLButtonUpSelect(flags, point);
+            break;
+        case modeNodes:
+            break;
+        case modeNodesByCoordinates:
+            break;
+        case modeMembers:
+            break;
+        case modeMemberPolygon:
+            break;
+        case modeSupports:
+            break;
+        case modeFullHinges:
+            break;
+        case modePinjointedHinges:
+            break;
+        case modeHalfHinges:
+            break;
+        case modeSplitMember:
+            break;
+        case modeTimberJoints:
+            break;
+        case modeConMemberLoad:
+            break;
+        case modeConNodeLoad:
+            break;
+        case modeLocalDistLoad:
+            break;
+        case modeGlobalDistLoad:
+            break;
+        case modeProjDistLoad:
+            break;
+        case modeTemperatureLoad:
+            break;
+        case modeLackOfFit:
+            break;
+        case modeSupportSettlement:
+            break;
+        case modeNodeMass:
+            break;
+        case modeDistMemberMass:
+            break;
+        case modeConMemberMass:
+            break;
+        case modeDesign:
+            break;
+        case modeStressAnalysis:
+            break;
+        case modeMemberResults:
+            break;
+        case modeMemberStiffness:
+            break;
+        case modeGenerateStructure:
+            break;
+        case modeCopyMembers:
+            break;
+        case modeLoadTrain:
+            OnLButtonUpLoadTrain(flags, point);
+            break;
+        case modeRenameMember:
+            break;
+        default:
+            break;
+        }
+    }
+    // The frame comes back at the end of every pan drag.
     if (pan && GetWidget() && GetWidget()->hasFocus())
     {
         m_bActiveMarkAllowed = true;
@@ -48,18 +203,216 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
 
 void CTKGrView::OnMouseMove(UINT flags, CPoint point)
 {
+    if (flags & MK_LBUTTON)
+        m_bDragged = std::max({m_bDragged, std::abs(point.x - m_ptDown.x), std::abs(point.y - m_ptDown.y)});
+    const CString coordinates = CoordinateText(point);
     if (GetZoomMode() != zoomOff)
         CZoomView::OnMouseMove(flags, point);
-    else if (m_nEditMode == modeLoadTrain)
-        OnMouseMoveLoadTrain(flags, point);
+    else if (m_nInteraction != interactNormal)
+        OnMouseMoveTrackBox(flags, point);
+    else
+    {
+        switch (m_nEditMode)
+        {
+        case modeSelect:
+            OnMouseMoveTrackBox(flags, point);
+            break;
+        case modeNodes:
+            break;
+        case modeNodesByCoordinates:
+            break;
+        case modeMembers:
+            break;
+        case modeMemberPolygon:
+            break;
+        case modeSupports:
+            break;
+        case modeFullHinges:
+            break;
+        case modePinjointedHinges:
+            break;
+        case modeHalfHinges:
+            break;
+        case modeSplitMember:
+            break;
+        case modeTimberJoints:
+            break;
+        case modeConMemberLoad:
+            break;
+        case modeConNodeLoad:
+            break;
+        case modeLocalDistLoad:
+            break;
+        case modeGlobalDistLoad:
+            break;
+        case modeProjDistLoad:
+            break;
+        case modeTemperatureLoad:
+            break;
+        case modeLackOfFit:
+            break;
+        case modeSupportSettlement:
+            break;
+        case modeNodeMass:
+            break;
+        case modeDistMemberMass:
+            break;
+        case modeConMemberMass:
+            break;
+        case modeDesign:
+            OnMouseMoveTrackBox(flags, point);
+            break;
+        case modeStressAnalysis:
+            break;
+        case modeMemberResults:
+            break;
+        case modeMemberStiffness:
+            break;
+        case modeGenerateStructure:
+            break;
+        case modeCopyMembers:
+            break;
+        case modeLoadTrain:
+            OnMouseMoveLoadTrain(flags, point);
+            break;
+        case modeRenameMember:
+            break;
+        default:
+            break;
+        }
+    }
+    OnSetCursor();
+    m_strLastCoordinates = coordinates;
+    if (GetEnvironment().setCoordinateText)
+        GetEnvironment().setCoordinateText(coordinates);
 }
 
 void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
 {
     if (GetZoomMode() != zoomOff)
+    {
         CZoomView::OnRButtonDown(flags, point);
-    else if (m_nEditMode == modeLoadTrain)
+        return;
+    }
+    if (m_nInteraction != interactNormal)
+    {
+        OnRButtonDownCopy(flags, point);
+        return;
+    }
+    switch (m_nEditMode)
+    {
+    case modeSelect:
+        break;
+    case modeNodes:
+        break;
+    case modeNodesByCoordinates:
+        break;
+    case modeMembers:
+        break;
+    case modeMemberPolygon:
+        break;
+    case modeSupports:
+        break;
+    case modeFullHinges:
+        break;
+    case modePinjointedHinges:
+        break;
+    case modeHalfHinges:
+        break;
+    case modeSplitMember:
+        break;
+    case modeTimberJoints:
+        break;
+    case modeConMemberLoad:
+        break;
+    case modeConNodeLoad:
+        break;
+    case modeLocalDistLoad:
+        break;
+    case modeGlobalDistLoad:
+        break;
+    case modeProjDistLoad:
+        break;
+    case modeTemperatureLoad:
+        break;
+    case modeLackOfFit:
+        break;
+    case modeSupportSettlement:
+        break;
+    case modeNodeMass:
+        break;
+    case modeDistMemberMass:
+        break;
+    case modeConMemberMass:
+        break;
+    case modeDesign:
+        break;
+    case modeStressAnalysis:
+        break;
+    case modeMemberResults:
+        break;
+    case modeMemberStiffness:
+        break;
+    case modeGenerateStructure:
+        break;
+    case modeCopyMembers:
+        break;
+    case modeLoadTrain:
         OnRButtonDownLoadTrain(flags, point);
+        break;
+    case modeRenameMember:
+        break;
+    default:
+        break;
+    }
+}
+
+// --- coordinates, pick box, click or box -------------------------------------------------------
+
+CdPoint CTKGrView::ClientToWorld(CPoint point)
+{
+    ClientToLogical(&point);
+    CdPoint w;
+    m_draw.DevicePointToWorld(&w, CdPoint(point.x, point.y));
+    return w;
+}
+
+CdRect CTKGrView::PickRect(CPoint point)
+{
+    const int r = kPickRadius;
+    CdRect rect(ClientToWorld(CPoint(point.x - r, point.y - r)), ClientToWorld(CPoint(point.x + r, point.y + r)));
+    rect.Normalize();
+    return rect;
+}
+
+CdRect CTKGrView::ClickOrBoxRect(bool& crossing, bool& click)
+{
+    click = std::abs(m_ptDown.x - m_ptUp.x) < kClickLimit && std::abs(m_ptDown.y - m_ptUp.y) < kClickLimit;
+    if (click)
+    {
+        crossing = true;
+        return PickRect(m_ptUp);
+    }
+    crossing = m_ptDown.x > m_ptUp.x;
+    CdPoint a, b;
+    m_draw.DevicePointToWorld(&a, CdPoint(m_rcRubberBox.left, m_rcRubberBox.top));
+    m_draw.DevicePointToWorld(&b, CdPoint(m_rcRubberBox.right, m_rcRubberBox.bottom));
+    CdRect rect(a, b);
+    rect.Normalize();
+    return rect;
+}
+
+CString CTKGrView::CoordinateText(CPoint point)
+{
+    CdPoint w = ClientToWorld(point);
+    if (m_bShowGrid && m_pDocument)
+        w = m_pDocument->GetGrid().SnapPoint(w);
+    // Never "-0.00" for a point just left of or above the origin.
+    auto tidy = [](double v) { return std::abs(v) < 0.005 ? 0.0 : v; };
+    CString x, z;
+    x.Format("x:%2.2f m  ", tidy(w.x));
+    z.Format("z:%2.2f m", tidy(w.y));
+    return x + z;
 }
 
 // --- rubber band ---------------------------------------------------------------------------------
@@ -190,4 +543,98 @@ void CTKGrView::GetPointSummary(const int& point, bool& anySelected, UINT& suppo
         if (i > 0 && n->GetLinkageCount() > sys.GetNodeAt(static_cast<int>(node))->GetLinkageCount())
             node = static_cast<UINT>(nodes[i]);
     }
+}
+
+// --- cursor ------------------------------------------------------------------------------------
+
+namespace
+{
+// Cursor values besides resource ids.
+constexpr int kCursorNone = -1;
+constexpr int kCursorArrow = 0;
+constexpr int kCursorCross = 1;
+} // namespace
+
+int CTKGrView::GetModeCursorId() const
+{
+    if (m_nInteraction != interactNormal)
+        return m_nInteraction == interactCopySource ? 566 : 567;
+    switch (m_nEditMode)
+    {
+    case modeSelect: return kCursorArrow;
+    case modeNodes: return m_nNodeStep >= 0 && m_nNodeStep <= 2 ? 187 : m_nNodeStep == 3 ? 207 : kCursorNone;
+    case modeNodesByCoordinates: return 187;
+    case modeMembers:
+    case modeRenameMember: return 184;
+    case modeMemberPolygon: return 208;
+    case modeSupports: return 183;
+    case modeFullHinges: return 185;
+    case modePinjointedHinges: return 211;
+    case modeHalfHinges: return 186;
+    case modeSplitMember: return 205;
+    case modeTimberJoints: return 528;
+    case modeConMemberLoad:
+    case modeConNodeLoad: return 202;
+    case modeLocalDistLoad:
+    case modeGlobalDistLoad:
+    case modeProjDistLoad: return 204;
+    case modeTemperatureLoad: return 190;
+    case modeLackOfFit: return 195;
+    case modeSupportSettlement: return 200;
+    case modeNodeMass: return 514;
+    case modeDistMemberMass: return 517;
+    case modeConMemberMass: return 525;
+    case modeDesign: return 203;
+    case modeStressAnalysis: return 550;
+    case modeMemberResults:
+    case modeMemberStiffness: return 206;
+    case modeGenerateStructure: return m_bGeneratorActive ? kCursorCross : kCursorArrow;
+    case modeCopyMembers: return m_bCopyState1 ? kCursorCross : m_bCopyState2 ? 207 : kCursorArrow;
+    case modeLoadTrain:
+        switch (m_nLoadTrainPick)
+        {
+        case pickIdle: return kCursorArrow;
+        case pickMembers:
+        case pickMembersBox: return 209;
+        case pickLoads:
+        case pickLoadsBox: return 210;
+        default: return kCursorNone;
+        }
+    default: return kCursorNone;
+    }
+}
+
+BOOL CTKGrView::OnSetCursor()
+{
+    if (!GetWidget())
+        return FALSE;
+    if (GetZoomMode() != zoomOff)
+    {
+        m_nAppliedCursor = kCursorNone;
+        return CZoomView::OnSetCursor();
+    }
+    const int id = GetModeCursorId();
+    // Reading the picture once per change is enough; moves ask again.
+    if (id == kCursorNone || id == m_nAppliedCursor)
+        return TRUE;
+    m_nAppliedCursor = id;
+    if (id == kCursorArrow)
+        GetWidget()->setCursor(LoadStandardCursor(IDC_ARROW));
+    else if (id == kCursorCross)
+        GetWidget()->setCursor(LoadStandardCursor(IDC_CROSS));
+    else
+        GetWidget()->setCursor(LoadResourceCursor(static_cast<UINT>(id)));
+    return TRUE;
+}
+
+// --- mode commands -------------------------------------------------------------------------------
+
+void CTKGrView::OnModeSelect()
+{
+    if (GetZoomMode() != zoomOff)
+        SetZoomMode(zoomOff);
+    RestoreDesignOptions();
+    m_nEditMode = modeSelect;
+    OnSetCursor();
+    Repaint();
 }

@@ -96,7 +96,7 @@ public:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnSize(UINT type, int cx, int cy) override;
     // Sets the cursor of the current mode on the client area.
-    BOOL OnSetCursor();
+    virtual BOOL OnSetCursor();
     void OnHScroll(int pos);
     void OnVScroll(int pos);
 
