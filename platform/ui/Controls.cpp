@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -203,7 +204,38 @@ UINT CButton::GetButtonStyle() const
 void CStatic::SetPixmap(const QPixmap& pixmap)
 {
     if (auto* l = qobject_cast<QLabel*>(m_widget))
+    {
         l->setPixmap(pixmap);
+        l->setProperty("trabeconPicture", 0u);
+    }
+}
+
+BOOL CStatic::SetIconId(UINT id)
+{
+    auto* l = qobject_cast<QLabel*>(m_widget);
+    const QIcon icon = LoadResourceIcon(id);
+    if (!l || icon.isNull())
+        return FALSE;
+    const int side = std::min(l->width(), l->height());
+    l->setPixmap(icon.pixmap(QSize(side, side), l->devicePixelRatioF()));
+    l->setProperty("trabeconPicture", id);
+    return TRUE;
+}
+
+BOOL CStatic::SetBitmapId(UINT id)
+{
+    auto* l = qobject_cast<QLabel*>(m_widget);
+    const QPixmap bitmap = LoadResourceBitmap(id);
+    if (!l || bitmap.isNull())
+        return FALSE;
+    l->setPixmap(bitmap);
+    l->setProperty("trabeconPicture", id);
+    return TRUE;
+}
+
+UINT CStatic::GetPictureId() const
+{
+    return m_widget ? m_widget->property("trabeconPicture").toUInt() : 0;
 }
 
 // ---- CComboBox --------------------------------------------------------------
@@ -1000,12 +1032,24 @@ BOOL CBitmapButton::LoadBitmaps(UINT face, UINT pressed, UINT, UINT disabled)
     b->setIcon(icon);
     b->setIconSize(up.size());
     b->setText(QString());
+    b->setProperty("trabeconFace", face);
+    b->setProperty("trabeconPressed", pressed);
     // One connection per button: loading again replaces the faces.
     QObject::disconnect(b, &QPushButton::pressed, nullptr, nullptr);
     QObject::disconnect(b, &QPushButton::released, nullptr, nullptr);
     QObject::connect(b, &QPushButton::pressed, b, [b, down] { b->setIcon(QIcon(down)); });
     QObject::connect(b, &QPushButton::released, b, [b, icon] { b->setIcon(icon); });
     return TRUE;
+}
+
+UINT CBitmapButton::GetFaceId() const
+{
+    return m_widget ? m_widget->property("trabeconFace").toUInt() : 0;
+}
+
+UINT CBitmapButton::GetPressedId() const
+{
+    return m_widget ? m_widget->property("trabeconPressed").toUInt() : 0;
 }
 
 void CBitmapButton::SizeToContent()

@@ -53,6 +53,11 @@ class CStatic : public CWnd
 public:
     using CWnd::CWnd;
     void SetPixmap(const QPixmap& pixmap);
+    // Shows icon or bitmap `id` of the resource set, the icon drawn at the
+    // control's size; GetPictureId tells which one is shown (0: none).
+    BOOL SetIconId(UINT id);
+    BOOL SetBitmapId(UINT id);
+    UINT GetPictureId() const;
 };
 
 class CComboBox : public CWnd
@@ -124,13 +129,18 @@ struct NMUPDOWN
 };
 
 // A push button that shows bitmaps of the resource set: the face, and the
-// pressed face while it is held down.
+// pressed face while it is held down. Loading again at run time replaces
+// both, so a button may show its pressed picture as its face while it
+// stands for the current choice.
 class CBitmapButton : public CButton
 {
 public:
     using CButton::CButton;
     BOOL LoadBitmaps(UINT face, UINT pressed = 0, UINT focus = 0, UINT disabled = 0);
     void SizeToContent();
+    // The ids of the bitmaps loaded last (0 before any).
+    UINT GetFaceId() const;
+    UINT GetPressedId() const;
 };
 
 class CTabCtrl : public CWnd

@@ -97,7 +97,7 @@ bool ParseId(const QString& word, int& id)
 
 const QStringList kKinds = {"LTEXT",    "RTEXT",    "CTEXT",   "GROUPBOX", "PUSHBUTTON", "DEFPUSHBUTTON",
                             "CHECKBOX", "AUTO3STATE", "RADIOBUTTON", "EDITTEXT", "COMBOBOX", "LISTBOX",
-                            "SPIN",     "PROGRESS", "TABCTRL", "LISTCTRL", "TREECTRL", "RICHEDIT", "BITMAP"};
+                            "SPIN",     "PROGRESS", "TABCTRL", "LISTCTRL", "TREECTRL", "RICHEDIT", "BITMAP", "ICON"};
 } // namespace
 
 bool ParseDialogTemplate(const QString& text, SDialogTemplate& out, QString* error)
@@ -274,12 +274,15 @@ void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owne
         QWidget* w = nullptr;
         QString kind;
         const QString text = c.text;
-        if (c.kind == u"LTEXT" || c.kind == u"RTEXT" || c.kind == u"CTEXT" || c.kind == u"BITMAP")
+        bool picture = false;
+        const UINT pictureId = c.kind == u"BITMAP" || c.kind == u"ICON" ? text.toUInt(&picture) : 0;
+        if (c.kind == u"LTEXT" || c.kind == u"RTEXT" || c.kind == u"CTEXT" || c.kind == u"BITMAP" ||
+            c.kind == u"ICON")
         {
-            auto* l = new QLabel(text, parent);
+            auto* l = new QLabel(picture ? QString() : text, parent);
             l->setAlignment((c.kind == u"RTEXT" ? Qt::AlignRight : c.kind == u"CTEXT" ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
-            l->setWordWrap(c.kind != u"BITMAP");
+            l->setWordWrap(c.kind != u"BITMAP" && c.kind != u"ICON");
             w = l;
             kind = QStringLiteral("static");
         }
@@ -459,6 +462,14 @@ void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owne
         // A combo box's template height includes its drop-down list.
         const int height = kind == u"combo" ? w->sizeHint().height() : DialogUnitsY(c.height);
         w->setGeometry(DialogUnitsX(c.x), DialogUnitsY(c.y), DialogUnitsX(c.width), height);
+        if (picture)
+        {
+            CStatic s(w);
+            if (c.kind == u"ICON")
+                s.SetIconId(pictureId);
+            else
+                s.SetBitmapId(pictureId);
+        }
         w->setEnabled(!c.Has("DISABLED"));
         if (c.Has("HIDDEN"))
             w->hide();

@@ -189,6 +189,12 @@ bool CDialogDriver::IsEnabled(int id) const
     return w && w->isEnabled();
 }
 
+bool CDialogDriver::IsReadOnly(int id) const
+{
+    auto* e = qobject_cast<QLineEdit*>(Control(id));
+    return e && e->isReadOnly();
+}
+
 bool CDialogDriver::IsVisible(int id) const
 {
     QWidget* w = Control(id);

@@ -68,6 +68,8 @@ public:
     // Id of the control with the focus; 0 when none.
     int FocusedId() const;
     bool IsEnabled(int id) const;
+    // An edit field that takes no typing (read-only from its template or switched at run time).
+    bool IsReadOnly(int id) const;
     bool IsVisible(int id) const;
     void PressEnter();
     void PressEscape();

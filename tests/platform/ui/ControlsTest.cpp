@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WindowDC.h"
@@ -7,6 +8,7 @@
 #include "UiTestSupport.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QTreeWidget>
 
 namespace
@@ -278,5 +280,55 @@ TEST_F(ControlsTest, ListBoxTabStopsPlaceColumns)
         d.Click(IDOK);
     });
     dlg.DoModal();
+    EXPECT_TRUE(script.Problems().isEmpty());
+}
+
+// A picture static names its icon or bitmap in the template; a bitmap button
+// swaps face and pressed pictures when loaded again; an edit becomes
+// read-only at run time.
+TEST_F(ControlsTest, PicturesBitmapButtonSwapAndReadOnlyEdit)
+{
+    CDialog dlg(9105);
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        const struct
+        {
+            int id;
+            UINT picture;
+            bool shown;
+        } statics[] = {{2101, 217, true}, {2102, 311, true}, {2103, 0, false}, {2104, 0, false}};
+        for (const auto& s : statics)
+        {
+            auto* label = qobject_cast<QLabel*>(d.Control(s.id));
+            ASSERT_NE(label, nullptr) << s.id;
+            EXPECT_EQ(CStatic(label).GetPictureId(), s.picture) << s.id;
+            EXPECT_EQ(!label->pixmap().isNull(), s.shown) << s.id;
+            EXPECT_TRUE(label->text().isEmpty()) << s.id;
+        }
+        // Icon 217 of the test set is 16 pixels wide: drawn no larger than it is.
+        EXPECT_EQ(qobject_cast<QLabel*>(d.Control(2101))->pixmap().width(), 16);
+        EXPECT_LT(16, std::min(DialogUnitsX(16), DialogUnitsY(16)));
+
+        CBitmapButton button(d.Control(2105));
+        EXPECT_EQ(button.GetFaceId(), 0u);
+        ASSERT_TRUE(button.LoadBitmaps(311, 312));
+        EXPECT_EQ(button.GetFaceId(), 311u);
+        EXPECT_EQ(button.GetPressedId(), 312u);
+        ASSERT_TRUE(button.LoadBitmaps(312, 311));
+        EXPECT_EQ(button.GetFaceId(), 312u);
+        EXPECT_EQ(button.GetPressedId(), 311u);
+        int clicks = 0;
+        dlg.MapCommand(2105, BN_CLICKED, [&] { ++clicks; });
+        d.Click(2105);
+        EXPECT_EQ(clicks, 1); // swapping the pictures keeps the button's command
+
+        EXPECT_FALSE(d.IsReadOnly(2106));
+        static_cast<CEdit*>(dlg.GetDlgItem(2106))->SetReadOnly(TRUE);
+        EXPECT_TRUE(d.IsReadOnly(2106));
+        static_cast<CEdit*>(dlg.GetDlgItem(2106))->SetReadOnly(FALSE);
+        EXPECT_FALSE(d.IsReadOnly(2106));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(script.Problems().isEmpty());
 }
