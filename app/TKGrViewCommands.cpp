@@ -37,8 +37,8 @@ constexpr SModeCommand kModeCommands[] = {
 
 // Commands whose handlers belong to the graphic editing.
 constexpr UINT kPendingCommands[] = {
-    32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900, 32890, 32889, 32895, 32896, 32897,
-    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32907, 32977, 32910, 33002, 33012, 32973,
+    32859, 32911, 32861, 32920, 32860, 32865, 32962, 32866, 32900,
+    32894, 32907, 32977, 32910, 33002, 33012, 32973,
     32955, 32998, 33008, 32918,
 };
 } // namespace
@@ -502,4 +502,5 @@ void CTKGrView::MapCommands()
     MapCommand(ZoomAll, 0, [this] { ZoomFullAndNotify(); });
 
     MapGeneratorCommands();
+    MapLoadModeCommands();
 }

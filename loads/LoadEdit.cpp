@@ -1,7 +1,7 @@
 #include "loads/LoadEdit.h"
 
-#include "loads/Loads.h"
 #include "loads/LoadCase.h"
+#include "loads/Loads.h"
 #include "loads/System.h"
 #include "model/Geometry.h"
 #include "model/Member.h"
@@ -170,20 +170,23 @@ void TrapezRemove(CLoadCase& lc, ETrapezKind k, int i)
     }
 }
 // Appends a load of the kind; returns its index.
-int TrapezAdd(CLoadCase& lc, ETrapezKind k, const CString& name, CMember* m, double dist, double l0, double l1,
-              double l2, const double* f, bool whole)
+int TrapezAdd(CLoadCase& lc, ETrapezKind k, const CString& name, CMember* m, double dist, double l0,
+              double l1, double l2, const double* f, bool whole)
 {
     const int n = TrapezCount(lc, k);
     switch (k)
     {
     case ETrapezKind::local:
-        lc.AddLTrapezML(new CLTrapezML(&lc, n, name, m, dist, l0, l1, l2, f[0], f[1], f[2], f[3], f[4], whole));
+        lc.AddLTrapezML(
+            new CLTrapezML(&lc, n, name, m, dist, l0, l1, l2, f[0], f[1], f[2], f[3], f[4], whole));
         break;
     case ETrapezKind::global:
-        lc.AddGTrapezML(new CGTrapezML(&lc, n, name, m, dist, l0, l1, l2, f[0], f[1], f[2], f[3], f[4], whole));
+        lc.AddGTrapezML(
+            new CGTrapezML(&lc, n, name, m, dist, l0, l1, l2, f[0], f[1], f[2], f[3], f[4], whole));
         break;
     default:
-        lc.AddPTrapezML(new CPTrapezML(&lc, n, name, m, dist, l0, l1, l2, f[0], f[1], f[2], f[3], f[4], whole));
+        lc.AddPTrapezML(
+            new CPTrapezML(&lc, n, name, m, dist, l0, l1, l2, f[0], f[1], f[2], f[3], f[4], whole));
     }
     return n;
 }
@@ -216,20 +219,20 @@ std::vector<CLoadEditor::SList> CLoadEditor::PointLists(EPointKind kind)
     {
         for (const bool global : {false, true})
         {
-            auto at = [&lc, global](int i) -> CConML* {
-                return global ? static_cast<CConML*>(lc.GetGConMLPtr(i)) : lc.GetLConMLPtr(i);
-            };
-            lists.push_back(SList{
-                [&lc, global] { return global ? lc.GetGConMLCount() : lc.GetLConMLCount(); },
-                [at](int i) -> CSelectable& { return *at(i); }, [at](int i) { return at(i)->GetObject(); },
-                [at](int i) { return at(i)->GetDist(); },
-                [&lc, global](int i) { global ? lc.RemoveGConML(i) : lc.RemoveLConML(i); },
-                [at](int i, double* v) {
-                    v[0] = at(i)->GetFx();
-                    v[1] = at(i)->GetFz();
-                    v[2] = at(i)->GetMy();
-                },
-                [at](int i) { return *at(i)->GetName(); }});
+            auto at = [&lc, global](int i) -> CConML*
+            { return global ? static_cast<CConML*>(lc.GetGConMLPtr(i)) : lc.GetLConMLPtr(i); };
+            lists.push_back(
+                SList{[&lc, global] { return global ? lc.GetGConMLCount() : lc.GetLConMLCount(); },
+                      [at](int i) -> CSelectable& { return *at(i); },
+                      [at](int i) { return at(i)->GetObject(); }, [at](int i) { return at(i)->GetDist(); },
+                      [&lc, global](int i) { global ? lc.RemoveGConML(i) : lc.RemoveLConML(i); },
+                      [at](int i, double* v)
+                      {
+                          v[0] = at(i)->GetFx();
+                          v[1] = at(i)->GetFz();
+                          v[2] = at(i)->GetMy();
+                      },
+                      [at](int i) { return *at(i)->GetName(); }});
         }
     }
     else if (kind == EPointKind::lackOfFit)
@@ -239,7 +242,8 @@ std::vector<CLoadEditor::SList> CLoadEditor::PointLists(EPointKind kind)
                               [&lc](int i) { return lc.GetFLackMLPtr(i)->GetObject(); },
                               [&lc](int i) { return lc.GetFLackMLPtr(i)->GetDist(); },
                               [&lc](int i) { lc.RemoveFLackML(i); },
-                              [&lc](int i, double* v) {
+                              [&lc](int i, double* v)
+                              {
                                   v[0] = lc.GetFLackMLPtr(i)->GetDX();
                                   v[1] = lc.GetFLackMLPtr(i)->GetDZ();
                                   v[2] = lc.GetFLackMLPtr(i)->GetDPhi();
@@ -261,8 +265,7 @@ std::vector<CLoadEditor::SList> CLoadEditor::PointLists(EPointKind kind)
 
 namespace
 {
-template <class List>
-int LastPointHit(List& l, const CdRect& box)
+template <class List> int LastPointHit(List& l, const CdRect& box)
 {
     int hit = -1;
     for (int i = 0; i < l.count(); ++i)
@@ -353,8 +356,8 @@ bool CLoadEditor::PointDuplicate(EPointKind kind, int member, double dist, int e
     return false;
 }
 
-SLoadEditOutcome CLoadEditor::PointClick(EPointKind kind, const CdRect& pick, const CdPoint& click, bool modifier,
-                                         bool snap)
+SLoadEditOutcome CLoadEditor::PointClick(EPointKind kind, const CdRect& pick, const CdPoint& click,
+                                         bool modifier, bool snap)
 {
     SLoadEditOutcome out;
     std::vector<SList> lists = PointLists(kind);
@@ -458,7 +461,9 @@ namespace
 {
 UINT SingleDialog(EPointKind kind)
 {
-    return kind == EPointKind::conMemberLoad ? dlgConML : kind == EPointKind::lackOfFit ? dlgLack : dlgConMass;
+    return kind == EPointKind::conMemberLoad ? dlgConML
+           : kind == EPointKind::lackOfFit   ? dlgLack
+                                             : dlgConMass;
 }
 UINT MultiDialog(EPointKind kind)
 {
@@ -537,8 +542,8 @@ SLoadEditOutcome CLoadEditor::PointMulti(EPointKind kind)
             for (int i = m_lc.GetLConMLCount() - 1; i >= 0; --i)
                 if (CLConML* l = m_lc.GetLConMLPtr(i); l->GetSelected())
                 {
-                    auto* g = new CGConML(&m_lc, m_lc.GetGConMLCount(), *l->GetName(), l->GetObject(), l->GetDist(),
-                                          l->GetFx(), l->GetFz(), l->GetMy());
+                    auto* g = new CGConML(&m_lc, m_lc.GetGConMLCount(), *l->GetName(), l->GetObject(),
+                                          l->GetDist(), l->GetFx(), l->GetFz(), l->GetMy());
                     g->SetSelected(true);
                     m_lc.AddGConML(g);
                     m_lc.RemoveLConML(i);
@@ -550,8 +555,8 @@ SLoadEditOutcome CLoadEditor::PointMulti(EPointKind kind)
             for (int i = m_lc.GetGConMLCount() - 1; i >= 0; --i)
                 if (CGConML* l = m_lc.GetGConMLPtr(i); l->GetSelected())
                 {
-                    auto* g = new CLConML(&m_lc, m_lc.GetLConMLCount(), *l->GetName(), l->GetObject(), l->GetDist(),
-                                          l->GetFx(), l->GetFz(), l->GetMy());
+                    auto* g = new CLConML(&m_lc, m_lc.GetLConMLCount(), *l->GetName(), l->GetObject(),
+                                          l->GetDist(), l->GetFx(), l->GetFz(), l->GetMy());
                     g->SetSelected(true);
                     m_lc.AddLConML(g);
                     m_lc.RemoveGConML(i);
@@ -560,7 +565,8 @@ SLoadEditOutcome CLoadEditor::PointMulti(EPointKind kind)
         }
     }
     lists = PointLists(kind);
-    auto setValue = [&changed](double current, double value, auto setter) {
+    auto setValue = [&changed](double current, double value, auto setter)
+    {
         if (current != value)
         {
             setter(value);
@@ -569,7 +575,8 @@ SLoadEditOutcome CLoadEditor::PointMulti(EPointKind kind)
     };
     if (kind == EPointKind::conMemberLoad)
     {
-        auto apply = [&](CConML* l) {
+        auto apply = [&](CConML* l)
+        {
             if (!l->GetSelected())
                 return;
             if (data.has[0])
@@ -648,7 +655,8 @@ SLoadEditOutcome CLoadEditor::PointSingle(EPointKind kind, int list, int index)
             }
             else
             {
-                CConML* c = list == 0 ? static_cast<CConML*>(m_lc.GetLConMLPtr(index)) : m_lc.GetGConMLPtr(index);
+                CConML* c =
+                    list == 0 ? static_cast<CConML*>(m_lc.GetLConMLPtr(index)) : m_lc.GetGConMLPtr(index);
                 c->SetFx(data.v[0]);
                 c->SetFz(data.v[1]);
                 c->SetMy(data.v[2]);
@@ -726,7 +734,8 @@ int CLoadEditor::NodeLoadNode(ENodeKind kind, int i) const
 
 bool& CLoadEditor::NodeLoadSelected(ENodeKind kind, int i)
 {
-    return kind == ENodeKind::nodeLoad ? m_lc.GetConNLPtr(i)->GetSelected() : m_lc.GetMassNLPtr(i)->GetSelected();
+    return kind == ENodeKind::nodeLoad ? m_lc.GetConNLPtr(i)->GetSelected()
+                                       : m_lc.GetMassNLPtr(i)->GetSelected();
 }
 
 void CLoadEditor::RemoveNodeLoad(ENodeKind kind, int i)
@@ -801,10 +810,12 @@ SLoadEditOutcome CLoadEditor::NodePress(ENodeKind kind, const CdRect& pick, bool
     if (modifier)
         return out;
     for (int i = 0; i < NodeLoadCount(kind); ++i)
-        if (NodeLoadSelected(kind, i) && IsPointInRect(NodePoint(*m_system.GetNode(NodeLoadNode(kind, i))), pick))
+        if (NodeLoadSelected(kind, i) &&
+            IsPointInRect(NodePoint(*m_system.GetNode(NodeLoadNode(kind, i))), pick))
             return out;
     for (UINT i = 0; i < m_system.GetNodeCount(); ++i)
-        if (CNode* n = m_system.GetNodeAt(static_cast<int>(i)); n->GetSelected() && IsPointInRect(NodePoint(*n), pick))
+        if (CNode* n = m_system.GetNodeAt(static_cast<int>(i));
+            n->GetSelected() && IsPointInRect(NodePoint(*n), pick))
             return out;
     out.selection = DeselectNodeFamily(kind);
     return out;
@@ -835,7 +846,8 @@ SLoadEditOutcome CLoadEditor::NodeClick(ENodeKind kind, const CdRect& pick, bool
     for (int i = 0; i < NodeLoadCount(kind); ++i)
         if (IsPointInRect(NodePoint(*m_system.GetNode(NodeLoadNode(kind, i))), pick))
             hit = i;
-    auto anyLoadSelected = [&] {
+    auto anyLoadSelected = [&]
+    {
         for (int i = 0; i < NodeLoadCount(kind); ++i)
             if (NodeLoadSelected(kind, i))
                 return true;
@@ -910,8 +922,8 @@ bool CLoadEditor::AskNode(ENodeKind kind, int point, SLoadDialogData& data)
 }
 
 // Asks the node for each listed point; true when the model changed.
-bool CLoadEditor::AskNodes(ENodeKind kind, const std::vector<int>& points, double* values, bool select, bool added,
-                           bool updateBetween)
+bool CLoadEditor::AskNodes(ENodeKind kind, const std::vector<int>& points, double* values, bool select,
+                           bool added, bool updateBetween)
 {
     if (points.empty())
         return false;
@@ -1020,7 +1032,8 @@ SLoadEditOutcome CLoadEditor::NodeRight(ENodeKind kind, const CdRect& pick)
     for (int i = 0; i < NodeLoadCount(kind); ++i)
         if (IsPointInRect(NodePoint(*m_system.GetNode(NodeLoadNode(kind, i))), pick))
             hit = i;
-    auto anySelected = [&] {
+    auto anySelected = [&]
+    {
         for (int i = 0; i < NodeLoadCount(kind); ++i)
             if (NodeLoadSelected(kind, i))
                 return true;
@@ -1082,7 +1095,8 @@ SLoadEditOutcome CLoadEditor::NodeSingle(ENodeKind kind, int load)
     const int node = NodeLoadNode(kind, load);
     SLoadDialogData data;
     NodeLoadValues(m_lc, kind, load, data.v);
-    data.name = kind == ENodeKind::nodeLoad ? *m_lc.GetConNLPtr(load)->GetName() : *m_lc.GetMassNLPtr(load)->GetName();
+    data.name = kind == ENodeKind::nodeLoad ? *m_lc.GetConNLPtr(load)->GetName()
+                                            : *m_lc.GetMassNLPtr(load)->GetName();
     data.chosenNode = node;
     const int point = m_system.GetSysHelper()->GetNodePoint(node);
     if (!AskNode(kind, point, data))
@@ -1107,7 +1121,8 @@ SLoadEditOutcome CLoadEditor::NodeSingle(ENodeKind kind, int load)
         if (kind == ENodeKind::nodeLoad)
         {
             CConNL* l = m_lc.GetConNLPtr(load);
-            changed = v[0] != data.v[0] || v[1] != data.v[1] || v[2] != data.v[2] || *l->GetName() != data.name;
+            changed =
+                v[0] != data.v[0] || v[1] != data.v[1] || v[2] != data.v[2] || *l->GetName() != data.name;
             l->SetFx(data.v[0]);
             l->SetFz(data.v[1]);
             l->SetMy(data.v[2]);
@@ -1148,8 +1163,8 @@ SLoadEditOutcome CLoadEditor::NodeMulti(ENodeKind kind)
                 if (v[c] != data.v[c])
                     data.has[c] = false;
         first = false;
-        AppendName(data.names,
-                   kind == ENodeKind::nodeLoad ? *m_lc.GetConNLPtr(i)->GetName() : *m_lc.GetMassNLPtr(i)->GetName());
+        AppendName(data.names, kind == ENodeKind::nodeLoad ? *m_lc.GetConNLPtr(i)->GetName()
+                                                           : *m_lc.GetMassNLPtr(i)->GetName());
     }
     double given[3] = {};
     std::copy(data.v, data.v + n, given);
@@ -1304,7 +1319,8 @@ SLoadEditOutcome CLoadEditor::TrapezBox(ETrapezKind kind, const CdRect& box, boo
         CTrapezML* t = TrapezAt(m_lc, kind, i);
         CdPoint a, b;
         TrapezSegment(*t, a, b);
-        if ((IsPointInRect(a, box) && IsPointInRect(b, box)) || (crossing && SegmentIntersectsRect(a, b, box)))
+        if ((IsPointInRect(a, box) && IsPointInRect(b, box)) ||
+            (crossing && SegmentIntersectsRect(a, b, box)))
         {
             t->GetSelected() = !t->GetSelected();
             out.selection = true;
@@ -1368,7 +1384,8 @@ SLoadEditOutcome CLoadEditor::TrapezClick(ETrapezKind kind, const CdRect& pick, 
         return out;
     }
     CMember* member = m_system.GetMemberAt(mi);
-    auto onMember = [&](int m) {
+    auto onMember = [&](int m)
+    {
         for (int i = 0; i < TrapezCount(m_lc, kind); ++i)
             if (TrapezAt(m_lc, kind, i)->GetMember()->GetIndex() == m)
                 return true;
@@ -1377,7 +1394,8 @@ SLoadEditOutcome CLoadEditor::TrapezClick(ETrapezKind kind, const CdRect& pick, 
     const double* d = m_def.trapez[static_cast<int>(kind)];
     const double a = d[5], c = d[7];
     const UINT tooShort = kind == ETrapezKind::local ? kTooShortLocal : kTooShortOther;
-    auto create = [&](CMember* m) {
+    auto create = [&](CMember* m)
+    {
         const double length = m->GetLength();
         return TrapezAdd(m_lc, kind, CString(), m, 0.0, a, length - a - c, c, d, a == 0.0 && c == 0.0);
     };
@@ -1399,7 +1417,8 @@ SLoadEditOutcome CLoadEditor::TrapezClick(ETrapezKind kind, const CdRect& pick, 
                 return out;
             }
         for (UINT i = 0; i < m_system.GetMemberCount(); ++i)
-            if (CMember* m = m_system.GetMemberAt(static_cast<int>(i)); m->GetSelected() && a + c > m->GetLength())
+            if (CMember* m = m_system.GetMemberAt(static_cast<int>(i));
+                m->GetSelected() && a + c > m->GetLength())
             {
                 Message(tooShort);
                 return out;
@@ -1539,8 +1558,8 @@ SLoadEditOutcome CLoadEditor::TrapezRight(ETrapezKind kind, const CdRect& pick, 
         CTrapezML* t = TrapezAt(m_lc, kind, hit);
         IQMember* member = t->GetMember();
         SLoadDialogData data;
-        const double v[8] = {t->GetF1(), t->GetF2(),  t->GetMy1(), t->GetMy2(),
-                             RadToDeg(t->GetAlphaY()), t->GetL0(), t->GetL1(), t->GetL2()};
+        const double v[8] = {t->GetF1(), t->GetF2(), t->GetMy1(), t->GetMy2(), RadToDeg(t->GetAlphaY()),
+                             t->GetL0(), t->GetL1(), t->GetL2()};
         std::copy(v, v + 8, data.v);
         data.dist = t->GetDist();
         data.name = *t->GetName();
@@ -1557,16 +1576,17 @@ SLoadEditOutcome CLoadEditor::TrapezRight(ETrapezKind kind, const CdRect& pick, 
                 out.checkpoint = true;
                 return out;
             }
-            if (TrapezOverlaps(kind, member->GetIndex(), data.dist, data.dist + data.v[5] + data.v[6] + data.v[7],
-                               hit))
+            if (TrapezOverlaps(kind, member->GetIndex(), data.dist,
+                               data.dist + data.v[5] + data.v[6] + data.v[7], hit))
             {
                 Message(kLoadExists);
                 continue;
             }
-            const bool same = t->GetF1() == data.v[0] && t->GetF2() == data.v[1] && t->GetMy1() == data.v[2] &&
-                              t->GetMy2() == data.v[3] && RadToDeg(t->GetAlphaY()) == data.v[4] && t->GetL0() == data.v[5] &&
-                              t->GetL1() == data.v[6] && t->GetL2() == data.v[7] && t->GetDist() == data.dist &&
-                              *t->GetName() == data.name;
+            const bool same = t->GetF1() == data.v[0] && t->GetF2() == data.v[1] &&
+                              t->GetMy1() == data.v[2] && t->GetMy2() == data.v[3] &&
+                              (t->GetAlphaY() == alpha || RadToDeg(t->GetAlphaY()) == data.v[4]) &&
+                              t->GetL0() == data.v[5] && t->GetL1() == data.v[6] && t->GetL2() == data.v[7] &&
+                              t->GetDist() == data.dist && *t->GetName() == data.name;
             if (!same)
             {
                 if (data.dist == 0.0 && data.v[5] == 0.0 && data.v[6] == member->GetLength())
@@ -1633,7 +1653,8 @@ SLoadEditOutcome CLoadEditor::MemberMassPress(const CdRect& pick, bool modifier)
     if (modifier)
         return out;
     for (UINT i = 0; i < m_system.GetMemberCount(); ++i)
-        if (CMember* m = m_system.GetMemberAt(static_cast<int>(i)); m->GetSelected() && IsMemberUnderBox(*m, pick, true))
+        if (CMember* m = m_system.GetMemberAt(static_cast<int>(i));
+            m->GetSelected() && IsMemberUnderBox(*m, pick, true))
             return out;
     out.selection = DeselectMembers();
     return out;
@@ -1661,21 +1682,22 @@ SLoadEditOutcome CLoadEditor::MemberMassClick(const CdRect& pick)
         return out;
     }
     CMember* member = m_system.GetMemberAt(mi);
-    auto massOn = [&](int m) {
+    auto massOn = [&](int m)
+    {
         int last = -1;
         for (int i = 0; i < m_lc.GetMassMLCount(); ++i)
             if (m_lc.GetMassMLPtr(i)->GetMember()->GetIndex() == m)
                 last = i;
         return last;
     };
-    auto removeSelected = [&] {
+    auto removeSelected = [&]
+    {
         for (int i = m_lc.GetMassMLCount() - 1; i >= 0; --i)
             if (m_lc.GetMassMLPtr(i)->GetObject()->GetSelected())
                 m_lc.RemoveMassML(i);
     };
-    auto add = [&](CMember* m) {
-        m_lc.AddMassML(new CMassML(&m_lc, m_lc.GetMassMLCount(), CString(), m, m_def.memberMass));
-    };
+    auto add = [&](CMember* m)
+    { m_lc.AddMassML(new CMassML(&m_lc, m_lc.GetMassMLCount(), CString(), m, m_def.memberMass)); };
     if (member->GetSelected())
     {
         const bool had = massOn(mi) >= 0;
@@ -1827,9 +1849,8 @@ SLoadEditOutcome CLoadEditor::TempClick(const CdRect& pick)
         return out;
     }
     CMember* member = m_system.GetMemberAt(mi);
-    auto add = [&](CMember* m) {
-        m_lc.AddTempML(new CTempML(&m_lc, m_lc.GetTempMLCount(), CString(), m, m_def.tempT, m_def.tempDTh));
-    };
+    auto add = [&](CMember* m)
+    { m_lc.AddTempML(new CTempML(&m_lc, m_lc.GetTempMLCount(), CString(), m, m_def.tempT, m_def.tempDTh)); };
     if (member->GetSelected())
     {
         const bool had = TempOn(m_lc, mi) >= 0;
@@ -1915,7 +1936,8 @@ SLoadEditOutcome CLoadEditor::TempRight(const CdRect& pick)
             for (UINT i = 0; i < m_system.GetMemberCount(); ++i)
                 if (open[i])
                     m_lc.AddTempML(new CTempML(&m_lc, m_lc.GetTempMLCount(), CString(),
-                                               m_system.GetMemberAt(static_cast<int>(i)), data.v[0], data.v[1]));
+                                               m_system.GetMemberAt(static_cast<int>(i)), data.v[0],
+                                               data.v[1]));
             m_def.tempT = data.v[0];
             m_def.tempDTh = data.v[1];
         }
@@ -2033,7 +2055,8 @@ SLoadEditOutcome CLoadEditor::SettleBox(const CdRect& box)
 {
     SLoadEditOutcome out;
     for (UINT i = 0; i < m_system.GetSupportCount(); ++i)
-        if (CSupport* s = m_system.GetSupportAt(static_cast<int>(i)); IsPointInRect(NodePoint(*s->GetNode()), box))
+        if (CSupport* s = m_system.GetSupportAt(static_cast<int>(i));
+            IsPointInRect(NodePoint(*s->GetNode()), box))
         {
             s->GetSelected() = !s->GetSelected();
             out.selection = true;
@@ -2157,8 +2180,8 @@ SLoadEditOutcome CLoadEditor::SettleMultiDialog(const bool enable[3], SLoadDialo
         for (UINT i = 0; i < m_system.GetSupportCount(); ++i)
             if (CSupport* s = m_system.GetSupportAt(static_cast<int>(i));
                 s->GetSelected() && SettlementOf(static_cast<int>(i)) < 0)
-                m_lc.AddSuppSettlementSL(
-                    new CSuppSettlementSL(&m_lc, m_lc.GetSuppSettlementSLCount(), CString(), s, 0.0, 0.0, 0.0));
+                m_lc.AddSuppSettlementSL(new CSuppSettlementSL(&m_lc, m_lc.GetSuppSettlementSLCount(),
+                                                               CString(), s, 0.0, 0.0, 0.0));
         for (int i = 0; i < m_lc.GetSuppSettlementSLCount(); ++i)
         {
             CSuppSettlementSL* l = m_lc.GetSuppSettlementSLPtr(i);
@@ -2218,9 +2241,9 @@ SLoadEditOutcome CLoadEditor::SettleSelected(bool fromRight)
                     m_lc.RemoveSuppSettlementSL(i);
             for (UINT i = 0; i < m_system.GetSupportCount(); ++i)
                 if (CSupport* s = m_system.GetSupportAt(static_cast<int>(i)); s->GetSelected())
-                    m_lc.AddSuppSettlementSL(new CSuppSettlementSL(&m_lc, m_lc.GetSuppSettlementSLCount(), CString(),
-                                                                   s, m_def.settle[0], m_def.settle[1],
-                                                                   m_def.settle[2]));
+                    m_lc.AddSuppSettlementSL(new CSuppSettlementSL(&m_lc, m_lc.GetSuppSettlementSLCount(),
+                                                                   CString(), s, m_def.settle[0],
+                                                                   m_def.settle[1], m_def.settle[2]));
             SyncSettlements();
             out.checkpoint = true;
             return out;

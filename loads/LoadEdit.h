@@ -87,7 +87,7 @@ struct SLoadEditDefaults
     // kNm/m, Alpha rad, a, b, c m.
     double trapez[3][8];
     double tempT = 20.0, tempDTh = 0.0;
-    double lack[3] = {0.0, 0.0, 1.0};   // d_x, d_z m, d_phi rad
+    double lack[3] = {0.0, 0.0, 1.0}; // d_x, d_z m, d_phi rad
     double settle[3] = {0.0, 0.05, 0.0};
     double nodeMass = 1.0, memberMass = 1.0, conMass = 1.0;
     SLoadEditDefaults();
@@ -101,19 +101,20 @@ struct SLoadEditDefaults
 struct SLoadDialogData
 {
     double v[8] = {};
-    bool has[8] = {true, true, true, true, true, true, true, true}; // field holds a value (several objects agree)
-    bool enable[3] = {true, true, true};  // settlement components that may be set
-    int kind = -1;             // reference system button: 1 local, 0 global, -1 none
-    bool kindChosen = false;   // several loads: a reference button was clicked
-    double dist = 0.0;         // distance from the member's start node
-    bool endOfMember = false;  // "End of member" ticked: the distance is the member length
-    CString name;              // the load's name
-    CString objectName;        // member or support the load is on
-    double length = 0.0;       // member length
-    CString names;             // several objects: their names, each followed by a blank
-    double x = 0.0, z = 0.0;   // coordinates of the node
-    std::vector<int> nodes;    // nodes offered, in the point's order
-    int chosenNode = -1;       // node index chosen among `nodes`
+    bool has[8] = {true, true, true, true,
+                   true, true, true, true}; // field holds a value (several objects agree)
+    bool enable[3] = {true, true, true};    // settlement components that may be set
+    int kind = -1;                          // reference system button: 1 local, 0 global, -1 none
+    bool kindChosen = false;                // several loads: a reference button was clicked
+    double dist = 0.0;                      // distance from the member's start node
+    bool endOfMember = false;               // "End of member" ticked: the distance is the member length
+    CString name;                           // the load's name
+    CString objectName;                     // member or support the load is on
+    double length = 0.0;                    // member length
+    CString names;                          // several objects: their names, each followed by a blank
+    double x = 0.0, z = 0.0;                // coordinates of the node
+    std::vector<int> nodes;                 // nodes offered, in the point's order
+    int chosenNode = -1;                    // node index chosen among `nodes`
 };
 
 struct SLoadEditUi
@@ -161,7 +162,8 @@ public:
     // lacks of fit).
     SLoadEditOutcome PointPress(EPointKind kind, const CdRect& pick, bool modifier);
     SLoadEditOutcome PointBox(EPointKind kind, const CdRect& box);
-    SLoadEditOutcome PointClick(EPointKind kind, const CdRect& pick, const CdPoint& click, bool modifier, bool snap);
+    SLoadEditOutcome PointClick(EPointKind kind, const CdRect& pick, const CdPoint& click, bool modifier,
+                                bool snap);
     SLoadEditOutcome PointRight(EPointKind kind, const CdRect& pick, const CdPoint& click);
 
     // Loads and masses on nodes.

@@ -28,7 +28,8 @@ struct AnalysedFixture : LoadEditFixture
     CCrossSection* Section(double ea, double ei)
     {
         const double e = mat->GetE();
-        auto* s = new CCrossSection(&sys, sys.GetCrossSectionCount(), ea / e, ei / e, "X", "X", CS_KIND_I, 0.0);
+        auto* s =
+            new CCrossSection(&sys, sys.GetCrossSectionCount(), ea / e, ei / e, "X", "X", CS_KIND_I, 0.0);
         sys.AddCrossSection(s);
         return s;
     }
@@ -67,7 +68,8 @@ TEST(LoadEditAnalysis, ClickedPointLoadSnapsAndGivesPabOverL)
     f.Support(e, 0, 1, 0);
     f.defaults.conML[1] = 12.0;
     CLoadEditor ed = f.Editor();
-    ed.PointClick(EPointKind::conMemberLoad, LoadEditFixture::Pick(4.4, 0.03), CdPoint(4.4, 0.03), false, true);
+    ed.PointClick(EPointKind::conMemberLoad, LoadEditFixture::Pick(4.4, 0.03), CdPoint(4.4, 0.03), false,
+                  true);
     ASSERT_EQ(f.lc->GetLConMLCount(), 1);
     EXPECT_EQ(f.lc->GetLConMLPtr(0)->GetDist(), 4.0);
     const IQLoadCaseR1& r = f.R1();
@@ -86,12 +88,14 @@ TEST(LoadEditAnalysis, TriangularLoadFromTheDialogGivesItsReactionsAndMaximum)
     f.Support(a, 1, 1, 0);
     f.Support(e, 0, 1, 0);
     CLoadEditor ed = f.Editor();
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.dist = 0.0;
-        d.v[0] = 0.0;
-        d.v[1] = 9.0;
-        d.v[6] = 6.0;
-    }));
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.dist = 0.0;
+            d.v[0] = 0.0;
+            d.v[1] = 9.0;
+            d.v[6] = 6.0;
+        }));
     ed.TrapezRight(ETrapezKind::local, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0));
     ASSERT_EQ(f.lc->GetLTrapezMLCount(), 1);
     EXPECT_TRUE(f.lc->GetLTrapezMLPtr(0)->IsWholeMember());

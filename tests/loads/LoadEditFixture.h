@@ -35,7 +35,8 @@ struct LoadEditFixture
 
     LoadEditFixture()
     {
-        ui.dialog = [this](UINT id, SLoadDialogData& d) {
+        ui.dialog = [this](UINT id, SLoadDialogData& d)
+        {
             dialogs.push_back(id);
             shown.push_back(d);
             if (answers.empty())
@@ -45,7 +46,8 @@ struct LoadEditFixture
             return answer(d);
         };
         ui.message = [this](UINT text, UINT) { messages.push_back(text); };
-        ui.ask = [this](UINT text) {
+        ui.ask = [this](UINT text)
+        {
             questions.push_back(text);
             return answerYes;
         };
@@ -73,7 +75,8 @@ struct LoadEditFixture
     // An answer that sets the values and confirms.
     static std::function<bool(SLoadDialogData&)> Ok(std::function<void(SLoadDialogData&)> edit = {})
     {
-        return [edit](SLoadDialogData& d) {
+        return [edit](SLoadDialogData& d)
+        {
             if (edit)
                 edit(d);
             return true;

@@ -88,8 +88,10 @@ TEST_P(PointModeTest, ClickPlacesSecondClickRemovesBoxSelectsClickOnSelectionRem
     f.Beam("1", 0.0, 0.0, 6.0, 0.0, 6);
     CLoadEditor e = f.Editor();
     int steps = 0;
-    auto click = [&](double x, bool modifier = false) {
-        const SLoadEditOutcome o = e.PointClick(c.kind, LoadEditFixture::Pick(x, 0.02), CdPoint(x, 0.02), modifier, true);
+    auto click = [&](double x, bool modifier = false)
+    {
+        const SLoadEditOutcome o =
+            e.PointClick(c.kind, LoadEditFixture::Pick(x, 0.02), CdPoint(x, 0.02), modifier, true);
         steps += o.checkpoint;
         return o;
     };
@@ -127,7 +129,8 @@ TEST_P(PointModeTest, ClickOffTheSelectionOnlyClearsItAndSameDistanceIsRefusedSi
     EXPECT_TRUE(e.PointPress(c.kind, LoadEditFixture::Pick(4.0, 0.0), false).selection);
     e.PointBox(c.kind, LoadEditFixture::Box(1.5, -1.0, 2.5, 1.0));
     // A click on the member while a load is selected only deselects.
-    const SLoadEditOutcome o = e.PointClick(c.kind, LoadEditFixture::Pick(4.0, 0.0), CdPoint(4.0, 0.0), false, true);
+    const SLoadEditOutcome o =
+        e.PointClick(c.kind, LoadEditFixture::Pick(4.0, 0.0), CdPoint(4.0, 0.0), false, true);
     EXPECT_TRUE(o.selection);
     EXPECT_FALSE(o.checkpoint);
     EXPECT_EQ(c.count(*f.lc), 1);
@@ -176,10 +179,12 @@ TEST(PointRight, NewLoadThroughTheDialogAndDuplicateReopensWithTypedValues)
     // A right click at 3.3 m proposes a load there; the user types 2 m, the
     // place of the first load: the message, then the dialog again with 2 m
     // and Fz 7; the user moves it to 5 m.
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.dist = 2.0;
-        d.v[1] = 7.0;
-    }));
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.dist = 2.0;
+            d.v[1] = 7.0;
+        }));
     f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) { d.dist = 5.0; }));
     const SLoadEditOutcome o =
         e.PointRight(EPointKind::conMemberLoad, LoadEditFixture::Pick(3.3, 0.0), CdPoint(3.3, 0.0));
@@ -203,12 +208,15 @@ TEST(PointRight, SingleEditSwitchesTheReferenceSystemAndZeroRemoves)
     f.Beam("1", 0.0, 0.0, 6.0, 0.0, 6);
     CLoadEditor e = f.Editor();
     e.PointClick(EPointKind::conMemberLoad, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0), false, true);
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.kind = 0;
-        d.v[0] = 3.0;
-        d.name = "P";
-    }));
-    EXPECT_TRUE(e.PointRight(EPointKind::conMemberLoad, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0)).checkpoint);
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.kind = 0;
+            d.v[0] = 3.0;
+            d.name = "P";
+        }));
+    EXPECT_TRUE(e.PointRight(EPointKind::conMemberLoad, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0))
+                    .checkpoint);
     EXPECT_EQ(f.lc->GetLConMLCount(), 0);
     ASSERT_EQ(f.lc->GetGConMLCount(), 1);
     EXPECT_EQ(*f.lc->GetGConMLPtr(0)->GetName(), CString("P"));
@@ -216,7 +224,8 @@ TEST(PointRight, SingleEditSwitchesTheReferenceSystemAndZeroRemoves)
     EXPECT_EQ(f.defaults.conMLDirection, 1);
     // All values 0: removed.
     f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) { d.v[0] = d.v[1] = d.v[2] = 0.0; }));
-    EXPECT_TRUE(e.PointRight(EPointKind::conMemberLoad, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0)).checkpoint);
+    EXPECT_TRUE(e.PointRight(EPointKind::conMemberLoad, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0))
+                    .checkpoint);
     EXPECT_EQ(f.lc->GetGConMLCount(), 0);
 }
 
@@ -232,13 +241,16 @@ TEST(PointRight, SeveralLoadsKeepEmptyFieldsAndChangeKindTogether)
     f.lc->GetLConMLPtr(2)->SetFz(0.0); // all zero: it will vanish after the edit
     f.lc->GetLConMLPtr(0)->SetSelected(true);
     f.lc->GetLConMLPtr(1)->SetSelected(true);
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.has[0] = false; // Fx left empty
-        d.v[1] = 5.0;
-        d.kind = 0;
-        d.kindChosen = true;
-    }));
-    EXPECT_TRUE(e.PointRight(EPointKind::conMemberLoad, LoadEditFixture::Pick(1.0, 0.0), CdPoint(1.0, 0.0)).checkpoint);
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.has[0] = false; // Fx left empty
+            d.v[1] = 5.0;
+            d.kind = 0;
+            d.kindChosen = true;
+        }));
+    EXPECT_TRUE(e.PointRight(EPointKind::conMemberLoad, LoadEditFixture::Pick(1.0, 0.0), CdPoint(1.0, 0.0))
+                    .checkpoint);
     ASSERT_EQ(f.shown.size(), 1u);
     EXPECT_FALSE(f.shown[0].has[0]);
     EXPECT_TRUE(f.shown[0].has[1]);
@@ -257,18 +269,22 @@ TEST(PointRight, ConcentratedMassDuplicateAndNewAtTheMemberEnd)
     LoadEditFixture f;
     f.Beam("1", 0.0, 0.0, 5.0, 0.0, 2);
     CLoadEditor e = f.Editor();
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.endOfMember = true;
-        d.v[0] = 2.0;
-    }));
-    EXPECT_TRUE(e.PointRight(EPointKind::conMemberMass, LoadEditFixture::Pick(1.0, 0.0), CdPoint(1.0, 0.0)).checkpoint);
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.endOfMember = true;
+            d.v[0] = 2.0;
+        }));
+    EXPECT_TRUE(e.PointRight(EPointKind::conMemberMass, LoadEditFixture::Pick(1.0, 0.0), CdPoint(1.0, 0.0))
+                    .checkpoint);
     ASSERT_EQ(f.lc->GetConMassMLCount(), 1);
     EXPECT_EQ(f.lc->GetConMassMLPtr(0)->GetDist(), 5.0);
     EXPECT_EQ(f.defaults.conMass, 2.0);
     // A new mass typed onto the occupied end: message, dialog again, cancel.
     f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) { d.dist = 5.0; }));
     f.answers.push_back(LoadEditFixture::Cancel());
-    EXPECT_FALSE(e.PointRight(EPointKind::conMemberMass, LoadEditFixture::Pick(1.0, 0.0), CdPoint(1.0, 0.0)).checkpoint);
+    EXPECT_FALSE(e.PointRight(EPointKind::conMemberMass, LoadEditFixture::Pick(1.0, 0.0), CdPoint(1.0, 0.0))
+                     .checkpoint);
     EXPECT_EQ(f.messages, std::vector<UINT>{LoadEditIds::kConMassThere});
     EXPECT_EQ(f.lc->GetConMassMLCount(), 1);
 }
@@ -394,11 +410,13 @@ TEST(NodeRight, SeveralLoadsOnSelectedNodesPlaceAndAskAndDropZeros)
     f.h1->SetSelected(true);
     CLoadEditor e = f.Editor();
     // Only My: the free nodes take it, the hinge releasing rotation is asked.
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.v[0] = 0.0;
-        d.v[1] = 0.0;
-        d.v[2] = 4.0;
-    }));
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.v[0] = 0.0;
+            d.v[1] = 0.0;
+            d.v[2] = 4.0;
+        }));
     f.answers.push_back(LoadEditFixture::Ok([&](SLoadDialogData& d) { d.chosenNode = f.h2->GetIndex(); }));
     EXPECT_TRUE(e.NodeRight(ENodeKind::nodeLoad, LoadEditFixture::Pick(0.0, 0.0)).checkpoint);
     EXPECT_EQ(f.dialogs, (std::vector<UINT>{LoadEditIds::dlgConNLMulti, LoadEditIds::dlgConNL}));
@@ -437,7 +455,7 @@ TEST(TrapezMode, ClickCreatesTheWholeMemberLoadAndTooShortIsRefused)
         f.messages.clear();
         EXPECT_FALSE(e.TrapezClick(k, LoadEditFixture::Pick(1.0, 0.0), false).checkpoint);
         EXPECT_EQ(f.messages, std::vector<UINT>{k == ETrapezKind::local ? LoadEditIds::kTooShortLocal
-                                                                         : LoadEditIds::kTooShortOther});
+                                                                        : LoadEditIds::kTooShortOther});
     }
     EXPECT_EQ(f.lc->GetLTrapezMLCount() + f.lc->GetPTrapezMLCount(), 0);
     (void)m;
@@ -453,10 +471,12 @@ TEST(TrapezMode, SelectedMembersGetLoadsTogetherOrAMessage)
     e.TrapezClick(ETrapezKind::local, LoadEditFixture::Pick(1.0, 4.0), false);
     for (CMember* m : {m1, m2, m3})
         m->SetSelected(true);
-    EXPECT_FALSE(e.TrapezClick(ETrapezKind::local, LoadEditFixture::Box(-1.0, -1.0, 4.0, 1.0), false).checkpoint);
+    EXPECT_FALSE(
+        e.TrapezClick(ETrapezKind::local, LoadEditFixture::Box(-1.0, -1.0, 4.0, 1.0), false).checkpoint);
     EXPECT_EQ(f.messages, std::vector<UINT>{LoadEditIds::kAlreadyOnMember});
     f.lc->RemoveLTrapezML(0);
-    EXPECT_TRUE(e.TrapezClick(ETrapezKind::local, LoadEditFixture::Box(-1.0, -1.0, 4.0, 1.0), false).checkpoint);
+    EXPECT_TRUE(
+        e.TrapezClick(ETrapezKind::local, LoadEditFixture::Box(-1.0, -1.0, 4.0, 1.0), false).checkpoint);
     ASSERT_EQ(f.lc->GetLTrapezMLCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(f.lc->GetLTrapezMLPtr(i)->GetSelected());
@@ -465,7 +485,8 @@ TEST(TrapezMode, SelectedMembersGetLoadsTogetherOrAMessage)
         f.lc->RemoveLTrapezML(i);
     f.defaults.trapez[0][5] = 2.0;
     f.defaults.trapez[0][7] = 1.0;
-    EXPECT_TRUE(e.TrapezClick(ETrapezKind::local, LoadEditFixture::Box(-1.0, -1.0, 4.0, 1.0), false).checkpoint);
+    EXPECT_TRUE(
+        e.TrapezClick(ETrapezKind::local, LoadEditFixture::Box(-1.0, -1.0, 4.0, 1.0), false).checkpoint);
     EXPECT_EQ(f.lc->GetLTrapezMLPtr(0)->GetL1(), 0.0);
 }
 
@@ -486,22 +507,28 @@ TEST(TrapezRight, TouchingStretchesOverlapAndTheDialogComesBackWithTheTypedValue
     f.Beam("1", 0.0, 0.0, 6.0, 0.0);
     CLoadEditor e = f.Editor();
     // A global load from 0 to 2 m.
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.dist = 0.0;
-        d.v[6] = 2.0;
-    }));
-    EXPECT_TRUE(e.TrapezRight(ETrapezKind::global, LoadEditFixture::Pick(5.0, 0.0), CdPoint(5.0, 0.0)).checkpoint);
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.dist = 0.0;
+            d.v[6] = 2.0;
+        }));
+    EXPECT_TRUE(
+        e.TrapezRight(ETrapezKind::global, LoadEditFixture::Pick(5.0, 0.0), CdPoint(5.0, 0.0)).checkpoint);
     ASSERT_EQ(f.shown.size(), 1u);
     EXPECT_DOUBLE_EQ(f.shown[0].v[4], 90.0);
     EXPECT_EQ(f.shown[0].v[6], 1.0);
     EXPECT_NEAR(f.shown[0].dist, 5.0, 1e-12);
     // A second at dL 2 touches it: message and the dialog again with dL 2.
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.dist = 2.0;
-        d.v[0] = 3.0;
-    }));
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.dist = 2.0;
+            d.v[0] = 3.0;
+        }));
     f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) { d.dist = 2.5; }));
-    EXPECT_TRUE(e.TrapezRight(ETrapezKind::global, LoadEditFixture::Pick(5.0, 0.0), CdPoint(5.0, 0.0)).checkpoint);
+    EXPECT_TRUE(
+        e.TrapezRight(ETrapezKind::global, LoadEditFixture::Pick(5.0, 0.0), CdPoint(5.0, 0.0)).checkpoint);
     EXPECT_EQ(f.messages, std::vector<UINT>{LoadEditIds::kLoadExists});
     ASSERT_EQ(f.shown.size(), 3u);
     EXPECT_EQ(f.shown[2].dist, 2.0);
@@ -522,12 +549,16 @@ TEST(TrapezRight, SingleEditToTheWholeMemberAndUnchangedValuesTakeNoStep)
     e.TrapezRight(ETrapezKind::local, LoadEditFixture::Pick(1.0, 0.0), CdPoint(1.0, 0.0));
     ASSERT_EQ(f.lc->GetLTrapezMLCount(), 1);
     f.answers.push_back(LoadEditFixture::Ok());
-    EXPECT_FALSE(e.TrapezRight(ETrapezKind::local, LoadEditFixture::Pick(1.5, 0.0), CdPoint(1.5, 0.0)).checkpoint);
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.dist = 0.0;
-        d.v[6] = 6.0;
-    }));
-    EXPECT_TRUE(e.TrapezRight(ETrapezKind::local, LoadEditFixture::Pick(1.5, 0.0), CdPoint(1.5, 0.0)).checkpoint);
+    EXPECT_FALSE(
+        e.TrapezRight(ETrapezKind::local, LoadEditFixture::Pick(1.5, 0.0), CdPoint(1.5, 0.0)).checkpoint);
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.dist = 0.0;
+            d.v[6] = 6.0;
+        }));
+    EXPECT_TRUE(
+        e.TrapezRight(ETrapezKind::local, LoadEditFixture::Pick(1.5, 0.0), CdPoint(1.5, 0.0)).checkpoint);
     EXPECT_TRUE(f.lc->GetLTrapezMLPtr(0)->IsWholeMember());
 }
 
@@ -586,11 +617,14 @@ TEST(LackOfFitRight, SeveralLoadsTakeAllThreeValuesOrGoTogether)
     e.PointClick(EPointKind::lackOfFit, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0), false, true);
     e.PointClick(EPointKind::lackOfFit, LoadEditFixture::Pick(4.0, 0.0), CdPoint(4.0, 0.0), false, true);
     e.PointBox(EPointKind::lackOfFit, LoadEditFixture::Box(-1.0, -1.0, 7.0, 1.0));
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.v[0] = 0.01;
-        d.v[2] = 0.0;
-    }));
-    EXPECT_TRUE(e.PointRight(EPointKind::lackOfFit, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0)).checkpoint);
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.v[0] = 0.01;
+            d.v[2] = 0.0;
+        }));
+    EXPECT_TRUE(
+        e.PointRight(EPointKind::lackOfFit, LoadEditFixture::Pick(2.0, 0.0), CdPoint(2.0, 0.0)).checkpoint);
     EXPECT_EQ(f.lc->GetFLackMLPtr(1)->GetDX(), 0.01);
     EXPECT_EQ(f.lc->GetFLackMLPtr(1)->GetDPhi(), 0.0);
     EXPECT_EQ(f.defaults.lack[0], 0.01);
@@ -622,10 +656,12 @@ TEST(SettlementMode, ClickAddsAtOnceOrThroughTheDialogByTheRestraints)
     // two settlements differ in X, so the field starts empty.
     fixedZ->SetSelected(true);
     freeZ->SetSelected(true);
-    f.answers.push_back(LoadEditFixture::Ok([](SLoadDialogData& d) {
-        d.v[0] = 0.03;
-        d.has[0] = true;
-    }));
+    f.answers.push_back(LoadEditFixture::Ok(
+        [](SLoadDialogData& d)
+        {
+            d.v[0] = 0.03;
+            d.has[0] = true;
+        }));
     e.SettleRight(LoadEditFixture::Pick(0.0, 0.0));
     EXPECT_FALSE(f.shown.back().enable[1]);
     EXPECT_FALSE(f.shown.back().has[0]);
