@@ -1166,6 +1166,12 @@ SLoadEditOutcome CLoadEditor::NodeMulti(ENodeKind kind)
         AppendName(data.names, kind == ENodeKind::nodeLoad ? *m_lc.GetConNLPtr(i)->GetName()
                                                            : *m_lc.GetMassNLPtr(i)->GetName());
     }
+    // A node-load field whose loads disagree opens empty over the last-used
+    // value; that value counts for new loads when the field stays empty.
+    if (kind == ENodeKind::nodeLoad)
+        for (int c = 0; c < 3; ++c)
+            if (!data.has[c])
+                data.v[c] = defaults[c];
     double given[3] = {};
     std::copy(data.v, data.v + n, given);
     if (!Dialog(kind == ENodeKind::nodeLoad ? dlgConNLMulti : dlgNodeMassMulti, data))

@@ -431,6 +431,32 @@ TEST(NodeRight, SeveralLoadsOnSelectedNodesPlaceAndAskAndDropZeros)
     EXPECT_EQ(f.lc->GetConNLCount(), 0);
 }
 
+TEST(NodeRight, EmptiedFieldsOverValuesThatWereAllZeroMakeNoNewLoads)
+{
+    HingeFixture f(1, 1, 0);
+    f.lc->AddConNL(new CConNL(f.lc, 0, "", f.a, 1.0, 0.0, 0.0));
+    f.lc->AddConNL(new CConNL(f.lc, 1, "", f.c, 2.0, 0.0, 0.0));
+    f.lc->GetConNLPtr(0)->SetSelected(true);
+    f.lc->GetConNLPtr(1)->SetSelected(true);
+    f.h1->SetSelected(true);
+    f.defaults.conNL[1] = 0.0;
+    CLoadEditor e = f.Editor();
+    f.answers.push_back(
+        LoadEditFixture::Ok([](SLoadDialogData& d) { d.has[0] = d.has[1] = d.has[2] = false; }));
+    EXPECT_FALSE(e.NodeRight(ENodeKind::nodeLoad, LoadEditFixture::Pick(0.0, 0.0)).checkpoint);
+    // Fx differs: its field opened empty over the last-used 0.
+    ASSERT_EQ(f.shown.size(), 1u);
+    EXPECT_FALSE(f.shown[0].has[0]);
+    EXPECT_EQ(f.shown[0].v[0], 0.0);
+    EXPECT_TRUE(f.shown[0].has[1]);
+    ASSERT_EQ(f.lc->GetConNLCount(), 2);
+    EXPECT_EQ(f.lc->GetConNLPtr(0)->GetFx(), 1.0);
+    EXPECT_EQ(f.lc->GetConNLPtr(1)->GetFx(), 2.0);
+    EXPECT_EQ(f.dialogs.size(), 1u);
+    // Three last-used values of 0 leave Fz at 10.
+    EXPECT_EQ(f.defaults.conNL[1], 10.0);
+}
+
 // ---- distributed member loads -----------------------------------------------------------------
 
 TEST(TrapezMode, ClickCreatesTheWholeMemberLoadAndTooShortIsRefused)
