@@ -343,6 +343,10 @@ public:
     const CPoint& GetLButtonUpPoint() const { return m_ptUp; }
     // Command 32884: always ends in mode 0 (never toggles).
     void OnModeSelect();
+    // Makes command `id` switch to `mode` through EnterEditMode; a mode's
+    // command is mapped once the mode's handlers exist, which enables it in
+    // menus and toolbars.
+    void MapModeCommand(UINT id, int mode);
     // Sets the cursor of the zoom mode, the property copy or the edit mode.
     BOOL OnSetCursor() override;
     // The cursor resource of the edit mode and input state now (0: a

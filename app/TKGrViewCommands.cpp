@@ -234,6 +234,11 @@ void CTKGrView::EnterEditMode(UINT id, int mode)
     Repaint();
 }
 
+void CTKGrView::MapModeCommand(UINT id, int mode)
+{
+    MapCommand(id, 0, [this, id, mode] { EnterEditMode(id, mode); });
+}
+
 void CTKGrView::ToggleZoomMode(int mode)
 {
     SetZoomMode(GetZoomMode() == mode ? zoomOff : mode);
@@ -447,9 +452,14 @@ void CTKGrView::MapCommands()
     });
     // The print options sheet comes with the printing; until then the command stays gray.
     MapUpdateCommandUI(PrintSetting, [](CCmdUI* ui) { ui->Enable(FALSE); });
-    // The stress-analysis display: a switch of its own that leaves the
-    // design mode.
+    // The stress-analysis display takes the place of the other results:
+    // switching it on hides them, switching it off brings the first order
+    // back; it leaves the design mode.
     MapCommand(StressAnalysis, 0, [this, &o] {
+        o.bShow1 = o.bStresses;
+        o.bShow2 = o.bShow2L = false;
+        o.envelope1.bShow = o.envelope2L.bShow = false;
+        o.bShowStability = o.bShowDynamics = false;
         o.bStresses = !o.bStresses;
         if (m_nEditMode == modeDesign)
         {

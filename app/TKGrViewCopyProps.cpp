@@ -7,6 +7,8 @@
 
 #include "app/TKGrView.h"
 
+#include "app/TKGrViewPick.h"
+
 #include "document/TKDoc.h"
 #include "loads/FLackML.h"
 #include "loads/LCGroup.h"
@@ -23,6 +25,8 @@
 
 namespace
 {
+using grpick::MemberHit;
+
 enum class ECopyKind
 {
     None,
@@ -31,19 +35,6 @@ enum class ECopyKind
     Temperature,
     LackOfFit
 };
-
-CdPoint NodePoint(const IQNode* node)
-{
-    return CdPoint(node->GetX(), node->GetZ());
-}
-
-bool MemberHit(const IQMember* m, const CdRect& r, bool crossing)
-{
-    const CdPoint a = NodePoint(m->GetStartNode()), b = NodePoint(m->GetEndNode());
-    if (IsPointInRect(a, r) && IsPointInRect(b, r))
-        return true;
-    return crossing && SegmentIntersectsRect(a, b, r);
-}
 
 // Index of a section or material in the structure's array; 0 when it is
 // not there (never an index past the array).

@@ -314,7 +314,10 @@ void CTKGrView::OnMouseMove(UINT flags, CPoint point)
             break;
         }
     }
-    OnSetCursor();
+    // A mode's input state may have changed its cursor; a zoom mode keeps
+    // the cursor its drag set.
+    if (GetZoomMode() == zoomOff)
+        OnSetCursor();
     m_strLastCoordinates = coordinates;
     if (GetEnvironment().setCoordinateText)
         GetEnvironment().setCoordinateText(coordinates);

@@ -5,6 +5,8 @@
 
 #include "app/TKGrView.h"
 
+#include "app/TKGrViewPick.h"
+
 #include <cstdlib>
 
 #include "document/TKDoc.h"
@@ -23,62 +25,13 @@
 namespace {
 
 constexpr UINT IDS_SELECT_LOAD_CASE = 2620;
-constexpr int kPickRadius = 7;      // pixels around a click
 constexpr int kDragThreshold = 2;   // pixels before a press becomes a box
 
-bool Toggle(IQSelectable& object)
-{
-    object.GetSelected() = !object.GetSelected();
-    return true;
-}
-
-bool Clear(IQSelectable& object)
-{
-    const bool was = object.GetSelected();
-    object.GetSelected() = false;
-    return was;
-}
-
-// Clears the selection of every load of the ten kinds of a load case.
-bool ClearLoads(const IQLoadCase& lc)
-{
-    bool any = false;
-    for (int i = 0; i < lc.GetConNLCount(); ++i)
-        any |= Clear(*lc.GetConNL(i));
-    for (int i = 0; i < lc.GetGConMLCount(); ++i)
-        any |= Clear(*lc.GetGConML(i));
-    for (int i = 0; i < lc.GetLConMLCount(); ++i)
-        any |= Clear(*lc.GetLConML(i));
-    for (int i = 0; i < lc.GetGTrapezMLCount(); ++i)
-        any |= Clear(*lc.GetGTrapezML(i));
-    for (int i = 0; i < lc.GetLTrapezMLCount(); ++i)
-        any |= Clear(*lc.GetLTrapezML(i));
-    for (int i = 0; i < lc.GetPTrapezMLCount(); ++i)
-        any |= Clear(*lc.GetPTrapezML(i));
-    for (int i = 0; i < lc.GetTempMLCount(); ++i)
-        any |= Clear(*lc.GetTempML(i));
-    for (int i = 0; i < lc.GetFLackMLCount(); ++i)
-        any |= Clear(*lc.GetFLackML(i));
-    for (int i = 0; i < lc.GetSuppSettlementSLCount(); ++i)
-        any |= Clear(*lc.GetSuppSettlementSL(i));
-    for (int i = 0; i < lc.GetConLLCount(); ++i)
-        any |= Clear(*lc.GetConLL(i));
-    return any;
-}
-
-CdPoint NodePoint(const IQNode* node)
-{
-    return CdPoint(node->GetX(), node->GetZ());
-}
-
-// A segment counts when both ends lie in the rectangle or, with crossing
-// allowed, when it crosses an edge of it.
-bool Counts(const CdPoint& a, const CdPoint& b, const CdRect& r, bool crossing)
-{
-    if (IsPointInRect(a, r) && IsPointInRect(b, r))
-        return true;
-    return crossing && SegmentIntersectsRect(a, b, r);
-}
+using grpick::Clear;
+using grpick::ClearLoads;
+using grpick::NodePoint;
+using grpick::SegmentHit;
+using grpick::Toggle;
 
 } // namespace
 
@@ -216,7 +169,7 @@ void CTKGrView::OnLButtonUpLoadTrain(UINT flags, CPoint point)
         for (UINT i = 0; i < m_pSystem->GetMemberCount(); ++i)
         {
             IQMember* m = m_pSystem->GetMember(static_cast<int>(i));
-            if (Counts(NodePoint(m->GetStartNode()), NodePoint(m->GetEndNode()), box, crossing))
+            if (SegmentHit(NodePoint(m->GetStartNode()), NodePoint(m->GetEndNode()), box, crossing))
                 changed |= Toggle(*m);
         }
         m_nLoadTrainPick = pickMembers;
@@ -237,7 +190,7 @@ void CTKGrView::OnLButtonUpLoadTrain(UINT flags, CPoint point)
                     changed |= Toggle(*load);
             };
             auto trapez = [&](IQTrapezML* load) {
-                if (Counts(at(load, load->GetDist()), at(load, load->GetDist() + load->GetLength()), box, crossing))
+                if (SegmentHit(at(load, load->GetDist()), at(load, load->GetDist() + load->GetLength()), box, crossing))
                     changed |= Toggle(*load);
             };
             for (int i = 0; i < lc.GetGConMLCount(); ++i)

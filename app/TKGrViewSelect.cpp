@@ -5,6 +5,8 @@
 
 #include "app/TKGrView.h"
 
+#include "app/TKGrViewPick.h"
+
 #include "document/TKDoc.h"
 #include "loads/HingeEdit.h"
 #include "loads/IQLoadCase.h"
@@ -28,72 +30,7 @@
 
 namespace
 {
-CdPoint NodePoint(const IQNode* node)
-{
-    return CdPoint(node->GetX(), node->GetZ());
-}
-
-// A line object counts when both ends lie in the rectangle or, with
-// crossing admitted, when it crosses an edge of it.
-bool SegmentHit(const CdPoint& a, const CdPoint& b, const CdRect& r, bool crossing)
-{
-    if (IsPointInRect(a, r) && IsPointInRect(b, r))
-        return true;
-    return crossing && SegmentIntersectsRect(a, b, r);
-}
-
-bool MemberHit(const IQMember* m, const CdRect& r, bool crossing)
-{
-    return SegmentHit(NodePoint(m->GetStartNode()), NodePoint(m->GetEndNode()), r, crossing);
-}
-
-// The point at `dist` metres from the member's start towards its end.
-CdPoint MemberPoint(const IQMember* m, double dist)
-{
-    CdPoint p;
-    PointAtDistance(&p, NodePoint(m->GetStartNode()), NodePoint(m->GetEndNode()), dist);
-    return p;
-}
-
-bool Toggle(IQSelectable& object)
-{
-    object.GetSelected() = !object.GetSelected();
-    return true;
-}
-
-bool Clear(IQSelectable& object)
-{
-    const bool was = object.GetSelected();
-    object.GetSelected() = false;
-    return was;
-}
-
-// Clears the selection of the ten selectable load kinds of a load case.
-bool ClearLoads(const IQLoadCase& lc)
-{
-    bool any = false;
-    for (int i = 0; i < lc.GetConNLCount(); ++i)
-        any |= Clear(*lc.GetConNL(i));
-    for (int i = 0; i < lc.GetGConMLCount(); ++i)
-        any |= Clear(*lc.GetGConML(i));
-    for (int i = 0; i < lc.GetLConMLCount(); ++i)
-        any |= Clear(*lc.GetLConML(i));
-    for (int i = 0; i < lc.GetGTrapezMLCount(); ++i)
-        any |= Clear(*lc.GetGTrapezML(i));
-    for (int i = 0; i < lc.GetLTrapezMLCount(); ++i)
-        any |= Clear(*lc.GetLTrapezML(i));
-    for (int i = 0; i < lc.GetPTrapezMLCount(); ++i)
-        any |= Clear(*lc.GetPTrapezML(i));
-    for (int i = 0; i < lc.GetTempMLCount(); ++i)
-        any |= Clear(*lc.GetTempML(i));
-    for (int i = 0; i < lc.GetFLackMLCount(); ++i)
-        any |= Clear(*lc.GetFLackML(i));
-    for (int i = 0; i < lc.GetSuppSettlementSLCount(); ++i)
-        any |= Clear(*lc.GetSuppSettlementSL(i));
-    for (int i = 0; i < lc.GetConLLCount(); ++i)
-        any |= Clear(*lc.GetConLL(i));
-    return any;
-}
+using namespace grpick;
 
 // Removes, from the highest index down, the loads of one kind that qualify.
 template <class Get, class Qualifies, class Remove>

@@ -88,7 +88,9 @@ TEST_P(DeleteTable, RemovesWhatTheModeOwnsInOneUndoStep)
     EXPECT_EQ(d.sys.GetSupportCount(), c.supports);
     EXPECT_EQ(d.doc.GetUndoSnapshotCount(), c.undoSteps);
     if (c.mode == CTKGrView::modeMembers || c.mode == CTKGrView::modeMemberPolygon)
+    {
         EXPECT_EQ(SelectedNodes(), 0);
+    }
     // One undo brings the structure back.
     if (c.undoSteps == 2)
     {
@@ -145,4 +147,42 @@ TEST_F(EditModeFixture, LoadModesDeleteTheirKindInTheShownLoadCase)
         EXPECT_EQ(d.doc.GetUndoSnapshotCount(), c.undoSteps) << c.mode;
     }
     EXPECT_EQ(d.doc.GetSystem().GetLCGroupAt(g)->GetLoadCasePtr(0)->GetTempML(0)->GetT(), 20.0);
+}
+
+// In mode 0 loads are selected and deleted only while the view shows their
+// load case and may edit it; nodes and members always.
+TEST_F(EditModeFixture, SelectModeTakesLoadsOnlyInAnEditableLoadCase)
+{
+    CLCGroup* group = d.sys.AddLCGroup(new CLCGroup(&d.sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+    auto* lc = new CLoadCase(&d.sys, group, "L", 1.0, false, false);
+    group->AddLoadCase(lc);
+    lc->AddConNL(new CConNL(lc, 0, "P", d.sys.GetNodeAt(2), 0.0, 5.0, 0.0));
+    d.doc.ResetUndo();
+    const int g = static_cast<int>(d.sys.GetLCGroupCount()) - 1;
+    const CPoint right = Client(8, 0);
+
+    view.ShowLoadCase(&d.sys, g, 0, false);
+    MouseDrag(view, right, right);
+    EXPECT_TRUE(d.sys.GetNodeAt(2)->GetSelected());
+    EXPECT_FALSE(lc->GetConNLPtr(0)->GetSelected());
+
+    view.ShowLoadCase(&d.sys, g, 0, true);
+    MouseDrag(view, right, right);
+    EXPECT_TRUE(d.sys.GetNodeAt(2)->GetSelected());
+    EXPECT_TRUE(lc->GetConNLPtr(0)->GetSelected());
+    EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 1);
+
+    // The click also picked the end of member 1 (a click admits crossing);
+    // a Shift click on the member deselects it again.
+    EXPECT_EQ(Members(), (std::array<bool, 3>{false, true, false}));
+    const CPoint member1 = Client(6, 0);
+    MouseDrag(view, member1, member1, MK_SHIFT);
+    EXPECT_EQ(Members(), (std::array<bool, 3>{false, false, false}));
+
+    // Delete takes the load; the node stays, it carries member 1.
+    view.OnCommand(TKGrCmd::DeleteKey, 0);
+    EXPECT_EQ(d.doc.GetSystem().GetLCGroupAt(g)->GetLoadCasePtr(0)->GetConNLCount(), 0);
+    EXPECT_EQ(d.doc.GetSystem().GetMemberCount(), 3u);
+    EXPECT_EQ(d.doc.GetSystem().GetNodeCount(), 4u);
+    EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 2);
 }

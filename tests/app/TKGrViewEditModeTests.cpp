@@ -8,6 +8,8 @@
 #include "EditModeFixture.h"
 #include "document/Grid.h"
 
+#include <QApplication>
+
 namespace
 {
 using EditModeTest = EditModeFixture;
@@ -106,6 +108,31 @@ TEST_F(EditModeTest, ZoomModeTakesTheMouseBeforeTheEditMode)
     EXPECT_EQ(Members(), (std::array<bool, 3>{true, false, false}));
 }
 
+// The focus frame: drawn when the view takes the focus, suspended while a
+// pan drag runs and drawn again at its end.
+TEST_F(EditModeTest, PanDragSuspendsTheFocusFrame)
+{
+    parent.resize(500, 500);
+    parent.show();
+    parent.activateWindow();
+    view.GetWidget()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(view.GetWidget()->hasFocus());
+    EXPECT_TRUE(view.IsActiveMarked());
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    MouseLeftDown(view, CPoint(100, 100));
+    EXPECT_FALSE(view.IsActiveMarked());
+    MouseMove(view, CPoint(120, 110), MK_LBUTTON);
+    EXPECT_FALSE(view.IsActiveMarked());
+    MouseLeftUp(view, CPoint(120, 110));
+    EXPECT_TRUE(view.IsActiveMarked());
+    // Outside the pan mode a press leaves the frame alone.
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    MouseLeftDown(view, CPoint(100, 100));
+    EXPECT_TRUE(view.IsActiveMarked());
+    MouseLeftUp(view, CPoint(100, 100));
+}
+
 // The press point, the release point and the drag extent are kept in
 // client pixels.
 TEST_F(EditModeTest, PressReleaseAndDragExtentAreKept)
@@ -142,6 +169,47 @@ TEST_F(EditModeTest, ModeCommandsToggleAndEndZoomModes)
     EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSelect);
 }
 
+// A mode command is disabled until it is mapped; mapped, it is enabled,
+// switches the mode and is checked while the mode is on.
+TEST_F(EditModeTest, MappedModeCommandsAreLiveAndChecked)
+{
+    auto update = [this](UINT id) {
+        CCmdUI ui(id);
+        view.OnUpdateCommandUI(&ui);
+        return ui;
+    };
+    EXPECT_FALSE(update(32900).m_enabled);
+    EXPECT_TRUE(update(TKGrCmd::SelectMode).m_enabled);
+    EXPECT_EQ(update(TKGrCmd::SelectMode).m_check, 1);
+    view.MapModeCommand(32900, CTKGrView::modeSplitMember);
+    EXPECT_TRUE(update(32900).m_enabled);
+    EXPECT_EQ(update(32900).m_check, 0);
+    ASSERT_TRUE(view.OnCommand(32900, 0));
+    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSplitMember);
+    EXPECT_EQ(update(32900).m_check, 1);
+    EXPECT_EQ(update(TKGrCmd::SelectMode).m_check, 0);
+    ASSERT_TRUE(view.OnCommand(32900, 0));
+    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSelect);
+}
+
+// The stress display replaces the other results while it is on and brings
+// the first order back when it goes off; the edit mode stays.
+TEST_F(EditModeTest, StressDisplayReplacesTheOtherResults)
+{
+    SDisplayOptions& o = *view.GetDisplayOptions();
+    o.bShow1 = o.bShow2 = o.envelope1.bShow = o.bShowDynamics = true;
+    view.EnterEditMode(32861, CTKGrView::modeMembers);
+    ASSERT_TRUE(view.OnCommand(TKGrCmd::StressAnalysis, 0));
+    EXPECT_TRUE(o.bStresses);
+    EXPECT_FALSE(o.bShow1 || o.bShow2 || o.bShow2L || o.envelope1.bShow || o.envelope2L.bShow || o.bShowDynamics ||
+                 o.bShowStability);
+    EXPECT_EQ(view.GetEditMode(), CTKGrView::modeMembers);
+    ASSERT_TRUE(view.OnCommand(TKGrCmd::StressAnalysis, 0));
+    EXPECT_FALSE(o.bStresses);
+    EXPECT_TRUE(o.bShow1);
+    EXPECT_FALSE(o.bShow2 || o.envelope1.bShow);
+}
+
 // The status bar's coordinate pane: 0.00 at the origin, two decimals, and
 // grid points while the grid is shown.
 TEST_F(EditModeTest, StatusBarShowsCoordinatesSnappedWhileTheGridIsShown)
@@ -176,6 +244,19 @@ TEST_F(EditModeTest, CursorFollowsModeAndCopyState)
         *view.GetEditModePtr() = c.mode;
         EXPECT_EQ(view.GetModeCursorId(), c.cursor) << c.mode;
     }
+    // The widget's cursor: the mode's picture, the zoom view's while a zoom
+    // mode is on, the arrow in mode 0.
+    *view.GetEditModePtr() = CTKGrView::modeSelect;
+    view.EnterEditMode(32861, CTKGrView::modeMembers);
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::BitmapCursor);
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    MouseMove(view, CPoint(20, 20));
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::SizeAllCursor);
+    view.ToggleZoomMode(CZoomView::zoomPan);
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::BitmapCursor);
+    view.OnModeSelect();
+    EXPECT_EQ(view.GetWidget()->cursor().shape(), Qt::ArrowCursor);
+
     *view.GetEditModePtr() = CTKGrView::modeMembers;
     view.OnCopyProperties();
     EXPECT_EQ(view.GetInteractionState(), CTKGrView::interactCopySource);
@@ -184,4 +265,78 @@ TEST_F(EditModeTest, CursorFollowsModeAndCopyState)
     MouseLeftUp(view, Client(2, 0));
     EXPECT_EQ(view.GetInteractionState(), CTKGrView::interactCopyTargets);
     EXPECT_EQ(view.GetModeCursorId(), 567);
+}
+
+namespace
+{
+// The view with the drag states of the modes that track a rubber box.
+class TrackingView : public CTKGrView
+{
+public:
+    using CTKGrView::m_nConNLStep;
+    using CTKGrView::m_nDesignStep;
+    using CTKGrView::m_nMemberMassStep;
+};
+
+class TrackBoxTest : public ::testing::Test
+{
+protected:
+    CantileverDocument d;
+    QWidget parent;
+    TrackingView view;
+    int group = 0;
+
+    void SetUp() override
+    {
+        CTKGrView::SetEnvironment({});
+        CLCGroup* g = d.sys.AddLCGroup(new CLCGroup(&d.sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+        g->AddLoadCase(new CLoadCase(&d.sys, g, "L", 1.0, false, false));
+        group = static_cast<int>(d.sys.GetLCGroupCount()) - 1;
+        view.SetDocument(&d.doc);
+        ASSERT_TRUE(view.Create(&parent, 1));
+        view.GetPaneWidget()->resize(400, 400);
+        view.OnShowWindow(TRUE);
+        view.ShowSystem(&d.sys, true);
+        view.ZoomFullAndNotify();
+    }
+
+    // Whether the box's free corner follows a move to (150, 160).
+    bool Follows()
+    {
+        view.BeginRubberBand(CPoint(100, 100));
+        const CRect start = view.GetRubberBox();
+        view.OnMouseMoveTrackBox(MK_LBUTTON, CPoint(150, 160));
+        return view.GetRubberBox() != start;
+    }
+};
+} // namespace
+
+// The load and mass modes track their box only while an editable load case
+// is shown and their drag state is 1; the design mode whenever its state is.
+TEST_F(TrackBoxTest, LoadModesTrackOnlyInAnEditableLoadCase)
+{
+    struct Case
+    {
+        int mode;
+        int content;   // 0 structure, 1 editable load case, 2 load case not editable
+        int step;
+        bool follows;
+    };
+    const Case cases[] = {
+        {CTKGrView::modeConNodeLoad, 0, 1, false},   {CTKGrView::modeConNodeLoad, 1, 1, true},
+        {CTKGrView::modeConNodeLoad, 2, 1, false},   {CTKGrView::modeConNodeLoad, 1, 0, false},
+        {CTKGrView::modeDistMemberMass, 1, 1, true}, {CTKGrView::modeDistMemberMass, 0, 1, false},
+        {CTKGrView::modeDesign, 0, 1, true},         {CTKGrView::modeDesign, 0, 0, false},
+        {CTKGrView::modeNodes, 1, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.content == 0)
+            view.ShowSystem(&d.sys, true);
+        else
+            view.ShowLoadCase(&d.sys, group, 0, c.content == 1);
+        *view.GetEditModePtr() = c.mode;
+        view.m_nConNLStep = view.m_nDesignStep = view.m_nMemberMassStep = c.step;
+        EXPECT_EQ(Follows(), c.follows) << c.mode << " " << c.content << " " << c.step;
+    }
 }
