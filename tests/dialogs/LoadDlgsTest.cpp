@@ -631,6 +631,10 @@ struct SLoadDialogs
             t->m_dP2 = 8.0;
             t->m_dAlpha = 90.0;
         }
+        // the global one over the whole member: uniform, the general tools disabled
+        gTrapez.m_dDL = gTrapez.m_dA = gTrapez.m_dC = 0.0;
+        gTrapez.m_dB = gTrapez.m_dLength;
+        gTrapez.m_dP2 = gTrapez.m_dP1;
         for (CTrapezML_MultiPropDlg* t :
              {static_cast<CTrapezML_MultiPropDlg*>(&gTrapezSeveral), static_cast<CTrapezML_MultiPropDlg*>(&lTrapezSeveral),
               static_cast<CTrapezML_MultiPropDlg*>(&pTrapezSeveral)})
