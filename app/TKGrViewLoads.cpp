@@ -94,11 +94,7 @@ void CTKGrView::MapLoadModeCommands()
         {32875, modeLackOfFit},      {32876, modeSupportSettlement}, {32967, modeNodeMass},
         {32968, modeDistMemberMass}, {32970, modeConMemberMass}};
     for (const auto& m : kLoadModes)
-    {
-        const UINT id = m.id;
-        const int mode = m.mode;
-        MapCommand(id, 0, [this, id, mode] { EnterEditMode(id, mode); });
-    }
+        MapModeCommand(m.id, m.mode);
 }
 
 SLoadEditDefaults CTKGrView::GetLoadDefaults() const
