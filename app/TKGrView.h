@@ -25,6 +25,7 @@
 #include "draw/DisplayOptions.h"
 #include "draw/TKDraw2D.h"
 #include "generator/SystemGenerator.h"
+#include "loads/LoadEdit.h"
 #include "model/dPoint.h"
 #include "model/dRect.h"
 #include "platform/core/Collections.h"
@@ -480,6 +481,36 @@ private:
     void EditSelectedSupports(int clicked);
 
 public:
+    // --- load modes 11 to 21 (TKGrViewLoads.cpp) ------------------------------------------
+    // The left button places or removes a load of the mode with the mode's
+    // values, or selects with a box; the right button edits one load, the
+    // selection, or proposes a new load in its dialog. One routine per
+    // family of loads serves the modes (CLoadEditor does the model side);
+    // every change is one undo step. The moves of modes 11 to 15 and 19 to
+    // 21 are OnMouseMoveTrackBox's; OnMouseMoveLoad serves 16 to 18.
+    static bool IsLoadMode(int mode) { return mode >= modeConMemberLoad && mode <= modeConMemberMass; }
+    void OnLButtonDownLoad(UINT flags, CPoint point);
+    void OnLButtonUpLoad(UINT flags, CPoint point);
+    void OnMouseMoveLoad(UINT flags, CPoint point);
+    void OnRButtonDownLoad(UINT flags, CPoint point);
+    // The eleven load-mode commands enter (or leave) their modes.
+    void MapLoadModeCommands();
+    // The values new loads of the modes get, as the view keeps them.
+    SLoadEditDefaults GetLoadDefaults() const;
+    void SetLoadDefaults(const SLoadEditDefaults& defaults);
+    // Drag flag of load mode `mode`: 1 while a box is dragged.
+    int GetLoadDrag(int mode) { return IsLoadMode(mode) ? LoadDrag(mode) : 0; }
+    // Opens load dialog `id` (the ids of LoadEditIds) on `data`; true on OK.
+    bool RunLoadDialog(UINT id, SLoadDialogData& data);
+
+private:
+    int& LoadDrag(int mode);
+    SLoadEditUi LoadEditUi();
+    CdRect LoadWorldBox(CPoint a, CPoint b);
+    // Runs one step of the load editor on the shown load case with the
+    // view's values and finishes it: one undo step, or an update of the
+    // views after a change of the selection alone.
+    void RunLoadEdit(const std::function<SLoadEditOutcome(CLoadEditor&)>& step);
 
 protected:
     // Per-mode input state of the graphic editing (values kept between

@@ -37,9 +37,7 @@ constexpr SModeCommand kModeCommands[] = {
 
 // Commands whose handlers belong to the graphic editing.
 constexpr UINT kPendingCommands[] = {
-    32890, 32889, 32895, 32896, 32897,
-    32874, 32875, 32876, 32967, 32968, 32970, 32894, 32910, 33002, 32973,
-    32955, 32998,
+    32894, 32910, 33002, 32973, 32955, 32998,
 };
 } // namespace
 
@@ -520,4 +518,5 @@ void CTKGrView::MapCommands()
     MapCommand(ZoomAll, 0, [this] { ZoomFullAndNotify(); });
 
     MapGeneratorCommands();
+    MapLoadModeCommands();
 }

@@ -81,26 +81,37 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
     case modeTimberJoints:
         break;
     case modeConMemberLoad:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeConNodeLoad:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeLocalDistLoad:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeGlobalDistLoad:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeProjDistLoad:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeTemperatureLoad:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeLackOfFit:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeSupportSettlement:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeNodeMass:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeDistMemberMass:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeConMemberMass:
+        OnLButtonDownLoad(flags, point);
         break;
     case modeDesign:
         break;
@@ -173,26 +184,37 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
         case modeTimberJoints:
             break;
         case modeConMemberLoad:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeConNodeLoad:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeLocalDistLoad:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeGlobalDistLoad:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeProjDistLoad:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeTemperatureLoad:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeLackOfFit:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeSupportSettlement:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeNodeMass:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeDistMemberMass:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeConMemberMass:
+            OnLButtonUpLoad(flags, point);
             break;
         case modeDesign:
             break;
@@ -268,26 +290,37 @@ void CTKGrView::OnMouseMove(UINT flags, CPoint point)
         case modeTimberJoints:
             break;
         case modeConMemberLoad:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeConNodeLoad:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeLocalDistLoad:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeGlobalDistLoad:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeProjDistLoad:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeTemperatureLoad:
+            OnMouseMoveLoad(flags, point);
             break;
         case modeLackOfFit:
+            OnMouseMoveLoad(flags, point);
             break;
         case modeSupportSettlement:
+            OnMouseMoveLoad(flags, point);
             break;
         case modeNodeMass:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeDistMemberMass:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeConMemberMass:
+            OnMouseMoveTrackBox(flags, point);
             break;
         case modeDesign:
             OnMouseMoveTrackBox(flags, point);
@@ -369,26 +402,37 @@ void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
     case modeTimberJoints:
         break;
     case modeConMemberLoad:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeConNodeLoad:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeLocalDistLoad:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeGlobalDistLoad:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeProjDistLoad:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeTemperatureLoad:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeLackOfFit:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeSupportSettlement:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeNodeMass:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeDistMemberMass:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeConMemberMass:
+        OnRButtonDownLoad(flags, point);
         break;
     case modeDesign:
         break;
