@@ -42,18 +42,6 @@ bool AnyNodeSelected(CSystem& sys)
     return false;
 }
 
-bool DeselectNodes(CSystem& sys)
-{
-    bool any = false;
-    for (UINT i = 0; i < sys.GetNodeCount(); ++i)
-    {
-        CNode* n = sys.GetNodeAt(static_cast<int>(i));
-        any |= n->GetSelected();
-        n->Deselect();
-    }
-    return any;
-}
-
 // The nodes coincident with node `n` (itself included), in index order.
 std::vector<int> CoincidentNodes(CSystem& sys, int n)
 {
@@ -148,7 +136,7 @@ void CTKGrView::HingeButtonDown(int& step, int mode, UINT nFlags, CPoint point)
                 if (sys.GetNodeAt(n)->GetSelected())
                     clear = false;
         }
-        if (clear && DeselectNodes(sys))
+        if (clear && DeselectNodes())
             m_pDocument->UpdateAllViews();
     }
     step = 1;
@@ -188,7 +176,7 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
 
     if (mode == modeHalfHinges)
     {
-        if (DeselectNodes(sys))
+        if (DeselectNodes())
         {
             m_pDocument->UpdateAllViews();
             return;
@@ -215,7 +203,7 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
 
     if (n < 0)
     {
-        if (DeselectNodes(sys))
+        if (DeselectNodes())
             m_pDocument->UpdateAllViews();
         return;
     }
@@ -235,7 +223,7 @@ void CTKGrView::HingeButtonUp(int& step, int mode, UINT nFlags, CPoint point)
     }
     else if (AnyNodeSelected(sys))
     {
-        DeselectNodes(sys);
+        DeselectNodes();
         m_pDocument->UpdateAllViews();
     }
     else if (at.size() >= 2)
@@ -267,7 +255,7 @@ void CTKGrView::HingeRightButton(int& step, int mode, CPoint point)
     if (!m_pDocument)
         return;
     CSystem& sys = m_pDocument->GetSystem();
-    if (DeselectNodes(sys))
+    if (DeselectNodes())
     {
         m_pDocument->UpdateAllViews();
         return;

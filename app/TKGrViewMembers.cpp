@@ -48,18 +48,6 @@ bool AnyMemberSelected(CSystem& sys)
     return false;
 }
 
-bool DeselectMembers(CSystem& sys)
-{
-    bool any = false;
-    for (UINT i = 0; i < sys.GetMemberCount(); ++i)
-    {
-        CMember* m = sys.GetMemberAt(static_cast<int>(i));
-        any |= m->GetSelected();
-        m->Deselect();
-    }
-    return any;
-}
-
 // Toggles every member under the rectangle; true when any was toggled.
 bool ToggleMembersUnder(CSystem& sys, const CdRect& r, bool crossing)
 {
@@ -83,19 +71,6 @@ int LastMemberUnder(CSystem& sys, const CdRect& r, bool crossing)
     for (UINT i = 0; i < sys.GetMemberCount(); ++i)
         if (MemberUnder(*sys.GetMemberAt(static_cast<int>(i)), r, crossing))
             hit = static_cast<int>(i);
-    return hit;
-}
-
-// The last member whose segment crosses an edge of the rectangle.
-int LastMemberCrossing(CSystem& sys, const CdRect& r)
-{
-    int hit = -1;
-    for (UINT i = 0; i < sys.GetMemberCount(); ++i)
-    {
-        const CMember* m = sys.GetMemberAt(static_cast<int>(i));
-        if (SegmentIntersectsRect(At(m->GetStartNode()), At(m->GetEndNode()), r))
-            hit = static_cast<int>(i);
-    }
     return hit;
 }
 
@@ -291,7 +266,7 @@ void CTKGrView::OnLButtonDownMembers(UINT nFlags, CPoint point)
             return;
         }
         m_nMemberStep = 1;
-        if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && !SelectedMemberUnder(sys, pick) && DeselectMembers(sys))
+        if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && !SelectedMemberUnder(sys, pick) && DeselectMembers())
             m_pDocument->UpdateAllViews();
         SetCapture();
         BeginRubberBand(point);
@@ -362,12 +337,12 @@ void CTKGrView::MemberRightButton(int& step, CPoint point)
     if (!m_pDocument)
         return;
     CSystem& sys = m_pDocument->GetSystem();
-    const int hit = LastMemberCrossing(sys, PickRect(point));
+    const int hit = LastMemberCrossing(PickRect(point));
     if (hit >= 0 && sys.GetMemberAt(hit)->GetSelected())
         EditSelectedMembersProperties();
     else if (AnyMemberSelected(sys))
     {
-        DeselectMembers(sys);
+        DeselectMembers();
         m_pDocument->UpdateAllViews();
     }
     else if (hit >= 0)
@@ -391,7 +366,7 @@ void CTKGrView::OnLButtonDownMemberPolygon(UINT nFlags, CPoint point)
     {
         m_nPolygonStep = 1;
         if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && !SelectedMemberUnder(sys, PickRect(point)) &&
-            DeselectMembers(sys))
+            DeselectMembers())
             m_pDocument->UpdateAllViews();
         SetCapture();
         BeginRubberBand(point);
@@ -511,7 +486,7 @@ void CTKGrView::OnLButtonDownSplitMember(UINT nFlags, CPoint point)
     BeginRubberBand(point);
     CSystem& sys = m_pDocument->GetSystem();
     if (!(nFlags & (MK_SHIFT | MK_CONTROL)) && LastMemberUnder(sys, PickRect(point), true) < 0 &&
-        DeselectMembers(sys))
+        DeselectMembers())
         m_pDocument->UpdateAllViews();
 }
 
@@ -544,7 +519,7 @@ void CTKGrView::OnLButtonUpSplitMember(UINT nFlags, CPoint point)
     const unsigned parts = m_nSplitParts > 0 ? static_cast<unsigned>(m_nSplitParts) : 1u;
     if (hit < 0)
     {
-        if (DeselectMembers(sys))
+        if (DeselectMembers())
             m_pDocument->UpdateAllViews();
     }
     else if (nFlags & (MK_SHIFT | MK_CONTROL))
@@ -564,7 +539,7 @@ void CTKGrView::OnLButtonUpSplitMember(UINT nFlags, CPoint point)
     }
     else if (AnyMemberSelected(sys))
     {
-        DeselectMembers(sys);
+        DeselectMembers();
         m_pDocument->UpdateAllViews();
     }
     else
