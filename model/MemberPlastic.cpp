@@ -25,8 +25,8 @@ struct Section
 {
     bool supported = false; // kind I or RH with section and material present
     int kind = -1;
-    bool strong = true;      // bending about the strong axis (angle 0 or pi)
-    bool quarter = false;    // angle pi/2 or 3 pi/2
+    bool strong = true;   // bending about the strong axis (angle 0 or pi)
+    bool quarter = false; // angle pi/2 or 3 pi/2
     double A = 0, Aw = 0, hf = 0, B = 0, r = 0, tw = 0, tf = 0, h = 0, d = 0, W = 0, I = 0, fy = 0, gamma = 1;
     double Vpl = 0, Vd = 0;
 };
@@ -296,7 +296,8 @@ bool WithinLimit(double actual, double limit, bool tolerance)
 }
 } // namespace
 
-bool CMember::IsWithinCapacity(double sigma1, double sigma2, double fy, double gamma, bool tolerance, bool force)
+bool CMember::IsWithinCapacity(double sigma1, double sigma2, double fy, double gamma, bool tolerance,
+                               bool force)
 {
     if (force)
         return true;
@@ -653,7 +654,8 @@ bool CMember::IsHingeWebSlendernessOk(double m, double n, double v, double gamma
     const Section c = ReadSection(*this, gamma);
     if (std::fabs(v) >= kShearCap * c.Vd)
         return false;
-    return WithinLimit(GetWebSlenderness(v, false, gamma), GetHingeWebSlendernessLimit(m, n, v, gamma), false);
+    return WithinLimit(GetWebSlenderness(v, false, gamma), GetHingeWebSlendernessLimit(m, n, v, gamma),
+                       false);
 }
 
 bool CMember::IsHingeWebSlendernessOkTol(double m, double n, double v, double gamma) const
@@ -699,7 +701,8 @@ bool CMember::IsFlangeSlendernessOk(double m, double n, bool elastic, double gam
 
 bool CMember::IsFlangeSlendernessOkTol(double m, double n, bool elastic, double gamma) const
 {
-    return WithinLimit(GetFlangeSlenderness(), FlangeLimitElasticMethods(*this, m, n, elastic, gamma, true), true);
+    return WithinLimit(GetFlangeSlenderness(), FlangeLimitElasticMethods(*this, m, n, elastic, gamma, true),
+                       true);
 }
 
 namespace

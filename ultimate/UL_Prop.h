@@ -11,16 +11,38 @@ class CUL_Prop
 {
 public:
     // Method values.
-    enum { METHOD_EE = 0, METHOD_EP = 1, METHOD_PP = 2 };
+    enum
+    {
+        METHOD_EE = 0,
+        METHOD_EP = 1,
+        METHOD_PP = 2
+    };
     // Theory values.
-    enum { THEORY_FIRST = 0, THEORY_SECOND = 1, THEORY_BOTH = 2 };
+    enum
+    {
+        THEORY_FIRST = 0,
+        THEORY_SECOND = 1,
+        THEORY_BOTH = 2
+    };
     // Interaction relations: nonlinear M-N-V, nonlinear M-N, bilinear
     // M-N-V table, bilinear M-N table, linear M-N.
-    enum { INTERACTION_MNV = 0, INTERACTION_MN = 1, INTERACTION_TABLE_MNV = 2, INTERACTION_TABLE_MN = 3,
-           INTERACTION_LINEAR = 4 };
+    enum
+    {
+        INTERACTION_MNV = 0,
+        INTERACTION_MN = 1,
+        INTERACTION_TABLE_MNV = 2,
+        INTERACTION_TABLE_MN = 3,
+        INTERACTION_LINEAR = 4
+    };
     // Slenderness-check values: in plastic hinges only, none, cross-sections
     // only, both.
-    enum { SLENDER_HINGES = 0, SLENDER_NONE = 1, SLENDER_SECTIONS = 2, SLENDER_BOTH = 3 };
+    enum
+    {
+        SLENDER_HINGES = 0,
+        SLENDER_NONE = 1,
+        SLENDER_SECTIONS = 2,
+        SLENDER_BOTH = 3
+    };
 
     CUL_Prop() = default;
     CUL_Prop(const CUL_Prop&) = default;

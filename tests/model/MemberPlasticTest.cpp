@@ -52,9 +52,9 @@ struct PlasticMember : ::testing::Test
         section->SetTf(kTf);
         section->SetR(kR);
         section->SetHRed(kHRed);
-        member = std::make_unique<CMember>(&sys, 0, "M1", &start, &end, section.get(), section.get(), &steel, 1,
-                                           1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0.0, 0.0, 0.0,
-                                           0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+        member = std::make_unique<CMember>(&sys, 0, "M1", &start, &end, section.get(), section.get(), &steel,
+                                           1, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0.0, 0.0,
+                                           0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
         return *member;
     }
 };
@@ -98,8 +98,8 @@ TEST_F(PlasticMember, BendingAloneUsesThePlasticMomentUnderEveryRelation)
     const CMember& m = Make();
     for (int kind = 0; kind <= 4; ++kind)
         for (const double moment : {-75.0, 10.0, 80.0, 120.0})
-            ExpectRel(m.GetPlasticUtilisation(kind, moment, 0.0, 0.0, kGamma), std::fabs(moment) / Mpl(), kTol,
-                      "utilisation of M alone");
+            ExpectRel(m.GetPlasticUtilisation(kind, moment, 0.0, 0.0, kGamma), std::fabs(moment) / Mpl(),
+                      kTol, "utilisation of M alone");
 }
 
 TEST_F(PlasticMember, ShearIsCappedOrIgnoredByRelation)
@@ -121,8 +121,8 @@ TEST_F(PlasticMember, ShearIsCappedOrIgnoredByRelation)
     const double s = std::sqrt(1.0 - 0.36);
     const double av = kA - (1.0 - s) * kAw;
     const double w = s * kAw / av;
-    ExpectRel(m.GetPlasticMomentInteraction(0, 0.0, 0.0, v, kGamma), (2.0 - w) / 4.0 * kHf * av * kFy / kGamma,
-              kTol, "M_V");
+    ExpectRel(m.GetPlasticMomentInteraction(0, 0.0, 0.0, v, kGamma),
+              (2.0 - w) / 4.0 * kHf * av * kFy / kGamma, kTol, "M_V");
     ExpectRel(m.GetReducedPlasticNormalForce(0, 0.0, 0.0, v, kGamma), av * kFy / kGamma, kTol, "N_V");
 }
 
@@ -136,12 +136,12 @@ TEST_F(PlasticMember, BilinearTableRowsAndColumnsAtTheirBounds)
         double nt, v, expected;
     };
     const Case cases[] = {
-        {2, 0.1, 0.0, mt},                              // n_t = 0.1 takes the first row
-        {2, 0.1000001, 0.0, 0.9 * mt + 0.1000001},      // just above: second row
-        {2, 0.05, 0.33, mt},                            // v = 0.33 takes the first column
+        {2, 0.1, 0.0, mt},                         // n_t = 0.1 takes the first row
+        {2, 0.1000001, 0.0, 0.9 * mt + 0.1000001}, // just above: second row
+        {2, 0.05, 0.33, mt},                       // v = 0.33 takes the first column
         {2, 0.05, 0.5, 0.88 * mt + 0.37 * 0.5},
         {2, 0.5, 0.5, 0.8 * mt + 0.89 * 0.5 + 0.33 * 0.5},
-        {3, 0.5, 0.5, 0.9 * mt + 0.5},                  // relation 3 ignores the shear
+        {3, 0.5, 0.5, 0.9 * mt + 0.5}, // relation 3 ignores the shear
         {2, 1.0, 0.0, 0.9 * mt + 1.0},
     };
     for (const Case& c : cases)
@@ -198,15 +198,12 @@ TEST_F(PlasticMember, LimitMomentOnARayHasUtilisationOne)
         {CS_KIND_I, 0.0, 0, -0.5, 0.0},  // quadratic branch (N in the web)
         {CS_KIND_I, 0.0, 0, -20.0, 0.0}, // linear branch
         {CS_KIND_I, 0.0, 0, 8.0, 0.5},   // with shear
-        {CS_KIND_I, 0.0, 1, -3.0, 0.7},
-        {CS_KIND_I, 0.0, 4, -6.0, 0.0},
+        {CS_KIND_I, 0.0, 1, -3.0, 0.7},  {CS_KIND_I, 0.0, 4, -6.0, 0.0},
         {CS_KIND_I, 0.0, 3, -30.0, 0.0}, // bilinear table, second row
         {CS_KIND_I, q, 0, -1.0, 0.0},    // weak axis, N in the web
         {CS_KIND_I, q, 0, -40.0, 0.3},   // weak axis, flanges take N
-        {CS_KIND_I, q, 1, 25.0, 0.0},
-        {CS_KIND_RH, 0.0, 0, -12.0, 0.2},
-        {CS_KIND_RH, q, 0, -2.0, 0.0},
-        {CS_KIND_RH, q, 0, -60.0, 0.0},
+        {CS_KIND_I, q, 1, 25.0, 0.0},    {CS_KIND_RH, 0.0, 0, -12.0, 0.2},
+        {CS_KIND_RH, q, 0, -2.0, 0.0},   {CS_KIND_RH, q, 0, -60.0, 0.0},
     };
     for (const Case& c : cases)
     {
@@ -224,8 +221,8 @@ TEST_F(PlasticMember, LimitMomentOnARayHasUtilisationOne)
                 EXPECT_GT(limit, 0.0) << "magnitude";
             const double lm = std::copysign(limit, moment);
             const double u = m.GetPlasticUtilisation(c.relation, lm, v, c.ratio * lm, kGamma);
-            EXPECT_NEAR(u, 1.0, 1e-9) << c.sectionKind << " " << c.angle << " " << c.relation << " "
-                                      << c.ratio << " " << sign;
+            EXPECT_NEAR(u, 1.0, 1e-9)
+                << c.sectionKind << " " << c.angle << " " << c.relation << " " << c.ratio << " " << sign;
         }
     }
 }

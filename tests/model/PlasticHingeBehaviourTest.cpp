@@ -52,9 +52,9 @@ struct HingeStructure : ::testing::Test
     void AddMember(CNode* a, CNode* b)
     {
         const int index = static_cast<int>(sys.members.size());
-        sys.members.push_back(std::make_unique<CMember>(&sys, index, "M", a, b, &section, &section, &material, 1,
-                                                        1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0.0,
-                                                        0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0));
+        sys.members.push_back(std::make_unique<CMember>(
+            &sys, index, "M", a, b, &section, &section, &material, 1, 1.0, CdPoint(), CdPoint(), true, false,
+            0.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0));
     }
 
     // 0 -- 3 m -- main | second -- 4 m -- 3, and a column 3 -- 4.
@@ -73,8 +73,9 @@ struct HingeStructure : ::testing::Test
     std::unique_ptr<CMomentPlasticHinge> Moment(bool inside, double moment = 50.0, double currentTotal = 0.0,
                                                 double total = 0.0, double allowable = 0.2)
     {
-        return std::make_unique<CMomentPlasticHinge>(&sys, 0, "1", main, second, inside, moment, 0.0, 0.0, 0.0,
-                                                     0.0, currentTotal, 0.0, 0.0, 0.0, total, 0.0, allowable);
+        return std::make_unique<CMomentPlasticHinge>(&sys, 0, "1", main, second, inside, moment, 0.0, 0.0,
+                                                     0.0, 0.0, currentTotal, 0.0, 0.0, 0.0, total, 0.0,
+                                                     allowable);
     }
     std::unique_ptr<CNormalForcePlasticHinge> Normal(double force = 300.0, double currentElongation = 0.0,
                                                      double strain = 0.0)
@@ -122,13 +123,12 @@ TEST_F(HingeStructure, UnloadingTestOfMomentHinges)
         bool plain, tolerant;
     };
     const Case cases[] = {
-        {50.0, 0.004, -1.0, true, true},       // too small a rotation to judge
-        {50.0, 0.011999, -0.01, true, false},  // 1.1998 < ratio <= 1.2
-        {50.0, 0.0121, -0.01, false, false},   // shrank by more than a sixth
-        {50.0, 0.01, 0.01, false, false},      // rotation with the moment's sign
-        {-50.0, 0.01, -0.01, false, false},
-        {-50.0, -0.02, 0.02, true, true},
-        {50.0, 0.01, -0.004, true, true},      // current rotation below 0.005
+        {50.0, 0.004, -1.0, true, true},      // too small a rotation to judge
+        {50.0, 0.011999, -0.01, true, false}, // 1.1998 < ratio <= 1.2
+        {50.0, 0.0121, -0.01, false, false},  // shrank by more than a sixth
+        {50.0, 0.01, 0.01, false, false},     // rotation with the moment's sign
+        {-50.0, 0.01, -0.01, false, false},   {-50.0, -0.02, 0.02, true, true},
+        {50.0, 0.01, -0.004, true, true}, // current rotation below 0.005
     };
     for (const Case& c : cases)
     {
@@ -219,12 +219,9 @@ TEST_F(HingeStructure, ElongationUpdateAndUnloadingTest)
         bool plain, tolerant;
     };
     const Case cases[] = {
-        {0.0009, 0.0, true, true},
-        {0.002, 0.0019, false, false},     // 0.002 > 0.001919
-        {0.002, 0.00199, true, true},
-        {0.002, 0.00198, false, true},     // 1/90 lets 0.0020022 pass
-        {0.002, 0.00197, false, false},
-        {0.00100, 0.0005, true, true},     // below the tolerant threshold 0.00101
+        {0.0009, 0.0, true, true},      {0.002, 0.0019, false, false}, // 0.002 > 0.001919
+        {0.002, 0.00199, true, true},   {0.002, 0.00198, false, true}, // 1/90 lets 0.0020022 pass
+        {0.002, 0.00197, false, false}, {0.00100, 0.0005, true, true}, // below the tolerant threshold 0.00101
     };
     for (const Case& c : cases)
     {

@@ -1,0 +1,150 @@
+#include "ultimate/ULFailureCriteria.h"
+
+#include "model/CrossSection.h"
+#include "model/IQMember.h"
+#include "model/IQSystem.h"
+#include "model/Material.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace
+{
+// The first member (index order) for which `fails` holds; -1 when none.
+int FirstFailing(const IQSystem& system, const std::function<bool(const IQMember&)>& fails)
+{
+    const int count = static_cast<int>(system.GetMemberCount());
+    for (int i = 0; i < count; ++i)
+        if (const IQMember* member = system.GetMember(i); member && fails(*member))
+            return i;
+    return -1;
+}
+
+bool Report(int failing, int& failedMember)
+{
+    if (failing < 0)
+        return true;
+    failedMember = failing;
+    return false;
+}
+
+bool Is(const CString& s, const char* text)
+{
+    return std::strcmp(static_cast<const char*>(s), text) == 0;
+}
+} // namespace
+
+bool CULFailureCriteria::CheckStandard(const IQSystem& system, int& failedMember)
+{
+    return Report(FirstFailing(system,
+                               [](const IQMember& m)
+                               {
+                                   const CMaterial* mat = m.GetMaterial();
+                                   if (!mat)
+                                       return true;
+                                   const CString& cls = mat->GetNormClass();
+                                   const CString& name = mat->GetNormName();
+                                   return !((Is(cls, "OeNORM") && Is(name, "B4300")) ||
+                                            (Is(cls, "DIN") && Is(name, "18800")));
+                               }),
+                  failedMember);
+}
+
+bool CULFailureCriteria::CheckSectionKinds(const IQSystem& system, int& failedMember)
+{
+    return Report(FirstFailing(system,
+                               [](const IQMember& m)
+                               {
+                                   const CCrossSection* cs = m.GetStartCrossSection();
+                                   return !cs || (cs->GetKind() != CS_KIND_I && cs->GetKind() != CS_KIND_RH);
+                               }),
+                  failedMember);
+}
+
+bool CULFailureCriteria::CheckInteractionSection(const IQSystem& system, int interaction, int& failedMember)
+{
+    if (interaction != 2 && interaction != 3 && interaction != 4)
+        return true;
+    return Report(FirstFailing(system,
+                               [](const IQMember& m)
+                               {
+                                   const CCrossSection* cs = m.GetStartCrossSection();
+                                   return !cs || cs->GetKind() != CS_KIND_I || cs->GetAngle() != 0.0;
+                               }),
+                  failedMember);
+}
+
+bool CULFailureCriteria::CheckSectionData(const IQSystem& system, int& failedMember)
+{
+    if (system.GetMemberCount() == 0)
+        return false;
+    return Report(FirstFailing(system,
+                               [](const IQMember& m)
+                               {
+                                   const CCrossSection* cs = m.GetStartCrossSection();
+                                   if (!cs)
+                                       return true;
+                                   const bool common = cs->HasIT() && cs->HasH() && cs->HasB() &&
+                                                       cs->HasR() && cs->HasTw() && cs->HasWplY() &&
+                                                       cs->HasWplZ() && cs->HasIw();
+                                   if (cs->GetKind() == CS_KIND_I)
+                                       return !(common && cs->HasAvz() && cs->HasHRed());
+                                   if (cs->GetKind() == CS_KIND_RH)
+                                       return !(common && cs->HasTf());
+                                   return true;
+                               }),
+                  failedMember);
+}
+
+bool CULFailureCriteria::CheckMaterialSafety(double gamma)
+{
+    return gamma > 0.0;
+}
+
+bool CULFailureCriteria::CheckYieldStrength(const IQSystem& system, int& failedMember)
+{
+    return Report(FirstFailing(system,
+                               [](const IQMember& m)
+                               {
+                                   const CMaterial* mat = m.GetMaterial();
+                                   return !mat || !(mat->GetFy() > 0.0);
+                               }),
+                  failedMember);
+}
+
+bool CULFailureCriteria::CheckSameSections(const IQSystem& system, int& failedMember)
+{
+    return Report(FirstFailing(system,
+                               [](const IQMember& m)
+                               {
+                                   const CCrossSection* s = m.GetStartCrossSection();
+                                   const CCrossSection* e = m.GetEndCrossSection();
+                                   return !s || !e || s->GetID() != e->GetID();
+                               }),
+                  failedMember);
+}
+
+bool CULFailureCriteria::IsElasticSampleOk(const IQMember& member, double m, double n, double q, double gamma)
+{
+    const CCrossSection* cs = member.GetStartCrossSection();
+    const CMaterial* mat = member.GetMaterial();
+    if (!cs || !mat)
+        return false;
+    const double fy = mat->GetFy();
+    const double f = fy / gamma;
+    const double s1 = n / cs->GetA() - m / cs->GetWy2();
+    const double s2 = n / cs->GetA() + m / cs->GetWy2();
+    // Shear area of the plastic shear force: the web about the strong axis,
+    // both flanges about the weak axis of an I section.
+    const double shearArea = fy > 0.0 ? member.GetPlasticShearForce() * std::sqrt(3.0) / fy : 0.0;
+    const double tau = shearArea > 0.0 ? q / shearArea : (q == 0.0 ? 0.0 : INFINITY);
+    if (std::sqrt(s1 * s1 + 3.0 * tau * tau) <= f && std::sqrt(s2 * s2 + 3.0 * tau * tau) <= f)
+        return true;
+    const auto edge = [&](double s)
+    {
+        return (std::fabs(s) <= f && std::fabs(tau) <= 0.5 * f / std::sqrt(3.0)) ||
+               (std::fabs(s) <= 0.5 * f && std::fabs(tau) <= f / std::sqrt(3.0));
+    };
+    return edge(s1) && edge(s2);
+}

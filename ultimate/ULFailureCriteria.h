@@ -1,0 +1,40 @@
+#pragma once
+// The checks that decide whether an ultimate-load calculation may start on a
+// structure, and the elastic stress check of one sample under the method
+// E-E. Each start check is true when the structure passes; on failure the
+// checks that name a member give its index through `failedMember` (left
+// unchanged otherwise). Every check looks at all members in index order and
+// reports the first that fails.
+
+class IQSystem;
+class IQMember;
+
+class CULFailureCriteria
+{
+public:
+    // Every member's material belongs to "OeNORM" "B4300" or "DIN" "18800"
+    // (exact, case-sensitive).
+    static bool CheckStandard(const IQSystem& system, int& failedMember);
+    // Every member's start section is of kind I or RH.
+    static bool CheckSectionKinds(const IQSystem& system, int& failedMember);
+    // Interactions 2, 3 and 4 hold only for I sections about the strong
+    // axis (angle exactly 0): every member's start section must be one.
+    // Other interactions always pass.
+    static bool CheckInteractionSection(const IQSystem& system, int interaction, int& failedMember);
+    // Every member's start section has the values its kind needs. A
+    // structure without members fails without naming one.
+    static bool CheckSectionData(const IQSystem& system, int& failedMember);
+    // The material safety factor divides the yield strength: it must be > 0.
+    static bool CheckMaterialSafety(double gamma);
+    // Every member's yield strength is above 0: a yield strength of 0 would
+    // divide every capacity by zero.
+    static bool CheckYieldStrength(const IQSystem& system, int& failedMember);
+    // Every member's start and end section are the same section.
+    static bool CheckSameSections(const IQSystem& system, int& failedMember);
+
+    // Elastic stresses of one sample (M in kNm, N and Q in kN) within
+    // fy/gamma: von Mises at both edges, or each edge within the reduced
+    // normal-and-shear pairs. The shear stress is Q over the shear area of
+    // the plastic shear force.
+    static bool IsElasticSampleOk(const IQMember& member, double m, double n, double q, double gamma);
+};
