@@ -2,8 +2,12 @@
 
 #include "model/CrossSection.h"
 #include "model/IQMember.h"
+#include "model/IQNode.h"
 #include "model/IQSystem.h"
 #include "model/Material.h"
+#include "model/MomentPlasticHinge.h"
+#include "model/NormalForcePlasticHinge.h"
+#include "results/IQResultsR1.h"
 
 #include <cmath>
 #include <cstring>
@@ -147,4 +151,57 @@ bool CULFailureCriteria::IsElasticSampleOk(const IQMember& member, double m, dou
                (std::fabs(s) <= 0.5 * f && std::fabs(tau) <= f / std::sqrt(3.0));
     };
     return edge(s1) && edge(s2);
+}
+
+namespace
+{
+struct Displacement
+{
+    double u = 0.0, w = 0.0, phi = 0.0;
+};
+
+Displacement NodeDisplacement(const IQLoadCaseR1& r, const IQNode* node)
+{
+    Displacement d;
+    if (!node)
+        return d;
+    const int index = node->GetIndex();
+    if (index < 0 || index >= r.GetNodeCount())
+        return d;
+    if (const IQNodeR1* nr = r.GetNodeR1(index))
+    {
+        d.u = nr->GetU();
+        d.w = nr->GetW();
+        d.phi = nr->GetPhi();
+    }
+    return d;
+}
+} // namespace
+
+bool CULFailureCriteria::CheckDissipation(const IQLoadCaseR1& r, const IQSystem& structure, bool tolerant)
+{
+    bool ok = true;
+    const int moments = static_cast<int>(structure.GetMomentPlasticHingeCount());
+    for (int i = 0; i < moments; ++i)
+    {
+        auto* hinge = dynamic_cast<CMomentPlasticHinge*>(structure.GetMomentPlasticHinge(i));
+        if (!hinge)
+            continue;
+        hinge->UpdateRotations(NodeDisplacement(r, hinge->GetMainNode()).phi,
+                               NodeDisplacement(r, hinge->GetNode()).phi);
+        ok = (tolerant ? hinge->CheckRotationTol() : hinge->CheckRotation()) && ok;
+    }
+    const int normals = static_cast<int>(structure.GetNormalForcePlasticHingeCount());
+    for (int i = 0; i < normals; ++i)
+    {
+        auto* hinge = dynamic_cast<CNormalForcePlasticHinge*>(structure.GetNormalForcePlasticHinge(i));
+        if (!hinge || !hinge->GetMainNode() || !hinge->GetNode())
+            continue;
+        const IQNode* a = hinge->GetMainNode();
+        const IQNode* d = hinge->GetNode();
+        const Displacement da = NodeDisplacement(r, a), dd = NodeDisplacement(r, d);
+        hinge->UpdateElongation(a->GetX() + da.u, d->GetX() + dd.u, a->GetZ() + da.w, d->GetZ() + dd.w);
+        ok = hinge->CheckElongation() && ok;
+    }
+    return ok;
 }

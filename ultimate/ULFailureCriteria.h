@@ -8,6 +8,7 @@
 
 class IQSystem;
 class IQMember;
+class IQLoadCaseR1;
 
 class CULFailureCriteria
 {
@@ -31,6 +32,14 @@ public:
     static bool CheckYieldStrength(const IQSystem& system, int& failedMember);
     // Every member's start and end section are the same section.
     static bool CheckSameSections(const IQSystem& system, int& failedMember);
+
+    // Brings every hinge of `structure` up to date with the results `r` and
+    // tests it for unloading: moment hinges take the rotations of their two
+    // nodes (unloading factor 1.2, tolerant 1.1998), normal-force hinges the
+    // displaced positions of their nodes (1 % in both variants). Every hinge
+    // is updated; the result is true when none unloads. A node without
+    // results counts as not displaced.
+    static bool CheckDissipation(const IQLoadCaseR1& r, const IQSystem& structure, bool tolerant);
 
     // Elastic stresses of one sample (M in kNm, N and Q in kN) within
     // fy/gamma: von Mises at both edges, or each edge within the reduced
