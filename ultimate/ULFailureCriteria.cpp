@@ -9,6 +9,7 @@
 #include "model/NormalForcePlasticHinge.h"
 #include "results/IQResultsR1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -204,4 +205,64 @@ bool CULFailureCriteria::CheckDissipation(const IQLoadCaseR1& r, const IQSystem&
         ok = hinge->CheckElongation() && ok;
     }
     return ok;
+}
+
+namespace
+{
+// |u(last sample) - u(first sample)| of member `index` when it is attached
+// to `node`; 0 otherwise (a hinge node without a member adds nothing).
+double AxialChange(const IQLoadCaseR1& r, const IQSystem& structure, int index, const IQNode* node)
+{
+    if (!node || index < 0 || index >= static_cast<int>(structure.GetMemberCount()) ||
+        index >= r.GetMemberCount())
+        return 0.0;
+    const IQMember* member = structure.GetMember(index);
+    if (!member)
+        return 0.0;
+    const IQNode* s = member->GetStartNode();
+    const IQNode* e = member->GetEndNode();
+    const int at = node->GetIndex();
+    if (!((s && s->GetIndex() == at) || (e && e->GetIndex() == at)))
+        return 0.0;
+    const IQMemberR1* mr = r.GetMemberR1(index);
+    if (!mr || mr->GetSampleCount() == 0)
+        return 0.0;
+    return std::fabs(mr->GetSample(mr->GetSampleCount() - 1)->GetU() - mr->GetSample(0)->GetU());
+}
+} // namespace
+
+bool CULFailureCriteria::CheckHingeStrains(const IQLoadCaseR1& r, const IQSystem& structure, bool tolerant)
+{
+    bool ok = true;
+    const int count = static_cast<int>(structure.GetNormalForcePlasticHingeCount());
+    for (int i = 0; i < count; ++i)
+    {
+        const IQNormalForcePlasticHinge* hinge = structure.GetNormalForcePlasticHinge(i);
+        if (!hinge)
+            continue;
+        const double e = std::fabs(hinge->GetCurrentPlasticStrain()) +
+                         AxialChange(r, structure, hinge->GetMainMemberIndex(), hinge->GetMainNode()) +
+                         AxialChange(r, structure, hinge->GetSecondMemberIndex(), hinge->GetNode());
+        ok = (tolerant ? hinge->CheckStrainTol(e) : hinge->CheckStrain(e)) && ok;
+    }
+    return ok;
+}
+
+bool CULFailureCriteria::CheckElasticStresses(const IQLoadCaseR1& r, const IQSystem& structure, double gamma)
+{
+    const int count = std::min(static_cast<int>(structure.GetMemberCount()), r.GetMemberCount());
+    for (int i = 0; i < count; ++i)
+    {
+        const IQMember* member = structure.GetMember(i);
+        const IQMemberR1* mr = r.GetMemberR1(i);
+        if (!member || !mr)
+            continue;
+        for (int k = 0; k < mr->GetSampleCount(); ++k)
+        {
+            const IQSampleR1* sample = mr->GetSample(k);
+            if (sample && !IsElasticSampleOk(*member, sample->GetM(), sample->GetN(), sample->GetQ(), gamma))
+                return false;
+        }
+    }
+    return true;
 }

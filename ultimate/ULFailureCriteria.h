@@ -41,6 +41,14 @@ public:
     // results counts as not displaced.
     static bool CheckDissipation(const IQLoadCaseR1& r, const IQSystem& structure, bool tolerant);
 
+    // Strain of every normal-force hinge within the hardening range: the
+    // hinge's elongation plus the change of u along the members attached
+    // at its two nodes, judged by the hinge's strain check (tolerant: its
+    // elongation raised by a thousandth). True when there is no such hinge.
+    static bool CheckHingeStrains(const IQLoadCaseR1& r, const IQSystem& structure, bool tolerant);
+    // Elastic stresses of every sample of every member with results (E-E).
+    static bool CheckElasticStresses(const IQLoadCaseR1& r, const IQSystem& structure, double gamma);
+
     // Elastic stresses of one sample (M in kNm, N and Q in kN) within
     // fy/gamma: von Mises at both edges, or each edge within the reduced
     // normal-and-shear pairs. The shear stress is Q over the shear area of
