@@ -1,5 +1,7 @@
 #include "ultimate/ULFailureCriteria.h"
 
+#include "ultimate/UL_Prop.h"
+
 #include "model/CrossSection.h"
 #include "model/IQMember.h"
 #include "model/IQNode.h"
@@ -265,4 +267,42 @@ bool CULFailureCriteria::CheckElasticStresses(const IQLoadCaseR1& r, const IQSys
         }
     }
     return true;
+}
+
+bool CULFailureCriteria::CheckHinges(const IQSystem& structure,
+                                     const std::function<HingeForces(int)>& forcesAt, const CUL_Prop& options,
+                                     bool tolerant)
+{
+    const double gamma = options.GetMaterialSafety();
+    const bool slenderness = options.GetSlendernessCheck() == CUL_Prop::SLENDER_HINGES ||
+                             options.GetSlendernessCheck() == CUL_Prop::SLENDER_BOTH;
+    const bool rotation = options.GetRotationCheck() == 0;
+    bool ok = true;
+    const int count = static_cast<int>(structure.GetMomentPlasticHingeCount());
+    for (int i = 0; i < count; ++i)
+    {
+        const IQMomentPlasticHinge* hinge = structure.GetMomentPlasticHinge(i);
+        const IQMember* member = hinge ? hinge->GetMember() : nullptr;
+        // A hinge without a member has no section to judge: it fails.
+        if (!member)
+        {
+            ok = false;
+            continue;
+        }
+        const HingeForces f = forcesAt(i);
+        bool web = true, flange = true;
+        if (slenderness)
+        {
+            web = tolerant ? member->IsHingeWebSlendernessOkTol(f.m, f.n, f.q, gamma)
+                           : member->IsHingeWebSlendernessOk(f.m, f.n, f.q, gamma);
+            flange = tolerant ? member->IsHingeFlangeSlendernessOkTol(f.m, f.n, gamma)
+                              : member->IsHingeFlangeSlendernessOk(f.m, f.n, gamma);
+        }
+        const bool shear =
+            tolerant ? member->IsShearBelowLimit2(f.q, gamma) : member->IsShearBelowLimit(f.q, gamma);
+        const bool rotates =
+            tolerant ? hinge->CheckAllowableRotationTol(rotation) : hinge->CheckAllowableRotation(rotation);
+        ok = ok && web && flange && shear && rotates;
+    }
+    return ok;
 }

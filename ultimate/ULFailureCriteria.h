@@ -6,9 +6,12 @@
 // unchanged otherwise). Every check looks at all members in index order and
 // reports the first that fails.
 
+#include <functional>
+
 class IQSystem;
 class IQMember;
 class IQLoadCaseR1;
+class CUL_Prop;
 
 class CULFailureCriteria
 {
@@ -48,6 +51,19 @@ public:
     static bool CheckHingeStrains(const IQLoadCaseR1& r, const IQSystem& structure, bool tolerant);
     // Elastic stresses of every sample of every member with results (E-E).
     static bool CheckElasticStresses(const IQLoadCaseR1& r, const IQSystem& structure, double gamma);
+
+    // Internal forces at a moment hinge (kNm, kN).
+    struct HingeForces
+    {
+        double m = 0.0, n = 0.0, q = 0.0;
+    };
+    // Every moment hinge of `structure` with the forces that `forcesAt`
+    // gives for its index: the width-to-thickness tests of its member when
+    // the options check hinges (slenderness check 0 or 3), the shear limit,
+    // and the allowable rotation when the options check rotations. The
+    // tolerant variant uses the stricter tests of each.
+    static bool CheckHinges(const IQSystem& structure, const std::function<HingeForces(int)>& forcesAt,
+                            const CUL_Prop& options, bool tolerant);
 
     // Elastic stresses of one sample (M in kNm, N and Q in kN) within
     // fy/gamma: von Mises at both edges, or each edge within the reduced

@@ -5,11 +5,15 @@
 #include "model/IQSystem.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/MomentPlasticHinge.h"
 #include "model/Node.h"
 #include "model/NormalForcePlasticHinge.h"
 #include "results/LoadCaseR1.h"
 #include "results/MemberR1.h"
 #include "ultimate/ULFailureCriteria.h"
+#include "ultimate/UL_Prop.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +37,13 @@ public:
     }
     std::vector<std::unique_ptr<CNode>> nodes;
     std::vector<std::unique_ptr<CMember>> members;
+    UINT GetMomentPlasticHingeCount() const override { return static_cast<UINT>(moments.size()); }
+    IQMomentPlasticHinge* GetMomentPlasticHinge(int i) const override
+    {
+        return moments[static_cast<size_t>(i)].get();
+    }
     std::vector<std::unique_ptr<CNormalForcePlasticHinge>> normals;
+    std::vector<std::unique_ptr<CMomentPlasticHinge>> moments;
 };
 
 constexpr double kFy = 240000.0, kE = 2.1e8;
@@ -120,4 +130,44 @@ TEST_F(LoadFactorChecks, ElasticStressesOverAllSamples)
     // The second member yields: the check looks past the first.
     Results(1, 0.0, 0.0, 1.01 * f * w);
     EXPECT_FALSE(CULFailureCriteria::CheckElasticStresses(r, sys, gamma));
+}
+
+TEST_F(LoadFactorChecks, MomentHingeChecksByOption)
+{
+    section.SetR(0.015);
+    section.SetHRed(0.1904);
+    // A hinge at the end of member 0 whose current total rotation is 0.15.
+    sys.moments.push_back(
+        std::make_unique<CMomentPlasticHinge>(&sys, 0, "1", sys.nodes[1].get(), sys.nodes[2].get(), false,
+                                              80.0, 0.0, 0.0, 0.0, 0.0, 0.15, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2));
+    const double vd = sys.members[0]->GetPlasticShearForce() / 1.1;
+    struct Case
+    {
+        const char* what;
+        double m, n, q, allowable;
+        int slenderness, rotation;
+        bool plain, tolerant;
+    };
+    const Case cases[] = {
+        {"sound", 80.0, 0.0, 0.1 * vd, 0.2, CUL_Prop::SLENDER_HINGES, 0, true, true},
+        {"shear at the plain limit", 80.0, 0.0, 0.89999 * vd, 0.2, CUL_Prop::SLENDER_NONE, 0, true, false},
+        {"shear beyond", 80.0, 0.0, 0.9 * vd, 0.2, CUL_Prop::SLENDER_NONE, 0, false, false},
+        // The shear-reduced web at 0.8995 V_d is too slender for a hinge.
+        {"web too slender", 80.0, 0.0, 0.8995 * vd, 0.2, CUL_Prop::SLENDER_BOTH, 0, false, false},
+        {"web not checked", 80.0, 0.0, 0.8995 * vd, 0.2, CUL_Prop::SLENDER_SECTIONS, 0, true, false},
+        {"rotation at the limit", 80.0, 0.0, 0.0, 0.15, CUL_Prop::SLENDER_HINGES, 0, true, false},
+        {"rotation beyond", 80.0, 0.0, 0.0, 0.1, CUL_Prop::SLENDER_HINGES, 0, false, false},
+        {"rotation not checked", 80.0, 0.0, 0.0, 0.1, CUL_Prop::SLENDER_HINGES, 1, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        CUL_Prop options;
+        options.SetMaterialSafety(1.1);
+        options.SetSlendernessCheck(c.slenderness);
+        options.SetRotationCheck(c.rotation);
+        sys.moments[0]->SetAllowableRotation(c.allowable);
+        const auto forces = [&c](int) { return CULFailureCriteria::HingeForces{c.m, c.n, c.q}; };
+        EXPECT_EQ(CULFailureCriteria::CheckHinges(sys, forces, options, false), c.plain) << c.what;
+        EXPECT_EQ(CULFailureCriteria::CheckHinges(sys, forces, options, true), c.tolerant) << c.what;
+    }
 }
