@@ -97,4 +97,57 @@ public:
                                        CMatrix<double>& beddingX, CMatrix<double>& beddingZ,
                                        CMatrix<double>& beddingPhi, CMatrix<double>& zero2,
                                        CMatrix<double>& zero3, double& value1, double& value2) const = 0;
+    // Plastic capacities and width-to-thickness checks for the ultimate-load
+    // calculation by plastic hinges. All read the start section, the material
+    // and the Iy reduction at each call and change nothing. Forces in kN and
+    // kNm, lengths in m, fy in kN/m²; gamma is the material safety factor.
+    // `kind` is the interaction relation: 0 nonlinear M-N-V, 1 nonlinear M-N,
+    // 2 bilinear M-N-V table, 3 bilinear M-N table, 4 linear M-N. Only
+    // sections of kind I and RH have capacities; every other kind gives 0.
+    // Special results: 1e6 means no limit applies, -10 (flange limit) that
+    // neither N nor M acts, -100 (plastic web limit, web ratio) and 0
+    // (elastic web limit) that the shear force reaches 0.89999 Vpl/gamma.
+
+    // Utilisation of the section under the interaction (1 = exhausted).
+    virtual double GetPlasticUtilisation(int kind, double m, double v, double n, double gamma) const = 0;
+    // Limit moment when M and N grow in proportion, signed like M.
+    virtual double GetReducedPlasticMomentNV(int kind, double m, double n, double v, double gamma) const = 0;
+    virtual double GetPlasticShearForce() const = 0;
+    virtual double GetPlasticMomentInteraction(int kind, double unused, double n, double v, double gamma) const = 0;
+    virtual double GetReducedPlasticNormalForce(int kind, double unused1, double unused2, double v,
+                                                double gamma) const = 0;
+    // abs(abs(a) - abs(x)) / abs(a) <= 0.1.
+    virtual bool IsWithinTenPercent(double x, double a) const = 0;
+    // Width-to-thickness tests of a plastic hinge (plastic-plastic limits);
+    // the Tol variants are stricter by a thousandth of the limit.
+    virtual bool IsHingeWebSlendernessOk(double m, double n, double v, double gamma) const = 0;
+    virtual bool IsHingeWebSlendernessOkTol(double m, double n, double v, double gamma) const = 0;
+    virtual bool IsHingeFlangeSlendernessOk(double m, double n, double gamma) const = 0;
+    virtual bool IsHingeFlangeSlendernessOkTol(double m, double n, double gamma) const = 0;
+    // Width-to-thickness tests of a section under the elastic methods;
+    // `elastic` set selects elastic-elastic, clear elastic-plastic.
+    virtual bool IsWebSlendernessOk(double m, double n, double v, bool elastic, double gamma) const = 0;
+    virtual bool IsWebSlendernessOkTol(double m, double n, double v, bool elastic, double gamma) const = 0;
+    virtual bool IsFlangeSlendernessOk(double m, double n, bool elastic, double gamma) const = 0;
+    virtual bool IsFlangeSlendernessOkTol(double m, double n, bool elastic, double gamma) const = 0;
+    // Permissible c/t of the flange and d/t of the web, elastic methods.
+    virtual double GetFlangeSlendernessLimit(double m, double n, bool elastic, double gamma) const = 0;
+    virtual double GetWebSlendernessLimit(double m, double n, double v, bool elastic, double gamma) const = 0;
+    // |V| <= 0.89999 Vpl/gamma, respectively 0.89909001 Vpl/gamma.
+    virtual bool IsShearBelowLimit(double v, double gamma) const = 0;
+    virtual bool IsShearBelowLimit2(double v, double gamma) const = 0;
+    // Permissible d/t of the web and c/t of the flange, plastic-plastic.
+    virtual double GetHingeWebSlendernessLimit(double m, double n, double v, double gamma) const = 0;
+    virtual double GetHingeFlangeSlendernessLimit(double m, double n, double gamma) const = 0;
+    // Actual ratios: web d/tw (reduced for shear unless `unreduced`), flange c/t.
+    virtual double GetWebSlenderness(double v, bool unreduced, double gamma) const = 0;
+    virtual double GetFlangeSlenderness() const = 0;
+    // Shear (k1) and normal-force (k2) coefficients of the interaction at
+    // the state; the hinge moment is M + |N| k2 + |V| k1.
+    virtual void GetPlasticLimitValues(double m, double n, double v, double& k1, double& k2,
+                                       double gamma) const = 0;
+    // The limit state on the ray N/M = const and the coefficients there;
+    // `moment` is |V| k1 + M_lim + |N_lim| k2.
+    virtual void GetPlasticLimitValuesEx(double m, double n, double v, double& moment, double& k1, double& k2,
+                                         double gamma) const = 0;
 };

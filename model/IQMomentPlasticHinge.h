@@ -27,4 +27,21 @@ public:
     virtual double GetAllowableRotation() const = 0;
     // The plastic moment, with its sign.
     virtual double GetMoment() const = 0;
+
+    // Length of the adjoining member(s) in m: at a member end the first
+    // member at the main node, inside a member the last members at both
+    // nodes together; 10.0 where none is found.
+    virtual double GetReferenceLength() const = 0;
+    // False when the node with `nodeIndex` holds a single member that
+    // continues with the same |sin| of its angle as the hinge's member.
+    virtual bool HasJointAt(int nodeIndex) const = 0;
+    // Unloading test: false when the current total rotation has the moment's
+    // sign or shrank below the accepted one by more than a sixth (factor 1.2;
+    // the Tol variant 1.1998).
+    virtual bool CheckRotation() const = 0;
+    virtual bool CheckRotationTol() const = 0;
+    // |current total rotation| within the allowable rotation (the Tol variant
+    // less a thousandth of it); always true when `active` is false.
+    virtual bool CheckAllowableRotation(bool active) const = 0;
+    virtual bool CheckAllowableRotationTol(bool active) const = 0;
 };

@@ -22,4 +22,16 @@ public:
     // (respectively the second node); 0 when there is none.
     virtual int GetMainMemberIndex() const = 0;
     virtual int GetSecondMemberIndex() const = 0;
+
+    // Unloading test: false when the elongation shrank by more than 1 %
+    // (the Tol variant 1/90) once either value reaches 0.001 m.
+    virtual bool CheckElongation() const = 0;
+    virtual bool CheckElongationTol() const = 0;
+    // Strain within the hardening range: e / L <= 10 fy / E, with L the
+    // lengths of the last members at both nodes together and fy and E of the
+    // hinge's member (GetMember). False when there is no length or no member
+    // to read them from. The Tol variant raises the
+    // elongation by a thousandth.
+    virtual bool CheckStrain(double elongation) const = 0;
+    virtual bool CheckStrainTol(double elongation) const = 0;
 };

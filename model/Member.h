@@ -90,6 +90,38 @@ public:
                                CMatrix<double>& beddingPhi, CMatrix<double>& zero2, CMatrix<double>& zero3,
                                double& value1, double& value2) const override;
 
+    // Plastic capacities and width-to-thickness checks (MemberPlastic.cpp).
+    double GetPlasticUtilisation(int kind, double m, double v, double n, double gamma) const override;
+    double GetReducedPlasticMomentNV(int kind, double m, double n, double v, double gamma) const override;
+    double GetPlasticShearForce() const override;
+    double GetPlasticMomentInteraction(int kind, double unused, double n, double v, double gamma) const override;
+    double GetReducedPlasticNormalForce(int kind, double unused1, double unused2, double v,
+                                        double gamma) const override;
+    bool IsWithinTenPercent(double x, double a) const override;
+    bool IsHingeWebSlendernessOk(double m, double n, double v, double gamma) const override;
+    bool IsHingeWebSlendernessOkTol(double m, double n, double v, double gamma) const override;
+    bool IsHingeFlangeSlendernessOk(double m, double n, double gamma) const override;
+    bool IsHingeFlangeSlendernessOkTol(double m, double n, double gamma) const override;
+    bool IsWebSlendernessOk(double m, double n, double v, bool elastic, double gamma) const override;
+    bool IsWebSlendernessOkTol(double m, double n, double v, bool elastic, double gamma) const override;
+    bool IsFlangeSlendernessOk(double m, double n, bool elastic, double gamma) const override;
+    bool IsFlangeSlendernessOkTol(double m, double n, bool elastic, double gamma) const override;
+    double GetFlangeSlendernessLimit(double m, double n, bool elastic, double gamma) const override;
+    double GetWebSlendernessLimit(double m, double n, double v, bool elastic, double gamma) const override;
+    bool IsShearBelowLimit(double v, double gamma) const override;
+    bool IsShearBelowLimit2(double v, double gamma) const override;
+    double GetHingeWebSlendernessLimit(double m, double n, double v, double gamma) const override;
+    double GetHingeFlangeSlendernessLimit(double m, double n, double gamma) const override;
+    double GetWebSlenderness(double v, bool unreduced, double gamma) const override;
+    double GetFlangeSlenderness() const override;
+    void GetPlasticLimitValues(double m, double n, double v, double& k1, double& k2, double gamma) const override;
+    void GetPlasticLimitValuesEx(double m, double n, double v, double& moment, double& k1, double& k2,
+                                 double gamma) const override;
+
+    // Elastic-range test: |sigma1| and |sigma2| (kN/cm²) within fy/gamma/10000
+    // (times 0.999 with `tolerance`), or `force` set.
+    static bool IsWithinCapacity(double sigma1, double sigma2, double fy, double gamma, bool tolerance, bool force);
+
     // Stiffness without foundation from the coefficients.
     void GetLocalStiffnessPlain(CMatrix<double>& k, double c4, double c2, double c6, double c12) const;
     // Stiffness on elastic foundation under the normal force n.

@@ -36,6 +36,19 @@ public:
     double GetAllowableRotation() const override { return m_allowableRotation; }
     double GetMoment() const override { return m_moment; }
 
+    double GetReferenceLength() const override;
+    bool HasJointAt(int nodeIndex) const override;
+    bool CheckRotation() const override;
+    bool CheckRotationTol() const override;
+    bool CheckAllowableRotation(bool active) const override;
+    bool CheckAllowableRotationTol(bool active) const override;
+
+    // Current rotations from the latest analysis, and the total rotation and
+    // dissipation they give against the accepted step.
+    void UpdateRotations(double phiMain, double phiSecond);
+    // The current values become the accepted ones.
+    void CommitStep();
+
     void SetMoment(double moment) { m_moment = moment; }
     void SetAllowableRotation(double rotation) { m_allowableRotation = rotation; }
     void SetLimitValues(double value1, double value2)
@@ -45,6 +58,8 @@ public:
     }
 
 private:
+    bool CheckUnloading(double factor) const;
+
     double m_limitValue2;
     double m_limitValue1;
     double m_allowableRotation;

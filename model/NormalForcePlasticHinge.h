@@ -27,9 +27,21 @@ public:
     int GetMainMemberIndex() const override;
     int GetSecondMemberIndex() const override;
 
+    bool CheckElongation() const override;
+    bool CheckElongationTol() const override;
+    bool CheckStrain(double elongation) const override;
+    bool CheckStrainTol(double elongation) const override;
+
+    // Current elongation from the displaced positions of the two nodes.
+    void UpdateElongation(double xMain, double xSecond, double zMain, double zSecond);
+    // The current values become the accepted ones.
+    void CommitStep();
+
     void SetNormalForce(double force) { m_normalForce = force; }
 
 private:
+    bool StrainWithin(double strainTimesLength) const;
+
     double m_currentDissipation;
     double m_dissipation;
     double m_currentElongation;
