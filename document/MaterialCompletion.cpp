@@ -55,9 +55,9 @@ struct MaterialValue
     void (CMaterial::*set)(double);
 };
 
-// Every value a version-3 material can take from its catalogue row, in the
-// order they are looked up.
-const MaterialValue kVersion3MaterialValues[] = {
+// Every value a material can take from its catalogue row, in the order they
+// are looked up.
+const MaterialValue kAllMaterialValues[] = {
     {"fy", &CMaterial::SetFy},
     {"fu", &CMaterial::SetFu},
     {"Alpha-T", &CMaterial::SetAlphaT},
@@ -170,6 +170,11 @@ void ApplyValues(CTkDatabase& db, int materialId, CMaterial& material, const Mat
 }
 
 } // namespace
+
+void TakeCatalogueMaterialValues(CTkDatabase& db, int materialId, CMaterial& material)
+{
+    ApplyValues(db, materialId, material, kAllMaterialValues);
+}
 
 CMaterialCompletion::CMaterialCompletion() = default;
 CMaterialCompletion::~CMaterialCompletion() = default;
@@ -376,7 +381,7 @@ bool CMaterialCompletion::CompleteVersion3Material(CMaterial& material, int file
         material.SetNormClass(group);
         material.SetNormName(designation);
         material.SetQuality(quality);
-        ApplyValues(*db, found, material, kVersion3MaterialValues);
+        ApplyValues(*db, found, material, kAllMaterialValues);
     }
     catch (const CTkDatabaseExc&)
     {

@@ -30,6 +30,11 @@ class CMaterial;
 class CSystem;
 class CTkDatabase;
 
+// Gives `material` every value the catalogue row `materialId` holds (fy, fu,
+// the elastic values, the allowed stresses, Fck and Fctm); a value the row
+// lacks keeps what the material had.
+void TakeCatalogueMaterialValues(CTkDatabase& db, int materialId, CMaterial& material);
+
 class CMaterialCompletion
 {
 public:

@@ -1,6 +1,7 @@
 #include "document/TKDoc.h"
 
 #include "database/TkDatabase.h"
+#include "document/MaterialCompletion.h"
 #include "document/PrintOptions.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
@@ -60,20 +61,6 @@ bool ReadRegistryTexts(const char* key, std::initializer_list<const char*> names
     return ok;
 }
 
-// Sets one value from the database when it is there; a missing value leaves
-// the current one.
-template <class Setter>
-void TakeDbValue(Setter set, CTkDatabase& db, int id, const char* key, double factor)
-{
-    try
-    {
-        set(db.GetMaterialValue(id, key) * factor);
-    }
-    catch (const CTkDatabaseExc&)
-    {
-    }
-}
-
 void LookUpDefaultMaterial(CTkDatabase& db, CMaterial& material)
 {
     CString reg[4]; // NormClass, NormName, MatName, MatQuality
@@ -122,36 +109,7 @@ void LookUpDefaultMaterial(CTkDatabase& db, CMaterial& material)
     }
     material.SetQuality(quality);
 
-    CMaterial& m = material;
-    struct Entry
-    {
-        const char* key;
-        void (CMaterial::*set)(double);
-    };
-    static const Entry entries[] = {
-        {"fy", &CMaterial::SetFy},
-        {"fu", &CMaterial::SetFu},
-        {"Alpha-T", &CMaterial::SetAlphaT},
-        {"G-Modul", &CMaterial::SetG},
-        {"E-Modul", &CMaterial::SetE},
-        {"Rho", &CMaterial::SetGamma},
-        {"E-Modul-nor", &CMaterial::SetENor},
-        {"E-Modul-05", &CMaterial::SetE05},
-        {"G-Modul-05", &CMaterial::SetG05},
-        {"zulSigB", &CMaterial::SetSigB},
-        {"zulSigDnor", &CMaterial::SetSigDNor},
-        {"zulSigDnor_erh", &CMaterial::SetSigDNorErh},
-        {"zulSigDpar", &CMaterial::SetSigDPar},
-        {"zulSigZnor", &CMaterial::SetSigZNor},
-        {"zulSigZpar", &CMaterial::SetSigZPar},
-        {"zulTauA", &CMaterial::SetTauA},
-        {"zulTauQ", &CMaterial::SetTauQ},
-        {"zulTauT", &CMaterial::SetTauT},
-        {"Fck", &CMaterial::SetFck},
-        {"Fctm", &CMaterial::SetFctm},
-    };
-    for (const Entry& e : entries)
-        TakeDbValue([&](double v) { (m.*e.set)(v); }, db, id, e.key, 1.0);
+    TakeCatalogueMaterialValues(db, id, material);
 }
 
 void LookUpDefaultCrossSection(CTkDatabase& db, CCrossSection& section)
