@@ -9,6 +9,7 @@
 
 #include "app/TKGrViewPick.h"
 
+#include "dialogs/MemberEdit.h"
 #include "document/TKDoc.h"
 #include "loads/FLackML.h"
 #include "loads/LCGroup.h"
@@ -338,23 +339,8 @@ void CTKGrView::ApplyCopyTargets(const CdRect& rect, bool crossing, bool click)
             if (click)
             {
                 const double* b = m_dNewBedding;
-                using Setter = void (CMember::*)(double);
-                using Getter = double (CMember::*)() const;
-                const std::pair<Getter, Setter> fields[12] = {
-                    {&CMember::GetBeddingStartX, &CMember::SetBeddingStartX},
-                    {&CMember::GetBeddingStartZ, &CMember::SetBeddingStartZ},
-                    {&CMember::GetBeddingStartPhi, &CMember::SetBeddingStartPhi},
-                    {&CMember::GetBeddingWidthStartX, &CMember::SetBeddingWidthStartX},
-                    {&CMember::GetBeddingWidthStartZ, &CMember::SetBeddingWidthStartZ},
-                    {&CMember::GetBeddingWidthStartPhi, &CMember::SetBeddingWidthStartPhi},
-                    {&CMember::GetBeddingEndX, &CMember::SetBeddingEndX},
-                    {&CMember::GetBeddingEndZ, &CMember::SetBeddingEndZ},
-                    {&CMember::GetBeddingEndPhi, &CMember::SetBeddingEndPhi},
-                    {&CMember::GetBeddingWidthEndX, &CMember::SetBeddingWidthEndX},
-                    {&CMember::GetBeddingWidthEndZ, &CMember::SetBeddingWidthEndZ},
-                    {&CMember::GetBeddingWidthEndPhi, &CMember::SetBeddingWidthEndPhi}};
-                for (int k = 0; k < 12; ++k)
-                    changed |= SetIfDiffers((m->*fields[k].first)(), b[k], [m, &fields, k](double v) { (m->*fields[k].second)(v); });
+                for (int k = 0; k < BEDDING_COUNT; ++k)
+                    changed |= SetIfDiffers(GetMemberBedding(*m, k), b[k], [m, k](double v) { SetMemberBedding(*m, k, v); });
                 checkpoint();
             }
             m->GetSelected() = true;

@@ -291,18 +291,16 @@ void CTKGrView::OnLButtonDownMembers(UINT nFlags, CPoint point)
     TrackRubberLine(point);
 }
 
-void CTKGrView::OnLButtonUpMembers(UINT nFlags, CPoint point)
+void CTKGrView::OnLButtonUpMembers(UINT /*nFlags*/, CPoint /*point*/)
 {
-    (void)nFlags;
     if (m_nMemberStep != 1 || !m_pDocument)
         return;
     ReleaseCapture();
     DrawRubberBox();
     m_nMemberStep = 0;
-    bool isBox = false, crossing = true;
+    bool crossing = true;
     bool click = true;
     const CdRect r = ClickOrBoxRect(crossing, click);
-    isBox = !click;
     if (ToggleMembersUnder(m_pDocument->GetSystem(), r, crossing))
         m_pDocument->UpdateAllViews();
 }
@@ -419,11 +417,10 @@ void CTKGrView::OnLButtonUpMemberPolygon(UINT nFlags, CPoint point)
         return;
     ReleaseCapture();
     DrawRubberBox();
-    bool isBox = false, crossing = true;
+    bool crossing = true;
     bool click = true;
     const CdRect r = ClickOrBoxRect(crossing, click);
-    isBox = !click;
-    if (isBox || (nFlags & (MK_SHIFT | MK_CONTROL)))
+    if (!click || (nFlags & (MK_SHIFT | MK_CONTROL)))
     {
         m_nPolygonStep = 0;
         if (ToggleMembersUnder(m_pDocument->GetSystem(), r, crossing))
@@ -497,7 +494,7 @@ void CTKGrView::OnMouseMoveSplitMember(UINT nFlags, CPoint point)
         TrackRubberBox(point);
 }
 
-void CTKGrView::OnLButtonUpSplitMember(UINT nFlags, CPoint point)
+void CTKGrView::OnLButtonUpSplitMember(UINT nFlags, CPoint /*point*/)
 {
     if (m_nSplitStep != 1 || !m_pDocument)
         return;
@@ -505,11 +502,10 @@ void CTKGrView::OnLButtonUpSplitMember(UINT nFlags, CPoint point)
     DrawRubberBox();
     m_nSplitStep = 0;
     CSystem& sys = m_pDocument->GetSystem();
-    bool isBox = false, crossing = true;
+    bool crossing = true;
     bool click = true;
     const CdRect r = ClickOrBoxRect(crossing, click);
-    isBox = !click;
-    if (isBox)
+    if (!click)
     {
         if (ToggleMembersUnder(sys, r, crossing))
             m_pDocument->UpdateAllViews();

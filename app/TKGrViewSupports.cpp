@@ -122,7 +122,7 @@ void CTKGrView::OnLButtonDownSupports(UINT nFlags, CPoint point)
         m_pDocument->CheckpointUndo(result == SupportClickResult::Changed);
 }
 
-void CTKGrView::OnLButtonUpSupports(UINT nFlags, CPoint point)
+void CTKGrView::OnLButtonUpSupports(UINT nFlags, CPoint /*point*/)
 {
     if (m_nSupportStep != 1 || !m_pDocument)
         return;

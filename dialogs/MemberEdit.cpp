@@ -98,6 +98,16 @@ template <class T> int IndexOf(const T* object, int count, T* (CSystem::*at)(int
 }
 } // namespace
 
+double GetMemberBedding(const CMember& member, int which)
+{
+    return (member.*kBedding[which].get)();
+}
+
+void SetMemberBedding(CMember& member, int which, double value)
+{
+    (member.*kBedding[which].set)(value);
+}
+
 bool SMaterialRecord::Equals(const CMaterial& m) const
 {
     if (name != m.GetName() || quality != m.GetQuality() || normClass != m.GetNormClass() ||

@@ -68,6 +68,10 @@ enum EBedding
 };
 using SBeddingValues = std::array<double, BEDDING_COUNT>;
 
+// One bedding value of a member, `which` an EBedding.
+double GetMemberBedding(const CMember& member, int which);
+void SetMemberBedding(CMember& member, int which, double value);
+
 struct SMemberRecord
 {
     CString name;
