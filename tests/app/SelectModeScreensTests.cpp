@@ -91,6 +91,11 @@ TEST_F(SelectScreensFixture, RubberBoxInSelectModeInEachLanguage)
         // columns, once the window's layout has settled.
         const QImage before = Window()->grab().toImage();
         QApplication::processEvents();
+        // The structure was built after the view fitted the empty document:
+        // fit it, as the user would with "zoom all".
+        view->InitialFit();
+        view->ZoomFullAndNotify();
+        QApplication::processEvents();
         const CPoint from = Client(*view, 7, -3), to = Client(*view, 3, -5);
         MouseLeftDown(*view, from);
         for (int i = 1; i <= 4; ++i)
