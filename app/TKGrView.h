@@ -35,8 +35,8 @@
 
 class CEditBar;
 struct SMemberDefaults;
-struct SSupportTemplate;
 struct SLinkageTemplate;
+using SSupportTemplate = SLinkageTemplate;
 class CLoadCase;
 class CSystem;
 class CTKDoc;

@@ -4,22 +4,15 @@
 // written into supports. None of them takes an undo checkpoint; the callers
 // bracket them with the document's edit and checkpoint calls.
 
+#include "loads/HingeEdit.h"
 #include "model/SupportRestraintKind.h"
 
 class CSystem;
 class IQSupport;
 
-// The restraints a new support gets.
-struct SSupportTemplate
-{
-    SupportRestraintKind nX = kRestraintFixed;
-    SupportRestraintKind nZ = kRestraintFixed;
-    SupportRestraintKind nPhi = kRestraintFree;
-    double dSpringX = 0.0;   // kN/m
-    double dSpringZ = 0.0;   // kN/m
-    double dSpringPhi = 0.0; // kNm/rad
-    double dAngle = 0.0;     // radians
-};
+// The restraints a new support gets: the same restraints, springs and angle
+// as the linkage of a half hinge.
+using SSupportTemplate = SLinkageTemplate;
 
 // A connection point as the support click sees it.
 struct SPointSupportRecord
