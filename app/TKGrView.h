@@ -506,6 +506,7 @@ public:
 private:
     int& LoadDrag(int mode);
     SLoadEditUi LoadEditUi();
+    // The box between two client points, in world coordinates and normalised.
     CdRect LoadWorldBox(CPoint a, CPoint b);
     // Runs one step of the load editor on the shown load case with the
     // view's values and finishes it: one undo step, or an update of the

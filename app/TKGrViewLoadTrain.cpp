@@ -156,12 +156,7 @@ void CTKGrView::OnLButtonUpLoadTrain(UINT flags, CPoint point)
         corners[0] = CPoint(point.x - kPickRadius, point.y - kPickRadius);
         corners[1] = CPoint(point.x + kPickRadius, point.y + kPickRadius);
     }
-    ClientToLogical(corners, 2);
-    CdPoint w1, w2;
-    m_draw.DevicePointToWorld(&w1, CdPoint(corners[0].x, corners[0].y));
-    m_draw.DevicePointToWorld(&w2, CdPoint(corners[1].x, corners[1].y));
-    CdRect box(w1, w2);
-    box.Normalize();
+    const CdRect box = LoadWorldBox(corners[0], corners[1]);
 
     bool changed = false;
     if (m_nLoadTrainPick == pickMembersBox)
