@@ -74,7 +74,9 @@ TEST(AutoScaleDialog, ShowsFifteenDigitValuesWhole)
                 const QFontMetrics fm(edit->font());
                 EXPECT_LE(fm.horizontalAdvance(text) + 12, edit->width()) << l.language << " " << text.toStdString();
                 if (!edit->hasFocus())
+                {
                     EXPECT_EQ(edit->cursorPosition(), 0) << l.language;
+                }
             }
             ExpectLettersFit(d.Control(kFields[0])->window(), l.language);
             d.GrabPng(QStringLiteral("scales-dialog-%1.png").arg(l.language));

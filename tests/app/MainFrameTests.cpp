@@ -318,7 +318,9 @@ TEST_F(MainFrameFixture, PicturesOfTheViewLayouts)
                     auto* widget = static_cast<CWndWidget*>(view.GetWidget());
                     EXPECT_EQ(widget->overlay.size(), view.IsActiveMarked() ? 1u : 0u) << layout.name << " " << i;
                     if (view.IsActiveMarked())
+                    {
                         EXPECT_EQ(view.GetActiveFrameRect(), client) << layout.name;
+                    }
                 }
                 EXPECT_EQ(shown, layout.shown) << layout.name;
                 const QImage shot = Window()->grab().toImage();

@@ -281,7 +281,9 @@ TEST_F(OpenDatabaseTest, QuietOpeningNeverAddressesTheUser)
         EXPECT_EQ(db.OpenDatabaseQuietly(), c.opens) << c.configured << " / " << c.shipped;
         EXPECT_EQ(db.GetDatabasePath(), c.opened.c_str()) << c.configured;
         if (c.opens)
+        {
             EXPECT_EQ(db.GetMaterialQuality(1), "St 37");
+        }
         EXPECT_EQ(dbtest::ReadAll(locked), lockedBefore);
     }
     EXPECT_TRUE(m_ui.GetMessages().empty());

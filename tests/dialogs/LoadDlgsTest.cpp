@@ -114,7 +114,9 @@ TEST_F(LoadDlgsTest, MemberLoadDistanceMustLieOnTheMember)
         EXPECT_EQ(stayedOpen, !c.accepted) << c.distance;
         EXPECT_EQ(script.Messages().size(), c.accepted ? 0 : 1) << c.distance;
         if (c.accepted)
+        {
             EXPECT_EQ(dlg.m_dDist, std::stod(QString(c.distance).replace(',', '.').toStdString()));
+        }
         EXPECT_TRUE(script.Problems().isEmpty()) << AllProblems(script).toStdString();
     }
 }
@@ -695,7 +697,9 @@ TEST_P(LoadDlgsEverySet, EveryDialogOpensWithItsPictures)
             {
                 EXPECT_FALSE(d.Dialog().GetWidget()->windowTitle().isEmpty()) << dlg->GetTemplateId();
                 if (lang != "zh")
+                {
                     EXPECT_TRUE(SaveScreen(d, ScreenPath(QString("load-%1-%2.png").arg(dlg->GetTemplateId()).arg(lang))));
+                }
                 d.Click(IDCANCEL);
             });
     for (CDialog* dlg : dialogs.All())

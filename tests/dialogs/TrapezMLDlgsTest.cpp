@@ -192,7 +192,9 @@ TEST_F(TrapezMLDlgsTest, WholeMemberLoadOpensWithTheShapeItHas)
                                IDC_TRAPEZ_COUPLE_P, IDC_TRAPEZ_COUPLE_M})
                     EXPECT_FALSE(d.IsEnabled(id));
                 if (c.focused)
+                {
                     EXPECT_EQ(d.FocusedId(), c.focused);
+                }
                 d.Click(IDOK);
             });
         ASSERT_EQ(dlg.DoModal(), IDOK);

@@ -133,7 +133,9 @@ TEST(PrintTextFormats, ConversionsOfAFormat)
         std::string kinds;
         EXPECT_EQ(PrintfConversions(c.format, kinds), c.valid);
         if (c.valid)
+        {
             EXPECT_EQ(kinds, c.kinds);
+        }
     }
 }
 
