@@ -30,10 +30,18 @@ protected:
     CScriptedUiServices ui;
     std::unique_ptr<CUiServicesScope> scope;
     fs::path folder;
+    fs::path settings;
 
     void SetUp() override
     {
         scope = std::make_unique<CUiServicesScope>(ui);
+        // The dump remembers its folder in the user's settings: each test keeps
+        // its own, so tests running side by side do not read each other's.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        settings = fs::path(TRABECON_TEST_CONFIG_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
+        fs::remove_all(settings);
+        fs::create_directories(settings);
+        setenv("TRABECON_CONFIG_DIR", settings.c_str(), 1);
         folder = fs::temp_directory_path() / ("trabecon_dump_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         d.doc.SetPathName((folder / "Rahmen.tkf").string().c_str());
@@ -45,6 +53,8 @@ protected:
     {
         SetDumpClock({});
         fs::remove_all(folder);
+        setenv("TRABECON_CONFIG_DIR", TRABECON_TEST_CONFIG_DIR, 1);
+        fs::remove_all(settings);
     }
     int CountMessages(const char* text) const
     {
