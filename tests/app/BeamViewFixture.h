@@ -3,6 +3,7 @@
 // first graphic view, with helpers that click and drag at structure points.
 
 #include "ProgramWithDatabaseFixture.h"
+#include "ViewMouse.h"
 
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
@@ -71,11 +72,7 @@ struct BeamViewFixture : ProgramWithDatabaseFixture
 
     CPoint Client(double x, double z)
     {
-        CdPoint device;
-        view->GetDraw().WorldToDevice(&device, x, z);
-        CPoint p(static_cast<int>(std::lround(device.x)), static_cast<int>(std::lround(device.y)));
-        view->LogicalToClient(&p);
-        return p;
+        return ClientPoint(*view, x, z);
     }
     void Click(CPoint p, UINT flags = 0)
     {

@@ -50,11 +50,7 @@ protected:
     // The client pixel of a structure point.
     CPoint Client(double x, double z)
     {
-        CdPoint dev;
-        view.GetDraw().WorldToDevice(&dev, x, z);
-        CPoint p(static_cast<int>(std::lround(dev.x)), static_cast<int>(std::lround(dev.y)));
-        view.LogicalToClient(&p);
-        return p;
+        return ClientPoint(view, x, z);
     }
 
     std::array<bool, 3> Members()

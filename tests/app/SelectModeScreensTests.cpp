@@ -58,14 +58,6 @@ struct SelectScreensFixture : ProgramWithDatabaseFixture
     }
 };
 
-CPoint Client(CTKGrView& view, double x, double z)
-{
-    CdPoint dev;
-    view.GetDraw().WorldToDevice(&dev, x, z);
-    CPoint p(static_cast<int>(std::lround(dev.x)), static_cast<int>(std::lround(dev.y)));
-    view.LogicalToClient(&p);
-    return p;
-}
 } // namespace
 
 TEST_F(SelectScreensFixture, RubberBoxInSelectModeInEachLanguage)
@@ -96,7 +88,7 @@ TEST_F(SelectScreensFixture, RubberBoxInSelectModeInEachLanguage)
         view->InitialFit();
         view->ZoomFullAndNotify();
         QApplication::processEvents();
-        const CPoint from = Client(*view, 7, -3), to = Client(*view, 3, -5);
+        const CPoint from = ClientPoint(*view, 7, -3), to = ClientPoint(*view, 3, -5);
         MouseLeftDown(*view, from);
         for (int i = 1; i <= 4; ++i)
             MouseMove(*view, CPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4), MK_LBUTTON);

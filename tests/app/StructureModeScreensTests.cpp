@@ -57,14 +57,6 @@ struct StructureModeScreens : ProgramWithDatabaseFixture
     }
 };
 
-CPoint Client(CTKGrView& view, double x, double z)
-{
-    CdPoint dev;
-    view.GetDraw().WorldToDevice(&dev, x, z);
-    CPoint p(static_cast<int>(std::lround(dev.x)), static_cast<int>(std::lround(dev.y)));
-    view.LogicalToClient(&p);
-    return p;
-}
 } // namespace
 
 TEST_F(StructureModeScreens, RubberLineOfTheMemberModeInEachLanguage)
@@ -90,11 +82,11 @@ TEST_F(StructureModeScreens, RubberLineOfTheMemberModeInEachLanguage)
         view->InitialFit();
         view->ZoomFullAndNotify();
         QApplication::processEvents();
-        const CPoint start = Client(*view, 0, -4);
+        const CPoint start = ClientPoint(*view, 0, -4);
         MouseLeftDown(*view, start);
         MouseLeftUp(*view, start);
         EXPECT_EQ(view->GetMemberStep(), 2);
-        const CPoint to = Client(*view, 4, -3);
+        const CPoint to = ClientPoint(*view, 4, -3);
         for (int i = 1; i <= 4; ++i)
             MouseMove(*view, CPoint(start.x + (to.x - start.x) * i / 4, start.y + (to.y - start.y) * i / 4));
         QApplication::processEvents();
@@ -103,7 +95,7 @@ TEST_F(StructureModeScreens, RubberLineOfTheMemberModeInEachLanguage)
         const QString lang = QString(language) == "English" ? "en" : "de";
         EXPECT_TRUE(during.save(QString("screens/member-rubber-line-%1.png").arg(lang)));
 
-        const CPoint end = Client(*view, 6, -4);
+        const CPoint end = ClientPoint(*view, 6, -4);
         MouseLeftDown(*view, end);
         MouseLeftUp(*view, end);
         CSystem& sys = doc.GetSystem();
@@ -111,7 +103,7 @@ TEST_F(StructureModeScreens, RubberLineOfTheMemberModeInEachLanguage)
         EXPECT_EQ(sys.GetMemberAt(2)->GetStartNode(), sys.GetNodeAt(1));
         EXPECT_EQ(sys.GetMemberAt(2)->GetEndNode(), sys.GetNodeAt(2));
         EXPECT_EQ(doc.GetUndoSnapshotCount(), 2);
-        MouseRightDown(*view, Client(*view, 3, 1));
+        MouseRightDown(*view, ClientPoint(*view, 3, 1));
         EXPECT_EQ(view->GetMemberStep(), 0);
         QApplication::processEvents();
         EXPECT_TRUE(Window()->grab().toImage().save(QString("screens/member-made-%1.png").arg(lang)));
@@ -124,7 +116,7 @@ TEST_F(StructureModeScreens, RubberLineOfTheMemberModeInEachLanguage)
                 EXPECT_TRUE(d.GrabPng(QString("screens/support-dialog-from-view-%1.png").arg(lang)));
                 d.Click(IDCANCEL);
             });
-            MouseRightDown(*view, Client(*view, 6, 0));
+            MouseRightDown(*view, ClientPoint(*view, 6, 0));
             EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
         }
         doc.SetModifiedFlag(false);

@@ -5,11 +5,14 @@
 // MK_ key flags). The flags name the keys held (MK_SHIFT, MK_CONTROL) and,
 // for moves, the buttons held (MK_LBUTTON); points are client pixels.
 
+#include "app/TKGrView.h"
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <cmath>
 
 namespace view_mouse
 {
@@ -83,4 +86,14 @@ inline void MouseDrag(CWnd& wnd, CPoint from, CPoint to, UINT flags = 0, int ste
         MouseMove(wnd, CPoint(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps),
                   flags | MK_LBUTTON);
     MouseLeftUp(wnd, to, flags);
+}
+
+// The client pixel of the structure point (x, z) in `view`.
+inline CPoint ClientPoint(CTKGrView& view, double x, double z)
+{
+    CdPoint device;
+    view.GetDraw().WorldToDevice(&device, x, z);
+    CPoint p(static_cast<int>(std::lround(device.x)), static_cast<int>(std::lround(device.y)));
+    view.LogicalToClient(&p);
+    return p;
 }
