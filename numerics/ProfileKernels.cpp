@@ -90,3 +90,116 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
     for (int i = 0; i < 4; ++i)
         std::memcpy(out + 4 * i, &row[i], sizeof(V4));
 }
+
+// The tile's dot products as in ProfileTileDot4x4, then the four new entries
+// of each column in row order, the four columns side by side in one vector
+// (lane j is column j); every entry sees the same additions in the same
+// order as when it is reduced on its own.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ProfileTileReduce4x4(
+    const double* const rows[4], double* const cols[4], UINT len, const double front[16])
+{
+    const double *a = rows[0], *b = rows[1], *c = rows[2], *d = rows[3];
+    double *x = cols[0], *y = cols[1], *z = cols[2], *w = cols[3];
+    typedef long long M4 __attribute__((vector_size(32)));
+    V4 row[4] = {};
+    UINT l = 0;
+    if (len >= 4)
+    {
+        // Sixteen named sums: an array of them would be cleared in memory
+        // before they are taken into registers.
+        V4 s00 = {}, s01 = {}, s02 = {}, s03 = {}, s10 = {}, s11 = {}, s12 = {}, s13 = {};
+        V4 s20 = {}, s21 = {}, s22 = {}, s23 = {}, s30 = {}, s31 = {}, s32 = {}, s33 = {};
+        for (; l + 4 <= len; l += 4)
+        {
+            V4 vx, vy, vz, vw, v;
+            LOAD(vx, x + l);
+            LOAD(vy, y + l);
+            LOAD(vz, z + l);
+            LOAD(vw, w + l);
+            LOAD(v, a + l);
+            s00 += v * vx;
+            s01 += v * vy;
+            s02 += v * vz;
+            s03 += v * vw;
+            LOAD(v, b + l);
+            s10 += v * vx;
+            s11 += v * vy;
+            s12 += v * vz;
+            s13 += v * vw;
+            LOAD(v, c + l);
+            s20 += v * vx;
+            s21 += v * vy;
+            s22 += v * vz;
+            s23 += v * vw;
+            LOAD(v, d + l);
+            s30 += v * vx;
+            s31 += v * vy;
+            s32 += v * vz;
+            s33 += v * vw;
+        }
+        const V4 q[16] = {s00, s01, s02, s03, s10, s11, s12, s13, s20, s21, s22, s23, s30, s31, s32, s33};
+        for (int i = 0; i < 4; ++i)
+        {
+            const V4* qi = q + 4 * i;
+            const V4 p01 =
+                __builtin_shuffle(qi[0], qi[1], M4{0, 4, 2, 6}) + __builtin_shuffle(qi[0], qi[1], M4{1, 5, 3, 7});
+            const V4 p23 =
+                __builtin_shuffle(qi[2], qi[3], M4{0, 4, 2, 6}) + __builtin_shuffle(qi[2], qi[3], M4{1, 5, 3, 7});
+            row[i] = __builtin_shuffle(p01, p23, M4{0, 1, 4, 5}) + __builtin_shuffle(p01, p23, M4{2, 3, 6, 7});
+        }
+    }
+    for (; l < len; ++l)
+    {
+        const V4 q = {x[l], y[l], z[l], w[l]};
+        row[0] += a[l] * q;
+        row[1] += b[l] * q;
+        row[2] += c[l] * q;
+        row[3] += d[l] * q;
+    }
+
+    // The columns' entries in the tile's rows, turned so that g[i] holds
+    // row i of all four columns.
+    V4 g[4], t[4];
+    LOAD(t[0], x + len);
+    LOAD(t[1], y + len);
+    LOAD(t[2], z + len);
+    LOAD(t[3], w + len);
+    {
+        const V4 e0 = __builtin_shuffle(t[0], t[1], M4{0, 4, 2, 6});
+        const V4 o0 = __builtin_shuffle(t[0], t[1], M4{1, 5, 3, 7});
+        const V4 e1 = __builtin_shuffle(t[2], t[3], M4{0, 4, 2, 6});
+        const V4 o1 = __builtin_shuffle(t[2], t[3], M4{1, 5, 3, 7});
+        g[0] = __builtin_shuffle(e0, e1, M4{0, 1, 4, 5});
+        g[1] = __builtin_shuffle(o0, o1, M4{0, 1, 4, 5});
+        g[2] = __builtin_shuffle(e0, e1, M4{2, 3, 6, 7});
+        g[3] = __builtin_shuffle(o0, o1, M4{2, 3, 6, 7});
+    }
+    // The rows in turn, each with the new entries of the rows above it.
+    const double* const l1 = b + len;
+    const double* const l2 = c + len;
+    const double* const l3 = d + len;
+    // The front sums were just stored one by one: they are read one by one
+    // too, as a wide load of narrow stores would wait for them to be written.
+    V4 f[4] = {}, v[4];
+    if (front)
+        for (int i = 0; i < 4; ++i)
+            f[i] = V4{front[4 * i], front[4 * i + 1], front[4 * i + 2], front[4 * i + 3]};
+    v[0] = g[0] - (f[0] + row[0]);
+    v[1] = g[1] - ((f[1] + row[1]) + l1[0] * v[0]);
+    v[2] = g[2] - (((f[2] + row[2]) + l2[0] * v[0]) + l2[1] * v[1]);
+    v[3] = g[3] - ((((f[3] + row[3]) + l3[0] * v[0]) + l3[1] * v[1]) + l3[2] * v[2]);
+    {
+        const V4 e0 = __builtin_shuffle(v[0], v[1], M4{0, 4, 2, 6});
+        const V4 o0 = __builtin_shuffle(v[0], v[1], M4{1, 5, 3, 7});
+        const V4 e1 = __builtin_shuffle(v[2], v[3], M4{0, 4, 2, 6});
+        const V4 o1 = __builtin_shuffle(v[2], v[3], M4{1, 5, 3, 7});
+        t[0] = __builtin_shuffle(e0, e1, M4{0, 1, 4, 5});
+        t[1] = __builtin_shuffle(o0, o1, M4{0, 1, 4, 5});
+        t[2] = __builtin_shuffle(e0, e1, M4{2, 3, 6, 7});
+        t[3] = __builtin_shuffle(o0, o1, M4{2, 3, 6, 7});
+    }
+    std::memcpy(x + len, &t[0], sizeof(V4));
+    std::memcpy(y + len, &t[1], sizeof(V4));
+    std::memcpy(z + len, &t[2], sizeof(V4));
+    std::memcpy(w + len, &t[3], sizeof(V4));
+}

@@ -785,35 +785,31 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
         return;
     }
     const double* rows[4];
-    const double* runs[4];
+    double* runs[4];
     for (UINT i = 0; i < 4; ++i)
         rows[i] = l[i] + (lo - topK[i]);
     for (UINT j = 0; j < 4; ++j)
         runs[j] = cols[j].g + (lo - cols[j].top);
-    double s[16];
-    ProfileTileDot4x4(rows, runs, K0 - lo, s);
-    // Each column's four new entries are kept at hand for the rows below
-    // them in the tile.
-    for (UINT j = 0; j < 4; ++j) {
-        const BlockColumn& col = cols[j];
-        double* g = col.g + (K0 - col.top);  // entries of rows K0 .. K0 + 3
-        double v[4];
-        for (UINT i = 0; i < 4; ++i) {
-            const UINT first = std::max(topK[i], col.top);
-            // The short run before the tile's common part.
-            double front = 0.0;
-            for (UINT r = first; r < lo; ++r)
-                front += l[i][r - topK[i]] * col.g[r - col.top];
-            double sum = front + s[4 * i + j];
-            // The rows of the tile above this one.
-            const double* li = l[i] + (K0 - topK[i]);
-            for (UINT r = 0; r < i; ++r)
-                sum += li[r] * v[r];
-            v[i] = g[i] - sum;
-        }
+    // The short runs before the tile's common part, each summed on its own;
+    // mostly there are none.
+    UINT first = lo;
+    for (UINT i = 0; i < 4; ++i)
+        first = std::min(first, topK[i]);
+    UINT firstCol = lo;
+    for (UINT j = 0; j < 4; ++j)
+        firstCol = std::min(firstCol, cols[j].top);
+    double front[16];
+    const bool anyFront = std::max(first, firstCol) < lo;
+    if (anyFront)
         for (UINT i = 0; i < 4; ++i)
-            g[i] = v[i];
-    }
+            for (UINT j = 0; j < 4; ++j) {
+                const BlockColumn& col = cols[j];
+                double sum = 0.0;
+                for (UINT r = std::max(topK[i], col.top); r < lo; ++r)
+                    sum += l[i][r - topK[i]] * col.g[r - col.top];
+                front[4 * i + j] = sum;
+            }
+    ProfileTileReduce4x4(rows, runs, K0 - lo, anyFront ? front : nullptr);
 }
 
 }  // namespace

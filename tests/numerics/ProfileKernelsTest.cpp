@@ -76,6 +76,46 @@ TEST_P(ProfileKernelsOrder, DotMatchesTheFixedOrderBitForBit)
     EXPECT_EQ(Bits(ProfileDotBlocked(x.data(), y.data(), len)), Bits(FixedOrderDot(x.data(), y.data(), len)));
 }
 
+// The tile's new entries, written out entry by entry in the order the
+// kernel promises, with fronts (or none) of both signs and magnitudes.
+TEST_P(ProfileKernelsOrder, TileReductionMatchesTheFixedOrderBitForBit)
+{
+    const UINT len = GetParam();
+    for (const bool withFront : {false, true}) {
+        std::vector<double> r[4], c[4];
+        const double* rows[4];
+        double* cols[4];
+        for (int i = 0; i < 4; ++i) {
+            r[i] = Entries(len + 4, 0.13 + 0.07 * i);
+            c[i] = Entries(len + 4, 0.57 + 0.05 * i);
+            rows[i] = r[i].data();
+            cols[i] = c[i].data();
+        }
+        const std::vector<double> frontValues = Entries(16, 0.37);
+        const double* front = withFront ? frontValues.data() : nullptr;
+
+        double expected[4][4];
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) {
+                double sum = (front ? front[4 * i + j] : 0.0) + FixedOrderDot(rows[i], cols[j], len);
+                for (int k = 0; k < i; ++k)
+                    sum += rows[i][len + k] * expected[k][j];
+                expected[i][j] = cols[j][len + i] - sum;
+            }
+        ProfileTileReduce4x4(rows, cols, len, front);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                EXPECT_EQ(Bits(cols[j][len + i]), Bits(expected[i][j]))
+                    << "row " << i << ", column " << j << ", length " << len << (withFront ? ", fronts" : "");
+        // The runs themselves are left as they were.
+        for (int j = 0; j < 4; ++j) {
+            const std::vector<double> original = Entries(len + 4, 0.57 + 0.05 * j);
+            for (UINT l = 0; l < len; ++l)
+                ASSERT_EQ(Bits(cols[j][l]), Bits(original[l])) << "column " << j << ", entry " << l;
+        }
+    }
+}
+
 // Empty runs, runs shorter than one group, whole groups and every remainder.
 INSTANTIATE_TEST_SUITE_P(Lengths, ProfileKernelsOrder, ::testing::Values(0u, 1u, 3u, 4u, 5u, 7u, 8u, 11u, 93u, 96u));
 
