@@ -821,6 +821,16 @@ void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal,
     double columnSum[kBlockColumns];
     for (UINT c0 = 0; c0 < n; c0 += kBlockColumns) {
         const UINT width = std::min(kBlockColumns, n - c0);
+        // The next block's columns are read a few entries at a time, column
+        // after column, too scattered for the processor to fetch them ahead;
+        // they lie together in the profile and are asked for here.
+        if (c0 + width < n) {
+            const UINT last = std::min(n, c0 + width + kBlockColumns) - 1;
+            const char* from = reinterpret_cast<const char*>(profile + address[c0 + width - 1]);
+            const char* to = reinterpret_cast<const char*>(profile + address[last]);
+            for (; from < to; from += 64)
+                __builtin_prefetch(from, 1);
+        }
         UINT lowest = c0;
         for (UINT j = 0; j < width; ++j) {
             const UINT c = c0 + j;
