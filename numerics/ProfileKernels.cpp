@@ -96,7 +96,7 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
 // (lane j is column j); every entry sees the same additions in the same
 // order as when it is reduced on its own.
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ProfileTileReduce4x4(
-    const double* const rows[4], double* const cols[4], UINT len, const double front[16])
+    const double* const rows[4], double* const cols[4], UINT len, const UINT rowLead[4], const UINT colLead[4])
 {
     const double *a = rows[0], *b = rows[1], *c = rows[2], *d = rows[3];
     double *x = cols[0], *y = cols[1], *z = cols[2], *w = cols[3];
@@ -178,12 +178,30 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
     const double* const l1 = b + len;
     const double* const l2 = c + len;
     const double* const l3 = d + len;
-    // The front sums were just stored one by one: they are read one by one
-    // too, as a wide load of narrow stores would wait for them to be written.
+    // The fronts, all sixteen at once from the first entry any of them
+    // covers: an entry's lane takes each product in turn from its own first
+    // entry on and +0 before it, which leaves its sum as it is (a sum begun
+    // at +0 never becomes -0). Entries before a run's front are not
+    // multiplied but stand in for by the run's first entry.
     V4 f[4] = {}, v[4];
-    if (front)
+    M4 span[4];
+    long long lead = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+        {
+            span[i][j] = rowLead[i] < colLead[j] ? rowLead[i] : colLead[j];
+            lead = span[i][j] > lead ? span[i][j] : lead;
+        }
+    for (long long t = lead; t > 0; --t)
+    {
+        const V4 q = {x[-(t < colLead[0] ? t : colLead[0])], y[-(t < colLead[1] ? t : colLead[1])],
+                      z[-(t < colLead[2] ? t : colLead[2])], w[-(t < colLead[3] ? t : colLead[3])]};
         for (int i = 0; i < 4; ++i)
-            f[i] = V4{front[4 * i], front[4 * i + 1], front[4 * i + 2], front[4 * i + 3]};
+        {
+            const V4 p = rows[i][-(t < rowLead[i] ? t : rowLead[i])] * q;
+            f[i] += (V4)((M4)p & (span[i] >= t));
+        }
+    }
     v[0] = g[0] - (f[0] + row[0]);
     v[1] = g[1] - ((f[1] + row[1]) + l1[0] * v[0]);
     v[2] = g[2] - (((f[2] + row[2]) + l2[0] * v[0]) + l2[1] * v[1]);

@@ -14,10 +14,13 @@ void ProfileTileDot4x4(const double* const rows[4], const double* const cols[4],
 // tile: rows[i] and cols[j] are runs of length len, followed by the factor's
 // entries rows[i][len + r] (row r < i of the tile, column i) and by the
 // column's entries cols[j][len + i] (row i), which become, in order of i,
-//   cols[j][len + i] - (((front[4 · i + j] + p(i, j)) + rows[i][len] · new (0, j))
+//   cols[j][len + i] - (((front(i, j) + p(i, j)) + rows[i][len] · new (0, j))
 //                        + … + rows[i][len + i - 1] · new (i - 1, j)),
-// p(i, j) the product of the runs as ProfileTileDot4x4 forms it; a null
-// front stands for sixteen zeros.
-void ProfileTileReduce4x4(const double* const rows[4], double* const cols[4], UINT len, const double front[16]);
+// p(i, j) the product of the runs as ProfileTileDot4x4 forms it. Row i has
+// rowLead[i] entries before its run, column j colLead[j]; front(i, j) sums
+// the products of the last min(rowLead[i], colLead[j]) of them one by one,
+// from +0 and the first on.
+void ProfileTileReduce4x4(const double* const rows[4], double* const cols[4], UINT len, const UINT rowLead[4],
+                          const UINT colLead[4]);
 // sum over l of x[l] · y[l].
 double ProfileDotBlocked(const double* x, const double* y, UINT len);

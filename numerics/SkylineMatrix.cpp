@@ -790,26 +790,13 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
         rows[i] = l[i] + (lo - topK[i]);
     for (UINT j = 0; j < 4; ++j)
         runs[j] = cols[j].g + (lo - cols[j].top);
-    // The short runs before the tile's common part, each summed on its own;
-    // mostly there are none.
-    UINT first = lo;
+    // The short runs before the tile's common part.
+    UINT rowLead[4], colLead[4];
     for (UINT i = 0; i < 4; ++i)
-        first = std::min(first, topK[i]);
-    UINT firstCol = lo;
+        rowLead[i] = lo - topK[i];
     for (UINT j = 0; j < 4; ++j)
-        firstCol = std::min(firstCol, cols[j].top);
-    double front[16];
-    const bool anyFront = std::max(first, firstCol) < lo;
-    if (anyFront)
-        for (UINT i = 0; i < 4; ++i)
-            for (UINT j = 0; j < 4; ++j) {
-                const BlockColumn& col = cols[j];
-                double sum = 0.0;
-                for (UINT r = std::max(topK[i], col.top); r < lo; ++r)
-                    sum += l[i][r - topK[i]] * col.g[r - col.top];
-                front[4 * i + j] = sum;
-            }
-    ProfileTileReduce4x4(rows, runs, K0 - lo, anyFront ? front : nullptr);
+        colLead[j] = lo - cols[j].top;
+    ProfileTileReduce4x4(rows, runs, K0 - lo, rowLead, colLead);
 }
 
 }  // namespace

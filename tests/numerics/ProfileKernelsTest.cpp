@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,41 +79,50 @@ TEST_P(ProfileKernelsOrder, DotMatchesTheFixedOrderBitForBit)
 }
 
 // The tile's new entries, written out entry by entry in the order the
-// kernel promises, with fronts (or none) of both signs and magnitudes.
+// kernel promises: no fronts, and fronts of different lengths per row and
+// column (one run without any).
 TEST_P(ProfileKernelsOrder, TileReductionMatchesTheFixedOrderBitForBit)
 {
     const UINT len = GetParam();
-    for (const bool withFront : {false, true}) {
+    struct Leads
+    {
+        UINT row[4];
+        UINT col[4];
+    };
+    for (const Leads& leads : {Leads{{0, 0, 0, 0}, {0, 0, 0, 0}}, Leads{{0, 3, 1, 6}, {2, 0, 7, 1}},
+                               Leads{{5, 5, 5, 5}, {5, 4, 3, 2}}}) {
         std::vector<double> r[4], c[4];
         const double* rows[4];
         double* cols[4];
         for (int i = 0; i < 4; ++i) {
-            r[i] = Entries(len + 4, 0.13 + 0.07 * i);
-            c[i] = Entries(len + 4, 0.57 + 0.05 * i);
-            rows[i] = r[i].data();
-            cols[i] = c[i].data();
+            r[i] = Entries(leads.row[i] + len + 4, 0.13 + 0.07 * i);
+            c[i] = Entries(leads.col[i] + len + 4, 0.57 + 0.05 * i);
+            rows[i] = r[i].data() + leads.row[i];
+            cols[i] = c[i].data() + leads.col[i];
         }
-        const std::vector<double> frontValues = Entries(16, 0.37);
-        const double* front = withFront ? frontValues.data() : nullptr;
 
         double expected[4][4];
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 4; ++i) {
-                double sum = (front ? front[4 * i + j] : 0.0) + FixedOrderDot(rows[i], cols[j], len);
+                const int lead = static_cast<int>(std::min(leads.row[i], leads.col[j]));
+                double front = 0.0;
+                for (int t = -lead; t < 0; ++t)
+                    front += rows[i][t] * cols[j][t];
+                double sum = front + FixedOrderDot(rows[i], cols[j], len);
                 for (int k = 0; k < i; ++k)
                     sum += rows[i][len + k] * expected[k][j];
                 expected[i][j] = cols[j][len + i] - sum;
             }
-        ProfileTileReduce4x4(rows, cols, len, front);
+        ProfileTileReduce4x4(rows, cols, len, leads.row, leads.col);
+        const std::string where = ", length " + std::to_string(len) + ", row lead " + std::to_string(leads.row[1]);
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j)
-                EXPECT_EQ(Bits(cols[j][len + i]), Bits(expected[i][j]))
-                    << "row " << i << ", column " << j << ", length " << len << (withFront ? ", fronts" : "");
-        // The runs themselves are left as they were.
+                EXPECT_EQ(Bits(cols[j][len + i]), Bits(expected[i][j])) << "row " << i << ", column " << j << where;
+        // Everything before the tile's rows is left as it was.
         for (int j = 0; j < 4; ++j) {
-            const std::vector<double> original = Entries(len + 4, 0.57 + 0.05 * j);
-            for (UINT l = 0; l < len; ++l)
-                ASSERT_EQ(Bits(cols[j][l]), Bits(original[l])) << "column " << j << ", entry " << l;
+            const std::vector<double> original = Entries(leads.col[j] + len + 4, 0.57 + 0.05 * j);
+            for (UINT l = 0; l < leads.col[j] + len; ++l)
+                ASSERT_EQ(Bits(c[j][l]), Bits(original[l])) << "column " << j << ", entry " << l << where;
         }
     }
 }
