@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <new>
 
@@ -688,32 +689,40 @@ void ProfileReduceColumn(double* g, const double* dinv, UINT c, double& p)
     }
 }
 
-void ProfileReduceColumnMeasured(double* g, const double* dinv, UINT c, double& p, double& reduction)
+// Four interleaved partial sums, one vector of them: the pivot does not
+// wait for each product in turn.
+__attribute__((target_clones("avx2", "default"))) void ProfileReduceColumnMeasured(double* g, const double* dinv,
+                                                                                    UINT c, double& p,
+                                                                                    double& reduction)
 {
-    // Four interleaved partial sums: the pivot does not wait for each
-    // product in turn.
-    double sum[4] = {0.0, 0.0, 0.0, 0.0};
-    double magnitude[4] = {0.0, 0.0, 0.0, 0.0};
+    typedef double V4 __attribute__((vector_size(32)));
+    typedef long long M4 __attribute__((vector_size(32)));
+    const M4 magnitudeBits = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
+                              0x7fffffffffffffffLL};
+    V4 sum = {0.0, 0.0, 0.0, 0.0};
+    V4 magnitude = {0.0, 0.0, 0.0, 0.0};
     UINT l = 0;
-    for (; l + 4 <= c; l += 4)
-        for (UINT u = 0; u < 4; ++u) {
-            const double gl = g[l + u];
-            const double ll = dinv[l + u] * gl;
-            const double t = gl * ll;
-            sum[u] += t;
-            magnitude[u] += std::fabs(t);
-            g[l + u] = ll;
-        }
+    for (; l + 4 <= c; l += 4) {
+        V4 gl, dl;
+        std::memcpy(&gl, g + l, sizeof gl);
+        std::memcpy(&dl, dinv + l, sizeof dl);
+        const V4 ll = dl * gl;
+        const V4 t = gl * ll;
+        sum += t;
+        magnitude += (V4)((M4)t & magnitudeBits);  // |t|
+        std::memcpy(g + l, &ll, sizeof ll);
+    }
+    double s0 = sum[0], m0 = magnitude[0];
     for (; l < c; ++l) {
         const double gl = g[l];
         const double ll = dinv[l] * gl;
         const double t = gl * ll;
-        sum[0] += t;
-        magnitude[0] += std::fabs(t);
+        s0 += t;
+        m0 += std::fabs(t);
         g[l] = ll;
     }
-    p = p - ((sum[0] + sum[1]) + (sum[2] + sum[3]));
-    reduction = (magnitude[0] + magnitude[1]) + (magnitude[2] + magnitude[3]);
+    p = p - ((s0 + sum[1]) + (sum[2] + sum[3]));
+    reduction = (m0 + magnitude[1]) + (magnitude[2] + magnitude[3]);
 }
 
 double ProfileDot(const double* x, const double* y, UINT c)
