@@ -221,3 +221,43 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
     std::memcpy(z + len, &t[2], sizeof(V4));
     std::memcpy(w + len, &t[3], sizeof(V4));
 }
+
+// The four sums side by side over the part all four runs have, so that each
+// one's additions overlap with the others'; each run then goes on alone.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ProfileDotBlocked4(
+    const double* const x[4], const double* const y[4], const UINT len[4], double out[4])
+{
+    UINT common = len[0];
+    for (int k = 1; k < 4; ++k)
+        common = len[k] < common ? len[k] : common;
+    common &= ~3u;
+    V4 acc[4] = {};
+    for (UINT l = 0; l < common; l += 4)
+    {
+        for (int k = 0; k < 4; ++k)
+        {
+            V4 vx, vy;
+            LOAD(vx, x[k] + l);
+            LOAD(vy, y[k] + l);
+            acc[k] += vx * vy;
+        }
+    }
+    for (int k = 0; k < 4; ++k)
+    {
+        const double* xk = x[k];
+        const double* yk = y[k];
+        V4 a = acc[k];
+        UINT l = common;
+        for (; l + 4 <= len[k]; l += 4)
+        {
+            V4 vx, vy;
+            LOAD(vx, xk + l);
+            LOAD(vy, yk + l);
+            a += vx * vy;
+        }
+        double s = Sum(a);
+        for (; l < len[k]; ++l)
+            s += xk[l] * yk[l];
+        out[k] = s;
+    }
+}

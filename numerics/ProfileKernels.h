@@ -24,3 +24,6 @@ void ProfileTileReduce4x4(const double* const rows[4], double* const cols[4], UI
                           const UINT colLead[4]);
 // sum over l of x[l] · y[l].
 double ProfileDotBlocked(const double* x, const double* y, UINT len);
+// Four such sums at once: out[k] = sum over l < len[k] of x[k][l] · y[k][l],
+// each formed as ProfileDotBlocked forms it.
+void ProfileDotBlocked4(const double* const x[4], const double* const y[4], const UINT len[4], double out[4]);

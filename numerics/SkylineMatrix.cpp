@@ -759,15 +759,60 @@ struct BlockColumn
 };
 
 // entry(K, column) -= sum over the rows r in [max(top of K, top), K) of
-// L(r, K) · entry(r, column), with column K already factorised.
-inline void ReduceEntry(double* profile, const UINT* address, UINT K, const BlockColumn& col)
+// L(r, K) · entry(r, column), with column K already factorised; for each of
+// count columns that have an entry in row K. The sums are independent and
+// formed four at a time.
+void ReduceRow(double* profile, const UINT* address, UINT K, const BlockColumn* cols, UINT count)
 {
+    if (K == 0)
+        return;  // row 0 is every column's top or above it
     const UINT topK = K - (address[K] - address[K - 1]);
-    const UINT first = std::max(topK, col.top);
-    if (first >= K)
-        return;
-    const double* lk = profile + address[K - 1] + (first - topK);
-    col.g[K - col.top] -= ProfileDotBlocked(lk, col.g + (first - col.top), K - first);
+    const double* lK = profile + address[K - 1];
+    const double* x[4];
+    const double* y[4];
+    UINT len[4];
+    double* target[4];
+    UINT pending = 0;
+    for (UINT j = 0; j < count; ++j) {
+        const BlockColumn& col = cols[j];
+        const UINT first = std::max(topK, col.top);
+        if (first >= K)
+            continue;
+        x[pending] = lK + (first - topK);
+        y[pending] = col.g + (first - col.top);
+        len[pending] = K - first;
+        target[pending] = col.g + (K - col.top);
+        if (++pending == 4 || j + 1 == count) {
+            if (pending == 1) {
+                *target[0] -= ProfileDotBlocked(x[0], y[0], len[0]);
+            } else {
+                // The unused places repeat the first sum.
+                for (UINT k = pending; k < 4; ++k) {
+                    x[k] = x[0];
+                    y[k] = y[0];
+                    len[k] = len[0];
+                }
+                double sum[4];
+                ProfileDotBlocked4(x, y, len, sum);
+                for (UINT k = 0; k < pending; ++k)
+                    *target[k] -= sum[k];
+            }
+            pending = 0;
+        }
+    }
+    if (pending == 1) {
+        *target[0] -= ProfileDotBlocked(x[0], y[0], len[0]);
+    } else if (pending > 1) {
+        for (UINT k = pending; k < 4; ++k) {
+            x[k] = x[0];
+            y[k] = y[0];
+            len[k] = len[0];
+        }
+        double sum[4];
+        ProfileDotBlocked4(x, y, len, sum);
+        for (UINT k = 0; k < pending; ++k)
+            *target[k] -= sum[k];
+    }
 }
 
 // Rows K0 .. K0 + 3 (all factorised, below every top of the four columns)
@@ -789,8 +834,7 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
     }
     if (lo > K0) {
         for (UINT i = 0; i < 4; ++i)
-            for (UINT j = 0; j < 4; ++j)
-                ReduceEntry(profile, address, K0 + i, cols[j]);
+            ReduceRow(profile, address, K0 + i, cols, 4);
         return;
     }
     const double* rows[4];
@@ -856,29 +900,23 @@ void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal,
                     ReduceTile(profile, address, K, block + j);
                 } else {
                     for (UINT i = 0; i < 4; ++i)
-                        for (UINT t = 0; t < 4; ++t)
-                            if (K + i > block[j + t].top)
-                                ReduceEntry(profile, address, K + i, block[j + t]);
+                        ReduceRow(profile, address, K + i, block + j, 4);
                 }
             }
-            for (; j < width; ++j)
+            if (j < width)
                 for (UINT i = 0; i < 4; ++i)
-                    if (K + i > block[j].top)
-                        ReduceEntry(profile, address, K + i, block[j]);
+                    ReduceRow(profile, address, K + i, block + j, width - j);
         }
         for (; K < c0; ++K)
-            for (UINT j = 0; j < width; ++j)
-                if (K > block[j].top)
-                    ReduceEntry(profile, address, K, block[j]);
+            ReduceRow(profile, address, K, block, width);
 
-        // The columns of the block in turn: the rows inside the block, then
-        // the pivot and its tests.
+        // The columns of the block in turn: the pivot and its tests, then
+        // the column's row in the later columns of the block (their rows
+        // above it are done by then).
         for (UINT j = 0; j < width; ++j) {
             const UINT c = c0 + j;
             const BlockColumn& col = block[j];
             const UINT h = c - col.top;
-            for (UINT k = std::max(c0, col.top + 1); k < c; ++k)
-                ReduceEntry(profile, address, k, col);
 
             const double d0 = diagonal[c];
             double reduction = 0.0;
@@ -903,6 +941,9 @@ void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal,
 
             if (dc != 0.0)
                 diagonal[c] = 1.0 / dc;
+
+            if (j + 1 < width)
+                ReduceRow(profile, address, c, block + j + 1, width - j - 1);
         }
     }
 }

@@ -78,6 +78,27 @@ TEST_P(ProfileKernelsOrder, DotMatchesTheFixedOrderBitForBit)
     EXPECT_EQ(Bits(ProfileDotBlocked(x.data(), y.data(), len)), Bits(FixedOrderDot(x.data(), y.data(), len)));
 }
 
+TEST_P(ProfileKernelsOrder, FourDotsMatchTheFixedOrderBitForBit)
+{
+    // Runs of different lengths around the given one: the part they share
+    // and each one's own rest.
+    const UINT len = GetParam();
+    const UINT lengths[4] = {len, len + 1, len + 6, len > 3 ? len - 3 : 0};
+    std::vector<double> x[4], y[4];
+    const double* xs[4];
+    const double* ys[4];
+    for (int k = 0; k < 4; ++k) {
+        x[k] = Entries(lengths[k], 0.19 + 0.03 * k);
+        y[k] = Entries(lengths[k], 0.83 - 0.04 * k);
+        xs[k] = x[k].data();
+        ys[k] = y[k].data();
+    }
+    double out[4];
+    ProfileDotBlocked4(xs, ys, lengths, out);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Bits(out[k]), Bits(FixedOrderDot(xs[k], ys[k], lengths[k]))) << "run " << k << ", length " << lengths[k];
+}
+
 // The tile's new entries, written out entry by entry in the order the
 // kernel promises: no fronts, and fronts of different lengths per row and
 // column (one run without any).
