@@ -11,6 +11,21 @@ typedef double V4 __attribute__((vector_size(32)));
 #define LOAD(v, p) std::memcpy(&(v), (p), sizeof(V4))
 
 inline double Sum(const V4& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+typedef long long M4 __attribute__((vector_size(32)));
+
+// out[k][j] = in[j][k].
+[[gnu::always_inline]] inline void Transpose(const V4 in[4], V4 out[4])
+{
+    const V4 e0 = __builtin_shuffle(in[0], in[1], M4{0, 4, 2, 6});
+    const V4 o0 = __builtin_shuffle(in[0], in[1], M4{1, 5, 3, 7});
+    const V4 e1 = __builtin_shuffle(in[2], in[3], M4{0, 4, 2, 6});
+    const V4 o1 = __builtin_shuffle(in[2], in[3], M4{1, 5, 3, 7});
+    out[0] = __builtin_shuffle(e0, e1, M4{0, 1, 4, 5});
+    out[1] = __builtin_shuffle(o0, o1, M4{0, 1, 4, 5});
+    out[2] = __builtin_shuffle(e0, e1, M4{2, 3, 6, 7});
+    out[3] = __builtin_shuffle(o0, o1, M4{2, 3, 6, 7});
+}
 }  // namespace
 
 // The processor's wider vector units are used where they exist; every
@@ -96,11 +111,11 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
 // (lane j is column j); every entry sees the same additions in the same
 // order as when it is reduced on its own.
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ProfileTileReduce4x4(
-    const double* const rows[4], double* const cols[4], UINT len, const UINT rowLead[4], const UINT colLead[4])
+    const double* const rows[4], double* const cols[4], UINT len, const UINT rowLead[4], const UINT colLead[4],
+    UINT readable)
 {
     const double *a = rows[0], *b = rows[1], *c = rows[2], *d = rows[3];
     double *x = cols[0], *y = cols[1], *z = cols[2], *w = cols[3];
-    typedef long long M4 __attribute__((vector_size(32)));
     V4 row[4] = {};
     UINT l = 0;
     if (len >= 4)
@@ -164,58 +179,69 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
     LOAD(t[1], y + len);
     LOAD(t[2], z + len);
     LOAD(t[3], w + len);
-    {
-        const V4 e0 = __builtin_shuffle(t[0], t[1], M4{0, 4, 2, 6});
-        const V4 o0 = __builtin_shuffle(t[0], t[1], M4{1, 5, 3, 7});
-        const V4 e1 = __builtin_shuffle(t[2], t[3], M4{0, 4, 2, 6});
-        const V4 o1 = __builtin_shuffle(t[2], t[3], M4{1, 5, 3, 7});
-        g[0] = __builtin_shuffle(e0, e1, M4{0, 1, 4, 5});
-        g[1] = __builtin_shuffle(o0, o1, M4{0, 1, 4, 5});
-        g[2] = __builtin_shuffle(e0, e1, M4{2, 3, 6, 7});
-        g[3] = __builtin_shuffle(o0, o1, M4{2, 3, 6, 7});
-    }
+    Transpose(t, g);
     // The rows in turn, each with the new entries of the rows above it.
     const double* const l1 = b + len;
     const double* const l2 = c + len;
     const double* const l3 = d + len;
     // The fronts, all sixteen at once from the first entry any of them
-    // covers: an entry's lane takes each product in turn from its own first
+    // covers: an entry's lane adds each product in turn from its own first
     // entry on and +0 before it, which leaves its sum as it is (a sum begun
-    // at +0 never becomes -0). Entries before a run's front are not
-    // multiplied but stand in for by the run's first entry.
+    // at +0 never becomes -0).
     V4 f[4] = {}, v[4];
+    const M4 colSpan = {colLead[0], colLead[1], colLead[2], colLead[3]};
     M4 span[4];
-    long long lead = 0;
+    UINT maxRow = 0, maxCol = 0;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-        {
-            span[i][j] = rowLead[i] < colLead[j] ? rowLead[i] : colLead[j];
-            lead = span[i][j] > lead ? span[i][j] : lead;
-        }
-    for (long long t = lead; t > 0; --t)
     {
-        const V4 q = {x[-(t < colLead[0] ? t : colLead[0])], y[-(t < colLead[1] ? t : colLead[1])],
-                      z[-(t < colLead[2] ? t : colLead[2])], w[-(t < colLead[3] ? t : colLead[3])]};
-        for (int i = 0; i < 4; ++i)
+        const long long r = rowLead[i];
+        const M4 shorter = colSpan < M4{r, r, r, r};
+        span[i] = (colSpan & shorter) | (M4{r, r, r, r} & ~shorter);
+        maxRow = rowLead[i] > maxRow ? rowLead[i] : maxRow;
+        maxCol = colLead[i] > maxCol ? colLead[i] : maxCol;
+    }
+    const long long lead = maxRow < maxCol ? maxRow : maxCol;
+    if (lead <= static_cast<long long>(readable))
+    {
+        // Four places at a time, the columns' entries turned so that q[k]
+        // holds place t0 - k of all four.
+        for (long long t0 = lead; t0 > 0; t0 -= 4)
         {
-            const V4 p = rows[i][-(t < rowLead[i] ? t : rowLead[i])] * q;
-            f[i] += (V4)((M4)p & (span[i] >= t));
+            V4 e[4], q[4];
+            LOAD(e[0], x - t0);
+            LOAD(e[1], y - t0);
+            LOAD(e[2], z - t0);
+            LOAD(e[3], w - t0);
+            Transpose(e, q);
+            const int n = t0 < 4 ? static_cast<int>(t0) : 4;
+            for (int k = 0; k < n; ++k)
+            {
+                const long long t = t0 - k;
+                for (int i = 0; i < 4; ++i)
+                    f[i] += (V4)((M4)(rows[i][-t] * q[k]) & (span[i] >= t));
+            }
+        }
+    }
+    else
+    {
+        // Near the start of the array: places before a run's front are not
+        // read, the run's first entry stands in for them.
+        for (long long t = lead; t > 0; --t)
+        {
+            const V4 q = {x[-(t < colLead[0] ? t : colLead[0])], y[-(t < colLead[1] ? t : colLead[1])],
+                          z[-(t < colLead[2] ? t : colLead[2])], w[-(t < colLead[3] ? t : colLead[3])]};
+            for (int i = 0; i < 4; ++i)
+            {
+                const V4 p = rows[i][-(t < rowLead[i] ? t : rowLead[i])] * q;
+                f[i] += (V4)((M4)p & (span[i] >= t));
+            }
         }
     }
     v[0] = g[0] - (f[0] + row[0]);
     v[1] = g[1] - ((f[1] + row[1]) + l1[0] * v[0]);
     v[2] = g[2] - (((f[2] + row[2]) + l2[0] * v[0]) + l2[1] * v[1]);
     v[3] = g[3] - ((((f[3] + row[3]) + l3[0] * v[0]) + l3[1] * v[1]) + l3[2] * v[2]);
-    {
-        const V4 e0 = __builtin_shuffle(v[0], v[1], M4{0, 4, 2, 6});
-        const V4 o0 = __builtin_shuffle(v[0], v[1], M4{1, 5, 3, 7});
-        const V4 e1 = __builtin_shuffle(v[2], v[3], M4{0, 4, 2, 6});
-        const V4 o1 = __builtin_shuffle(v[2], v[3], M4{1, 5, 3, 7});
-        t[0] = __builtin_shuffle(e0, e1, M4{0, 1, 4, 5});
-        t[1] = __builtin_shuffle(o0, o1, M4{0, 1, 4, 5});
-        t[2] = __builtin_shuffle(e0, e1, M4{2, 3, 6, 7});
-        t[3] = __builtin_shuffle(o0, o1, M4{2, 3, 6, 7});
-    }
+    Transpose(v, t);
     std::memcpy(x + len, &t[0], sizeof(V4));
     std::memcpy(y + len, &t[1], sizeof(V4));
     std::memcpy(z + len, &t[2], sizeof(V4));

@@ -19,9 +19,11 @@ void ProfileTileDot4x4(const double* const rows[4], const double* const cols[4],
 // p(i, j) the product of the runs as ProfileTileDot4x4 forms it. Row i has
 // rowLead[i] entries before its run, column j colLead[j]; front(i, j) sums
 // the products of the last min(rowLead[i], colLead[j]) of them one by one,
-// from +0 and the first on.
+// from +0 and the first on. The readable places before every run (at
+// least its lead) lie in the same array and may be read; only the fronts'
+// values count.
 void ProfileTileReduce4x4(const double* const rows[4], double* const cols[4], UINT len, const UINT rowLead[4],
-                          const UINT colLead[4]);
+                          const UINT colLead[4], UINT readable);
 // sum over l of x[l] · y[l].
 double ProfileDotBlocked(const double* x, const double* y, UINT len);
 // Four such sums at once: out[k] = sum over l < len[k] of x[k][l] · y[k][l],

@@ -849,7 +849,11 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
         rowLead[i] = lo - topK[i];
     for (UINT j = 0; j < 4; ++j)
         colLead[j] = lo - cols[j].top;
-    ProfileTileReduce4x4(rows, runs, K0 - lo, rowLead, colLead);
+    // Every run lies in the profile this far from its start.
+    std::ptrdiff_t readable = runs[0] - profile;
+    for (UINT k = 0; k < 4; ++k)
+        readable = std::min({readable, runs[k] - profile, rows[k] - profile});
+    ProfileTileReduce4x4(rows, runs, K0 - lo, rowLead, colLead, static_cast<UINT>(readable));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ TEST_P(ProfileKernelsOrder, FourDotsMatchTheFixedOrderBitForBit)
 
 // The tile's new entries, written out entry by entry in the order the
 // kernel promises: no fronts, and fronts of different lengths per row and
-// column (one run without any).
+// column (one run without any); with places before the runs that may be
+// read (not a number, so that they must not count) and with none.
 TEST_P(ProfileKernelsOrder, TileReductionMatchesTheFixedOrderBitForBit)
 {
     const UINT len = GetParam();
@@ -110,42 +112,51 @@ TEST_P(ProfileKernelsOrder, TileReductionMatchesTheFixedOrderBitForBit)
         UINT row[4];
         UINT col[4];
     };
+    constexpr UINT kPad = 8;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const Leads& leads : {Leads{{0, 0, 0, 0}, {0, 0, 0, 0}}, Leads{{0, 3, 1, 6}, {2, 0, 7, 1}},
-                               Leads{{5, 5, 5, 5}, {5, 4, 3, 2}}}) {
-        std::vector<double> r[4], c[4];
-        const double* rows[4];
-        double* cols[4];
-        for (int i = 0; i < 4; ++i) {
-            r[i] = Entries(leads.row[i] + len + 4, 0.13 + 0.07 * i);
-            c[i] = Entries(leads.col[i] + len + 4, 0.57 + 0.05 * i);
-            rows[i] = r[i].data() + leads.row[i];
-            cols[i] = c[i].data() + leads.col[i];
-        }
-
-        double expected[4][4];
-        for (int j = 0; j < 4; ++j)
+                               Leads{{5, 5, 5, 5}, {5, 4, 3, 2}}, Leads{{9, 8, 9, 9}, {1, 6, 0, 9}}})
+        for (const bool readable : {false, true}) {
+            std::vector<double> r[4], c[4];
+            const double* rows[4];
+            double* cols[4];
             for (int i = 0; i < 4; ++i) {
-                const int lead = static_cast<int>(std::min(leads.row[i], leads.col[j]));
-                double front = 0.0;
-                for (int t = -lead; t < 0; ++t)
-                    front += rows[i][t] * cols[j][t];
-                double sum = front + FixedOrderDot(rows[i], cols[j], len);
-                for (int k = 0; k < i; ++k)
-                    sum += rows[i][len + k] * expected[k][j];
-                expected[i][j] = cols[j][len + i] - sum;
+                r[i] = Entries(leads.row[i] + len + 4, 0.13 + 0.07 * i);
+                c[i] = Entries(leads.col[i] + len + 4, 0.57 + 0.05 * i);
+                r[i].insert(r[i].begin(), kPad, nan);
+                c[i].insert(c[i].begin(), kPad, nan);
+                rows[i] = r[i].data() + kPad + leads.row[i];
+                cols[i] = c[i].data() + kPad + leads.col[i];
             }
-        ProfileTileReduce4x4(rows, cols, len, leads.row, leads.col);
-        const std::string where = ", length " + std::to_string(len) + ", row lead " + std::to_string(leads.row[1]);
-        for (int i = 0; i < 4; ++i)
+            UINT before = kPad + std::min(*std::min_element(leads.row, leads.row + 4),
+                                          *std::min_element(leads.col, leads.col + 4));
+
+            double expected[4][4];
             for (int j = 0; j < 4; ++j)
-                EXPECT_EQ(Bits(cols[j][len + i]), Bits(expected[i][j])) << "row " << i << ", column " << j << where;
-        // Everything before the tile's rows is left as it was.
-        for (int j = 0; j < 4; ++j) {
-            const std::vector<double> original = Entries(leads.col[j] + len + 4, 0.57 + 0.05 * j);
-            for (UINT l = 0; l < leads.col[j] + len; ++l)
-                ASSERT_EQ(Bits(c[j][l]), Bits(original[l])) << "column " << j << ", entry " << l << where;
+                for (int i = 0; i < 4; ++i) {
+                    const int lead = static_cast<int>(std::min(leads.row[i], leads.col[j]));
+                    double front = 0.0;
+                    for (int t = -lead; t < 0; ++t)
+                        front += rows[i][t] * cols[j][t];
+                    double sum = front + FixedOrderDot(rows[i], cols[j], len);
+                    for (int k = 0; k < i; ++k)
+                        sum += rows[i][len + k] * expected[k][j];
+                    expected[i][j] = cols[j][len + i] - sum;
+                }
+            ProfileTileReduce4x4(rows, cols, len, leads.row, leads.col, readable ? before : 0);
+            const std::string where = ", length " + std::to_string(len) + ", row lead " +
+                                      std::to_string(leads.row[1]) + (readable ? ", readable" : "");
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j)
+                    EXPECT_EQ(Bits(cols[j][len + i]), Bits(expected[i][j]))
+                        << "row " << i << ", column " << j << where;
+            // Everything before the tile's rows is left as it was.
+            for (int j = 0; j < 4; ++j) {
+                const std::vector<double> original = Entries(leads.col[j] + len + 4, 0.57 + 0.05 * j);
+                for (UINT l = 0; l < leads.col[j] + len; ++l)
+                    ASSERT_EQ(Bits(c[j][kPad + l]), Bits(original[l])) << "column " << j << ", entry " << l << where;
+            }
         }
-    }
 }
 
 // Empty runs, runs shorter than one group, whole groups and every remainder.
