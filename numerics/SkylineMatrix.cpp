@@ -765,7 +765,7 @@ struct BlockColumn
 void ReduceRow(double* profile, const UINT* address, UINT K, const BlockColumn* cols, UINT count)
 {
     if (K == 0)
-        return;  // row 0 is every column's top or above it
+        return;  // no column has an entry below its top in row 0
     const UINT topK = K - (address[K] - address[K - 1]);
     const double* lK = profile + address[K - 1];
     const double* x[4];
@@ -773,6 +773,23 @@ void ReduceRow(double* profile, const UINT* address, UINT K, const BlockColumn* 
     UINT len[4];
     double* target[4];
     UINT pending = 0;
+    const auto reduce = [&]() {
+        if (pending == 1) {
+            *target[0] -= ProfileDotBlocked(x[0], y[0], len[0]);
+        } else if (pending > 1) {
+            // The unused places repeat the first sum.
+            for (UINT k = pending; k < 4; ++k) {
+                x[k] = x[0];
+                y[k] = y[0];
+                len[k] = len[0];
+            }
+            double sum[4];
+            ProfileDotBlocked4(x, y, len, sum);
+            for (UINT k = 0; k < pending; ++k)
+                *target[k] -= sum[k];
+        }
+        pending = 0;
+    };
     for (UINT j = 0; j < count; ++j) {
         const BlockColumn& col = cols[j];
         const UINT first = std::max(topK, col.top);
@@ -782,37 +799,10 @@ void ReduceRow(double* profile, const UINT* address, UINT K, const BlockColumn* 
         y[pending] = col.g + (first - col.top);
         len[pending] = K - first;
         target[pending] = col.g + (K - col.top);
-        if (++pending == 4 || j + 1 == count) {
-            if (pending == 1) {
-                *target[0] -= ProfileDotBlocked(x[0], y[0], len[0]);
-            } else {
-                // The unused places repeat the first sum.
-                for (UINT k = pending; k < 4; ++k) {
-                    x[k] = x[0];
-                    y[k] = y[0];
-                    len[k] = len[0];
-                }
-                double sum[4];
-                ProfileDotBlocked4(x, y, len, sum);
-                for (UINT k = 0; k < pending; ++k)
-                    *target[k] -= sum[k];
-            }
-            pending = 0;
-        }
+        if (++pending == 4)
+            reduce();
     }
-    if (pending == 1) {
-        *target[0] -= ProfileDotBlocked(x[0], y[0], len[0]);
-    } else if (pending > 1) {
-        for (UINT k = pending; k < 4; ++k) {
-            x[k] = x[0];
-            y[k] = y[0];
-            len[k] = len[0];
-        }
-        double sum[4];
-        ProfileDotBlocked4(x, y, len, sum);
-        for (UINT k = 0; k < pending; ++k)
-            *target[k] -= sum[k];
-    }
+    reduce();
 }
 
 // Rows K0 .. K0 + 3 (all factorised, below every top of the four columns)
