@@ -33,6 +33,8 @@ public:
     bool RunEarthquake(CLoadCase& loadCase, CLoadCaseREQ& result) override;
     // The stability analyses (StabilityAnalyses.cpp).
     bool RunStability(IQLoadCase& loadCase, CLoadCaseRS& result) override;
+    // The first-order ultimate-load calculation (UltimateLoadAnalyses.cpp).
+    bool RunUltimateLoad1(CLoadCase& loadCase, CUltimateLoadR1& result, CUL_Prop& options) override;
 };
 
 // Installs one process-wide set of these analyses as the default of every
