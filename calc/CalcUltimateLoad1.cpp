@@ -1,5 +1,8 @@
 #include "calc/CalcUltimateLoad1.h"
 
+#include "calc/LoadCaseR2View.h"
+#include "calc/ULResultAccess.h"
+
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/System.h"
@@ -11,6 +14,7 @@
 #include "model/Node.h"
 #include "model/NormalForcePlasticHinge.h"
 #include "results/IQResultsR1.h"
+#include "results/LoadCaseR2.h"
 #include "ultimate/ULFailureCriteria.h"
 
 #include <algorithm>
@@ -52,6 +56,15 @@ enum : int
     kInteraction = 31
 };
 
+// Second-order stability failures: at a P-P event, and before the E-E or
+// E-P limit was reached.
+enum : int
+{
+    kStabilitySystem = 20,
+    kStabilityElastic = 21,
+    kStabilityElasticPlastic = 22
+};
+
 constexpr double kEndTolerance = 1.1920928955078125e-7; // 2^-23
 constexpr double kZeroForce = 1e-10;
 
@@ -90,7 +103,12 @@ int NodeIndex(const IQNode* node)
 
 // ---- construction ----
 
-CCalcUltimateLoad1::CCalcUltimateLoad1(const CUL_Prop& options) : m_options(options)
+CCalcUltimateLoad1::CCalcUltimateLoad1(const CUL_Prop& options) : CCalcUltimateLoad1(options, false)
+{
+}
+
+CCalcUltimateLoad1::CCalcUltimateLoad1(const CUL_Prop& options, bool secondOrder)
+    : m_second(secondOrder), m_zone(secondOrder ? 1.5 : 0.75), m_options(options)
 {
     const int slender = options.GetSlendernessCheck();
     m_sectionSlenderness = slender == CUL_Prop::SLENDER_SECTIONS || slender == CUL_Prop::SLENDER_BOTH;
@@ -106,18 +124,28 @@ CCalcUltimateLoad1::CCalcUltimateLoad1(const CUL_Prop& options) : m_options(opti
 
 CCalcUltimateLoad1::CCalcUltimateLoad1(CLoadCase* loadCase, CSystem* system, CUltimateLoadR1* result,
                                        CUL_Prop* options)
-    : CCalcUltimateLoad1(*options)
+    : CCalcUltimateLoad1(loadCase, system, std::make_unique<CULResultAccessT<CUltimateLoadR1>>(*result), options,
+                         false)
+{
+}
+
+CCalcUltimateLoad1::CCalcUltimateLoad1(CLoadCase* loadCase, CSystem* system,
+                                       std::unique_ptr<CULResultAccess> access, CUL_Prop* options,
+                                       bool secondOrder)
+    : CCalcUltimateLoad1(*options, secondOrder)
 {
     // C1
-    m_result = result;
+    m_access = std::move(access);
+    m_result = m_access.get();
+    CULResultAccess* result = m_result;
     m_loadCase = loadCase;
     m_system = system;
     // C2
     const int state = result->GetState();
-    if ((state != kCancelled && state != kPaused) || options->IsRestart())
+    if ((state != OrderState(kCancelled) && state != OrderState(kPaused)) || options->IsRestart())
     {
         result->RemoveAllSystemUL();
-        options->SetFirstOrderFinished(false);
+        SetFinishedMarker(*options, false);
     }
     // C3 (the refinement of the member subdivision) works on the copies the
     // run makes, so that a request for results leaves the model alone.
@@ -126,7 +154,7 @@ CCalcUltimateLoad1::CCalcUltimateLoad1(CLoadCase* loadCase, CSystem* system, CUl
     // C5, C6: a cancelled run, and a run paused after a hinge step, stay
     // stale so that the next request continues them; a finished run keeps
     // its records.
-    if (system->IsULCalcCancelled() || result->GetState() == kPaused)
+    if (system->IsULCalcCancelled() || result->GetState() == OrderState(kPaused))
         result->TouchTimeStamp();
     else
         result->SetTimeStamp(loadCase->GetTimeStamp());
@@ -141,10 +169,46 @@ CLoadCase* CCalcUltimateLoad1::WorkingLoadCase(CSystem& w)
     return w.GetLCGroupAt(0)->GetLoadCasePtr(0);
 }
 
+int CCalcUltimateLoad1::OrderState(int firstOrderState) const
+{
+    return m_second && firstOrderState >= kCancelled && firstOrderState <= kInteraction ? firstOrderState + 3
+                                                                                      : firstOrderState;
+}
+
 void CCalcUltimateLoad1::SetState(int state)
+{
+    SetOwnState(OrderState(state));
+}
+
+void CCalcUltimateLoad1::SetOwnState(int state)
 {
     if (m_result)
         m_result->SetState(state);
+}
+
+void CCalcUltimateLoad1::SetFinishedMarker(CUL_Prop& options, bool finished) const
+{
+    if (m_second)
+        options.SetSecondOrderFinished(finished);
+    else
+        options.SetFirstOrderFinished(finished);
+}
+
+const IQLoadCaseR1& CCalcUltimateLoad1::Results(CSystem& w, double lambda)
+{
+    CLoadCase* lw = WorkingLoadCase(w);
+    if (!m_second)
+        return *lw->GetR1(lambda);
+    const auto* r = dynamic_cast<const CLoadCaseR2*>(lw->GetR2(lambda));
+    if (r == nullptr)
+        AfxThrowInvalidArgException();
+    // A view is built once per analysis; the earlier ones stay valid for
+    // whoever still holds them, as the first-order container does.
+    for (const auto& view : m_views)
+        if (view->IsViewOf(*r))
+            return *view;
+    m_views.push_back(std::make_unique<CLoadCaseR2View>(*r));
+    return *m_views.back();
 }
 
 bool CCalcUltimateLoad1::Cancelled() const
@@ -159,7 +223,7 @@ bool CCalcUltimateLoad1::IsStored(const CSystem* s) const
     if (m_result->GetInitialSystem() == s)
         return true;
     for (unsigned i = 0; i < m_result->GetSystemULCount(); ++i)
-        if (m_result->GetSystemUL(static_cast<int>(i))->GetSystem() == s)
+        if (m_result->GetStep(static_cast<int>(i)).system == s)
             return true;
     return false;
 }
@@ -192,16 +256,26 @@ void CCalcUltimateLoad1::Notify(double stepFactor, bool withStepStructure)
 {
     if (!m_system || !m_system->HasULObserver())
         return;
-    m_progress.SetFirstOrder(true);
-    m_progress.SetSecondOrder(false);
+    m_progress.SetFirstOrder(!m_second);
+    m_progress.SetSecondOrder(m_second);
     const unsigned count = m_result->GetSystemULCount();
-    m_progress.SetStepCount(static_cast<int>(count));
-    m_progress.SetStepLoadFactor(stepFactor);
     const bool present = withStepStructure && count > 0;
-    m_progress.SetStepSystem(present ? m_result->GetSystemUL(static_cast<int>(count) - 1)->GetSystem() : nullptr);
-    m_progress.SetHasStepSystem(present);
+    m_progress.SetStepSystem(present ? m_result->GetStep(static_cast<int>(count) - 1).system : nullptr);
+    if (m_second)
+    {
+        m_progress.SetStepCountSecondOrder(static_cast<int>(count));
+        m_progress.SetStepLoadFactorSecondOrder(stepFactor);
+        m_progress.SetHasStepSystemSecondOrder(present);
+    }
+    else
+    {
+        m_progress.SetStepCount(static_cast<int>(count));
+        m_progress.SetStepLoadFactor(stepFactor);
+        m_progress.SetHasStepSystem(present);
+    }
     m_system->NotifyULObserver(&m_progress);
     m_progress.SetHasStepSystem(false);
+    m_progress.SetHasStepSystemSecondOrder(false);
 }
 
 void CCalcUltimateLoad1::Append(CSystemULR1& record, CSystem& s, double f, double lambdaU, double lambdaL)
@@ -276,11 +350,15 @@ bool CCalcUltimateLoad1::CheckSameSections()
 bool CCalcUltimateLoad1::StartChecks()
 {
     int state = 0;
+    // The second order checks the interaction relation before the section
+    // kinds.
     if (!CheckStandard())
         state = kStandard;
+    else if (m_second && !CheckInteractionSection())
+        state = kInteraction;
     else if (!CheckSectionKinds())
         state = kSectionKind;
-    else if (!CheckInteractionSection())
+    else if (!m_second && !CheckInteractionSection())
         state = kInteraction;
     else if (!CheckSectionData())
         state = kSectionData;
@@ -319,8 +397,8 @@ void CCalcUltimateLoad1::ScanMember(const IQLoadCaseR1& r, const IQSystem& w, in
         visit(*samples[static_cast<size_t>(n - 1)]);
     const double h = SectionHeight(*member);
     const double length = member->GetLength();
-    const double lo = startHinge ? 0.75 * h : 0.0;
-    const double hi = endHinge ? length - 0.75 * h : length;
+    const double lo = startHinge ? m_zone * h : 0.0;
+    const double hi = endHinge ? length - m_zone * h : length;
     for (int k = 1; k < n - 1; ++k)
     {
         const double x = samples[static_cast<size_t>(k)]->GetX();
@@ -497,7 +575,7 @@ bool CCalcUltimateLoad1::CheckHingeStrains(CSystem& w, double lambda, bool toler
 {
     if (w.GetNormalForcePlasticHingeCount() == 0)
         return true;
-    return CULFailureCriteria::CheckHingeStrains(*WorkingLoadCase(w)->GetR1(lambda), w, tolerant);
+    return CULFailureCriteria::CheckHingeStrains(Results(w, lambda), w, tolerant);
 }
 
 bool CCalcUltimateLoad1::CheckElasticStresses(const IQLoadCaseR1& r, CSystem& w)
@@ -571,14 +649,14 @@ void CCalcUltimateLoad1::AddSlendernessResults(const IQLoadCaseR1& r, CSystem& w
 namespace
 {
 template <class F>
-double HingeValue(const CCalcUltimateLoad1& calc, CSystem& w, double lambda, int hinge, F value)
+double HingeValue(CCalcUltimateLoad1& calc, CSystem& w, double lambda, int hinge, F value)
 {
     const IQMomentPlasticHinge* h = w.GetMomentPlasticHinge(hinge);
     const IQMember* member = h ? h->GetMember() : nullptr;
     if (!member)
         return 0.0;
     const CCalcUltimateLoad1::Forces f =
-        calc.GetHingeForces(*CCalcUltimateLoad1::WorkingLoadCase(w)->GetR1(lambda), w, hinge, false);
+        calc.GetHingeForces(calc.Results(w, lambda), w, hinge, false);
     return value(*member, f);
 }
 } // namespace
@@ -616,7 +694,7 @@ bool CCalcUltimateLoad1::IsHingeMomentConverged(double a, double b)
 
 void CCalcUltimateLoad1::IterateHingeMoments(int count, bool& converged, CSystem& w, double lambda)
 {
-    const IQLoadCaseR1& r = *WorkingLoadCase(w)->GetR1(lambda);
+    const IQLoadCaseR1& r = Results(w, lambda);
     count = std::min(count, static_cast<int>(w.GetMomentPlasticHingeCount()));
     for (int i = 0; i < count; ++i)
     {
@@ -665,7 +743,7 @@ void CCalcUltimateLoad1::SetAllowableRotations(CSystem& s)
 {
     const CSystem* newest = nullptr;
     if (m_result && m_result->GetSystemULCount() > 0)
-        newest = m_result->GetSystemUL(static_cast<int>(m_result->GetSystemULCount()) - 1)->GetSystem();
+        newest = m_result->GetStep(static_cast<int>(m_result->GetSystemULCount()) - 1).system;
     const int b = newest ? static_cast<int>(newest->GetMomentPlasticHingeCount()) : 0;
     for (int i = 0; i < static_cast<int>(s.GetMomentPlasticHingeCount()); ++i)
     {
@@ -705,6 +783,12 @@ void CCalcUltimateLoad1::WriteFinalRecord(CSystem& w, double f, double lambdaU, 
 void CCalcUltimateLoad1::WriteAnalysisFailure(int status, CSystem& w, double lambda, double lambdaU,
                                               double lambdaL)
 {
+    if (m_second)
+    {
+        // The second order names an invalid (kinematic) structure 2 and a
+        // load case without loads 4; it has no state for the others.
+        status = status == 2 ? 1 : status == 4 ? 3 : status == 0 || status == 1 ? status : 7;
+    }
     if (status == 1 || status == 3)
     {
         if (status == 3)
@@ -725,9 +809,20 @@ void CCalcUltimateLoad1::WriteAnalysisFailure(int status, CSystem& w, double lam
 
 void CCalcUltimateLoad1::EndElastic(CSystem*& w, double lambdaN)
 {
-    const IQLoadCaseR1& r = *WorkingLoadCase(*w)->GetR1(lambdaN);
-    const bool okS = CheckSectionSlenderness(r, *w, true);
-    SetState(m_ee ? (okS ? kEEEnd : kEESlenderness) : (okS ? kEPEnd : kEPSlenderness));
+    double f = lambdaN;
+    if (m_second && !m_valid)
+    {
+        // The accepted bracket ends above the buckling load: the structure
+        // fails by instability just below it.
+        SetOwnState(m_ee ? kStabilityElastic : kStabilityElasticPlastic);
+        f = 0.999 * lambdaN;
+    }
+    else
+    {
+        const IQLoadCaseR1& r = Results(*w, lambdaN);
+        const bool okS = CheckSectionSlenderness(r, *w, true);
+        SetState(m_ee ? (okS ? kEEEnd : kEESlenderness) : (okS ? kEPEnd : kEPSlenderness));
+    }
     // The structure before the load: a copy at factor 1.
     CSystemULR1 record;
     auto* first = new CSystem(*w, *WorkingLoadCase(*w));
@@ -735,10 +830,10 @@ void CCalcUltimateLoad1::EndElastic(CSystem*& w, double lambdaN)
     record.SetSystem(first);
     record.SetLoadFactor(1.0);
     m_result->AddSystemUL(record);
-    AddSlendernessResults(*WorkingLoadCase(*w)->GetR1(lambdaN), *w, record);
-    WorkingLoadCase(*w)->SetFactor(lambdaN);
+    AddSlendernessResults(Results(*w, lambdaN), *w, record);
+    WorkingLoadCase(*w)->SetFactor(f);
     record.SetSystem(w);
-    record.SetLoadFactor(lambdaN);
+    record.SetLoadFactor(f);
     record.SetUtilisation(m_utilisation);
     m_result->AddSystemUL(record);
 }
@@ -748,12 +843,20 @@ bool CCalcUltimateLoad1::EvaluateEvent(CSystem*& w, double lambdaN, double lambd
 {
     // V1
     CSystemULR1 record;
-    CLoadCase* lw = WorkingLoadCase(*w);
+    // V0 (second order): the event lies at the buckling load.
+    if (m_second && !m_valid)
+    {
+        SetOwnState(kStabilitySystem);
+        AddHingeResults(*w, lambdaN, record);
+        RecordFailures(Results(*w, lambdaN), *w, lambdaN, record);
+        Append(record, *w, lambdaN, lambdaU, lambda);
+        return true;
+    }
     // V2
     if (!okB || !okC || !okD)
     {
         AddHingeResults(*w, lambdaN, record);
-        RecordFailures(*lw->GetR1(lambdaN), *w, lambdaN, record);
+        RecordFailures(Results(*w, lambdaN), *w, lambdaN, record);
         Append(record, *w, lambdaN, lambdaU, lambda);
         return true;
     }
@@ -800,6 +903,11 @@ bool CCalcUltimateLoad1::EvaluateEvent(CSystem*& w, double lambdaN, double lambd
             SetState(kMechanism);
             return true;
         }
+        if (m_second && !m_valid)
+        {
+            SetOwnState(kStabilitySystem);
+            return true;
+        }
         return false;
     }
     // V5
@@ -815,16 +923,19 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
     m_hingeToHinge = options->IsHingeToHinge();
     // S2
     const int previous = m_result->GetState();
-    const bool resumable = (previous == kCancelled || previous == kPaused) && !options->IsRestart();
+    const bool resumable =
+        (previous == OrderState(kCancelled) || previous == OrderState(kPaused)) && !options->IsRestart();
     const bool continuing = resumable && m_result->GetSystemULCount() > 0;
     double lambda = 1.0, lambdaN = 1.0, lambdaL = 0.0, lambdaU = -1.0;
-    const CSystemULR1* last =
-        continuing ? m_result->GetSystemUL(static_cast<int>(m_result->GetSystemULCount()) - 1) : nullptr;
+    CULResultAccess::Step lastStep;
+    if (continuing)
+        lastStep = m_result->GetStep(static_cast<int>(m_result->GetSystemULCount()) - 1);
+    const CULResultAccess::Step* last = continuing ? &lastStep : nullptr;
     if (last)
     {
-        lambdaU = last->GetUpperLoadFactor();
-        lambdaL = last->GetLowerLoadFactor();
-        lambdaN = last->GetLoadFactor();
+        lambdaU = last->upperLoadFactor;
+        lambdaL = last->lowerLoadFactor;
+        lambdaN = last->loadFactor;
         if (m_hingeToHinge)
         {
             lambda = lambdaL;
@@ -841,19 +952,23 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
     // S5
     CSystem* w = nullptr;
     if (last)
-        w = new CSystem(*last->GetSystem(), *WorkingLoadCase(*last->GetSystem()));
+        w = new CSystem(*last->system, *WorkingLoadCase(*last->system));
     else
     {
         w = new CSystem(*m_system, *m_loadCase);
-        auto* initial = new CSystem(*m_system, *m_loadCase);
         if (options->IsRefineSubdivision())
-        {
             Refine(*w);
-            Refine(*initial);
+        // A second-order run resumed without records keeps the initial
+        // structure the result holds.
+        if (!(m_second && resumable))
+        {
+            auto* initial = new CSystem(*m_system, *m_loadCase);
+            if (options->IsRefineSubdivision())
+                Refine(*initial);
+            m_result->SetInitialSystem(initial);
         }
-        m_result->SetInitialSystem(initial);
     }
-    const int maxIter = options->GetMaxIterFirstOrder();
+    const int maxIter = m_second ? options->GetMaxIterSecondOrder() : options->GetMaxIterFirstOrder();
     const int maxHingeIter = options->GetMaxHingeIterations();
     const bool hingeIteration = options->GetHingeIteration() == 0;
     const double half = m_band / 2.0;
@@ -876,16 +991,21 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
         {
             // L2
             CLoadCase* lw = WorkingLoadCase(*w);
-            const int status = lw->GetR1(lambda)->GetStatus();
-            if (status != 0)
+            const int status = Results(*w, lambda).GetStatus();
+            // Second order: a load above the buckling load is a failed trial.
+            const bool aboveBuckling = m_second && status == 1;
+            if (status != 0 && !aboveBuckling)
             {
                 if (status == 2)
                     SetState(kKinematic);
                 WriteAnalysisFailure(status, *w, lambda, lambdaU, lambdaL);
                 return finish(w);
             }
+            if (!aboveBuckling)
+                m_valid = true;
             // L3
-            SetState(kRunning);
+            if (!aboveBuckling)
+                SetState(kRunning);
             // L4
             if (hingeIteration && w->GetMomentPlasticHingeCount() > 0 && k > 0)
             {
@@ -908,43 +1028,54 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
                         break;
                 }
             }
-            const IQLoadCaseR1& r = *lw->GetR1(lambda);
-            if (r.GetStatus() != 0)
+            const IQLoadCaseR1& r = Results(*w, lambda);
+            // L4a (second order): above the buckling load the utilisation and
+            // the checks keep the values of the last analysis below it.
+            const int checked = r.GetStatus();
+            if (m_second)
+                m_valid = checked != 1;
+            if (checked != 0 && !(m_second && checked == 1))
             {
-                WriteAnalysisFailure(r.GetStatus(), *w, lambda, lambdaU, lambdaL);
+                WriteAnalysisFailure(checked, *w, lambda, lambdaU, lambdaL);
                 return finish(w);
             }
-            // L5
-            if (w->GetMomentPlasticHingeCount() > 0 || w->GetNormalForcePlasticHingeCount() > 0)
+            if (m_valid)
             {
-                okA = CheckDissipation(r, *w, false);
-                okD = CheckHingeStrains(*w, lambda, false);
-                okB = CheckHinges(r, *w, false);
+                // L5
+                if (w->GetMomentPlasticHingeCount() > 0 || w->GetNormalForcePlasticHingeCount() > 0)
+                {
+                    okA = CheckDissipation(r, *w, false);
+                    okD = CheckHingeStrains(*w, lambda, false);
+                    okB = CheckHinges(r, *w, false);
+                }
+                // L6
+                m_utilisation = GetMaxUtilisation(r, *w);
+                if (m_utilisation < 0.0)
+                {
+                    // No section could be judged: no factor is proven safe.
+                    SetState(kULStateNoSectionEvaluated);
+                    WriteFinalRecord(*w, lambda, lambdaU, lambdaL);
+                    return finish(w);
+                }
+                // L7
+                okE = true;
+                if (m_ee)
+                {
+                    okE = CheckElasticStresses(r, *w);
+                    okC = CheckSectionSlenderness(r, *w, false);
+                }
+                else if (m_ep || m_sectionSlenderness)
+                    okC = CheckSectionSlenderness(r, *w, false);
             }
-            // L6
-            m_utilisation = GetMaxUtilisation(r, *w);
-            if (m_utilisation < 0.0)
-            {
-                // No section could be judged: no factor is proven safe.
-                SetState(kULStateNoSectionEvaluated);
-                WriteFinalRecord(*w, lambda, lambdaU, lambdaL);
-                return finish(w);
-            }
-            // L7
-            okE = true;
-            if (m_ee)
-            {
-                okE = CheckElasticStresses(r, *w);
-                okC = CheckSectionSlenderness(r, *w, false);
-            }
-            else if (m_ep || m_sectionSlenderness)
-                okC = CheckSectionSlenderness(r, *w, false);
             // L8
-            const bool accepted = m_utilisation < 1.0 && okA && okB && okC && okD && okE;
+            const bool accepted = m_utilisation < 1.0 && okA && okB && okC && okD && okE && m_valid;
             // L9
             if (accepted && m_system->HasULObserver())
             {
-                m_progress.SetLoadFactor(lambda);
+                if (m_second)
+                    m_progress.SetLoadFactorSecondOrder(lambda);
+                else
+                    m_progress.SetLoadFactor(lambda);
                 Notify(lambda, false);
             }
             // L10
@@ -996,14 +1127,14 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
             // L12
             if (narrow())
             {
-                const bool checksHold = okB && okC && okD && okE;
+                const bool checksHold = okB && okC && okD && okE && m_valid;
                 const bool inBand = m_utilisation >= 1.0 - half && m_utilisation <= 1.0 + half;
                 bool decide = true;
                 if (checksHold && !inBand)
                 {
                     event = false;
                     if (m_utilisation < 1.0 - half)
-                        m_bracketTolerance = 1e-6;
+                        m_bracketTolerance = m_second ? 1e-5 : 1e-6;
                     lambdaU *= 1.01;
                     ++m_refinements;
                     k = 1;
@@ -1011,6 +1142,14 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
                 }
                 if (decide)
                     event = (okA && checksHold && inBand) || !(okA && checksHold);
+            }
+            // L12a (second order): a bracket whose upper end lies above the
+            // buckling load is accepted at four times the tolerance.
+            if (m_second && okA && okB && okC && okD && okE && !m_valid)
+            {
+                const double width = std::fabs((lambdaU - lambdaL) / lambdaL);
+                if (std::isfinite(width) && 4.0 * m_bracketTolerance > width)
+                    event = true;
             }
             // L13
             if (Cancelled())
@@ -1035,13 +1174,13 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
         if (m_ee || m_ep)
         {
             EndElastic(w, lambdaN);
-            options->SetFirstOrderFinished(true);
+            SetFinishedMarker(*options, true);
             return finish(w);
         }
         // H1
         if (w->GetMomentPlasticHingeCount() > 0 || w->GetNormalForcePlasticHingeCount() > 0)
         {
-            const IQLoadCaseR1& r = *WorkingLoadCase(*w)->GetR1(lambdaN);
+            const IQLoadCaseR1& r = Results(*w, lambdaN);
             okC = true;
             if (m_sectionSlenderness)
                 okC = CheckSectionSlenderness(r, *w, true);
@@ -1054,7 +1193,7 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
         // H3
         if (ended)
         {
-            options->SetFirstOrderFinished(true);
+            SetFinishedMarker(*options, true);
             if (!m_hingeToHinge)
                 return finish(w);
         }
@@ -1075,6 +1214,6 @@ void CCalcUltimateLoad1::Run(CUL_Prop* options)
             WriteFinalRecord(*w, lambda, -1.0, lambda);
             return finish(w);
         }
-        m_bracketTolerance = 1e-5;
+        m_bracketTolerance = m_second ? 1e-4 : 1e-5;
     }
 }

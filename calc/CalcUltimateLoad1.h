@@ -20,12 +20,16 @@
 #include "ultimate/UL_Prop.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CLoadCase;
 class CSystem;
 class CMember;
 class CUltimateLoadR1;
+class CUltimateLoadR2;
+class CULResultAccess;
+class CLoadCaseR2View;
 class CSystemULR1;
 class IQLoadCaseR1;
 class IQSampleR1;
@@ -47,6 +51,9 @@ public:
     // Sets the calculation up with the options without running it, for
     // judging single structures and results (the checks below).
     explicit CCalcUltimateLoad1(const CUL_Prop& options);
+    // The same for the second order (`secondOrder`): the hinge zones of the
+    // sample scan are twice as long.
+    CCalcUltimateLoad1(const CUL_Prop& options, bool secondOrder);
     CCalcUltimateLoad1(const CCalcUltimateLoad1&) = delete;
     CCalcUltimateLoad1& operator=(const CCalcUltimateLoad1&) = delete;
     virtual ~CCalcUltimateLoad1();
@@ -121,6 +128,15 @@ public:
 
     // The load case of a working structure.
     static CLoadCase* WorkingLoadCase(CSystem& w);
+    // The results of the working structure's load case at `lambda` in the
+    // order of the run (second-order results seen through the first-order
+    // interfaces), analysed when stale. Valid until the next request.
+    const IQLoadCaseR1& Results(CSystem& w, double lambda);
+
+protected:
+    // The run of either order into the result container `access`.
+    CCalcUltimateLoad1(CLoadCase* loadCase, CSystem* system, std::unique_ptr<CULResultAccess> access,
+                       CUL_Prop* options, bool secondOrder);
 
 private:
     void Run(CUL_Prop* options);
@@ -136,12 +152,26 @@ private:
     void Notify(double stepFactor, bool withStepStructure);
     bool IsStored(const CSystem* s) const;
     void Refine(CSystem& s) const;
+    // Sets the state of the order run from its first-order code: the second
+    // order adds 3 to the codes of cancel, pause, the start checks and the
+    // iteration limits (20 to 31).
     void SetState(int state);
+    // Sets a state as it stands (the second order's stability failures).
+    void SetOwnState(int state);
+    int OrderState(int firstOrderState) const;
+    void SetFinishedMarker(CUL_Prop& options, bool finished) const;
     bool Cancelled() const;
     // Deletes a working structure unless a record holds it.
     void Release(CSystem* s) const;
 
-    CUltimateLoadR1* m_result = nullptr;
+    std::unique_ptr<CULResultAccess> m_access;
+    CULResultAccess* m_result = nullptr;
+    bool m_second = false;
+    // Second order: false when the analysis the search looked at last lies
+    // above the buckling load.
+    bool m_valid = true;
+    double m_zone = 0.75;
+    std::vector<std::unique_ptr<CLoadCaseR2View>> m_views;
     CLoadCase* m_loadCase = nullptr;
     CSystem* m_system = nullptr;
     bool m_sectionSlenderness = false;
