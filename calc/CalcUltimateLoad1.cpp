@@ -893,6 +893,13 @@ bool CCalcUltimateLoad1::EvaluateEvent(CSystem*& w, double lambdaN, double lambd
             SetState(kULStateAnalysisFailed);
             return true;
         }
+        // The second-order search never reports both; it names the
+        // mechanism first.
+        if (m_second && mechanism)
+        {
+            SetState(kMechanism);
+            return true;
+        }
         if (compression)
         {
             SetState(kCompressionMember);

@@ -157,3 +157,55 @@ TEST(UltimateLoad2, StartChecksAndTheIterationLimit)
         EXPECT_EQ(c.lc->GetULR2(o)->GetState(), 32);
     }
 }
+
+// A cancelled run ends with state 23, a record and a stale result; the next
+// request without restart continues it to the uninterrupted run's end. The
+// observer hears the second-order fields only.
+TEST(UltimateLoad2, CancelledRunContinuesToTheSameEnd)
+{
+    const CUL_Prop options = SecondOrderOptions(CUL_Prop::METHOD_EP);
+    Column whole(4.0, 300.0, 20.0);
+    const double uninterrupted = Last(*whole.lc->GetULR2(options)).GetLoadFactor();
+
+    Column c(4.0, 300.0, 20.0);
+    ul::CancellingObserver observer;
+    observer.cancelAtPoll = 1;
+    ASSERT_TRUE(c.sys.AttachULObserver(&observer));
+    const IQUltimateLoadR2* r = c.lc->GetULR2(options);
+    EXPECT_EQ(r->GetState(), 23);
+    EXPECT_EQ(r->GetSystemULCount(), 1u);
+    EXPECT_FALSE(r->GetProp().IsSecondOrderFinished());
+    c.sys.DetachULObserver();
+
+    r = c.lc->GetULR2(options);
+    EXPECT_EQ(r->GetState(), 16);
+    EXPECT_NEAR(Last(*r).GetLoadFactor(), uninterrupted, 1e-9 * uninterrupted);
+    EXPECT_TRUE(r->GetProp().IsSecondOrderFinished());
+}
+
+TEST(UltimateLoad2, ProgressCarriesTheSecondOrderFields)
+{
+    struct Recorder : IQULObserver
+    {
+        int calls = 0;
+        bool firstOrderSeen = false;
+        double lastFactor2 = 0.0;
+        void OnCalcProgress(CCalcULProgress* p) override
+        {
+            ++calls;
+            firstOrderSeen = firstOrderSeen || p->IsFirstOrder() || !p->IsSecondOrder() ||
+                             p->GetLoadFactor() != 0.0 || p->GetStepLoadFactor() != 0.0;
+            lastFactor2 = p->GetLoadFactorSecondOrder();
+        }
+        bool IsCalcCancelled() override { return false; }
+    } recorder;
+    Column c(4.0, 300.0, 20.0);
+    ASSERT_TRUE(c.sys.AttachULObserver(&recorder));
+    const IQUltimateLoadR2& r = *c.lc->GetULR2(SecondOrderOptions(CUL_Prop::METHOD_EP));
+    c.sys.DetachULObserver();
+    EXPECT_GT(recorder.calls, 1);
+    EXPECT_FALSE(recorder.firstOrderSeen);
+    // The last accepted factor lies just below the end of the run.
+    EXPECT_GT(recorder.lastFactor2, 0.99 * Last(r).GetLoadFactor());
+    EXPECT_LE(recorder.lastFactor2, Last(r).GetLoadFactor());
+}
