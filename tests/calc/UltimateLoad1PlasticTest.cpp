@@ -178,3 +178,48 @@ TEST(UltimateLoadContinue, ARestartDiscardsTheCancelledSteps)
     EXPECT_EQ(r.GetSystemUL(0)->GetLoadFactor(), 1.0);
 }
 
+
+namespace
+{
+struct VariantCase
+{
+    const char* what;
+    void (*change)(CUL_Prop&);
+};
+
+class UltimateLoadVariants : public ::testing::TestWithParam<VariantCase>
+{
+};
+} // namespace
+
+// Without normal force (and with the shear ignored) the hinge-moment
+// iteration, eccentric hinges and the checks of rotation capacity and
+// width-to-thickness ratios change nothing of the fixed beam's collapse.
+TEST_P(UltimateLoadVariants, KeepTheFixedBeamCollapse)
+{
+    const double L = 6.0, q = 10.0;
+    Beam b(L);
+    b.Support(0, 1, 1, 1);
+    b.Support(1, 1, 1, 1);
+    b.Uniform(0, q);
+    CUL_Prop o = ul::PlasticOptions();
+    GetParam().change(o);
+    const IQUltimateLoadR1& r = *b.lc->GetULR1(o);
+    EXPECT_EQ(r.GetState(), 10) << GetParam().what;
+    ASSERT_GE(r.GetSystemULCount(), 3u);
+    ExpectWithin(Last(r).GetLoadFactor(), 16.0 * ul::Mpl() / (q * L * L), 0.002, GetParam().what);
+    EXPECT_EQ(MomentHinges(Last(r)), 3u) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, UltimateLoadVariants,
+    ::testing::Values(VariantCase{"hinge-moment iteration",
+                                  [](CUL_Prop& o)
+                                  {
+                                      o.SetHingeIteration(0);
+                                      o.SetMaxHingeIterations(5);
+                                  }},
+                      VariantCase{"eccentric hinges", [](CUL_Prop& o) { o.SetHingeEccentricity(1); }},
+                      VariantCase{"rotation capacity checked", [](CUL_Prop& o) { o.SetRotationCheck(0); }},
+                      VariantCase{"slenderness of hinges and sections checked",
+                                  [](CUL_Prop& o) { o.SetSlendernessCheck(CUL_Prop::SLENDER_BOTH); }}));
