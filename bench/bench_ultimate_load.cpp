@@ -47,7 +47,6 @@ CCrossSection* Section(CSystem& sys, int id, const char* cls, const char* name, 
                        double b, double tw, double tf, double r, double hRed, double wplY, double wplZ)
 {
     auto* cs = new CCrossSection(&sys, id, a, iy, cls, name, CS_KIND_I, 0.0);
-    cs->SetID(id + 1);
     cs->SetH(h);
     cs->SetB(b);
     cs->SetTw(tw);
@@ -118,7 +117,7 @@ struct Frame
 
 void BM_UltimateLoadPP(benchmark::State& state)
 {
-    long analyses = 0, decompositions = 0, steps = 0, runs = 0;
+    long analyses = 0, decompositions = 0, steps = 0, runs = 0, hinges = 0;
     int finalState = 0;
     for (auto _ : state)
     {
@@ -136,6 +135,8 @@ void BM_UltimateLoadPP(benchmark::State& state)
         decompositions += frame->analyses.decompositions;
         steps += r->GetSystemULCount();
         finalState = r->GetState();
+        if (r->GetSystemULCount() > 0)
+            hinges += r->GetSystemUL(static_cast<int>(r->GetSystemULCount()) - 1)->GetSystem()->GetMomentPlasticHingeCount();
         ++runs;
         frame.reset();
         state.ResumeTiming();
@@ -144,7 +145,9 @@ void BM_UltimateLoadPP(benchmark::State& state)
     state.counters["analyses"] = static_cast<double>(analyses) * perRun;
     state.counters["decompositions"] = static_cast<double>(decompositions) * perRun;
     state.counters["records"] = static_cast<double>(steps) * perRun;
-    state.counters["analyses_per_record"] = steps > 0 ? static_cast<double>(analyses) / static_cast<double>(steps) : 0.0;
+    state.counters["hinges"] = static_cast<double>(hinges) * perRun;
+    // Each hinge step is one event of the search.
+    state.counters["analyses_per_event"] = hinges > 0 ? static_cast<double>(analyses) / static_cast<double>(hinges) : 0.0;
     state.counters["state"] = finalState;
 }
 BENCHMARK(BM_UltimateLoadPP)->Unit(benchmark::kMillisecond);
