@@ -25,7 +25,7 @@ struct Column
     CLoadCase* lc = nullptr;
     CMember* member = nullptr;
 
-    Column(double length, double p, double h, int parts = 16)
+    Column(double length, double p, double h, int parts = 16, bool loaded = true)
     {
         sys.SetAnalyses(&analyses);
         section = new CCrossSection(&sys, 0, ul::kA, ul::kIy, "IPE", "240", CS_KIND_I, 0.0);
@@ -45,7 +45,8 @@ struct Column
         CLCGroup* g = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
         lc = new CLoadCase(&sys, g, "LC1", 1.0, false, false);
         g->AddLoadCase(lc);
-        lc->AddConNL(new CConNL(lc, 0, "PH", head, h, p, 0.0));
+        if (loaded)
+            lc->AddConNL(new CConNL(lc, 0, "PH", head, h, p, 0.0));
     }
 };
 
@@ -147,6 +148,15 @@ TEST(UltimateLoad2, StartChecksAndTheIterationLimit)
         EXPECT_EQ(c.lc->GetULR2(o)->GetState(), 34);
         EXPECT_EQ(c.lc->GetULR2(o)->GetSystemULCount(), 0u);
         EXPECT_EQ(c.lc->GetULR1(first)->GetState(), 28);
+    }
+    {
+        // A load case without loads: the analysis-failure record at 1.0.
+        Column c(4.0, 0.0, 0.0, 16, false);
+        const IQUltimateLoadR2& r = *c.lc->GetULR2(SecondOrderOptions(CUL_Prop::METHOD_EP));
+        EXPECT_EQ(r.GetState(), 26);
+        ASSERT_EQ(r.GetSystemULCount(), 1u);
+        EXPECT_EQ(r.GetSystemUL(0)->GetLoadFactor(), 1.0);
+        EXPECT_EQ(c.lc->GetULR1(SecondOrderOptions(CUL_Prop::METHOD_EP))->GetState(), 23);
     }
     {
         // The default iteration limit 0 ends the search after its first
