@@ -274,3 +274,30 @@ TEST(UltimateLoad2, ColumnFootHingeIsAMechanism)
     EXPECT_NEAR(Last(r).GetLoadFactor(), limit, 1e-3 * limit);
     EXPECT_EQ(Last(r).GetSystem()->GetMomentPlasticHingeCount(), 1u);
 }
+
+// Next to a member end that carries a moment hinge the second order skips
+// the samples within 1.5 h, the first order those within 0.75 h: a sample
+// 1.0 h from the hinge counts only in the first order.
+TEST(UltimateLoad2, HingeZoneIsOneAndAHalfSectionHeights)
+{
+    const double h = ul::kH;
+    ul::Beam b(10.0 * h, 1, 10);
+    b.Support(0, 1, 1, 1);
+    b.Support(1, 1, 1, 1);
+    b.Uniform(0, 10.0);
+    b.sys.InsertMomentPlasticHinge(*b.sys.GetMember(0), 0.0, 1.0, 0, 0, 0, 0);
+    const IQLoadCaseR1& r = *b.lc->GetR1(1.0);
+    ASSERT_EQ(r.GetStatus(), 0);
+    const CUL_Prop options = SecondOrderOptions(CUL_Prop::METHOD_PP);
+    auto counted = [&](const CCalcUltimateLoad1& calc, double x) {
+        bool seen = false;
+        calc.ScanMember(r, b.sys, 0, false, [&](const IQSampleR1& s) { seen = seen || std::fabs(s.GetX() - x) < 1e-9; });
+        return seen;
+    };
+    const CCalcUltimateLoad1 first(options);
+    const CCalcUltimateLoad2 second(options);
+    EXPECT_TRUE(counted(first, 1.0 * h));
+    EXPECT_FALSE(counted(second, 1.0 * h));
+    EXPECT_TRUE(counted(second, 2.0 * h));
+    EXPECT_FALSE(counted(second, 0.0));
+}
