@@ -3,6 +3,7 @@
 // of the working structure, one after another, each after a new analysis.
 
 #include "calc/CalcUltimateLoad1.h"
+#include "calc/ULResultAccess.h"
 
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -83,7 +84,7 @@ void CCalcUltimateLoad1::FindPlasticHinges(CSystem*& w, double lambdaN, double l
         for (int pass = 0; pass < maxPasses; ++pass)
         {
             // 2
-            const IQLoadCaseR1& r = *lc1->GetR1(lambdaN);
+            const IQLoadCaseR1& r = Results(*n1, lambdaN);
             if (r.GetStatus() != 0)
                 break;
             struct Found
@@ -106,7 +107,7 @@ void CCalcUltimateLoad1::FindPlasticHinges(CSystem*& w, double lambdaN, double l
             InsertPlasticHinge(found.m, found.n, found.q, found.member, found.x, found.phi, *n1);
             // 3
             const bool axial = NoMomentNoShear(found.m, found.q) && found.n < 0.0;
-            if (lc1->GetR1(lambdaN)->GetStatus() != 0)
+            if (Results(*n1, lambdaN).GetStatus() != 0)
             {
                 compressionMember = axial;
                 mechanism = true;
