@@ -159,6 +159,10 @@ struct CountingAnalyses : CFirstOrderAnalyses
         result.SetTimeStamp(loadCase.GetTimeStamp());
         return true;
     }
+    bool RunUltimateLoad2(CLoadCase& loadCase, CUltimateLoadR2& result, CUL_Prop& options) override
+    {
+        return available && CFirstOrderAnalyses::RunUltimateLoad2(loadCase, result, options);
+    }
 };
 
 struct LoadCaseRequest : ::testing::Test
@@ -195,7 +199,7 @@ TEST_F(LoadCaseRequest, WithoutACalculationTheResultSaysTheAnalysisFailed)
     analyses.available = false;
     CUL_Prop options;
     EXPECT_EQ(lc->GetULR1(options)->GetState(), 4);
-    EXPECT_EQ(lc->GetULR2(options)->GetState(), 4); // this set has no second-order run
+    EXPECT_EQ(lc->GetULR2(options)->GetState(), 4);
     lc->GetULR1(options);
     EXPECT_EQ(analyses.runs, 1); // the failure is kept until the load case changes
 }
