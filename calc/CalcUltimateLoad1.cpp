@@ -202,11 +202,13 @@ const IQLoadCaseR1& CCalcUltimateLoad1::Results(CSystem& w, double lambda)
     const auto* r = dynamic_cast<const CLoadCaseR2*>(lw->GetR2(lambda));
     if (r == nullptr)
         AfxThrowInvalidArgException();
-    // A view is built once per analysis; the earlier ones stay valid for
-    // whoever still holds them, as the first-order container does.
+    // A view is built once per analysis. A new analysis refills the
+    // container, which leaves the samples of the old view behind, as it does
+    // for whoever holds first-order results across a new analysis.
     for (const auto& view : m_views)
         if (view->IsViewOf(*r))
             return *view;
+    std::erase_if(m_views, [&](const std::unique_ptr<CLoadCaseR2View>& v) { return v->IsOf(*r); });
     m_views.push_back(std::make_unique<CLoadCaseR2View>(*r));
     return *m_views.back();
 }

@@ -3,6 +3,7 @@
 // of the working structure, one after another, each after a new analysis.
 
 #include "calc/CalcUltimateLoad1.h"
+
 #include "calc/ULResultAccess.h"
 
 #include "loads/LCGroup.h"
@@ -83,10 +84,17 @@ void CCalcUltimateLoad1::FindPlasticHinges(CSystem*& w, double lambdaN, double l
     {
         for (int pass = 0; pass < maxPasses; ++pass)
         {
-            // 2
+            // 2 (the second order searches only while the load lies below
+            // the buckling load)
+            if (m_second && !m_valid)
+                break;
             const IQLoadCaseR1& r = Results(*n1, lambdaN);
             if (r.GetStatus() != 0)
+            {
+                if (m_second && r.GetStatus() == 1)
+                    m_valid = false;
                 break;
+            }
             struct Found
             {
                 int member = -1;
@@ -107,7 +115,20 @@ void CCalcUltimateLoad1::FindPlasticHinges(CSystem*& w, double lambdaN, double l
             InsertPlasticHinge(found.m, found.n, found.q, found.member, found.x, found.phi, *n1);
             // 3
             const bool axial = NoMomentNoShear(found.m, found.q) && found.n < 0.0;
-            if (Results(*n1, lambdaN).GetStatus() != 0)
+            const int status = Results(*n1, lambdaN).GetStatus();
+            if (m_second && status == 1)
+            {
+                // The new hinge brings the load above the buckling load.
+                m_valid = false;
+                break;
+            }
+            if (m_second && status == 2)
+            {
+                // Kinematic: a mechanism, whatever the hinge's forces.
+                mechanism = true;
+                break;
+            }
+            if (!m_second && status != 0)
             {
                 compressionMember = axial;
                 mechanism = true;
@@ -130,11 +151,14 @@ void CCalcUltimateLoad1::FindPlasticHinges(CSystem*& w, double lambdaN, double l
         return;
     }
     // 5
-    m_progress.SetHingeCount(
-        static_cast<int>(n1->GetMomentPlasticHingeCount() + n1->GetNormalForcePlasticHingeCount()));
+    const int hinges = static_cast<int>(n1->GetMomentPlasticHingeCount() + n1->GetNormalForcePlasticHingeCount());
+    if (m_second)
+        m_progress.SetHingeCountSecondOrder(hinges);
+    else
+        m_progress.SetHingeCount(hinges);
     Notify(lambdaN, true);
 
-    if (!mechanism && !compressionMember)
+    if (!mechanism && !compressionMember && (!m_second || m_valid))
     {
         // 6: a normal hinge step
         auto* n2 = new CSystem(*n1, *lc1);

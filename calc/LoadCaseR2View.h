@@ -77,6 +77,8 @@ public:
 
     // True while `r` holds the analysis this view was made of.
     bool IsViewOf(const CLoadCaseR2& r) const;
+    // True when the view was made of the container `r`, whatever it holds now.
+    bool IsOf(const CLoadCaseR2& r) const { return &r == &m_r; }
 
     const CVTimeStamp& GetTimeStamp() const override;
     IQMemberR1* GetMemberR1(int i) const override;

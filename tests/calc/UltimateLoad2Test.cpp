@@ -25,7 +25,7 @@ struct Column
     CLoadCase* lc = nullptr;
     CMember* member = nullptr;
 
-    Column(double length, double p, double h, int parts = 16)
+    Column(double length, double p, double h, int parts = 16, bool loaded = true)
     {
         sys.SetAnalyses(&analyses);
         section = new CCrossSection(&sys, 0, ul::kA, ul::kIy, "IPE", "240", CS_KIND_I, 0.0);
@@ -45,7 +45,8 @@ struct Column
         CLCGroup* g = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
         lc = new CLoadCase(&sys, g, "LC1", 1.0, false, false);
         g->AddLoadCase(lc);
-        lc->AddConNL(new CConNL(lc, 0, "PH", head, h, p, 0.0));
+        if (loaded)
+            lc->AddConNL(new CConNL(lc, 0, "PH", head, h, p, 0.0));
     }
 };
 
@@ -149,6 +150,15 @@ TEST(UltimateLoad2, StartChecksAndTheIterationLimit)
         EXPECT_EQ(c.lc->GetULR1(first)->GetState(), 28);
     }
     {
+        // A load case without loads: the analysis-failure record at 1.0.
+        Column c(4.0, 0.0, 0.0, 16, false);
+        const IQUltimateLoadR2& r = *c.lc->GetULR2(SecondOrderOptions(CUL_Prop::METHOD_EP));
+        EXPECT_EQ(r.GetState(), 26);
+        ASSERT_EQ(r.GetSystemULCount(), 1u);
+        EXPECT_EQ(r.GetSystemUL(0)->GetLoadFactor(), 1.0);
+        EXPECT_EQ(c.lc->GetULR1(SecondOrderOptions(CUL_Prop::METHOD_EP))->GetState(), 23);
+    }
+    {
         // The default iteration limit 0 ends the search after its first
         // analysis below the band.
         Column c(4.0, 30.0, 2.0);
@@ -208,4 +218,59 @@ TEST(UltimateLoad2, ProgressCarriesTheSecondOrderFields)
     // The last accepted factor lies just below the end of the run.
     EXPECT_GT(recorder.lastFactor2, 0.99 * Last(r).GetLoadFactor());
     EXPECT_LE(recorder.lastFactor2, Last(r).GetLoadFactor());
+}
+
+// Without axial forces the second order is the first: a fixed beam under a
+// uniform load forms its end hinges at qL²/12 = Mpl and collapses at
+// q = 16 Mpl / L² (state 10). Hinge by hinge, each request adds a step and
+// pauses with state 24 until the same end is reached.
+TEST(UltimateLoad2, PlasticFixedBeamCollapsesAsInFirstOrder)
+{
+    const double L = 6.0, q = 10.0;
+    const CUL_Prop options = SecondOrderOptions(CUL_Prop::METHOD_PP);
+    auto build = [&](ul::Beam& b) {
+        b.Support(0, 1, 1, 1);
+        b.Support(1, 1, 1, 1);
+        b.Uniform(0, q);
+    };
+    ul::Beam whole(L);
+    build(whole);
+    const IQUltimateLoadR2& r = *whole.lc->GetULR2(options);
+    EXPECT_EQ(r.GetState(), 10);
+    ASSERT_GE(r.GetSystemULCount(), 3u);
+    EXPECT_NEAR(r.GetSystemUL(1)->GetLoadFactor(), 12.0 * ul::Mpl() / (q * L * L), 0.002 * 12.0 * ul::Mpl() / (q * L * L));
+    EXPECT_EQ(r.GetSystemUL(1)->GetSystem()->GetMomentPlasticHingeCount(), 2u);
+    EXPECT_EQ(r.GetSystemUL(1)->GetPlasticHingeR2Count(), 2u);
+    const double collapse = Last(r).GetLoadFactor();
+    EXPECT_NEAR(collapse, 16.0 * ul::Mpl() / (q * L * L), 0.002 * 16.0 * ul::Mpl() / (q * L * L));
+    EXPECT_EQ(Last(r).GetSystem()->GetMomentPlasticHingeCount(), 3u);
+
+    ul::Beam stepped(L);
+    build(stepped);
+    CUL_Prop o = options;
+    o.SetHingeToHinge(true);
+    const IQUltimateLoadR2* s = stepped.lc->GetULR2(o);
+    int pauses = 0;
+    while (s->GetState() == 24 && pauses < 10)
+    {
+        ++pauses;
+        s = stepped.lc->GetULR2(o);
+    }
+    EXPECT_GE(pauses, 1);
+    EXPECT_EQ(s->GetState(), 10);
+    EXPECT_NEAR(Last(*s).GetLoadFactor(), collapse, 1e-4 * collapse);
+}
+
+// The column's only hinge forms at its foot, where the E-P run ends; the
+// hinge makes the structure kinematic, which the second order reports as a
+// mechanism (state 10).
+TEST(UltimateLoad2, ColumnFootHingeIsAMechanism)
+{
+    Column ep(4.0, 300.0, 20.0);
+    const double limit = Last(*ep.lc->GetULR2(SecondOrderOptions(CUL_Prop::METHOD_EP))).GetLoadFactor();
+    Column pp(4.0, 300.0, 20.0);
+    const IQUltimateLoadR2& r = *pp.lc->GetULR2(SecondOrderOptions(CUL_Prop::METHOD_PP));
+    EXPECT_EQ(r.GetState(), 10);
+    EXPECT_NEAR(Last(r).GetLoadFactor(), limit, 1e-3 * limit);
+    EXPECT_EQ(Last(r).GetSystem()->GetMomentPlasticHingeCount(), 1u);
 }

@@ -159,10 +159,8 @@ struct CountingAnalyses : CFirstOrderAnalyses
         result.SetTimeStamp(loadCase.GetTimeStamp());
         return true;
     }
-    bool RunUltimateLoad2(CLoadCase& loadCase, CUltimateLoadR2& result, CUL_Prop& options) override
-    {
-        return available && CFirstOrderAnalyses::RunUltimateLoad2(loadCase, result, options);
-    }
+    // This set has no second-order run.
+    bool RunUltimateLoad2(CLoadCase&, CUltimateLoadR2&, CUL_Prop&) override { return false; }
 };
 
 struct LoadCaseRequest : ::testing::Test
@@ -199,7 +197,7 @@ TEST_F(LoadCaseRequest, WithoutACalculationTheResultSaysTheAnalysisFailed)
     analyses.available = false;
     CUL_Prop options;
     EXPECT_EQ(lc->GetULR1(options)->GetState(), 4);
-    EXPECT_EQ(lc->GetULR2(options)->GetState(), 4);
+    EXPECT_EQ(lc->GetULR2(options)->GetState(), 4); // this set has no second-order run
     lc->GetULR1(options);
     EXPECT_EQ(analyses.runs, 1); // the failure is kept until the load case changes
 }
