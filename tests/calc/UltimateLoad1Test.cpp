@@ -179,3 +179,52 @@ TEST(UltimateLoadRefine, LeavesTheModelAlone)
     EXPECT_EQ(Last(r).GetSystem()->GetMember(0)->GetPartsNumber(), 50);
     EXPECT_EQ(r.GetInitialSystem()->GetMember(0)->GetPartsNumber(), 50);
 }
+
+namespace
+{
+// Analyses whose first-order results report a fixed status.
+struct FailingAnalyses : CFirstOrderAnalyses
+{
+    int status = 0;
+    void RunFirstOrder(IQLoadCase& loadCase, CLoadCaseR1& result, double factor) override
+    {
+        CFirstOrderAnalyses::RunFirstOrder(loadCase, result, factor);
+        result.SetStatus(status);
+    }
+};
+
+struct StatusCase
+{
+    int status;
+    int state;
+    unsigned records;
+};
+
+class UltimateLoadAnalysisFailure : public ::testing::TestWithParam<StatusCase>
+{
+};
+} // namespace
+
+// Every failed analysis ends the run with a state of its own: kinematic
+// and no loads with a record, an invalid structure and the other failures
+// without one.
+TEST_P(UltimateLoadAnalysisFailure, EndsTheRunWithItsState)
+{
+    const StatusCase c = GetParam();
+    Beam b(6.0);
+    FailingAnalyses failing;
+    failing.status = c.status;
+    b.sys.SetAnalyses(&failing);
+    b.Support(0, 1, 1, 0);
+    b.Support(1, 0, 1, 0);
+    b.Uniform(0, 10.0);
+    const IQUltimateLoadR1& r = *b.lc->GetULR1(ul::PlasticOptions());
+    EXPECT_EQ(r.GetState(), c.state) << c.status;
+    EXPECT_EQ(r.GetSystemULCount(), c.records) << c.status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, UltimateLoadAnalysisFailure,
+                         ::testing::Values(StatusCase{1, 2, 1}, StatusCase{2, 2, 0}, StatusCase{3, 23, 1},
+                                           StatusCase{4, kULStateAnalysisFailed, 0},
+                                           StatusCase{5, kULStateAnalysisFailed, 0},
+                                           StatusCase{6, kULStateAnalysisFailed, 0}));
