@@ -29,6 +29,9 @@ class IQLoadCaseR2lin;
 class IQLoadCaseRDyn;
 class IQLoadCaseREQ;
 class IQLoadCaseRS;
+class IQUltimateLoadR1;
+class IQUltimateLoadR2;
+class CUL_Prop;
 
 class IQLoadCase
 {
@@ -87,6 +90,13 @@ public:
     virtual IQLoadCaseR2lin* GetR2lin(double /*factor*/) { return nullptr; }
     // The general stress analysis of the first-order results, computed when
     // the stored one is older than the load case.
+    // The ultimate-load result of the first (second) order for these
+    // options: returned as it is while it belongs to the load case's current
+    // state and was computed with equal options, computed (or, after a
+    // cancelled or paused run, continued) otherwise. Null for a load case
+    // that holds none.
+    virtual IQUltimateLoadR1* GetULR1(const CUL_Prop& /*options*/) { return nullptr; }
+    virtual IQUltimateLoadR2* GetULR2(const CUL_Prop& /*options*/) { return nullptr; }
     virtual IQGeneralDesignR1* GetGeneralDesignR1() = 0;
     // The eigenfrequencies and mode shapes, computed when older than the
     // load case or when a dynamics dialog observes the structure.

@@ -26,6 +26,9 @@ class CSystemR2;
 class CLoadCaseR2;
 class CLoadCaseR2lin;
 class CSPGroupR2;
+class CUltimateLoadR1;
+class CUltimateLoadR2;
+class CUL_Prop;
 
 class IQLoadCaseAnalyses
 {
@@ -77,4 +80,16 @@ public:
     // (0 sub-space, 1 increasing load factor, 2 inverse iteration; another
     // method computes nothing). False when this set of analyses has none.
     virtual bool RunStability(IQLoadCase& /*loadCase*/, CLoadCaseRS& /*result*/) { return false; }
+    // The ultimate-load calculation of `loadCase` (first, second order)
+    // with `options`, writing its steps and state into `result` and its
+    // run markers into `options`. The stamp of the result is set by the
+    // calculation. False when this set of analyses has none.
+    virtual bool RunUltimateLoad1(CLoadCase& /*loadCase*/, CUltimateLoadR1& /*result*/, CUL_Prop& /*options*/)
+    {
+        return false;
+    }
+    virtual bool RunUltimateLoad2(CLoadCase& /*loadCase*/, CUltimateLoadR2& /*result*/, CUL_Prop& /*options*/)
+    {
+        return false;
+    }
 };

@@ -498,3 +498,47 @@ bool CLoadCase::IsRSValid() const
         return false;
     return m_system == nullptr || m_rs.GetStabilityMethod() == m_system->GetCalcOptions()->GetStabilityMethod();
 }
+
+namespace
+{
+// The state of a result no calculation could produce (the analyses of
+// this build have none): the analysis failed for a reason the run cannot
+// name.
+constexpr int kULAnalysisFailed = 4;
+
+template <class Result, class Run>
+void UpdateUltimateLoad(Result& result, const CVTimeStamp& stamp, const CUL_Prop& options, Run run)
+{
+    if (result.GetTimeStamp().IsEqual(stamp) && result.GetProp().IsEqual(options))
+        return;
+    CUL_Prop copy(options);
+    if (!run(copy))
+    {
+        result.SetState(kULAnalysisFailed);
+        result.SetProp(copy);
+        result.SetTimeStamp(stamp);
+    }
+}
+} // namespace
+
+IQUltimateLoadR1* CLoadCase::GetULR1(const CUL_Prop& options)
+{
+    UpdateUltimateLoad(m_ulR1, m_stamp, options,
+                       [&](CUL_Prop& copy)
+                       {
+                           IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+                           return analyses && analyses->RunUltimateLoad1(*this, m_ulR1, copy);
+                       });
+    return &m_ulR1;
+}
+
+IQUltimateLoadR2* CLoadCase::GetULR2(const CUL_Prop& options)
+{
+    UpdateUltimateLoad(m_ulR2, m_stamp, options,
+                       [&](CUL_Prop& copy)
+                       {
+                           IQLoadCaseAnalyses* analyses = m_system ? m_system->GetAnalyses() : nullptr;
+                           return analyses && analyses->RunUltimateLoad2(*this, m_ulR2, copy);
+                       });
+    return &m_ulR2;
+}

@@ -9,6 +9,7 @@
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoadOwner.h"
 #include "loads/MemberDesignProps.h"
+#include "loads/UltimateLoadResults.h"
 #include "platform/core/Collections.h"
 #include "results/GeneralDesignR1.h"
 #include "results/LoadCaseR1.h"
@@ -130,6 +131,11 @@ public:
     bool IsRDynValid() const override;
     IQLoadCaseREQ* GetREQ() override { return &m_rEQ; }
     IQLoadCaseRS* GetRS() override;
+    IQUltimateLoadR1* GetULR1(const CUL_Prop& options) override;
+    IQUltimateLoadR2* GetULR2(const CUL_Prop& options) override;
+    // The containers themselves, for the calculations and their tests.
+    CUltimateLoadR1& GetULR1Obj() { return m_ulR1; }
+    CUltimateLoadR2& GetULR2Obj() { return m_ulR2; }
     bool IsRSValid() const override;
     // True while the earthquake groups of the last calculation are current:
     // the result is stamped with the load case, valid, and both groups still
@@ -254,6 +260,8 @@ private:
     CLoadCaseRDyn m_rDyn;
     CLoadCaseREQ m_rEQ;
     CLoadCaseRS m_rs;
+    CUltimateLoadR1 m_ulR1;
+    CUltimateLoadR2 m_ulR2;
 };
 
 #undef TRABECON_LOAD_KIND
