@@ -503,6 +503,12 @@ public:
     // Opens load dialog `id` (the ids of LoadEditIds) on `data`; true on OK.
     bool RunLoadDialog(UINT id, SLoadDialogData& data);
 
+    // --- report: load-case section and result tables (TKGrViewPrint*.cpp) -------------
+    // Adds, for every load case chosen in the print options, its heading,
+    // loads table, result tables and graphics and design section to the
+    // print document; false stops the printout.
+    bool PrintLoadCaseSection(CTKGrConsts* consts);
+
 private:
     int& LoadDrag(int mode);
     SLoadEditUi LoadEditUi();
