@@ -766,4 +766,17 @@ private:
     int m_nDragNode = 0;
     int m_nNodeCoordStep = 0;
     int m_nRenameNumber = 1;
+
+public:
+    // --- report graphic blocks (TKGrViewPrintGraphics.cpp, TKGrViewPrintDesign.cpp) ----------
+    // Each adds its pictures or protocols of one load case to the document's
+    // print document; true when done (also when nothing was to be printed),
+    // false after the out-of-memory message.
+    bool PrintGraphics1(CTKGrConsts* consts, IQLoadCase* loadCase);
+    bool PrintGraphics2(CTKGrConsts* consts, IQLoadCase* loadCase);
+    bool PrintGraphics2Lin(CTKGrConsts* consts, IQLoadCase* loadCase);
+    bool PrintModeShapesDyn(CTKGrConsts* consts, IQLoadCase* loadCase, int mode);
+    bool PrintModeShapesStab(CTKGrConsts* consts, IQLoadCase* loadCase, int mode);
+    bool PrintDesignSection(IQLoadCase* loadCase);
+    bool PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase);
 };
