@@ -9,7 +9,7 @@
 
 namespace
 {
-struct SectionFixture : ReportFixture
+struct LoadCaseSectionFixture : ReportFixture
 {
     DumpFrame frame;
     CLCGroup* g1 = frame.b.LCGroup("G1");
@@ -56,7 +56,7 @@ struct SectionFixture : ReportFixture
 };
 } // namespace
 
-TEST_F(SectionFixture, NothingFoundPrintsNothing)
+TEST_F(LoadCaseSectionFixture, NothingFoundPrintsNothing)
 {
     EXPECT_TRUE(Print());
     Select("G3 / LF1");
@@ -67,7 +67,7 @@ TEST_F(SectionFixture, NothingFoundPrintsNothing)
     EXPECT_EQ(ui.GetWaitCursorDepth(), 0);
 }
 
-TEST_F(SectionFixture, SameLoadCaseNameInTwoGroupsIsToldApartByTheGroup)
+TEST_F(LoadCaseSectionFixture, SameLoadCaseNameInTwoGroupsIsToldApartByTheGroup)
 {
     Select("G2 / LF1");
     Select("G1 / LF1");
@@ -81,7 +81,7 @@ TEST_F(SectionFixture, SameLoadCaseNameInTwoGroupsIsToldApartByTheGroup)
     EXPECT_EQ(AllTexts(), (std::vector<std::string>{T("PR_SEC_LF"), LoadCaseTitle("G2"), LoadCaseTitle("G1")}));
 }
 
-TEST_F(SectionFixture, BlocksRunInTheirOrderUnderTheirOptions)
+TEST_F(LoadCaseSectionFixture, BlocksRunInTheirOrderUnderTheirOptions)
 {
     Select("G1 / LF1");
     options.m_bLCFirstOrder = TRUE;
@@ -105,7 +105,7 @@ TEST_F(SectionFixture, BlocksRunInTheirOrderUnderTheirOptions)
     EXPECT_EQ(calls, std::vector<std::string>{"loads:G1"}); // the loads block always runs
 }
 
-TEST_F(SectionFixture, FailingBlockStopsTheSection)
+TEST_F(LoadCaseSectionFixture, FailingBlockStopsTheSection)
 {
     Select("G1 / LF1");
     Select("G2 / LF1");
@@ -115,7 +115,7 @@ TEST_F(SectionFixture, FailingBlockStopsTheSection)
     EXPECT_EQ(calls, (std::vector<std::string>{"loads:G1", "r1:G1"}));
 }
 
-TEST_F(SectionFixture, WithoutTitleFlagsOnlyTheBlocksRun)
+TEST_F(LoadCaseSectionFixture, WithoutTitleFlagsOnlyTheBlocksRun)
 {
     Select("G1 / LF1");
     options.m_bLCData = FALSE;
@@ -130,7 +130,7 @@ TEST_F(SectionFixture, WithoutTitleFlagsOnlyTheBlocksRun)
     EXPECT_EQ(calls, (std::vector<std::string>{"loads:G1", "r1:G1", "g1:G1"}));
 }
 
-TEST_F(SectionFixture, SectionTitleBreaksBelow55mmAndKeepsNoGapOnAnEmptyPage)
+TEST_F(LoadCaseSectionFixture, SectionTitleBreaksBelow55mmAndKeepsNoGapOnAnEmptyPage)
 {
     Select("G1 / LF1");
     struct Case
@@ -157,7 +157,7 @@ TEST_F(SectionFixture, SectionTitleBreaksBelow55mmAndKeepsNoGapOnAnEmptyPage)
     }
 }
 
-TEST_F(SectionFixture, LoadCaseTitleBreaksBelow29mm)
+TEST_F(LoadCaseSectionFixture, LoadCaseTitleBreaksBelow29mm)
 {
     Select("G1 / LF1");
     Select("G2 / LF1");

@@ -53,9 +53,9 @@ TEST(ReportLayout, BlocksRowsAndGapOfTheFirstPage)
         {"three loads, four copies fit", 3, 2000, 2290, 550, 3, 1, 290},
         {"three loads, wide page caps the gap", 3, 2000, 3000, 550, 3, 1, 300},
         {"seven loads, two copies", 7, 2000, 1260, 550, 2, 4, 100},
-        {"ten loads, three copies", 10, 2000, 1760, 550, 3, 4, 55},
+        {"ten loads, three copies", 10, 2000, 1760, 550, 3, 4, (1700 - 3 * 550) / 2},
         {"hundred loads, forty rows", 100, 95 + 40 * 30, 1260, 550, 2, 40, 100},
-        {"25 rows, 3 across, 20 down", 25, 95 + 20 * 30, 60 + 3 * 610 + 20, 600, 3, 9, 10},
+        {"25 rows, 3 across, 20 down", 25, 95 + 20 * 30, 60 + 3 * 610 + 20, 600, 3, 9, (3 * 610 + 20 - 3 * 600) / 2},
         {"wider than the page", 4, 2000, 600, 1250, 1, 4, 0},
         {"no room for a row", 5, 50, 1260, 550, 2, 1, 100},
     };
@@ -84,8 +84,9 @@ struct ReportTableFixture : ReportFixture
         SReportTable table;
         table.count = count;
         table.columns = {{"a", 100}, {"b", 150}, {"c", 150}, {"d", 150}};
-        table.fill = [](int row, int column, SReportCell& cell) {
-            cell.text = CString::Formatted("%d.%d", row + 1, column);
+        table.fill = [count](int row, int column, SReportCell& cell) {
+            if (row < count)
+                cell.text = CString::Formatted("%d.%d", row + 1, column);
         };
         return table;
     }
@@ -106,19 +107,23 @@ TEST_F(ReportTableFixture, StyleFontsAndPensBelongToThePrintDocument)
 
 TEST_F(ReportTableFixture, HundredRowsRunOnWithTheCaptionsRepeated)
 {
-    // Two blocks of 550 across the print area; 40 rows left on the first page.
-    LeaveRemaining(95 + 40 * 30);
+    // Three blocks of 550 across the print area (1794 wide); 30 rows left on
+    // the first page.
+    LeaveRemaining(95 + 30 * 30);
     PrintReportTable(doc, Numbers(100), style);
     ASSERT_EQ(doc.GetPageCount(), 2);
     const std::vector<CTableFrame*> bodies = Bodies();
-    ASSERT_EQ(bodies.size(), 4u);
-    EXPECT_EQ(bodies[0]->GetRowCount(), 40);
-    EXPECT_EQ(bodies[1]->GetRowCount(), 40);
-    EXPECT_EQ(CellText(bodies[1], 0, 0), "41.0");
-    EXPECT_EQ(bodies[2]->GetRowCount(), 10);
-    EXPECT_EQ(CellText(bodies[2], 0, 0), "81.0");
-    EXPECT_EQ(CellText(bodies[3], 9, 0), "100.0");
-    // Page 2 starts with the two caption rows again.
+    ASSERT_EQ(bodies.size(), 6u);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(bodies[static_cast<size_t>(b)]->GetRowCount(), 30) << b;
+    EXPECT_EQ(CellText(bodies[1], 0, 0), "31.0");
+    // The ten left spread over the three blocks: 4, 4 and 2 with two empty rows.
+    for (int b = 3; b < 6; ++b)
+        EXPECT_EQ(bodies[static_cast<size_t>(b)]->GetRowCount(), 4) << b;
+    EXPECT_EQ(CellText(bodies[3], 0, 0), "91.0");
+    EXPECT_EQ(CellText(bodies[5], 1, 0), "100.0");
+    EXPECT_EQ(CellText(bodies[5], 2, 0), "");
+    // Page 2 starts with the three caption rows again.
     CPrDocPg* second = doc.GetPage(2);
     auto* caption = dynamic_cast<CTableFrame*>(second->GetFrame(0));
     ASSERT_NE(caption, nullptr);

@@ -3,6 +3,7 @@
 // results, the linearised source, and the mode tables of eigenfrequencies
 // and buckling eigenvalues with their counts and pictures.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "calc/FirstOrderAnalyses.h"
@@ -56,17 +57,28 @@ struct ResultFixture : ReportFixture
         options.m_bLCReactions = FALSE;
         options.m_bLCNodeDisplacements = FALSE;
     }
-    // The row of a body table whose first cell reads `first`.
-    static int RowOf(CTableFrame* table, const std::string& first)
+    // The body rows of all blocks in reading order.
+    using Row = std::pair<CTableFrame*, int>;
+    std::vector<Row> BodyRows() const
     {
-        for (int r = 0; r < table->GetRowCount(); ++r)
-            if (CellText(table, r, 0) == first)
-                return r;
-        return -1;
+        std::vector<Row> rows;
+        for (CTableFrame* body : Bodies())
+            for (int r = 0; r < body->GetRowCount(); ++r)
+                rows.emplace_back(body, r);
+        return rows;
     }
-    static bool IsExtremeFont(CTableFrame* table, int r, int c)
+    // The first body row whose first cell reads `first`.
+    Row RowOf(const std::string& first) const
     {
-        const CPrFont* font = Cell(table, r, c)->m_text.GetFont();
+        for (const Row& row : BodyRows())
+            if (CellText(row.first, row.second, 0) == first)
+                return row;
+        return {nullptr, -1};
+    }
+    static std::string Text(const Row& row, int c) { return CellText(row.first, row.second, c); }
+    static bool IsExtremeFont(const Row& row, int c)
+    {
+        const CPrFont* font = Cell(row.first, row.second, c)->m_text.GetFont();
         return font != nullptr && font->m_bItalic && font->m_nWeight == 700;
     }
 };
@@ -166,23 +178,22 @@ TEST_F(ResultFixture, FirstOrderMemberTableMarksTheExtremes)
     EXPECT_EQ(all[1], MemberTableTitle(options, texts, "LFST1").ToStdString());
     EXPECT_TRUE(Contains(T("PR_TBL_LFST1_ANM")));
 
-    const std::vector<CTableFrame*> bodies = Bodies();
-    ASSERT_EQ(bodies.size(), 1u);
-    CTableFrame* body = bodies[0];
-    ASSERT_EQ(body->GetColumnCount(), 4);
-    EXPECT_EQ(CellText(body, 0, 0), T("PR_TBL_LFST1_STT") + "S1");
-    EXPECT_EQ(Cell(body, 0, 0)->m_text.GetFormat(), kReportFormatLeft);
-    EXPECT_EQ(Cell(body, 0, 0)->m_text.GetX(), 30);
+    const std::vector<Row> rows = BodyRows();
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_EQ(rows[0].first->GetColumnCount(), 4);
+    EXPECT_EQ(Text(rows[0], 0), T("PR_TBL_LFST1_STT") + "S1");
+    EXPECT_EQ(Cell(rows[0].first, 0, 0)->m_text.GetFormat(), kReportFormatLeft);
+    EXPECT_EQ(Cell(rows[0].first, 0, 0)->m_text.GetX(), 30);
 
     // At the root the moment is -P L, the smallest; at the tip it is 0, the largest.
-    const int root = RowOf(body, "0.000");
-    const int tip = RowOf(body, "4.000");
-    ASSERT_GT(root, 0);
-    ASSERT_GT(tip, root);
-    EXPECT_EQ(CellText(body, root, 3), "-40.000");
-    EXPECT_TRUE(IsExtremeFont(body, root, 3));
-    EXPECT_TRUE(IsExtremeFont(body, tip, 3));
-    EXPECT_FALSE(IsExtremeFont(body, root, 0)); // x is never marked
+    const Row root = RowOf("0.000");
+    const Row tip = RowOf("4.000");
+    ASSERT_NE(root.first, nullptr);
+    ASSERT_NE(tip.first, nullptr);
+    EXPECT_EQ(Text(root, 3), "-40.000");
+    EXPECT_TRUE(IsExtremeFont(root, 3));
+    EXPECT_TRUE(IsExtremeFont(tip, 3));
+    EXPECT_FALSE(IsExtremeFont(root, 0)); // x is never marked
 }
 
 TEST_F(ResultFixture, InactiveMemberTitleEndsWithItsMark)
@@ -266,11 +277,11 @@ TEST_F(ResultFixture, SecondOrderTitleRowCarriesTheAxialForceAndATColumn)
     options.m_bLCMemberResults = TRUE;
     options.m_bLCForces = TRUE;
     EXPECT_TRUE(PrintLoadCaseResults2(doc, options, texts, c.lc));
-    const std::vector<CTableFrame*> bodies = Bodies();
-    ASSERT_EQ(bodies.size(), 1u);
-    ASSERT_EQ(bodies[0]->GetColumnCount(), 5);
+    const std::vector<Row> rows = BodyRows();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows[0].first->GetColumnCount(), 5);
     const std::string axial = CString::Formatted(T("PR_TBL_LFST2_STNT").c_str(), r2->GetMemberR2(0)->GetAxialForce()).ToStdString();
-    EXPECT_EQ(CellText(bodies[0], 0, 0), T("PR_TBL_LFST2_STT") + "S1 " + axial);
+    EXPECT_EQ(Text(rows[0], 0), T("PR_TBL_LFST2_STT") + "S1 " + axial);
     EXPECT_TRUE(Contains(T("PR_TBL_LFST2_TT")));
 }
 
@@ -320,13 +331,6 @@ struct ModeFixture : ResultFixture
             return pictureResult;
         };
     }
-    int Count(const std::string& prefix) const
-    {
-        int n = 0;
-        for (const std::string& t : AllTexts())
-            n += t.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
 };
 } // namespace
 
@@ -338,8 +342,9 @@ TEST_F(ModeFixture, DynamicsModeCountChoosesHowManyArePrinted)
     ASSERT_EQ(r->GetStatus(), 0);
     const int found = r->GetEigenValueCount();
     ASSERT_GE(found, 1);
-    const std::string title = CString::Formatted(T("PR_TBL_LFDYN_EWNR").c_str(), r->GetEigenValueRDyn(0)->GetModeNumber() + 1).ToStdString();
-    const std::string prefix = title.substr(0, title.find_first_of("0123456789"));
+    std::vector<std::string> titles;
+    for (int k = 0; k < found; ++k)
+        titles.push_back(CString::Formatted(T("PR_TBL_LFDYN_EWNR").c_str(), r->GetEigenValueRDyn(k)->GetModeNumber() + 1).ToStdString());
 
     struct Case
     {
@@ -357,10 +362,13 @@ TEST_F(ModeFixture, DynamicsModeCountChoosesHowManyArePrinted)
         options.m_nLCDynModes = c.modes;
         EXPECT_TRUE(PrintLoadCaseResultsDyn(doc, options, texts, o.lc, Picture()));
         EXPECT_EQ(AllTexts().front(), T("PR_LF_HDL_ERGDYN"));
-        EXPECT_EQ(Count(prefix), c.printed);
+        int printed = 0;
+        for (const std::string& t : AllTexts())
+            printed += std::find(titles.begin(), titles.end(), t) != titles.end() ? 1 : 0;
+        EXPECT_EQ(printed, c.printed);
         EXPECT_EQ(static_cast<int>(pictures.size()), c.printed);
     }
-    EXPECT_TRUE(Contains(title));
+    EXPECT_TRUE(Contains(titles[0]));
 }
 
 TEST_F(ModeFixture, DynamicsSummaryAndPictureWithoutNodeTable)
@@ -417,7 +425,8 @@ TEST_F(ModeFixture, StabilityModeCountAndMemberTable)
     EXPECT_TRUE(Contains(title));
     EXPECT_TRUE(pictures.empty()); // the picture only with its option
     const std::vector<CTableFrame*> bodies = Bodies();
-    ASSERT_EQ(bodies.size(), 2u); // members, then nodes
+    ASSERT_GE(bodies.size(), 2u); // members, then the blocks of the nodes
+    EXPECT_EQ(bodies[0]->GetColumnCount(), 5);
     EXPECT_EQ(CellText(bodies[0], 0, 0), "S1");
     const IQMemberRS* m = e->GetMemberRS(0);
     EXPECT_EQ(CellText(bodies[0], 0, 2), FormatReportValue(m->GetBucklingLength()).ToStdString());
