@@ -18,6 +18,7 @@
 #include "loads/FLackML.h"
 #include "loads/TrapezML.h"
 #include "platform/core/ScriptedUiServices.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/PainterBackend.h"
 #include "print/PrDoc.h"
 #include "print/PrLoadCaseSection.h"
@@ -78,6 +79,7 @@ void SavePages(CPrDoc& doc, const std::string& name)
 
 TEST(LoadCaseReportScreens, LoadsResultsAndBucklingTablesInEachLanguage)
 {
+    EnsureApplication();
     CScriptedUiServices ui;
     CUiServicesScope scope{ui};
     CPrLangTable texts{std::string(TRABECON_SOURCE_DIR) + "/resources/print"};

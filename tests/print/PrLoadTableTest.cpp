@@ -2,6 +2,7 @@
 // the order of the kinds, the merged field of whole-member loads and the
 // units of settlements and angles.
 
+#include <algorithm>
 #include <numbers>
 
 #include "document/PrintOptions.h"
@@ -121,6 +122,18 @@ TEST_F(LoadTableFixture, WholeMemberTrapezoidalLoadMergesItsLengthCells)
     for (int c = 1; c <= 4; ++c)
         EXPECT_EQ(Cell(body, 0, c)->m_text.GetFormat(), kReportFormatCentre) << c;
     EXPECT_EQ(Cell(body, 0, 4)->m_text.GetWidth(), 200);
+    // The field keeps the distance cell's left line and has none inside.
+    auto hasLeftLine = [&](int c) {
+        CRecordingPrintDC rec;
+        CBTxtFrame* cell = Cell(body, 0, c);
+        cell->SetRect(0, 0, 100, 30);
+        cell->Draw(&rec);
+        return std::any_of(rec.lines.begin(), rec.lines.end(), [](const auto& l) { return l.x0 == 0 && l.x1 == 0; });
+    };
+    EXPECT_TRUE(hasLeftLine(1));
+    EXPECT_FALSE(hasLeftLine(2));
+    EXPECT_FALSE(hasLeftLine(3));
+    EXPECT_FALSE(hasLeftLine(4));
     EXPECT_EQ(CellText(body, 0, 5), "5.000");
     EXPECT_EQ(CellText(body, 0, 9), "30.00");
     EXPECT_EQ(Cell(body, 0, 5)->m_text.GetFormat(), kReportFormatRightClipped);
