@@ -342,23 +342,34 @@ void PrintNodeDisplacementTable(CPrDoc& doc, const CPrintOptions& options, const
                          [system](int i) { return NodeName(system->GetNode(i)); }, values, 1000.0, false);
 }
 
+// The results of one family as PrintFamily reads them: null when the load
+// case has none of this family.
+struct SFamilyResults
+{
+    std::unique_ptr<CResultFamily> family;
+    int status = 0;
+    UINT statusText = 0;
+};
+
 bool PrintFamily(CPrDoc& doc, const CPrintOptions& options, const CPrLangTable& texts, IQLoadCase* loadCase,
-                 const CString& heading, const SFamilyKeys& keys, const std::function<int()>& status, UINT statusText,
-                 const CResultFamily* family)
+                 const std::function<CString()>& heading, const SFamilyKeys& keys, const std::function<SFamilyResults()>& acquire)
 {
     CWaitCursor wait;
     try
     {
         const SReportStyle style = MakeReportStyle(doc);
+        if (loadCase == nullptr)
+            return true;
+        const SFamilyResults results = acquire();
         if (!options.m_bLCMemberResults && !options.m_bLCReactions && !options.m_bLCNodeDisplacements)
             return true;
+        const CResultFamily* family = results.family.get();
         if (family == nullptr)
             return true;
-        const int code = status();
-        AddReportHeading(doc, heading, style, 240);
-        if (code != 0)
+        AddReportHeading(doc, heading(), style, 240);
+        if (results.status != 0)
         {
-            AddStatusLine(doc, style, statusText, code);
+            AddStatusLine(doc, style, results.statusText, results.status);
             return true;
         }
 
@@ -514,38 +525,52 @@ CString LinearisedSourceName(IQSystem* system, const CPrLangTable& texts)
 
 bool PrintLoadCaseResults1(CPrDoc& doc, const CPrintOptions& options, const CPrLangTable& texts, IQLoadCase* loadCase)
 {
-    IQLoadCaseR1* r = loadCase == nullptr ? nullptr : loadCase->GetR1(1.0);
-    std::unique_ptr<CResultFamily> family;
-    if (r != nullptr)
-        family = std::make_unique<CFamilyR1>(r);
-    const int status = r == nullptr ? 0 : r->GetStatus();
-    return PrintFamily(doc, options, texts, loadCase, Text(texts, "PR_LF_HDL_ERG1T"), {"LFST1", "LFAK1", "LFGK1", false},
-                       [status] { return status; }, LoadCaseR1StatusTextId(status), family.get());
+    return PrintFamily(doc, options, texts, loadCase, [&texts] { return Text(texts, "PR_LF_HDL_ERG1T"); },
+                       {"LFST1", "LFAK1", "LFGK1", false}, [loadCase] {
+                           SFamilyResults results;
+                           if (IQLoadCaseR1* r = loadCase->GetR1(1.0))
+                           {
+                               results.family = std::make_unique<CFamilyR1>(r);
+                               results.status = r->GetStatus();
+                               results.statusText = LoadCaseR1StatusTextId(results.status);
+                           }
+                           return results;
+                       });
 }
 
 bool PrintLoadCaseResults2(CPrDoc& doc, const CPrintOptions& options, const CPrLangTable& texts, IQLoadCase* loadCase)
 {
-    IQLoadCaseR2* r = loadCase == nullptr ? nullptr : loadCase->GetR2(1.0);
-    std::unique_ptr<CResultFamily> family;
-    if (r != nullptr)
-        family = std::make_unique<CFamilyR2<IQLoadCaseR2>>(r);
-    const int status = r == nullptr ? 0 : r->GetStatus();
-    return PrintFamily(doc, options, texts, loadCase, Text(texts, "PR_LF_HDL_ERG2T"), {"LFST2", "LFAK2", "LFGK2", true},
-                       [status] { return status; }, LoadCaseR2StatusTextId(status), family.get());
+    return PrintFamily(doc, options, texts, loadCase, [&texts] { return Text(texts, "PR_LF_HDL_ERG2T"); },
+                       {"LFST2", "LFAK2", "LFGK2", true}, [loadCase] {
+                           SFamilyResults results;
+                           if (IQLoadCaseR2* r = loadCase->GetR2(1.0))
+                           {
+                               results.family = std::make_unique<CFamilyR2<IQLoadCaseR2>>(r);
+                               results.status = r->GetStatus();
+                               results.statusText = LoadCaseR2StatusTextId(results.status);
+                           }
+                           return results;
+                       });
 }
 
 bool PrintLoadCaseResults2Lin(CPrDoc& doc, const CPrintOptions& options, const CPrLangTable& texts, IQLoadCase* loadCase)
 {
-    IQLoadCaseR2lin* r = loadCase == nullptr ? nullptr : loadCase->GetR2lin(1.0);
-    std::unique_ptr<CResultFamily> family;
-    if (r != nullptr)
-        family = std::make_unique<CFamilyR2<IQLoadCaseR2lin>>(r);
-    const int status = r == nullptr ? 0 : r->GetStatus();
-    CString heading = Text(texts, "PR_LF_HDL_ERG2LINT");
-    heading += Text(texts, "PR_LF_HDL_ERG2LINSYSLF");
-    heading += LinearisedSourceName(loadCase == nullptr ? nullptr : loadCase->GetSystem(), texts);
-    return PrintFamily(doc, options, texts, loadCase, heading, {"LFST2LIN", "LFAK2LIN", "LFGK2LIN", true},
-                       [status] { return status; }, LoadCaseR2linStatusTextId(status), family.get());
+    auto heading = [&texts, loadCase] {
+        CString text = Text(texts, "PR_LF_HDL_ERG2LINT");
+        text += Text(texts, "PR_LF_HDL_ERG2LINSYSLF");
+        text += LinearisedSourceName(loadCase->GetSystem(), texts);
+        return text;
+    };
+    return PrintFamily(doc, options, texts, loadCase, heading, {"LFST2LIN", "LFAK2LIN", "LFGK2LIN", true}, [loadCase] {
+        SFamilyResults results;
+        if (IQLoadCaseR2lin* r = loadCase->GetR2lin(1.0))
+        {
+            results.family = std::make_unique<CFamilyR2<IQLoadCaseR2lin>>(r);
+            results.status = r->GetStatus();
+            results.statusText = LoadCaseR2linStatusTextId(results.status);
+        }
+        return results;
+    });
 }
 
 // --- eigenfrequencies and buckling eigenvalues ----------------------------------------

@@ -3,6 +3,7 @@
 // units of settlements and angles.
 
 #include <algorithm>
+#include <new>
 #include <numbers>
 
 #include "document/PrintOptions.h"
@@ -12,6 +13,7 @@
 #include "loads/SuppSettlementSL.h"
 #include "loads/TrapezML.h"
 #include "print/PrLoadTable.h"
+#include "print/PrResultTables.h"
 #include "print/PrReportTable.h"
 #include "tests/print/DumpFixture.h"
 #include "tests/print/ReportFixture.h"
@@ -143,4 +145,32 @@ TEST_F(LoadTableFixture, WholeMemberTrapezoidalLoadMergesItsLengthCells)
     EXPECT_EQ(CellText(body, 1, 2), "0.500");
     EXPECT_EQ(Cell(body, 1, 2)->m_text.GetFormat(), kReportFormatRightClipped);
     EXPECT_EQ(CellText(body, 1, 9), "0.00");
+}
+
+namespace
+{
+// A load case whose loads cannot be read for want of memory.
+class CExhaustedLoadCase : public CLoadCase
+{
+public:
+    using CLoadCase::CLoadCase;
+    int GetConNLCount() const override { throw std::bad_alloc(); }
+    IQLoadCaseR1* GetR1(double) override { throw std::bad_alloc(); }
+};
+} // namespace
+
+TEST_F(LoadTableFixture, OutOfMemoryIsReportedAndStopsTheReport)
+{
+    CExhaustedLoadCase exhausted(&frame.sys, frame.sys.GetLCGroupAt(0), "LF2", 1.0, false, false);
+    CPrintOptions reactions;
+    reactions.m_bLCReactions = TRUE;
+    EXPECT_FALSE(PrintLoadCaseLoads(doc, options, texts, &exhausted));
+    EXPECT_FALSE(PrintLoadCaseResults1(doc, reactions, texts, &exhausted));
+    ASSERT_EQ(ui.GetMessages().size(), 2u);
+    for (const auto& message : ui.GetMessages())
+    {
+        EXPECT_EQ(message.text.ToStdString(), T("PR_ERR_MEM"));
+        EXPECT_EQ(message.type & MB_ICONINFORMATION, MB_ICONINFORMATION);
+    }
+    EXPECT_EQ(ui.GetWaitCursorDepth(), 0);
 }
