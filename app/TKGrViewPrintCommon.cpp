@@ -3,12 +3,14 @@
 #include <new>
 
 #include "app/TKGrView.h"
+#include "document/PrintOptions.h"
 #include "document/TKDoc.h"
 #include "loads/SysHelper.h"
 #include "model/IQMember.h"
 #include "model/IQNode.h"
 #include "model/IQSystem.h"
 #include "platform/core/UiServices.h"
+#include "print/DocPrintDocument.h"
 #include "print/PrintTexts.h"
 #include "print/ui/TKGrFrames.h"
 
@@ -31,6 +33,12 @@ bool ReportMemoryError()
 {
     AfxMessageBox(PrintText("PR_ERR_MEM").GetString(), MB_OK | MB_ICONINFORMATION);
     return false;
+}
+
+CPrDoc* ReportDocument(CTKGrView& view)
+{
+    CTKDoc* doc = view.GetDocument();
+    return doc ? &PrintDocumentOf(*doc) : nullptr;
 }
 
 bool MakeGraphicFonts(CPrDoc& doc, SGraphicFonts& fonts)

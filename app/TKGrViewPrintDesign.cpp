@@ -11,9 +11,11 @@
 #include "design/din18800/Din18800Protocol.h"
 #include "design/din18800/IQDin18800MR1.h"
 #include "dialogs/ProtocolRichEdit.h"
+#include "document/PrintOptions.h"
 #include "document/TKDoc.h"
 #include "loads/IQLoadCase.h"
 #include "model/IQMaterial.h"
+#include "model/Material.h"
 #include "model/IQMember.h"
 #include "model/IQSystem.h"
 #include "platform/core/UiServices.h"
@@ -35,7 +37,7 @@ enum EStandard
 
 EStandard StandardOf(IQMember* member)
 {
-    const IQMaterial* material = member ? member->GetMaterial() : nullptr;
+    const CMaterial* material = member ? member->GetMaterial() : nullptr;
     if (!material)
         return standardNone;
     const CString& cls = material->GetNormClass();
@@ -47,7 +49,7 @@ EStandard StandardOf(IQMember* member)
 
 bool IsConcrete(IQMember* member)
 {
-    const IQMaterial* material = member ? member->GetMaterial() : nullptr;
+    const CMaterial* material = member ? member->GetMaterial() : nullptr;
     return material && material->GetNormClass() == CString("OeNORM") && material->GetNormName() == CString("B4700");
 }
 

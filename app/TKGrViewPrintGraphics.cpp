@@ -6,6 +6,7 @@
 
 #include "app/TKGrView.h"
 #include "app/TKGrViewPrintCommon.h"
+#include "document/PrintOptions.h"
 #include "document/TKDoc.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoads.h"

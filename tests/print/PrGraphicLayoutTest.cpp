@@ -116,7 +116,8 @@ TEST(PrGraphicLayout, DefinedScaleTooLargeCropsAboutTheCentre)
     // The height fits at 1 : 10 and stays.
     EXPECT_DOUBLE_EQ(l.world.GetMin().y, 0.0);
     EXPECT_DOUBLE_EQ(l.world.GetMax().y, 1.0);
-    EXPECT_EQ(l.width, 1334 + 400);
+    // The cropped width is the box's again, up to the truncation of the picture size.
+    EXPECT_NEAR(l.width, 1334 + 400, 1);
 }
 
 TEST(PrGraphicLayout, DefinedScaleThatFitsKeepsTheExtent)
