@@ -1,8 +1,8 @@
-// The tables of a load case as the printer gets them, in English and
-// German: a portal frame with loads of several kinds, its loads table, its
-// first-order tables and its buckling eigenvalue, drawn page by page on an
-// A4 image and saved as pictures of 1280 x 800 (the upper and the lower part
-// of each page) for review by eye.
+// The load-case section as the printer gets it, in English and German: a
+// portal frame with loads of several kinds, the section and load-case
+// titles, its loads table, its first-order tables and its buckling
+// eigenvalue, drawn page by page on an A4 image and saved as pictures of
+// 1280 x 800 (the upper and the lower part of each page) for review by eye.
 
 #include <gtest/gtest.h>
 
@@ -104,9 +104,14 @@ TEST(LoadCaseReportScreens, LoadsResultsAndBucklingTablesInEachLanguage)
         doc.SetupPrintDevice(&device);
         doc.SetPageAreas(20, 10, 10, 10);
         doc.NewPage();
-        ASSERT_TRUE(PrintLoadCaseLoads(doc, options, texts, portal.lc));
-        ASSERT_TRUE(PrintLoadCaseResults1(doc, options, texts, portal.lc));
-        ASSERT_TRUE(PrintLoadCaseResultsStab(doc, options, texts, portal.lc, {}));
+        CPrintOptions::SLC_INDEX entry;
+        entry.strName = "Ständig / Wind und Schnee";
+        options.m_listLC.AddTail(entry);
+        SLoadCaseBlocks blocks;
+        blocks.loads = [&](CLoadCase* lc) { return PrintLoadCaseLoads(doc, options, texts, lc); };
+        blocks.results1 = [&](CLoadCase* lc) { return PrintLoadCaseResults1(doc, options, texts, lc); };
+        blocks.stability = [&](CLoadCase* lc) { return PrintLoadCaseResultsStab(doc, options, texts, lc, {}); };
+        ASSERT_TRUE(PrintLoadCaseSectionBlocks(doc, options, texts, portal.sys, blocks));
         EXPECT_GE(doc.GetPageCount(), 1);
         SavePages(doc, std::string("load_case_tables_") + language);
     }
