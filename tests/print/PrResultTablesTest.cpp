@@ -285,6 +285,21 @@ TEST_F(ResultFixture, SecondOrderTitleRowCarriesTheAxialForceAndATColumn)
     EXPECT_TRUE(Contains(T("PR_TBL_LFST2_TT")));
 }
 
+TEST_F(ResultFixture, LinearisedHeadingNamesTheSourceOfItsAxialForces)
+{
+    Cantilever c(-100.0, 10.0);
+    c.sys.GetCalcOptionsObj().SetLinearisedNSource(2, 0, 0, 0);
+    options.m_bLCReactions = TRUE;
+    EXPECT_TRUE(PrintLoadCaseResults2Lin(doc, options, texts, c.lc));
+    const std::vector<std::string> all = AllTexts();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0], T("PR_LF_HDL_ERG2LINT") + T("PR_LF_HDL_ERG2LINSYSLF") + "G1/LF1");
+    IQLoadCaseR2lin* r = c.lc->GetR2lin(1.0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->GetStatus(), 0);
+    EXPECT_TRUE(Contains(T("PR_TBL_LFAK2LIN_HDL")));
+}
+
 TEST_F(ResultFixture, LinearisedSourceIsNamedOrReportedMissing)
 {
     Cantilever c;
