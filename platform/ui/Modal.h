@@ -21,7 +21,7 @@ class CWnd;
 
 struct SModalWindow
 {
-    enum EKind { Dialog, MessageBox, FileDialog, PopupMenu, ColorDialog };
+    enum EKind { Dialog, MessageBox, FileDialog, PopupMenu, ColorDialog, PrintDialog };
     EKind kind = Dialog;
     QDialog* window = nullptr;
     CWnd* dialog = nullptr;         // Dialog: the dialog or property sheet

@@ -42,8 +42,32 @@ public:
 };
 
 // Runs the print loop on `device` (a QPrinter or QPdfWriter, set up by the
-// caller); returns the number of pages printed.
-int PrintDocument(IQPrintable& doc, QPagedPaintDevice& device);
+// caller); returns the number of pages printed. `preview` is handed to the
+// document in CPrintInfo::m_bPreview.
+int PrintDocument(IQPrintable& doc, QPagedPaintDevice& device, bool preview = false);
 // Prints to a PDF file on A4 at `dpi`; returns the number of pages (0 when
 // the file could not be written).
 int PrintToPdf(IQPrintable& doc, const QString& path, int dpi = 600);
+
+// --- the print dialogs -------------------------------------------------------
+// Qt's print dialog, page setup and print preview, all on the print loop
+// above and on one printer that keeps its choice, page and settings for the
+// session. Without any printer on the system the printer is set to write a
+// PDF file, so that printing still gives a result. Every dialog runs through
+// RunModal (kind SModalWindow::PrintDialog), so tests can answer it.
+
+class QPrinter;
+class QWidget;
+
+// The program's printer.
+QPrinter& GetAppPrinter();
+// The file name the printer writes when it has no printer to print to
+// (the document's title with ".pdf"), used when it has none yet.
+void SetDefaultPdfName(const QString& path);
+// The print dialog; on OK prints `doc` and returns the pages printed, 0 on
+// Cancel or when nothing could be printed.
+int PrintWithDialog(IQPrintable& doc, QWidget* parent);
+// The print preview of `doc`; returns when the preview is closed.
+void PrintPreview(IQPrintable& doc, QWidget* parent);
+// The page setup of the printer; true on OK.
+bool PrinterSetup(QWidget* parent);

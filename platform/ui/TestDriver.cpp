@@ -333,6 +333,16 @@ void CUiScript::CancelColor()
     m_steps.push_back(SStep{SModalWindow::ColorDialog, {}, {}, IDCANCEL, {}});
 }
 
+void CUiScript::AnswerPrintToPdf(const QString& path)
+{
+    m_steps.push_back(SStep{SModalWindow::PrintDialog, {}, {}, IDOK, path});
+}
+
+void CUiScript::AnswerPrintDialog(int answer)
+{
+    m_steps.push_back(SStep{SModalWindow::PrintDialog, {}, {}, answer, {}});
+}
+
 void CUiScript::Handle(SModalWindow& w)
 {
     if (w.kind == SModalWindow::MessageBox)
@@ -342,7 +352,8 @@ void CUiScript::Handle(SModalWindow& w)
     }
     if (m_steps.empty() || m_steps.front().kind != w.kind)
     {
-        static const char* kinds[] = {"dialog", "message box", "file dialog", "popup menu", "colour dialog"};
+        static const char* kinds[] = {"dialog", "message box", "file dialog", "popup menu", "colour dialog",
+                                      "print dialog"};
         m_problems << QStringLiteral("unexpected %1: %2").arg(QLatin1String(kinds[w.kind]), w.text.isEmpty() ? w.caption : w.text);
         w.end(w.kind == SModalWindow::PopupMenu ? 0 : IDCANCEL, QString());
         return;
@@ -372,6 +383,7 @@ void CUiScript::Handle(SModalWindow& w)
         break;
     }
     case SModalWindow::ColorDialog: w.end(step.answer, step.path); break;
+    case SModalWindow::PrintDialog: w.end(step.answer, step.path); break;
     }
 }
 

@@ -136,6 +136,10 @@ public:
     // The colour dialog's answer: a colour, or Cancel.
     void AnswerColor(COLORREF color);
     void CancelColor();
+    // The print dialog's answer: print to the PDF file `path`. The page
+    // setup and the preview take AnswerPrintDialog (IDOK or IDCANCEL).
+    void AnswerPrintToPdf(const QString& path);
+    void AnswerPrintDialog(int answer);
 
     // Texts of the message boxes shown, in order.
     const QStringList& Messages() const { return m_messages; }
