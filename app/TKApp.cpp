@@ -13,6 +13,7 @@
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/DialogHelp.h"
 #include "dialogs/Material_Dlg.h"
+#include "dialogs/PrintPropSheet.h"
 #include "document/TKDoc.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
@@ -339,6 +340,8 @@ bool CTKApp::InitInstance(const SStartOptions& options)
 
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
+    static CPrintOptionsSheetRunner printOptionsSheet;
+    RegisterPrintOptionsSheet(&printOptionsSheet);
     SelectLanguage();
     CTKGrView::SEnvironment env;
     env.isAutoCalc = [] { return g_app ? g_app->IsAutoCalc() : true; };

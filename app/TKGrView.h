@@ -40,6 +40,8 @@ using SSupportTemplate = SLinkageTemplate;
 class CLoadCase;
 class CSystem;
 class CTKDoc;
+class CPrDoc;
+class IQPrintDC;
 class CViewManager;
 class IQSystem;
 class IQLCGroup;
@@ -503,6 +505,30 @@ public:
     // Opens load dialog `id` (the ids of LoadEditIds) on `data`; true on OK.
     bool RunLoadDialog(UINT id, SLoadDialogData& data);
 
+    // --- report: load-case section and result tables (TKGrViewPrint*.cpp) -------------
+    // Adds, for every load case chosen in the print options, its heading,
+    // loads table, result tables and graphics and design section to the
+    // print document; false stops the printout.
+    bool PrintLoadCaseSection(CTKGrConsts* consts);
+
+    // --- report: driver and structure section (TKGrViewPrintReport.cpp) --------------
+    // Builds the whole printout of the document into `printDoc` (the
+    // document's own, PrintDocumentOf) for the printer `dc`: clears it, lays
+    // out the pages from the print options' margins, makes the options'
+    // print language current ("Deutsch" when no print-text file has it),
+    // installs the page header, then appends the structure and the load-case
+    // section, each only after the one before succeeded. False when a
+    // section stopped the printout; the pages built so far stay.
+    bool BuildPrintDocument(CPrDoc& printDoc, IQPrintDC* dc);
+    // The structure section: title, sketch, coordinate system, structure
+    // check and the six tables, as the print options ask; false stops the
+    // printout (the user has been told).
+    bool PrintSystemSection(CTKGrConsts* consts);
+    // The structure sketch of the structure section with its caption and scale.
+    void AddStructureSketch(CPrDoc& doc, const struct SStructureSectionStyle& style, CTKGrConsts* consts);
+    // The world rectangle of the sketch for the print options' graphic range.
+    CdRect SketchExtent(int graphicRange) const;
+
 private:
     int& LoadDrag(int mode);
     SLoadEditUi LoadEditUi();
@@ -760,4 +786,17 @@ private:
     int m_nDragNode = 0;
     int m_nNodeCoordStep = 0;
     int m_nRenameNumber = 1;
+
+public:
+    // --- report graphic blocks (TKGrViewPrintGraphics.cpp, TKGrViewPrintDesign.cpp) ----------
+    // Each adds its pictures or protocols of one load case to the document's
+    // print document; true when done (also when nothing was to be printed),
+    // false after the out-of-memory message.
+    bool PrintGraphics1(CTKGrConsts* consts, IQLoadCase* loadCase);
+    bool PrintGraphics2(CTKGrConsts* consts, IQLoadCase* loadCase);
+    bool PrintGraphics2Lin(CTKGrConsts* consts, IQLoadCase* loadCase);
+    bool PrintModeShapesDyn(CTKGrConsts* consts, IQLoadCase* loadCase, int mode);
+    bool PrintModeShapesStab(CTKGrConsts* consts, IQLoadCase* loadCase, int mode);
+    bool PrintDesignSection(IQLoadCase* loadCase);
+    bool PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase);
 };

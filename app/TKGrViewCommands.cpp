@@ -456,8 +456,7 @@ void CTKGrView::MapCommands()
         if (m_pViewManager)
             m_pViewManager->OnPrintOptions();
     });
-    // The print options sheet comes with the printing; until then the command stays gray.
-    MapUpdateCommandUI(PrintSetting, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    MapUpdateCommandUI(PrintSetting, [this](CCmdUI* ui) { ui->Enable(m_pViewManager != nullptr); });
     // The stress-analysis display takes the place of the other results:
     // switching it on hides them, switching it off brings the first order
     // back; it leaves the design mode.

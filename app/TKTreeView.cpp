@@ -19,7 +19,13 @@
 namespace
 {
 bool (*g_showDesignSPG)() = nullptr;
-CTKTreeView::PrintOptionsHandler g_printOptions = nullptr;
+// By default the command runs the document's print options sheet.
+void EditDocumentPrintOptions(CTKDoc* doc, int loadCase, int lcGroup, int spGroup)
+{
+    if (doc != nullptr)
+        doc->EditPrintOptions(loadCase, lcGroup, spGroup);
+}
+CTKTreeView::PrintOptionsHandler g_printOptions = EditDocumentPrintOptions;
 
 
 
@@ -51,8 +57,7 @@ CTKTreeView::CTKTreeView()
     MapCommand(102, 0, [this] { ApplyStandardExpansion(); });
     MapCommand(32933, 0, [this] { OnPrintOptions(); });
     MapEditCommands();
-    // The print options sheet comes with the printing; until then the command stays gray.
-    MapUpdateCommandUI(32933, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    MapUpdateCommandUI(32933, [this](CCmdUI* ui) { ui->Enable(m_pDocument != nullptr); });
 
     // Combinations of the current group into load cases (TKTreeCombinations.cpp).
     MapCommand(kGenerateCombinationsCmd, 0, [this] { OnGenerateCombinations(); });
@@ -72,7 +77,7 @@ bool CTKTreeView::IsShowDesignSPG()
 
 void CTKTreeView::SetPrintOptionsHandler(PrintOptionsHandler handler)
 {
-    g_printOptions = handler;
+    g_printOptions = handler != nullptr ? handler : EditDocumentPrintOptions;
 }
 
 BOOL CTKTreeView::Create(QWidget* parent, UINT id)

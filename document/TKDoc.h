@@ -19,6 +19,7 @@
 // outside the structure has changed since the save.
 
 #include "document/Grid.h"
+#include "document/PrintDocumentHolder.h"
 #include "loads/System.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Collections.h"
@@ -155,6 +156,21 @@ public:
     CGrid& GetGrid() { return m_grid; }
     const CGrid& GetGrid() const { return m_grid; }
 
+    // --- the print document ----------------------------------------------------
+    // The pages of the last printout, owned by the document and kept until the
+    // next printout or the document's end; null until the print layer first
+    // builds one (print/DocPrintDocument.h).
+    IQPrintDocument* GetPrintDocument() const { return m_printDocument.get(); }
+    void SetPrintDocument(std::unique_ptr<IQPrintDocument> printDocument) { m_printDocument = std::move(printDocument); }
+    // Runs the print property sheet (the registered one, document/PrintOptionsSheet.h)
+    // for the tree item that is current: a load case (its index within the
+    // group and the group), a load-case group or a superposition group; -1
+    // for none. OK takes the user's choice into the print options, stores
+    // the head text in the settings and marks the document modified; Cancel
+    // changes nothing. The views are updated after both. Without a
+    // registered sheet nothing happens.
+    void EditPrintOptions(int loadCase, int lcGroup, int spGroup);
+
 private:
     void ApplyDatabaseDefaults(CTkDatabase& db);
     void ClearUndo();
@@ -178,6 +194,7 @@ private:
     const CSystem* m_savedSnapshot = nullptr;
     // A change outside the structure since the last save.
     bool m_bOutsideChange = false;
+    std::unique_ptr<IQPrintDocument> m_printDocument;
     bool m_bModified = false;
     CString m_strPathName;
     IQDocObserver* m_observer = nullptr;

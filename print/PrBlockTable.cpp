@@ -97,6 +97,7 @@ void PrintBlockTable(CPrDoc& doc, const SBlockTable& table, const SBlockTableSty
 
     int rows = layout.rows;
     int i = 0;
+    bool remarkMarked = false;
     while (true)
     {
         for (int block = 0; block < layout.blocks; ++block)
@@ -124,16 +125,27 @@ void PrintBlockTable(CPrDoc& doc, const SBlockTable& table, const SBlockTableSty
                 for (int c = 0; c < columns; ++c)
                 {
                     const SBlockColumn& column = table.columns[static_cast<size_t>(c)];
+                    EBlockAlign align = column.align;
+                    int inset = column.inset;
                     auto* cell = new CBTxtFrame();
                     cell->m_border.SetPens(style.tablePen, nullptr, c == columns - 1 ? style.tablePen : nullptr, bottom);
-                    if (i < n && table.cellText)
-                        cell->m_text.SetText(table.cellText(i, c));
-                    cell->m_text.SetFormat(FormatOf(column.align));
+                    if (i < n)
+                    {
+                        if (table.cellText)
+                            cell->m_text.SetText(table.cellText(i, c));
+                        if (table.cellAlign)
+                            table.cellAlign(i, c, align, inset);
+                        if (table.cellMarksRemark && table.cellMarksRemark(i, c))
+                            remarkMarked = true;
+                    }
+                    cell->m_text.SetFormat(FormatOf(align));
                     cell->m_text.SetFont(style.cellFont);
-                    if (column.align == EBlockAlign::Right)
-                        cell->m_text.SetWidth(column.inset);
-                    else if (column.align == EBlockAlign::Left)
-                        cell->m_text.SetX(column.inset);
+                    // A left inset for left-aligned cells, else a right inset
+                    // (centred cells keep a gap on the right when given one).
+                    if (align == EBlockAlign::Left)
+                        cell->m_text.SetX(inset);
+                    else
+                        cell->m_text.SetWidth(inset);
                     body->SetCell(r, c, cell);
                 }
             }
@@ -145,5 +157,13 @@ void PrintBlockTable(CPrDoc& doc, const SBlockTable& table, const SBlockTableSty
             break;
         doc.NewPage();
         rows = BlockRowsOnNextPage(n - i, layout.blocks, BlockRowsThatFit(doc.RemainingHeight()));
+    }
+
+    if (remarkMarked)
+    {
+        auto* remark = new CTxtFrame(table.remark, kBlockFormatRemark, style.cellFont);
+        remark->SetRect(30, 20, doc.GetAreaWidth() - 60, 60);
+        doc.AddFrame(remark);
+        doc.NewLine();
     }
 }

@@ -39,7 +39,7 @@ struct SBlockColumn
     CString heading;   // the column's heading text
     int width = 0;
     EBlockAlign align = EBlockAlign::Center;
-    int inset = 0;     // right inset for right-aligned, left inset for left-aligned columns
+    int inset = 0;     // left inset for left-aligned columns, else a right inset
 };
 
 // The pens and fonts of the tables, owned by the print document.
@@ -59,6 +59,14 @@ struct SBlockTable
     std::vector<SBlockColumn> columns;
     // The text of column `column` for object `index`.
     std::function<CString(int index, int column)> cellText;
+    // Where the cells of a column differ in alignment (restraint cells: a
+    // word centred, a spring stiffness to the right): sets the alignment and
+    // inset of one cell. Empty: every cell as its column.
+    std::function<void(int index, int column, EBlockAlign& align, int& inset)> cellAlign;
+    // A remark printed below the table's last page when at least one printed
+    // cell asks for it (springs in the support and linkage tables).
+    CString remark;
+    std::function<bool(int index, int column)> cellMarksRemark;
 };
 
 // DrawText formats of the cells.
@@ -67,6 +75,8 @@ inline constexpr UINT kBlockFormatRight = prdt::SingleLine | prdt::VCenter | prd
 inline constexpr UINT kBlockFormatLeft = prdt::SingleLine | prdt::VCenter;
 inline constexpr UINT kBlockFormatTitle = prdt::SingleLine | prdt::VCenter | prdt::NoClip;
 
+inline constexpr UINT kBlockFormatRemark = 0x0010 /* word break */ | prdt::NoClip;
+
 // Lays the table out onto the print document's current page and as many
-// further pages as it needs.
+// further pages as it needs; the remark, when marked, follows the last page.
 void PrintBlockTable(CPrDoc& doc, const SBlockTable& table, const SBlockTableStyle& style);

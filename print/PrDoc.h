@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/PrintDocumentHolder.h"
 #include "print/PrFrame.h"
 #include "print/PrintDevice.h"
 
@@ -52,13 +53,13 @@ private:
     CPrDoc* m_pDoc;
 };
 
-class CPrDoc
+class CPrDoc : public IQPrintDocument
 {
 public:
     CPrDoc() = default;
     CPrDoc(const CPrDoc&) = delete;
     CPrDoc& operator=(const CPrDoc&) = delete;
-    ~CPrDoc();
+    ~CPrDoc() override;
 
     // Reads the device's geometry: printable size, pixels per 0.1 mm,
     // printing offset and physical size (the printable size when the device

@@ -257,10 +257,10 @@ TEST_F(AppCommandsFixture, DocumentCommandsThroughTheWindow)
     for (UINT id : {ID_TIMBER_JOINT_FULL_VALUE, ID_SAVE_VERSION_500, ID_SAVE_VERSION_403, ID_IMPORT_STIFFNESS,
                     ID_IMPORT_LOAD_ROW})
         EXPECT_TRUE(Enabled(id)) << id;
-    // The print options sheet comes later.
+    // Print options (Ctrl+R) open the sheet.
     CCmdUI printOptions(32933);
     EXPECT_TRUE(Child()->OnCmdUpdate(&printOptions));
-    EXPECT_FALSE(printOptions.m_enabled);
+    EXPECT_TRUE(printOptions.m_enabled);
 
     const bool before = IsTimberJointFullValue(doc);
     EXPECT_EQ(Checked(ID_TIMBER_JOINT_FULL_VALUE), before);

@@ -31,6 +31,7 @@ public:
     // pixels (negative: the device cannot tell).
     int sizeMmX = 210, sizeMmY = 297, pixelsX = 2100, pixelsY = 2970;
     int offsetX = -1, offsetY = -1, physX = -1, physY = -1;
+    int colours = 0; // NUMCOLORS
 
     std::vector<SLine> lines;
     std::vector<SText> texts;
@@ -44,6 +45,7 @@ public:
         case prcaps::VertSize: return sizeMmY;
         case prcaps::HorzRes: return pixelsX;
         case prcaps::VertRes: return pixelsY;
+        case prcaps::NumColors: return colours;
         default: return 0;
         }
     }
