@@ -513,6 +513,14 @@ public:
     // loads table, result tables and graphics and design section to the
     // print document; false stops the printout.
     bool PrintLoadCaseSection(CTKGrConsts* consts);
+    // The blocks of one load case the section calls; each returns false
+    // after the out-of-memory message (or a failed mode picture).
+    bool PrintLoadTable(CLoadCase* loadCase);
+    bool PrintResults1(CLoadCase* loadCase);
+    bool PrintResults2(CLoadCase* loadCase);
+    bool PrintResults2Lin(CLoadCase* loadCase);
+    bool PrintResultsDyn(CTKGrConsts* consts, CLoadCase* loadCase);
+    bool PrintResultsStab(CTKGrConsts* consts, CLoadCase* loadCase);
 
     // --- report: driver and structure section (TKGrViewPrintReport.cpp) --------------
     // Builds the whole printout of the document into `printDoc` (the

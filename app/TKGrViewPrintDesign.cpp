@@ -1,14 +1,266 @@
-// The report's design blocks of a load case: the members' design protocols
-// and the design graphic.
+// The report's design blocks of a load case: the members' design protocols,
+// cut from a hidden rich edit control into page-sized pieces, and the
+// design graphic.
+
+#include <algorithm>
+#include <memory>
+#include <new>
 
 #include "app/TKGrView.h"
+#include "app/TKGrViewPrintCommon.h"
+#include "design/din18800/Din18800Protocol.h"
+#include "design/din18800/IQDin18800MR1.h"
+#include "dialogs/ProtocolRichEdit.h"
+#include "document/PrintOptions.h"
+#include "document/TKDoc.h"
+#include "loads/IQLoadCase.h"
+#include "model/IQMaterial.h"
+#include "model/Material.h"
+#include "model/IQMember.h"
+#include "model/IQSystem.h"
+#include "platform/core/UiServices.h"
+#include "platform/ui/RichEdit.h"
+#include "print/PrDesignLayout.h"
+#include "print/ui/RECtrlFrame.h"
+#include "results/IQResultsR1.h"
 
-bool CTKGrView::PrintDesignSection(IQLoadCase*)
+using namespace trabecon_report;
+
+namespace
 {
+// The design standards whose protocols the report prints.
+enum EStandard
+{
+    standardNone,
+    standardDin18800   // DIN 18800 and ÖNORM B 4300 share one utility
+};
+
+EStandard StandardOf(IQMember* member)
+{
+    const CMaterial* material = member ? member->GetMaterial() : nullptr;
+    if (!material)
+        return standardNone;
+    const CString& cls = material->GetNormClass();
+    const CString& name = material->GetNormName();
+    if ((cls == CString("DIN") && name == CString("18800")) || (cls == CString("OeNORM") && name == CString("B4300")))
+        return standardDin18800;
+    return standardNone;
+}
+
+bool IsConcrete(IQMember* member)
+{
+    const CMaterial* material = member ? member->GetMaterial() : nullptr;
+    return material && material->GetNormClass() == CString("OeNORM") && material->GetNormName() == CString("B4700");
+}
+
+// The pieces of what the rich edit control holds.
+class CRichEditPieces : public IQPrTextPieces
+{
+public:
+    CRichEditPieces(CRichEditCtrl& ctrl, CPrDoc& doc) : m_ctrl(ctrl), m_doc(doc) {}
+    int GetLength() const override { return static_cast<int>(m_ctrl.GetTextLength()); }
+    CFrame* MakePiece(int x, int y, int width, int height, int first, int& end) override
+    {
+        CRECtrlFrame* frame = nullptr;
+        try
+        {
+            frame = new CRECtrlFrame(&m_ctrl, x, y, width, height, first, &m_doc);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return nullptr;
+        }
+        end = frame->GetEndChar();
+        return frame;
+    }
+
+private:
+    CRichEditCtrl& m_ctrl;
+    CPrDoc& m_doc;
+};
+
+// Deletes the control's widget with the section.
+struct SHiddenRichEdit
+{
+    CRichEditCtrl ctrl;
+    ~SHiddenRichEdit() { delete ctrl.Detach(); }
+};
+} // namespace
+
+bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
+{
+    CWaitCursor wait;
+    CPrDoc* doc = ReportDocument(*this);
+    if (!doc)
+        return true;
+    auto* pen = new (std::nothrow) CPrPen(0, 2, RGB(0, 0, 0));
+    if (!pen)
+        return ReportMemoryError();
+    doc->AddGdiObject(pen);
+    auto* font = new (std::nothrow) CPrFont(CString("Arial"), 35, 700);
+    if (!font)
+        return ReportMemoryError();
+    doc->AddGdiObject(font);
+    const CPrintOptions& o = GetDocument()->GetPrintOptions();
+    if (!o.m_bLCDesign || !loadCase)
+        return true;
+
+    SHiddenRichEdit edit;
+    edit.ctrl.Create(GetWidget(), 0);
+
+    IQSystem* system = loadCase->GetSystem();
+    const int members = system ? static_cast<int>(system->GetMemberCount()) : 0;
+    const bool selectedOnly = o.m_nTextRange == 1;
+    int count = 0;
+    for (int i = 0; i < members; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        if (member && (!selectedOnly || member->GetSelected()))
+            ++count;
+    }
+
+    CPrDesignSectionLayout layout(*doc, font, pen, PrintText("PR_LF_HDL_DEST"));
+    IQLoadCaseR1* results = nullptr;
+    bool resultsAsked = false;
+    int k = 0;
+    for (int i = 0; i < members; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        if (!member || (selectedOnly && !member->GetSelected()))
+            continue;
+        ++k;
+        if (StandardOf(member) != standardDin18800)
+            continue;
+        const IQDin18800MR1* result = loadCase->GetDin18800MR1(i);
+        if (!result)
+            continue;
+        if (result->GetStatus() != 0)
+        {
+            // A member the design could not treat is named, not left out.
+            CString line;
+            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), result->GetStatus());
+            if (!layout.AddHeadingOnce() || !layout.AddLine(line, font))
+                return ReportMemoryError();
+        }
+        else
+        {
+            if (!resultsAsked)
+            {
+                results = loadCase->GetR1(1.0);
+                resultsAsked = true;
+            }
+            const IQMemberR1* memberResults = results ? results->GetMemberR1(i) : nullptr;
+            IQDin18800MProp* input = loadCase->GetDin18800MPropAuto(i);
+            CRichEditRtfSink sink(edit.ctrl);
+            {
+                CDin18800Protocol protocol;
+                if (o.m_bLCDesignShort)
+                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, result, input, memberResults,
+                                                        sink);
+                else
+                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, result, input, sink);
+            }
+            CRichEditPieces pieces(edit.ctrl, *doc);
+            if (!layout.AddHeadingOnce() || !layout.AddProtocol(pieces))
+                return ReportMemoryError();
+        }
+        if (!layout.AddRule(k, count))
+            return ReportMemoryError();
+    }
     return true;
 }
 
-bool CTKGrView::PrintDesignGraphic(CTKGrConsts*, IQLoadCase*)
+bool CTKGrView::PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase)
 {
+    CWaitCursor wait;
+    CPrDoc* doc = ReportDocument(*this);
+    if (!doc)
+        return true;
+    SGraphicFonts fonts;
+    if (!MakeGraphicFonts(*doc, fonts))
+        return ReportMemoryError();
+    const CPrintOptions& o = GetDocument()->GetPrintOptions();
+    if (!o.m_bLCGraphic || !loadCase)
+        return true;
+
+    IQSystem* system = loadCase->GetSystem();
+    const int members = system ? static_cast<int>(system->GetMemberCount()) : 0;
+    int pictures = 1;
+    for (int i = 0; i < members; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        if (member && (o.m_nGraphicRange != 1 || member->GetSelected()) && IsConcrete(member))
+            pictures = 2;
+    }
+    const int count = o.m_bLCGrDesign ? pictures : 0;
+    if (count == 0)
+        return true;
+
+    const SPrGraphicLayout layout = PrLayoutGraphics(GraphicRequest(*this, *doc, count),
+                                                     DisplayExtent(*this, &GetDocument()->GetSystem(), o.m_nGraphicRange));
+    if (layout.perRow == 0)
+        return true;
+
+    // Largest reinforcement of the concrete members' results; their design
+    // results are not available yet, so both maxima stay 0 and the scales
+    // take their automatic values.
+    const double longMax = 0.0;
+    const double shearMax = 0.0;
+    const double longScale = PrScaleByMode(PrAutomaticScale(longMax, 1e-20, 0.01), o.m_nScaleModeAsl, o.m_nScaleAsl, true);
+    const double shearScale =
+        PrScaleByMode(PrAutomaticScale(shearMax, 1e-20, 0.01), o.m_nScaleModeAsw, o.m_nScaleAsw, true);
+    const double scales[8] = {-1.0, -1.0, -1.0, -1.0, 0.2, longScale * 100.0, shearScale * 100.0, -1.0};
+
+    SDisplayOptions base;
+    base.bMemberNames = true;
+    base.bCrossSections = true;
+    base.bSelectedOnly = o.m_nGraphicRange == 1;
+    base.bDesign = true;
+    base.bDesignValues = true;
+
+    auto caption = [&](const char* key) {
+        return PrGraphicCaption(PrintText(key), CString(), o.m_nGraphicRange, PrintText("PR_GR_MARKT"),
+                                PrintText("PR_GR_ZOOMT"));
+    };
+    const CString lengthLine = PrScaleText(PrintText("PR_GR_SCLT"), layout.ScaleDenominator());
+    auto place = [&](const std::vector<SGraphicRow>& rows, const SDisplayOptions& opts, int k) {
+        CTableFrame* table = BuildGraphicTable(rows, layout, k, fonts, scales, opts, consts, loadCase);
+        if (!table)
+            return ReportMemoryError();
+        PlaceGraphicTable(*doc, table, layout, k);
+        return true;
+    };
+
+    if (pictures == 1)
+    {
+        if (!place({{SGraphicRow::Caption, caption("PR_GR_LFDEST")},
+                    {SGraphicRow::Scale, lengthLine},
+                    {SGraphicRow::Scale, CString()},
+                    {SGraphicRow::Picture, CString()}},
+                   base, 1))
+            return false;
+    }
+    else
+    {
+        SDisplayOptions longOpts = base;
+        longOpts.bLongitudinalReinforcement = true;
+        if (!place({{SGraphicRow::Caption, caption("PR_GR_LFDEST")},
+                    {SGraphicRow::SubCaption, caption("PR_GR_LFDESLAET")},
+                    {SGraphicRow::Scale, lengthLine},
+                    {SGraphicRow::Scale, PrScaleText(PrintText("PR_GR_SCASLT"), 100.0 / scales[5])},
+                    {SGraphicRow::Picture, CString()}},
+                   longOpts, 1))
+            return false;
+        SDisplayOptions shearOpts = base;
+        shearOpts.bShearReinforcement = true;
+        if (!place({{SGraphicRow::Caption, caption("PR_GR_LFDESBUET")},
+                    {SGraphicRow::Scale, lengthLine},
+                    {SGraphicRow::Scale, PrScaleText(PrintText("PR_GR_SCASBT"), 100.0 / scales[6])},
+                    {SGraphicRow::Picture, CString()},
+                    {SGraphicRow::Empty, CString()}},
+                   shearOpts, 2))
+            return false;
+    }
+    doc->NewLine();
     return true;
 }

@@ -141,6 +141,7 @@ constexpr SFormatKey kFormatKeys[] = {
     {"PR_TBL_LFST2LIN_STNT", false, "f"},
     {"PR_TBL_LFDYN_EWNR", false, "d"},
     {"PR_TBL_LFSTS_EWT", false, "dff"},
+    {"PR_LF_DES_STATUS", false, "sd"},
 };
 } // namespace
 

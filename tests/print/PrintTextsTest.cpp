@@ -165,6 +165,8 @@ TEST(PrintTextFormats, FormatKeysAcceptOnlyTheirConversions)
         {"PR_TBL_LFSTS_EWT", "%d. Eigenwert %.3f (%.3f)", true},
         {"PR_TBL_LFSTS_EWT", "%d. Eigenwert %.3f %d", false},
         {"PR_TBL_LFSTS_EWT", "%*d %f %f", false},
+        {"PR_LF_DES_STATUS", "Stab %s: Status %d", true},
+        {"PR_LF_DES_STATUS", "Stab %d: Status %s", false},
         {"PR_SEC_LF", "100 % Text, %s as it stands", true},
     };
     for (const Case& c : cases)
