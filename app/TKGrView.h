@@ -30,8 +30,10 @@
 #include "model/dRect.h"
 #include "platform/core/Collections.h"
 #include "platform/core/String.h"
+#include "platform/ui/Print.h"
 
 #include <functional>
+#include <memory>
 
 class CEditBar;
 struct SMemberDefaults;
@@ -42,6 +44,7 @@ class CSystem;
 class CTKDoc;
 class CPrDoc;
 class IQPrintDC;
+class CPrintDeviceDC;
 class CViewManager;
 class IQSystem;
 class IQLCGroup;
@@ -76,7 +79,7 @@ constexpr UINT ZoomIn = 32779, ZoomOut = 32780, Pan = 32784, ZoomInCentred = 327
 constexpr UINT ZoomAll = 32781;
 } // namespace TKGrCmd
 
-class CTKGrView : public CZoomView
+class CTKGrView : public CZoomView, public IQPrintable
 {
 public:
     enum ContentType
@@ -807,4 +810,20 @@ public:
     bool PrintModeShapesStab(CTKGrConsts* consts, IQLoadCase* loadCase, int mode);
     bool PrintDesignSection(IQLoadCase* loadCase);
     bool PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase);
+
+    // --- printing (TKGrViewPrinting.cpp) ---------------------------------------------
+    // The page loop of the print, preview and PDF runs: the printout is built
+    // into the document's print document once per run, then each page draws
+    // its frames; the pages are cleared at the end.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    // Both bases name an OnPrepareDC: calls on the view mean the zoom view's
+    // screen mapping; the page loop's stays the printable's default.
+    using CZoomView::OnPrepareDC;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+
+private:
+    // Shared so that the view's destructor needs no complete type.
+    std::shared_ptr<CPrintDeviceDC> m_printDC;
 };

@@ -5,6 +5,7 @@
 #include "tests/loads/StructureFixture.h"
 
 #include "document/PrintOptionsEdit.h"
+#include "document/PrintOptionsSheet.h"
 #include "platform/core/Profile.h"
 
 #include <filesystem>
@@ -181,3 +182,69 @@ TEST_F(PrintOptionsEditTest, TemplateFolderInTheMachineHiveElseTheUsers)
 }
 
 } // namespace
+
+namespace
+{
+// A sheet that answers as told and keeps what it was given.
+struct ScriptedSheet : IQPrintOptionsSheet
+{
+    bool confirm = false;
+    int runs = 0;
+    SPrintSheetValues shown;
+    std::vector<CString> languages;
+    bool Run(SPrintSheetValues& sheet) override
+    {
+        ++runs;
+        shown = sheet;
+        sheet.values.m_nFirstPage = 42;
+        sheet.values.m_strLanguage = "English";
+        for (auto& e : sheet.loadCases)
+            e.bSelected = e.strName == CString("H / c");
+        return confirm;
+    }
+    void LanguageChosen(const CString& language) override { languages.push_back(language); }
+};
+
+struct ViewCounter : IQDocObserver
+{
+    int updates = 0;
+    void OnUpdateAllViews(CTKDoc&) override { ++updates; }
+};
+} // namespace
+
+TEST_F(PrintOptionsEditTest, EditCommandRunsTheRegisteredSheet)
+{
+    ScriptedSheet sheet;
+    ViewCounter views;
+    m_doc.SetObserver(&views);
+    const int firstPage = m_doc.GetPrintOptions().m_nFirstPage;
+
+    // Nothing registered: nothing happens.
+    RegisterPrintOptionsSheet(nullptr);
+    m_doc.EditPrintOptions(-1, -1, -1);
+    EXPECT_EQ(views.updates, 0);
+
+    RegisterPrintOptionsSheet(&sheet);
+    // Cancel: the options stay, the document is not modified, views redraw.
+    m_doc.EditPrintOptions(0, 1, -1);
+    EXPECT_EQ(sheet.runs, 1);
+    EXPECT_EQ(sheet.shown.nCurrentLoadCase, 2); // "H / c": group 1, load case 0
+    EXPECT_EQ(sheet.shown.nLCGroup, 1);
+    EXPECT_EQ(m_doc.GetPrintOptions().m_nFirstPage, firstPage);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(views.updates, 1);
+    EXPECT_TRUE(sheet.languages.empty());
+
+    // OK: the values and the selection are taken and the language passed on.
+    sheet.confirm = true;
+    m_doc.EditPrintOptions(-1, -1, 1);
+    EXPECT_EQ(sheet.shown.nSPGroup, 1);
+    EXPECT_EQ(m_doc.GetPrintOptions().m_nFirstPage, 42);
+    ASSERT_EQ(m_doc.GetPrintOptions().m_listLC.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetPrintOptions().m_listLC.GetHead().strName, CString("H / c"));
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(views.updates, 2);
+    EXPECT_EQ(sheet.languages, (std::vector<CString>{"English"}));
+    RegisterPrintOptionsSheet(nullptr);
+    m_doc.SetObserver(nullptr);
+}
