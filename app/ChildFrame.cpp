@@ -2,6 +2,7 @@
 
 #include "app/DocDrawGrid.h"
 #include "app/GroupsInfoDlg.h"
+#include "app/PrintCommands.h"
 #include "app/TKApp.h"
 #include "dialogs/CalcOptionsDlg.h"
 #include "dialogs/DesignSPG_Dlg.h"
@@ -223,6 +224,12 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     case ID_DESIGN_SPG_DIALOG:
         OnDesignSPG();
         return TRUE;
+    case PrintCmd::Print:
+        PrintDocumentOfFrame(*this);
+        return TRUE;
+    case PrintCmd::Preview:
+        PreviewDocumentOfFrame(*this);
+        return TRUE;
     case ID_STRUCTURE_INFO:
     {
         CSysInfoDlg dlg(&m_pDoc->GetSystem(), this);
@@ -319,6 +326,10 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
     case ID_RESIZE_STRUCTURE:
     case ID_GENERATE_LC_GROUPS:
         cmdUI->Enable(TRUE);
+        return TRUE;
+    case PrintCmd::Print:
+    case PrintCmd::Preview:
+        cmdUI->Enable(CanPrintFrame(*this));
         return TRUE;
 
     case ID_TIMBER_JOINT_FULL_VALUE:

@@ -7,6 +7,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
+#include "platform/ui/Print.h"
 #include "platform/ui/Resources.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ namespace
 {
 constexpr UINT ID_FILE_NEW = 57600;
 constexpr UINT ID_FILE_OPEN = 57601;
+constexpr UINT ID_FILE_PRINT_SETUP = 57606;
 constexpr UINT ID_FILE_CLOSE = 57602;
 constexpr UINT ID_FILE_SAVE = 57603;
 constexpr UINT ID_FILE_SAVE_AS = 57604;
@@ -756,6 +758,9 @@ BOOL CMainFrame::OnCommand(UINT id, int code)
     case ID_APP_ABOUT:
         OnAbout();
         return TRUE;
+    case ID_FILE_PRINT_SETUP:
+        PrinterSetup(GetMainWindow());
+        return TRUE;
     case ID_DEFAULT_CROSS_SECTION:
         if (app)
             app->OnDefaultCrossSection();
@@ -825,6 +830,7 @@ BOOL CMainFrame::OnUpdateCommandUI(CCmdUI* cmdUI)
     case ID_WINDOW_ARRANGE:
     case ID_DEFAULT_CROSS_SECTION:
     case ID_DEFAULT_MATERIAL:
+    case ID_FILE_PRINT_SETUP:
         cmdUI->Enable(TRUE);
         return TRUE;
     case ID_FILE_SAVE:

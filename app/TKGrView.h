@@ -30,8 +30,10 @@
 #include "model/dRect.h"
 #include "platform/core/Collections.h"
 #include "platform/core/String.h"
+#include "platform/ui/Print.h"
 
 #include <functional>
+#include <memory>
 
 class CEditBar;
 struct SMemberDefaults;
@@ -42,6 +44,7 @@ class CSystem;
 class CTKDoc;
 class CPrDoc;
 class IQPrintDC;
+class CPrintDeviceDC;
 class CViewManager;
 class IQSystem;
 class IQLCGroup;
@@ -76,7 +79,7 @@ constexpr UINT ZoomIn = 32779, ZoomOut = 32780, Pan = 32784, ZoomInCentred = 327
 constexpr UINT ZoomAll = 32781;
 } // namespace TKGrCmd
 
-class CTKGrView : public CZoomView
+class CTKGrView : public CZoomView, public IQPrintable
 {
 public:
     enum ContentType
@@ -510,6 +513,14 @@ public:
     // loads table, result tables and graphics and design section to the
     // print document; false stops the printout.
     bool PrintLoadCaseSection(CTKGrConsts* consts);
+    // The blocks of one load case the section calls; each returns false
+    // after the out-of-memory message (or a failed mode picture).
+    bool PrintLoadTable(CLoadCase* loadCase);
+    bool PrintResults1(CLoadCase* loadCase);
+    bool PrintResults2(CLoadCase* loadCase);
+    bool PrintResults2Lin(CLoadCase* loadCase);
+    bool PrintResultsDyn(CTKGrConsts* consts, CLoadCase* loadCase);
+    bool PrintResultsStab(CTKGrConsts* consts, CLoadCase* loadCase);
 
     // --- report: driver and structure section (TKGrViewPrintReport.cpp) --------------
     // Builds the whole printout of the document into `printDoc` (the
@@ -799,4 +810,20 @@ public:
     bool PrintModeShapesStab(CTKGrConsts* consts, IQLoadCase* loadCase, int mode);
     bool PrintDesignSection(IQLoadCase* loadCase);
     bool PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase);
+
+    // --- printing (TKGrViewPrinting.cpp) ---------------------------------------------
+    // The page loop of the print, preview and PDF runs: the printout is built
+    // into the document's print document once per run, then each page draws
+    // its frames; the pages are cleared at the end.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    // Both bases name an OnPrepareDC: calls on the view mean the zoom view's
+    // screen mapping; the page loop's stays the printable's default.
+    using CZoomView::OnPrepareDC;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+
+private:
+    // Shared so that the view's destructor needs no complete type.
+    std::shared_ptr<CPrintDeviceDC> m_printDC;
 };

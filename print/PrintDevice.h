@@ -54,10 +54,14 @@ public:
 class CPrFont : public CPrGdiObject
 {
 public:
-    CPrFont(const CString& face, int height, int weight) : m_strFace(face), m_nHeight(height), m_nWeight(weight) {}
+    CPrFont(const CString& face, int height, int weight, bool italic = false)
+        : m_strFace(face), m_nHeight(height), m_nWeight(weight), m_bItalic(italic)
+    {
+    }
     CString m_strFace; // "Arial" ...
     int m_nHeight;     // logical units (0.1 mm on a mapped frame)
     int m_nWeight;     // 400 normal, 700 bold
+    bool m_bItalic;
 };
 
 class IQPrintDC

@@ -23,6 +23,11 @@ ModalHook SetModalHook(ModalHook hook)
     return previous;
 }
 
+bool HasModalHook()
+{
+    return static_cast<bool>(Hook());
+}
+
 int RunModal(QDialog* window, SModalWindow& info)
 {
     info.window = window;

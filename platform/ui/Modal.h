@@ -47,3 +47,5 @@ UINT RunPopupMenu(QMenu* menu, const QPoint& pos, SModalWindow& info);
 // Installs the hook that receives every modal window (nullptr removes it);
 // returns the previous one.
 ModalHook SetModalHook(ModalHook hook);
+// True while a hook receives the modal windows.
+bool HasModalHook();

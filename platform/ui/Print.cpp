@@ -5,6 +5,7 @@
 #include "platform/ui/PainterBackend.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPagedPaintDevice>
@@ -76,6 +77,12 @@ struct SDialogAnswer
     QString path;
 };
 
+// Without a display only a test's script can answer a dialog.
+bool CanShowDialogs()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen") || HasModalHook();
+}
+
 int RunPrintModal(QDialog& dialog, SDialogAnswer& answer)
 {
     SModalWindow info;
@@ -117,12 +124,17 @@ void SetDefaultPdfName(const QString& path)
 
 int PrintWithDialog(IQPrintable& doc, QWidget* parent)
 {
+    const QString pdfName = DefaultPdfName().isEmpty() ? QStringLiteral("print.pdf") : DefaultPdfName();
+    // Without a display nobody could answer the dialog: the pages go to the
+    // PDF file at once.
+    if (!CanShowDialogs())
+        return PrintToPdf(doc, pdfName);
     QPrinter& printer = GetAppPrinter();
     // No printer to print to: the dialog offers the PDF file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFileName().isEmpty())
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(DefaultPdfName().isEmpty() ? QStringLiteral("print.pdf") : DefaultPdfName());
+        printer.setOutputFileName(pdfName);
     }
     QPrintDialog dialog(&printer, parent);
     SDialogAnswer answer;
@@ -138,6 +150,8 @@ int PrintWithDialog(IQPrintable& doc, QWidget* parent)
 
 void PrintPreview(IQPrintable& doc, QWidget* parent)
 {
+    if (!CanShowDialogs())
+        return;
     QPrinter& printer = GetAppPrinter();
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -148,6 +162,8 @@ void PrintPreview(IQPrintable& doc, QWidget* parent)
 
 bool PrinterSetup(QWidget* parent)
 {
+    if (!CanShowDialogs())
+        return false;
     QPageSetupDialog dialog(&GetAppPrinter(), parent);
     SDialogAnswer answer;
     return RunPrintModal(dialog, answer) == QDialog::Accepted;

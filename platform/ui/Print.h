@@ -53,7 +53,9 @@ int PrintToPdf(IQPrintable& doc, const QString& path, int dpi = 600);
 // Qt's print dialog, page setup and print preview, all on the print loop
 // above and on one printer that keeps its choice, page and settings for the
 // session. Without any printer on the system the printer is set to write a
-// PDF file, so that printing still gives a result. Every dialog runs through
+// PDF file, so that printing still gives a result. Without a display (Qt's
+// offscreen platform, no test script) printing writes that PDF file at
+// once and the preview and page setup do nothing. Every dialog runs through
 // RunModal (kind SModalWindow::PrintDialog), so tests can answer it.
 
 class QPrinter;

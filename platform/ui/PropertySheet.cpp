@@ -180,14 +180,14 @@ INT_PTR CPropertySheet::DoModal()
         auto* container = new QWidget(m_stack);
         m_stack->addWidget(container);
         m_containers.push_back(container);
+        // Every page's room is there from the start, so the sheet has the
+        // size of its largest page whichever page it opens on.
+        SDialogTemplate tpl;
+        const bool hasTemplate = LoadDialogTemplate(page->GetTemplateId(), tpl);
+        if (hasTemplate)
+            container->setMinimumSize(DialogUnitsX(tpl.width), DialogUnitsY(tpl.height));
         if (m_tabs)
-        {
-            SDialogTemplate tpl;
-            const QString title = !page->m_caption.isEmpty() ? page->m_caption
-                                  : LoadDialogTemplate(page->GetTemplateId(), tpl) ? tpl.caption
-                                                                                    : QString();
-            m_tabs->addTab(title);
-        }
+            m_tabs->addTab(!page->m_caption.isEmpty() ? page->m_caption : hasTemplate ? tpl.caption : QString());
     }
     auto* row = new QHBoxLayout();
     row->addStretch();

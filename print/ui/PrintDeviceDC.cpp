@@ -100,11 +100,11 @@ CPen* CPrintDeviceDC::PenFor(const CPrPen& pen)
 
 CFont* CPrintDeviceDC::FontFor(const CPrFont& font)
 {
-    std::unique_ptr<CFont>& slot = m_fonts[{font.m_strFace.ToStdString(), font.m_nHeight, font.m_nWeight}];
+    std::unique_ptr<CFont>& slot = m_fonts[{font.m_strFace.ToStdString(), font.m_nHeight, font.m_nWeight, font.m_bItalic}];
     if (!slot)
     {
         slot = std::make_unique<CFont>();
-        slot->CreateFont(font.m_nHeight, 0, 0, 0, font.m_nWeight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
+        slot->CreateFont(font.m_nHeight, 0, 0, 0, font.m_nWeight, font.m_bItalic ? TRUE : FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
                          CLIP_CHARACTER_PRECIS, PROOF_QUALITY, FF_SWISS, font.m_strFace);
     }
     return slot.get();

@@ -69,5 +69,5 @@ private:
     const CPrFont* m_pFont = nullptr;
     std::vector<SSelection> m_saved;
     std::map<std::tuple<int, int, COLORREF>, std::unique_ptr<CPen>> m_pens;
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<CFont>> m_fonts;
+    std::map<std::tuple<std::string, int, int, bool>, std::unique_ptr<CFont>> m_fonts;
 };

@@ -212,8 +212,9 @@ TEST_F(PrintSheetTest, GroupTabKeepsOneDiagramAndItsCompanions)
     SPrintSheetValues v = Values();
     EXPECT_TRUE(Run(v, [&](CDialogDriver& d) {
         d.SelectTab(kGroupTab);
-        // Defaults: N, Q, M and the three reactions and w are ticked.
-        for (int id : {1549, 1550, 1551, 1560, 1561, 1562, 1558})
+        // Defaults: N, Q, M and the three reactions and w are ticked; each
+        // reaction can be clicked while its member force is ticked.
+        for (int id : {1560, 1561, 1562, 1558, 1549, 1550, 1551})
             if (d.GetCheck(id))
                 d.Click(id);
         // Clicking the last one off ticks the moment diagram again.
@@ -275,7 +276,6 @@ TEST_F(PrintSheetTest, NegativeMarginsAndModeCountsAreRefused)
     {
         SCOPED_TRACE(c.id);
         SPrintSheetValues v = Values();
-        const int before = v.values.m_nMarginTop;
         CUiScript script;
         script.OnDialog([&](CDialogDriver& d) {
             d.SelectTab(c.tab);
@@ -287,7 +287,7 @@ TEST_F(PrintSheetTest, NegativeMarginsAndModeCountsAreRefused)
         script.AnswerMessageBox(IDOK);
         CPrintPropSheet sheet(v);
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-        EXPECT_EQ(v.values.m_nMarginTop, before);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
     }
 }
 

@@ -223,10 +223,13 @@ TEST_F(SectionFixture, RemarkFollowsOnlyTheTableWithASpring)
     for (const char* key : {"PR_TBL_KK_HDL", "PR_TBL_SE_HDL", "PR_TBL_LA_HDL", "PR_TBL_KO_HDL", "PR_TBL_QU_HDL",
                             "PR_TBL_MA_HDL"})
         titles.push_back(Text(key));
+    // Titles and the remark are plain text frames; headings sit in tables.
     std::vector<CString> found;
-    for (const CString& t : all)
-        if (std::find(titles.begin(), titles.end(), t) != titles.end())
-            found.push_back(t);
+    for (int p = 1; p <= doc.GetPageCount(); ++p)
+        for (int i = 0; i < doc.GetPage(static_cast<unsigned>(p))->GetFrameCount(); ++i)
+            if (auto* t = dynamic_cast<CTxtFrame*>(doc.GetPage(static_cast<unsigned>(p))->GetFrame(i)))
+                found.push_back(t->GetText());
+    titles.insert(titles.begin() + 4, Text("PR_TBL_KO_ANM"));
     EXPECT_EQ(found, titles);
 }
 

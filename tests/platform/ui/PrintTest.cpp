@@ -1,6 +1,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/PainterBackend.h"
 #include "platform/ui/Print.h"
+#include "platform/ui/TestDriver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <filesystem>
 
 #include <QFile>
 #include <QPageLayout>
@@ -88,4 +93,83 @@ TEST(Print, PrinterContextReportsPhysicalPageAndPrintingOffset)
     EXPECT_EQ(dc.GetDeviceCaps(NUMCOLORS), -1);
     EXPECT_EQ(dc.Escape(99, &size), 0);
     dc.End();
+}
+
+// ---- the print dialogs ------------------------------------------------------
+
+namespace
+{
+// Two pages, each a framed page number; remembers whether it was previewed.
+class CTwoPages : public IQPrintable
+{
+public:
+    void OnBeginPrinting(CDC*, CPrintInfo* info) override
+    {
+        info->SetMaxPage(2);
+        previewed = previewed || info->m_bPreview;
+        ++runs;
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override
+    {
+        dc->Rectangle(100, 100, dc->GetDeviceCaps(HORZRES) - 100, dc->GetDeviceCaps(VERTRES) - 100);
+        CString text;
+        text.Format("Page %u", info->m_nCurPage);
+        dc->TextOut(200, 200, text);
+    }
+    bool previewed = false;
+    int runs = 0;
+};
+} // namespace
+
+TEST(PrintDialogs, PrintDialogPrintsToTheChosenPdfOrNothingOnCancel)
+{
+    EnsureApplication();
+    CTwoPages doc;
+    {
+        CUiScript script;
+        script.AnswerPrintToPdf(QStringLiteral("dialog-print.pdf"));
+        EXPECT_EQ(PrintWithDialog(doc, nullptr), 2);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join('\n').toStdString();
+    }
+    QFile pdf("dialog-print.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 2);
+    {
+        CUiScript script;
+        script.AnswerPrintDialog(IDCANCEL);
+        EXPECT_EQ(PrintWithDialog(doc, nullptr), 0);
+    }
+    EXPECT_EQ(doc.runs, 1);
+    EXPECT_FALSE(doc.previewed);
+}
+
+TEST(PrintDialogs, PageSetupAnswersOkAndCancel)
+{
+    EnsureApplication();
+    {
+        CUiScript script;
+        script.AnswerPrintDialog(IDOK);
+        EXPECT_TRUE(PrinterSetup(nullptr));
+    }
+    CUiScript script;
+    script.AnswerPrintDialog(IDCANCEL);
+    EXPECT_FALSE(PrinterSetup(nullptr));
+}
+
+TEST(PrintDialogs, PreviewRunsThePageLoopAsAPreview)
+{
+    EnsureApplication();
+    std::filesystem::create_directories("screens");
+    CTwoPages doc;
+    ModalHook previous = SetModalHook([](SModalWindow& w) {
+        EXPECT_EQ(w.kind, SModalWindow::PrintDialog);
+        w.window->resize(1280, 800);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.window->grab().save(QStringLiteral("screens/print-preview.png")));
+        w.end(IDCANCEL, QString());
+    });
+    PrintPreview(doc, nullptr);
+    SetModalHook(previous);
+    EXPECT_TRUE(doc.previewed);
+    EXPECT_GE(doc.runs, 1);
 }
