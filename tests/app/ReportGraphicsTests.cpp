@@ -572,3 +572,26 @@ TEST_F(ReportGraphicsTest, MemberWithoutDesignGetsItsStatusLine)
     ASSERT_EQ(items.texts.size(), 2u);
     EXPECT_EQ(items.texts[1], line);
 }
+
+TEST_F(ReportGraphicsTest, DesignPagesRendered)
+{
+    Options().m_bLCDesign = 1;
+    Options().m_bLCDesignShort = 0;
+    Options().m_nTextRange = 1;
+    d.sys.GetMemberAt(0)->SetSelected(true);
+    for (const char* language : {"Deutsch", "English"})
+    {
+        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString(language));
+        CImageDC image(1050, 1485, 127);
+        CPrintDeviceDC printer(&image);
+        doc->Clear();
+        doc->SetupPrintDevice(&printer);
+        doc->SetPageAreas(20, 10, 10, 10);
+        doc->NewPage();
+        ASSERT_TRUE(view.PrintDesignSection(lc));
+        ASSERT_GE(doc->GetPageCount(), 1);
+        doc->GetPage(1)->DrawPage(&printer);
+        QDir().mkpath("screens");
+        ASSERT_TRUE(image.SavePng(QString("screens/report_design_%1.png").arg(language)));
+    }
+}
