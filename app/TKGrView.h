@@ -809,6 +809,9 @@ public:
     // its frames; the pages are cleared at the end.
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    // Serves the screen and the page loop alike: the zoom mapping of the
+    // view, except in a report run, where each frame maps the page itself.
+    void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
