@@ -808,10 +808,10 @@ public:
     // into the document's print document once per run, then each page draws
     // its frames; the pages are cleared at the end.
     BOOL OnPreparePrinting(CPrintInfo* info) override;
+    // Both bases name an OnPrepareDC: calls on the view mean the zoom view's
+    // screen mapping; the page loop's stays the printable's default.
+    using CZoomView::OnPrepareDC;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
-    // Serves the screen and the page loop alike: the zoom mapping of the
-    // view, except in a report run, where each frame maps the page itself.
-    void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 

@@ -28,13 +28,6 @@ void CTKGrView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
     info->SetMaxPage(static_cast<UINT>(printDoc.GetPageCount()));
 }
 
-void CTKGrView::OnPrepareDC(CDC* dc, CPrintInfo* info)
-{
-    if (info && m_printDC)
-        return;
-    CZoomView::OnPrepareDC(dc, info);
-}
-
 void CTKGrView::OnPrint(CDC* dc, CPrintInfo* info)
 {
     (void)dc;
