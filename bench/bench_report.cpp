@@ -29,8 +29,22 @@ namespace
 {
 constexpr int kBays = 20, kStoreys = 50;
 
+// The application and the program's English resources, before any widget.
+struct AppSetUp
+{
+    AppSetUp()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        EnsureApplication();
+        if (!std::getenv("TRABECON_RESOURCE_DIR"))
+            setenv("TRABECON_RESOURCE_DIR", (std::filesystem::path(TRABECON_SOURCE_DIR) / "resources").c_str(), 1);
+        LoadResourceSet(RESOURCE_SET_ENGLISH, nullptr);
+    }
+};
+
 struct ReportScene
 {
+    AppSetUp setUp;
     CFirstOrderAnalyses analyses;
     CTKDoc doc;
     QWidget parent;
@@ -38,12 +52,6 @@ struct ReportScene
 
     ReportScene()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        EnsureApplication();
-        if (!std::getenv("TRABECON_RESOURCE_DIR"))
-            setenv("TRABECON_RESOURCE_DIR", (std::filesystem::path(TRABECON_SOURCE_DIR) / "resources").c_str(), 1);
-        LoadResourceSet(RESOURCE_SET_ENGLISH, nullptr);
-
         CSystem& sys = doc.GetSystem();
         sys.SetAnalyses(&analyses);
         auto* column = new CCrossSection(&sys, sys.GetCrossSectionCount(), 1.49e-2, 2.517e-4, "HEB", "300",

@@ -40,6 +40,10 @@ public:
     void DrawImage(const CRect& to, const QImage& source, const QRect& from) override;
     void DrawDocument(QPointF origin, double scale, const std::shared_ptr<QTextDocument>& doc) override;
 
+    // The painter itself, for pictures that paint as vectors (scalable
+    // drawings) rather than through the primitives above.
+    QPainter* GetPainter() const { return m_painter; }
+
 private:
     void Prepare(const SDevPen& pen, const SDevBrush* brush, int rop2);
     QPainter* m_painter;

@@ -14,6 +14,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/PainterBackend.h"
 
 namespace
 {
@@ -239,9 +240,20 @@ void CMetaFile::PlayAligned(CDC* dc, const CRect& rect, int alignment) const
     QSvgRenderer renderer(m_picture);
     if (!renderer.isValid())
         return;
-    // Rendered at the device's own resolution, so that it prints as sharp
-    // as the device allows; very large targets are rendered smaller and
-    // scaled up by the device.
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    // A painter paints the drawing as it is, lines and texts as vectors
+    // (sharp in a PDF and in the preview at any zoom), within the clip it has.
+    if (auto* painter = dynamic_cast<CPainterBackend*>(dc->GetBackend()))
+    {
+        QPainter* p = painter->GetPainter();
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        renderer.render(p, QRectF(d.left, d.top, d.Width(), d.Height()));
+        p->restore();
+        return;
+    }
+    // Other devices get an image at their own resolution; very large
+    // targets are rendered smaller and scaled up by the device.
     const double shrink = std::min(1.0, static_cast<double>(kMaxRenderSide) / std::max(d.Width(), d.Height()));
     const int iw = std::max(1, static_cast<int>(d.Width() * shrink));
     const int ih = std::max(1, static_cast<int>(d.Height() * shrink));
@@ -250,7 +262,6 @@ void CMetaFile::PlayAligned(CDC* dc, const CRect& rect, int alignment) const
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
         renderer.render(&painter, QRectF(0, 0, iw, ih));
     }
     dc->GetBackend()->DrawImage(d, image, image.rect());
