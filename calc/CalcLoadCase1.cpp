@@ -110,6 +110,8 @@ void CCalcLoadCase1::Compute()
             m_result->ScaleLoadVector();
             m_settlementForces *= factor;
         }
+        if (m_system->GetMomentPlasticHingeCount() + m_system->GetNormalForcePlasticHingeCount() != 0)
+            load_case_assembly::AddPlasticHingeForces(*m_system, *m_state, *m_result);
     }
     else
     {

@@ -151,6 +151,7 @@ void CCalcLoadCase2::Iterate()
             m_result->ScaleDisplacementVector();
             m_settlementForces *= factor;
         }
+        AddPlasticHingeForces();
         Solve(m_result->GetStiffnessMatrix(), m_result->GetCouplingMatrix(), m_result->GetRestrainedMatrix());
 
         if (accuracy > rMax && pass > 0)

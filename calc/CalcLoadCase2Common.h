@@ -71,6 +71,13 @@ protected:
         load_case_assembly::AddSettlements(*m_loadCase, *m_state1, *m_result, m_settlementForces);
     }
 
+    // Hinge forces are not scaled: call after the loads were scaled.
+    void AddPlasticHingeForces()
+    {
+        if (m_system->GetMomentPlasticHingeCount() + m_system->GetNormalForcePlasticHingeCount() != 0)
+            load_case_assembly::AddPlasticHingeForces(*m_system, *m_state1, *m_result);
+    }
+
     void AddMemberLoads(const CMatrix<double>& values)
     {
         const int count = m_loadCase->GetMemberLoadCount();

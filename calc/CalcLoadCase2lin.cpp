@@ -91,6 +91,7 @@ void CCalcLoadCase2lin::Compute()
         m_result->ScaleDisplacementVector();
         m_settlementForces *= factor;
     }
+    AddPlasticHingeForces();
     Solve(*m_state2->GetStiffnessMatrix(), m_state2->GetCouplingStiffness(),
           *m_state2->GetRestrainedStiffnessMatrix());
 }

@@ -4,6 +4,8 @@
 #include "calc/StiffnessAssembler.h"
 #include "model/IQLinkage.h"
 #include "model/IQMember.h"
+#include "model/IQMomentPlasticHinge.h"
+#include "model/IQNormalForcePlasticHinge.h"
 #include "model/IQNode.h"
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
@@ -198,34 +200,63 @@ void CCalcSystem1::NumberDofs()
 
     UINT c = 0;
     bool merged = false;
+    // Two nodes held together in direction d share one number.
+    auto couple = [&](UINT a, UINT b, int d) {
+        UINT& pa = at(a, d);
+        UINT& pb = at(b, d);
+        if (pa == kUnset && pb == kUnset)
+            pa = pb = c++;
+        else if (pa == kUnset)
+            pa = pb;
+        else if (pb == kUnset)
+            pb = pa;
+        else if (pa != pb)
+        {
+            // Both ends numbered through other couplings: the two
+            // numbers name one DOF from now on.
+            const UINT keep = std::min(pa, pb), drop = std::max(pa, pb);
+            for (UINT& p : prov)
+                if (p == drop)
+                    p = keep;
+            merged = true;
+        }
+    };
     for (UINT l = 0; l < linkages; ++l)
     {
         const IQLinkage* link = m_system.GetLinkage(static_cast<int>(l));
         const UINT a = nodeIndex(link->GetNode0());
         const UINT b = nodeIndex(link->GetNode1());
         for (int d = 0; d < 3; ++d)
-        {
-            if (LinkageKind(*link, d) != kRestraintFixed)
-                continue;
-            UINT& pa = at(a, d);
-            UINT& pb = at(b, d);
-            if (pa == kUnset && pb == kUnset)
-                pa = pb = c++;
-            else if (pa == kUnset)
-                pa = pb;
-            else if (pb == kUnset)
-                pb = pa;
-            else if (pa != pb)
-            {
-                // Both ends numbered through other couplings: the two
-                // numbers name one DOF from now on.
-                const UINT keep = std::min(pa, pb), drop = std::max(pa, pb);
-                for (UINT& p : prov)
-                    if (p == drop)
-                        p = keep;
-                merged = true;
-            }
-        }
+            if (LinkageKind(*link, d) == kRestraintFixed)
+                couple(a, b, d);
+    }
+    // A moment hinge lets its nodes turn apart but not move apart; a
+    // normal-force hinge lets them move apart along the member only, so both
+    // nodes take the member's direction as their X axis.
+    const UINT momentHinges = m_system.GetMomentPlasticHingeCount();
+    for (UINT h = 0; h < momentHinges; ++h)
+    {
+        const IQMomentPlasticHinge* hinge = m_system.GetMomentPlasticHinge(static_cast<int>(h));
+        if (hinge == nullptr || hinge->GetMainNode() == nullptr || hinge->GetNode() == nullptr)
+            continue;
+        const UINT a = nodeIndex(hinge->GetMainNode());
+        const UINT b = nodeIndex(hinge->GetNode());
+        couple(a, b, 0);
+        couple(a, b, 1);
+    }
+    const UINT normalForceHinges = m_system.GetNormalForcePlasticHingeCount();
+    for (UINT h = 0; h < normalForceHinges; ++h)
+    {
+        const IQNormalForcePlasticHinge* hinge = m_system.GetNormalForcePlasticHinge(static_cast<int>(h));
+        if (hinge == nullptr || hinge->GetMainNode() == nullptr || hinge->GetNode() == nullptr)
+            continue;
+        const UINT a = nodeIndex(hinge->GetMainNode());
+        const UINT b = nodeIndex(hinge->GetNode());
+        const double angle = hinge->GetMemberAngle();
+        m_state.SetNodeAngle(a, angle);
+        m_state.SetNodeAngle(b, angle);
+        couple(a, b, 1);
+        couple(a, b, 2);
     }
     for (UINT& p : prov)
         if (p == kUnset)

@@ -33,6 +33,10 @@ public:
     bool RunEarthquake(CLoadCase& loadCase, CLoadCaseREQ& result) override;
     // The stability analyses (StabilityAnalyses.cpp).
     bool RunStability(IQLoadCase& loadCase, CLoadCaseRS& result) override;
+    // The first-order ultimate-load calculation (UltimateLoadAnalyses.cpp).
+    bool RunUltimateLoad1(CLoadCase& loadCase, CUltimateLoadR1& result, CUL_Prop& options) override;
+    // The second-order ultimate-load calculation (UltimateLoad2Analyses.cpp).
+    bool RunUltimateLoad2(CLoadCase& loadCase, CUltimateLoadR2& result, CUL_Prop& options) override;
 };
 
 // Installs one process-wide set of these analyses as the default of every

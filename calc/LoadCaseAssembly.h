@@ -13,6 +13,8 @@
 #include "loads/IQLoads.h"
 #include "model/IQLinkage.h"
 #include "model/IQMember.h"
+#include "model/IQMomentPlasticHinge.h"
+#include "model/IQNormalForcePlasticHinge.h"
 #include "model/IQNode.h"
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
@@ -109,6 +111,34 @@ void AddSettlements(IQLoadCase& loadCase, const IQSystemR1& state, Result& resul
                 settlementForces(dof, 0) += force;
             }
         }
+    }
+}
+
+// The plastic hinges act on their two nodes with the moment or normal force
+// they carry: +value on the member side (the main node), -value on the
+// other node, in PhiY for a moment hinge and in X (the member's axis, which
+// both nodes take as their direction) for a normal-force hinge. These forces
+// belong to the hinge, not to the load case, and take no load factor.
+template <class Result>
+void AddPlasticHingeForces(const IQSystem& system, const IQSystemR1& state, Result& result)
+{
+    const int moments = static_cast<int>(system.GetMomentPlasticHingeCount());
+    for (int i = 0; i < moments; ++i)
+    {
+        const IQMomentPlasticHinge* hinge = system.GetMomentPlasticHinge(i);
+        if (hinge == nullptr || hinge->GetMainNode() == nullptr || hinge->GetNode() == nullptr)
+            continue;
+        result.AddLoad(state.GetNodeDof(NodeIndex(hinge->GetMainNode()), 2), hinge->GetMoment());
+        result.AddLoad(state.GetNodeDof(NodeIndex(hinge->GetNode()), 2), -hinge->GetMoment());
+    }
+    const int normals = static_cast<int>(system.GetNormalForcePlasticHingeCount());
+    for (int i = 0; i < normals; ++i)
+    {
+        const IQNormalForcePlasticHinge* hinge = system.GetNormalForcePlasticHinge(i);
+        if (hinge == nullptr || hinge->GetMainNode() == nullptr || hinge->GetNode() == nullptr)
+            continue;
+        result.AddLoad(state.GetNodeDof(NodeIndex(hinge->GetMainNode()), 0), hinge->GetNormalForce());
+        result.AddLoad(state.GetNodeDof(NodeIndex(hinge->GetNode()), 0), -hinge->GetNormalForce());
     }
 }
 

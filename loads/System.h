@@ -251,6 +251,19 @@ public:
     // Cuts member `index` at `distance` (strictly inside) into two.
     void SplitMemberAt(int index, double distance);
 
+    // Plastic hinges placed by the ultimate-load calculation in its working
+    // copy, at `distance` from the member's start. At a member end (within
+    // 1e-6 L) a new node detaches the member from its end node; inside, the
+    // member is cut and continues as a new member beyond the hinge. The new
+    // nodes, member and hinge are named by the largest numeric name + 1.
+    // A position outside -1e-6 L ... L + 1e-6 L is shown to the user and
+    // raises CPlasticHingeInsertExc, nothing changed.
+    // A moment hinge takes its moment, its two limit values and the current
+    // rotations at its main and second node; a normal-force hinge its force.
+    void InsertMomentPlasticHinge(const IQMember& member, double distance, double moment, double limitValue1,
+                                  double limitValue2, double rotationMain, double rotationSecond);
+    void InsertNormalForcePlasticHinge(const IQMember& member, double distance, double normalForce);
+
     // The analyses that fill the results of the structure, its load cases
     // and its groups (registered by calc/). A structure without analyses of
     // its own uses the process-wide default, which a program or library user

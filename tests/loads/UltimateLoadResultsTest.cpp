@@ -159,6 +159,8 @@ struct CountingAnalyses : CFirstOrderAnalyses
         result.SetTimeStamp(loadCase.GetTimeStamp());
         return true;
     }
+    // This set has no second-order run.
+    bool RunUltimateLoad2(CLoadCase&, CUltimateLoadR2&, CUL_Prop&) override { return false; }
 };
 
 struct LoadCaseRequest : ::testing::Test
