@@ -503,13 +503,13 @@ CString CTKGrView::StatusLoadCase(IQLoadCase* lc)
     CString text;
     if (m_options.bShow1)
     {
-        const double factor = m_options.bFactored1 ? lc->GetFactor() : 1.0;
+        const double factor = ResultFactor1(m_options, lc->GetFactor());
         if (const UINT id = LoadCaseR1StatusTextId(lc->GetR1(factor)->GetStatus()))
             text = Res(id);
     }
     text += " ";
     if (m_options.bShow2)
-        if (IQLoadCaseR2* r = lc->GetR2(m_options.bFactored2 ? lc->GetFactor() : 1.0))
+        if (IQLoadCaseR2* r = lc->GetR2(ResultFactor2(m_options, lc->GetFactor())))
             if (const UINT id = LoadCaseR2StatusTextId(r->GetStatus()))
                 text += Res(id);
     text += " ";

@@ -288,6 +288,9 @@ public:
 
     // Writes the text dump of what the view shows into a file the user chooses.
     bool OnWriteResultsToFile();
+
+    // The ultimate-load sheet of the shown load case (command 32955).
+    void OnUltimateLoad();
     // Enters edit mode `mode` by command `id`, or leaves it when the view is
     // already in it (a zoom mode active: ends it and always enters).
     void EnterEditMode(UINT id, int mode);

@@ -37,7 +37,7 @@ constexpr SModeCommand kModeCommands[] = {
 
 // Commands whose handlers belong to the graphic editing.
 constexpr UINT kPendingCommands[] = {
-    32894, 32910, 33002, 32973, 32955, 32998,
+    32894, 32910, 33002, 32973, 32998,
 };
 } // namespace
 
@@ -491,8 +491,9 @@ void CTKGrView::MapCommands()
     MapCommand(WriteResultsToFile, 0, [this] { OnWriteResultsToFile(); });
     MapUpdateCommandUI(WriteResultsToFile, [this](CCmdUI* ui) { ui->Enable(m_pSystem != nullptr); });
 
+    MapCommand(UltimateLoad, 0, [this] { OnUltimateLoad(); });
     MapUpdateCommandUI(UltimateLoad, [this](CCmdUI* ui) {
-        ui->Enable(m_nContent == contentLoadCase && HasCommand(UltimateLoad));
+        ui->Enable(m_nContent == contentLoadCase && !IsCalculationRunning() && HasCommand(UltimateLoad));
     });
     MapCommand(EigenvaluePlaceholder, 0, [] {});
     MapUpdateCommandUI(EigenvaluePlaceholder, [this, &o](CCmdUI* ui) {

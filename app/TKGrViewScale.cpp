@@ -187,7 +187,7 @@ void CTKGrView::AutoScaleLoadCase(IQLoadCase* lc)
     {
         CWaitCursor wait;
         AddSettlements(m, lc);
-        IQLoadCaseR1* r = lc->GetR1(m_options.bFactored1 ? lc->GetFactor() : 1.0);
+        IQLoadCaseR1* r = lc->GetR1(ResultFactor1(m_options, lc->GetFactor()));
         if (r && r->GetStatus() == 0)
             TakeTheory(m, r);
     }
@@ -208,7 +208,7 @@ void CTKGrView::AutoScaleLoadCase(IQLoadCase* lc)
     {
         CWaitCursor wait;
         AddSettlements(m, lc);
-        IQLoadCaseR2* r = lc->GetR2(m_options.bFactored2 ? lc->GetFactor() : 1.0);
+        IQLoadCaseR2* r = lc->GetR2(ResultFactor2(m_options, lc->GetFactor()));
         if (r && r->GetStatus() == 0)
             TakeTheory(m, r);
     }

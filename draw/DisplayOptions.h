@@ -94,4 +94,26 @@ struct SDisplayOptions
     bool bStresses = false;
     bool bMinMaxStresses = false;
     bool bEndValueStresses = false;
+    // Ultimate load: a step structure of a run is shown. The step flags ask
+    // for the results at the step's load factor instead of 1.0.
+    bool bULResult = false;         // set for a first-order step, cleared for a second-order one
+    bool bULStep1 = false;          // a first-order step is shown
+    bool bULStep2 = false;          // a second-order step is shown
+    double dULLoadFactor = 1.0;     // load factor of the step shown
 };
+
+// The factor at which a view asks a load case for its first-order (second-
+// order) results: the step's load factor while an ultimate-load step is shown,
+// else the load case's own factor when asked for, else 1.0.
+inline double ResultFactor1(const SDisplayOptions& o, double loadCaseFactor)
+{
+    if (o.bULStep1)
+        return o.dULLoadFactor;
+    return o.bFactored1 ? loadCaseFactor : 1.0;
+}
+inline double ResultFactor2(const SDisplayOptions& o, double loadCaseFactor)
+{
+    if (o.bULStep2)
+        return o.dULLoadFactor;
+    return o.bFactored2 ? loadCaseFactor : 1.0;
+}

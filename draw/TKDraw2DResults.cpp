@@ -37,7 +37,7 @@ void CTKDraw2D::DrawFirstOrderResults(CDC* dc, IQLoadCase* loadCase)
     IQSystem* system = loadCase->GetSystem();
     if (!system)
         return;
-    const double factor = o.bFactored1 ? loadCase->GetFactor() : 1.0;
+    const double factor = ResultFactor1(o, loadCase->GetFactor());
     IQLoadCaseR1* results = loadCase->GetR1(factor);
     if (!results || results->GetStatus() != 0)
         return;
@@ -71,7 +71,7 @@ void CTKDraw2D::DrawSecondOrderResults(CDC* dc, IQLoadCase* loadCase)
     IQSystem* system = loadCase->GetSystem();
     if (!system)
         return;
-    IQLoadCaseR2* results = loadCase->GetR2(o.bFactored2 ? loadCase->GetFactor() : 1.0);
+    IQLoadCaseR2* results = loadCase->GetR2(ResultFactor2(o, loadCase->GetFactor()));
     // Results of a load above the buckling load (status 1) are drawn too.
     if (!results || (results->GetStatus() != 0 && results->GetStatus() != 1))
         return;

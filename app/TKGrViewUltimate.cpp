@@ -1,0 +1,7 @@
+#include "app/TKGrView.h"
+#include "app/ULPropSheet.h"
+
+void CTKGrView::OnUltimateLoad()
+{
+    RunUltimateLoadSheet(*this);
+}
