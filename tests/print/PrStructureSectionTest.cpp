@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "calc/FirstOrderAnalyses.h"
 #include "document/TKDoc.h"
 #include "model/Geometry.h"
 #include "model/Support.h"
@@ -33,6 +34,8 @@ struct SectionFixture : ::testing::Test
 
     void SetUp() override
     {
+        // The structure check asks the structure's first-order state.
+        RegisterDefaultAnalyses();
         dc.offsetX = 0;
         dc.offsetY = 0;
         dc.physX = 2100;
