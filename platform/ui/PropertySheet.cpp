@@ -4,6 +4,7 @@
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -191,19 +192,23 @@ INT_PTR CPropertySheet::DoModal()
     }
     auto* row = new QHBoxLayout();
     row->addStretch();
+    // The standard buttons speak the program's language through Qt's own
+    // translations, which the application installs with the language.
+    const auto theme = [](const char* text) { return QCoreApplication::translate("QPlatformTheme", text); };
+    const auto wizard = [](const char* text) { return QCoreApplication::translate("QWizard", text); };
     if (IsWizard())
     {
-        MakeButton(dlg, row, ID_WIZBACK, QStringLiteral("< &Back"), this);
-        MakeButton(dlg, row, ID_WIZNEXT, QStringLiteral("&Next >"), this);
-        MakeButton(dlg, row, ID_WIZFINISH, QStringLiteral("Finish"), this)->hide();
-        MakeButton(dlg, row, IDCANCEL, QStringLiteral("Cancel"), this);
+        MakeButton(dlg, row, ID_WIZBACK, wizard("< &Back"), this);
+        MakeButton(dlg, row, ID_WIZNEXT, wizard("&Next >"), this);
+        MakeButton(dlg, row, ID_WIZFINISH, wizard("&Finish"), this)->hide();
+        MakeButton(dlg, row, IDCANCEL, theme("Cancel"), this);
     }
     else
     {
-        MakeButton(dlg, row, IDOK, QStringLiteral("OK"), this)->setDefault(true);
-        MakeButton(dlg, row, IDCANCEL, QStringLiteral("Cancel"), this);
+        MakeButton(dlg, row, IDOK, theme("OK"), this)->setDefault(true);
+        MakeButton(dlg, row, IDCANCEL, theme("Cancel"), this);
         if (!(m_flags & PSH_NOAPPLYNOW))
-            MakeButton(dlg, row, ID_APPLY_NOW, QStringLiteral("&Apply"), this);
+            MakeButton(dlg, row, ID_APPLY_NOW, theme("Apply"), this);
     }
     layout->addLayout(row);
 

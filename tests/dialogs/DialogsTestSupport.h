@@ -43,6 +43,8 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(LoadResourceSet(set, &error)) << error;
+        // Qt's own texts (standard buttons) follow the language as in the program.
+        LoadQtTranslations(set);
         const char* language = std::string(set) == RESOURCE_SET_GERMAN ? "Deutsch" : "English";
         ASSERT_EQ(WriteProfileStringValue(ProfileHive::User, CTkDatabase::kSettingsKey,
                                           CTkDatabase::kLanguageValue, language),
