@@ -97,7 +97,7 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
     if (!pen)
         return ReportMemoryError();
     doc->AddGdiObject(pen);
-    auto* font = new (std::nothrow) CPrFont(CString("Arial"), 35, 700);
+    auto* font = new (std::nothrow) CPrFont(CString("Arial"), 35, 700, true);
     if (!font)
         return ReportMemoryError();
     doc->AddGdiObject(font);

@@ -445,6 +445,7 @@ struct SDesignItems
     std::vector<std::vector<CRECtrlFrame*>> protocols;  // pieces, grouped by protocol
     int rules = 0;
     std::vector<char> order;                 // 'H' text, 'P' piece, 'R' rule
+    std::vector<const CPrFont*> fonts;       // of the texts
 };
 
 SDesignItems DesignItems(const CPrDoc& doc)
@@ -465,6 +466,7 @@ SDesignItems DesignItems(const CPrDoc& doc)
             }
             else if (auto* text = dynamic_cast<CTxtFrame*>(f))
             {
+                items.fonts.push_back(text->GetFont());
                 items.texts.push_back(text->GetText());
                 items.order.push_back('H');
             }
@@ -509,6 +511,10 @@ TEST_F(ReportGraphicsTest, DesignProtocolsUnderOneHeadingWithRulesBetween)
     const SDesignItems items = DesignItems(*doc);
     ASSERT_EQ(items.texts.size(), 1u);
     EXPECT_EQ(items.texts[0], PrintText("PR_LF_HDL_DEST"));
+    ASSERT_NE(items.fonts[0], nullptr);
+    EXPECT_EQ(items.fonts[0]->m_nHeight, 35);
+    EXPECT_EQ(items.fonts[0]->m_nWeight, 700);
+    EXPECT_TRUE(items.fonts[0]->m_bItalic);
     ASSERT_EQ(items.protocols.size(), 3u);
     // A rule follows a protocol when the page has room left for it.
     EXPECT_GE(items.rules, 1);
