@@ -35,6 +35,25 @@ void ULDrawDiagramFrame(CDC& dc, int W, int H)
     dc.Rectangle(0, 0, W, H);
 }
 
+void ULDrawAxes(CDC& dc, int ox, int oy, int xEnd, int yTop)
+{
+    CPen black(PS_SOLID, 1, kULBlack);
+    CPen* oldPen = dc.SelectObject(&black);
+    dc.MoveTo(ox, oy);
+    dc.LineTo(xEnd, oy);
+    dc.LineTo(xEnd, oy + 2);
+    dc.LineTo(xEnd + 6, oy);
+    dc.LineTo(xEnd, oy - 2);
+    dc.LineTo(xEnd, oy);
+    dc.MoveTo(ox, yTop);
+    dc.LineTo(ox - 2, yTop + 6);
+    dc.LineTo(ox + 2, yTop + 6);
+    dc.LineTo(ox, yTop);
+    dc.MoveTo(ox, yTop + 6);
+    dc.LineTo(ox, oy);
+    dc.SelectObject(oldPen);
+}
+
 void ULDrawOrderLegend(CDC& dc, int x, int secondY, bool first, bool second)
 {
     if (first)

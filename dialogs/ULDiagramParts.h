@@ -32,6 +32,10 @@ int ULCountedSteps(const SULRun& run, bool dropOnStability20);
 // The white, black-framed diagram area of W x H pixels.
 void ULDrawDiagramFrame(CDC& dc, int W, int H);
 
+// The two axes from the origin (ox, oy): to the right up to the arrow head at
+// xEnd, upwards to the arrow head whose tip is at yTop.
+void ULDrawAxes(CDC& dc, int ox, int oy, int xEnd, int yTop);
+
 // The legend of the orders present, right-aligned at x: the first order at
 // y = 4, the second below it at `secondY` (at 4 when alone). Leaves the
 // text colour black.

@@ -323,19 +323,5 @@ void CUltimateLoadDeflectioDlg::DrawLegend(CDC& dc, int W, int H)
 
 void CUltimateLoadDeflectioDlg::DrawAxes(CDC& dc, int W, int H)
 {
-    CPen black(PS_SOLID, 1, kULBlack);
-    CPen* oldPen = dc.SelectObject(&black);
-    dc.MoveTo(45, H - 20);
-    dc.LineTo(W - 35, H - 20);
-    dc.LineTo(W - 35, H - 18);
-    dc.LineTo(W - 29, H - 20);
-    dc.LineTo(W - 35, H - 22);
-    dc.LineTo(W - 35, H - 20);
-    dc.MoveTo(45, 20);
-    dc.LineTo(43, 26);
-    dc.LineTo(47, 26);
-    dc.LineTo(45, 20);
-    dc.MoveTo(45, 26);
-    dc.LineTo(45, H - 20);
-    dc.SelectObject(oldPen);
+    ULDrawAxes(dc, 45, H - 20, W - 35, 20);
 }

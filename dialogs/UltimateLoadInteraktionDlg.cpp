@@ -219,21 +219,7 @@ void CUltimateLoadInteraktionDlg::DrawDiagram(CDC& dc, const CRect& area)
 
 void CUltimateLoadInteraktionDlg::DrawAxes(CDC& dc, int W, int H)
 {
-    CPen black(PS_SOLID, 1, kULBlack);
-    CPen* old = dc.SelectObject(&black);
-    dc.MoveTo(40, H - 45);
-    dc.LineTo(W - 45, H - 45);
-    dc.LineTo(W - 45, H - 43);
-    dc.LineTo(W - 39, H - 45);
-    dc.LineTo(W - 45, H - 47);
-    dc.LineTo(W - 45, H - 45);
-    dc.MoveTo(40, 25);
-    dc.LineTo(38, 31);
-    dc.LineTo(42, 31);
-    dc.LineTo(40, 25);
-    dc.MoveTo(40, 31);
-    dc.LineTo(40, H - 45);
-    dc.SelectObject(old);
+    ULDrawAxes(dc, 40, H - 45, W - 45, 25);
 }
 
 void CUltimateLoadInteraktionDlg::DrawGridLines(CDC& dc, int W, int H)
