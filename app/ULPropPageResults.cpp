@@ -1,22 +1,15 @@
 #include "app/ULPropPageResults.h"
 
 #include "calc/CalcULProgress.h"
-#include "dialogs/DetDlg.h"
 #include "loads/IQLCGroup.h"
 #include "results/IQResultsR2.h"
 #include "results/SystemR1.h"
-#include "dialogs/UltimateLoadDeflectioDlg.h"
-#include "dialogs/UltimateLoadInteraktionDlg.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQUltimateLoadResults.h"
-#include "platform/core/Exception.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessagePump.h"
 #include "ultimate/ULStateTexts.h"
 #include "ultimate/UL_Prop.h"
-
-#include <cmath>
-#include <exception>
 
 namespace
 {
@@ -45,13 +38,9 @@ constexpr int IDC_SWITCH_D = 1654;
 constexpr int IDC_SWITCH_S = 1655;
 constexpr int IDC_SWITCH_MI = 1656;
 constexpr int kListTabStop = 60;
-
-CString Line(const char* format, UINT number, double factor)
-{
-    CString s;
-    s.Format(format, number, factor);
-    return s;
-}
+// The fields a cleared outcome repaints at once.
+constexpr std::initializer_list<int> kTotalIds = {IDC_FACTOR1, IDC_FACTOR2, IDC_HINGES1,
+                                                  IDC_HINGES2, IDC_TEXT1,   IDC_TEXT2};
 
 template <class TResults>
 int StepCount(TResults* r)
@@ -59,21 +48,7 @@ int StepCount(TResults* r)
     return r ? static_cast<int>(r->GetSystemULCount()) : 0;
 }
 
-// Keeps the page attached as the structure's observer for one request.
-struct SObserverLink
-{
-    CSystem* system;
-    explicit SObserverLink(CSystem* s, IQULObserver* o) : system(s)
-    {
-        if (system)
-            system->AttachULObserver(o);
-    }
-    ~SObserverLink()
-    {
-        if (system)
-            system->DetachULObserver();
-    }
-};
+constexpr const char* kStepFormat = "Sys. Nr. %u \t Faktor %.3f";
 } // namespace
 
 CULPropPageResults::CULPropPageResults() : CPropertyPage(IDD)
@@ -116,6 +91,12 @@ void CULPropPageResults::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_SWITCH_S, m_bS);
     DDX_Check(pDX, IDC_SWITCH_D, m_bD);
     DDX_Check(pDX, IDC_SWITCH_MI, m_bMi);
+}
+
+CULRunOutcome CULPropPageResults::Outcome()
+{
+    return {*this,       m_strText1,  m_strText2,  m_dLoadFactor1, m_dLoadFactor2, m_nHinges1,
+            m_nHinges2,  m_pResults1, m_pResults2, &ULStringTableStartCheck, &ULPageEndText};
 }
 
 bool CULPropPageResults::IsPP() const
@@ -244,18 +225,7 @@ void CULPropPageResults::StartCalculation()
     m_pResults2 = nullptr;
     ClearTexts();
     if (ShowResults())
-        RefreshTotals();
-}
-
-void CULPropPageResults::FillList(CListBox& list, int order, const char* format)
-{
-    const int n = order == 2 ? StepCount(m_pResults2) : StepCount(m_pResults1);
-    for (int i = 0; i < n; ++i)
-    {
-        const double f = order == 2 ? m_pResults2->GetSystemUL(i)->GetLoadFactor()
-                                    : m_pResults1->GetSystemUL(i)->GetLoadFactor();
-        list.AddString(Line(format, static_cast<UINT>(i + 1), f));
-    }
+        Outcome().RefreshTotals();
 }
 
 void CULPropPageResults::FetchFirstOrder()
@@ -298,10 +268,8 @@ bool CULPropPageResults::ShowResults()
     const int theory = m_pProp->GetTheory();
     if (theory < 0 || theory > 2)
         return true;
-    try
-    {
-        CCalculationGuard guard;
-        SObserverLink link(m_pSystem, this);
+    CULRunOutcome outcome = Outcome();
+    const bool fetched = outcome.Request(m_pSystem, this, [&] {
         if (theory == 0)
         {
             m_dLoadFactor2 = 0.0;
@@ -309,7 +277,7 @@ bool CULPropPageResults::ShowResults()
             FetchFirstOrder();
             m_pResults2 = nullptr;
             if (m_list1.GetCount() == 0)
-                FillList(m_list1, 1, "System Nr. %u \t Faktor %.3f");
+                outcome.FillList(m_list1, 1, "System Nr. %u \t Faktor %.3f");
         }
         else if (theory == 1)
         {
@@ -318,113 +286,24 @@ bool CULPropPageResults::ShowResults()
             FetchSecondOrder();
             m_pResults1 = nullptr;
             if (m_list2.GetCount() == 0)
-                FillList(m_list2, 2, "System Nr. %u \t Lastfaktor %.3f");
+                outcome.FillList(m_list2, 2, "System Nr. %u \t Lastfaktor %.3f");
         }
         else
         {
             FetchFirstOrder();
             FetchSecondOrder();
             if (m_list1.GetCount() == 0)
-                FillList(m_list1, 1, "Sys. Nr. %u \t Lastfaktor %.3f");
+                outcome.FillList(m_list1, 1, "Sys. Nr. %u \t Lastfaktor %.3f");
             if (m_list2.GetCount() == 0)
-                FillList(m_list2, 2, "Sys. Nr. %u \t Faktor %.3f");
+                outcome.FillList(m_list2, 2, "Sys. Nr. %u \t Faktor %.3f");
         }
-    }
-    catch (const CException& e)
-    {
-        AfxMessageBox(e.GetErrorMessage().c_str(), MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    catch (const std::exception& e)
-    {
-        AfxMessageBox(e.what(), MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    if (theory == 0)
-    {
-        if (!ValidateResult(1))
-            return false;
-        SetEndText(1);
-        return true;
-    }
-    if (theory == 1)
-    {
-        if (!ValidateResult(2))
-            return false;
-        SetEndText(2);
-        return true;
-    }
-    if (!ValidateResult(1))
-    {
-        m_strText2 = m_strText1;
-        UpdateData(FALSE);
-        return false;
-    }
-    if (!ValidateResult(2))
-        return false;
-    SetEndText(1);
-    SetEndText(2);
-    return true;
-}
-
-bool CULPropPageResults::ValidateResult(int order)
-{
-    const int state = order == 2 ? (m_pResults2 ? m_pResults2->GetState() : -1)
-                                 : (m_pResults1 ? m_pResults1->GetState() : -1);
-    const UINT id = ULStartCheckStringId(order, state);
-    if (id == 0)
-        return true;
-    const int member = order == 2 ? m_pResults2->GetFailedMember() : m_pResults1->GetFailedMember();
-    CString format, text;
-    format.LoadString(id);
-    text.Format(format, static_cast<unsigned>(member + 1));
-    (order == 2 ? m_strText2 : m_strText1) = text;
-    if (ULStartCheckSharesText(order, state))
-        (order == 2 ? m_strText1 : m_strText2) = text;
-    UpdateData(FALSE);
-    AfxMessageBox(text, MB_OK);
-    return false;
-}
-
-void CULPropPageResults::SetEndText(int order)
-{
-    const int state = order == 2 ? (m_pResults2 ? m_pResults2->GetState() : -1)
-                                 : (m_pResults1 ? m_pResults1->GetState() : -1);
-    if (const char* text = ULPageEndText(order, state))
-        (order == 2 ? m_strText2 : m_strText1) = text;
-    UpdateData(FALSE);
-}
-
-void CULPropPageResults::RefreshTotals()
-{
-    // A result without a step record totals 0 hinges at factor 0.
-    auto totals = [](auto* r, double& factor, int& hinges) {
-        factor = 0.0;
-        hinges = 0;
-        const int n = StepCount(r);
-        if (n == 0)
-            return;
-        auto* last = r->GetSystemUL(n - 1);
-        factor = std::floor(last->GetLoadFactor() * 1000.0 + 0.5) / 1000.0;
-        if (CSystem* s = last->GetSystem())
-            hinges = static_cast<int>(s->GetMomentPlasticHingeCount() + s->GetNormalForcePlasticHingeCount());
-    };
-    totals(m_pResults1, m_dLoadFactor1, m_nHinges1);
-    totals(m_pResults2, m_dLoadFactor2, m_nHinges2);
-    UpdateData(FALSE);
+    });
+    return fetched && outcome.Conclude(theory);
 }
 
 void CULPropPageResults::ClearTexts()
 {
-    m_strText1 = " ";
-    m_strText2 = " ";
-    UpdateData(FALSE);
-    for (int id : {IDC_FACTOR1, IDC_FACTOR2, IDC_HINGES1, IDC_HINGES2, IDC_TEXT1, IDC_TEXT2})
-        if (CWnd* w = GetDlgItem(id))
-        {
-            w->Invalidate();
-            w->UpdateWindow();
-        }
+    Outcome().ClearTexts(kTotalIds);
 }
 
 void CULPropPageResults::OnAbort()
@@ -486,13 +365,13 @@ void CULPropPageResults::ResumeCalculation()
     m_list2.ResetContent();
     if (m_pResults1)
     {
-        FillList(m_list1, 1, "Sys. Nr. %u \t Faktor %.3f");
+        Outcome().FillList(m_list1, 1, kStepFormat);
         const int s = m_pResults1->GetState();
         m_bFrozen1 = s != 20 && s != 21;
     }
     if (m_pResults2)
     {
-        FillList(m_list2, 2, "Sys. Nr. %u \t Faktor %.3f");
+        Outcome().FillList(m_list2, 2, kStepFormat);
         const int s = m_pResults2->GetState();
         m_bFrozen2 = s != 23 && s != 24;
     }
@@ -502,7 +381,7 @@ void CULPropPageResults::ResumeCalculation()
     ClearTexts();
     const bool ok = ShowResults();
     if (ok)
-        RefreshTotals();
+        Outcome().RefreshTotals();
     m_bRunning = false;
     EnableAfterRun(true, ok);
 }
@@ -550,51 +429,30 @@ void CULPropPageResults::ShowStep(CSystem* system, bool secondOrder, double fact
 
 void CULPropPageResults::OnCalcProgress(CCalcULProgress* p)
 {
-    if (p->IsFirstOrder())
-    {
-        m_dLoadFactor1 = p->GetLoadFactor();
-        m_nHinges1 = p->GetHingeCount();
-        UpdateData(FALSE);
-    }
-    if (p->IsSecondOrder())
-    {
-        m_dLoadFactor2 = p->GetLoadFactorSecondOrder();
-        m_nHinges2 = p->GetHingeCountSecondOrder();
-        UpdateData(FALSE);
-    }
+    Outcome().TakeProgressTotals(p);
     if (p->IsFirstOrder() && !m_bFrozen1)
     {
-        const int n = p->GetStepCount(), c = m_list1.GetCount();
-        if (n != c)
-        {
-            m_list1.InsertString(c, Line("Sys. Nr. %u \t Faktor %.3f", static_cast<UINT>(n), p->GetStepLoadFactor()));
-            if (n != 0 && p->HasStepSystem())
-                ShowStep(p->GetStepSystem(), false, p->GetStepLoadFactor());
-        }
+        const int n = p->GetStepCount();
+        if (CULRunOutcome::AppendStep(m_list1, n, p->GetStepLoadFactor(), kStepFormat) && n != 0 &&
+            p->HasStepSystem())
+            ShowStep(p->GetStepSystem(), false, p->GetStepLoadFactor());
         UpdateData(FALSE);
     }
     if (p->IsSecondOrder() && !m_bFrozen2)
     {
-        const int n = p->GetStepCountSecondOrder(), c = m_list2.GetCount();
-        if (n != c)
-        {
-            m_list2.InsertString(
-                c, Line("Sys. Nr. %u \t Faktor %.3f", static_cast<UINT>(n), p->GetStepLoadFactorSecondOrder()));
-            if (n != 0 && p->HasStepSystemSecondOrder())
-                ShowStep(p->GetStepSystem(), true, p->GetStepLoadFactorSecondOrder());
-        }
+        const int n = p->GetStepCountSecondOrder();
+        if (CULRunOutcome::AppendStep(m_list2, n, p->GetStepLoadFactorSecondOrder(), kStepFormat) && n != 0 &&
+            p->HasStepSystemSecondOrder())
+            ShowStep(p->GetStepSystem(), true, p->GetStepLoadFactorSecondOrder());
         UpdateData(FALSE);
     }
     PumpCalculationMessages();
-    if (IsCalculationCancelled())
-        m_bCancel = true;
+    ULCancelRequested(m_bCancel);
 }
 
 bool CULPropPageResults::IsCalcCancelled()
 {
-    if (IsCalculationCancelled())
-        m_bCancel = true;
-    return m_bCancel;
+    return ULCancelRequested(m_bCancel);
 }
 
 void CULPropPageResults::OnFirstOrderStepSelected()
@@ -625,52 +483,33 @@ void CULPropPageResults::OnDisplaySwitch()
 bool CULPropPageResults::CheckResultsForDiagram()
 {
     UpdateData(TRUE);
-    ClearTexts();
-    if (m_pResults1 && !ValidateResult(1))
-        return false;
-    if (m_pResults2 && !ValidateResult(2))
-        return false;
-    return m_pResults1 || m_pResults2;
+    return Outcome().CheckForDiagram(kTotalIds);
 }
 
 void CULPropPageResults::OnLoadDeflectionDiagram()
 {
     if (m_bRunning || !CheckResultsForDiagram())
         return;
-    CUltimateLoadDeflectioDlg dlg;
-    dlg.SetResults1(m_pResults1);
-    dlg.SetResults2(m_pResults2);
-    dlg.m_nDirection = 0;
-    dlg.m_nNode = FirstFreeNode(m_pResults1 ? dlg.m_run1 : dlg.m_run2);
-    dlg.DoModal();
+    Outcome().OpenDeflectionDiagram();
     UpdateData(TRUE);
-    RefreshTotals();
+    Outcome().RefreshTotals();
 }
 
 void CULPropPageResults::OnInteractionDiagram()
 {
     if (m_bRunning || !CheckResultsForDiagram())
         return;
-    CUltimateLoadInteraktionDlg dlg;
-    dlg.SetResults1(m_pResults1);
-    dlg.SetResults2(m_pResults2);
-    dlg.m_nMember = 0;
-    dlg.m_nEnd = 0;
-    dlg.m_dGamma = m_pProp ? m_pProp->GetMaterialSafety() : 1.0;
-    dlg.m_nInteraction = m_pProp ? m_pProp->GetInteraction() : 0;
-    dlg.DoModal();
+    Outcome().OpenInteractionDiagram(m_pProp ? m_pProp->GetMaterialSafety() : 1.0,
+                                     m_pProp ? m_pProp->GetInteraction() : 0);
     UpdateData(TRUE);
-    RefreshTotals();
+    Outcome().RefreshTotals();
 }
 
 void CULPropPageResults::OnDeterminant()
 {
     if (m_bRunning || !CheckResultsForDiagram())
         return;
-    CDetDlg dlg;
-    dlg.SetResults1(m_pResults1);
-    dlg.SetResults2(m_pResults2);
-    dlg.DoModal();
+    Outcome().OpenDeterminant();
     UpdateData(TRUE);
-    RefreshTotals();
+    Outcome().RefreshTotals();
 }

@@ -11,6 +11,7 @@
 // is under way only Abort is enabled, and the sheet neither closes nor
 // changes its page.
 
+#include "app/ULRunOutcome.h"
 #include "draw/DisplayOptions.h"
 #include "loads/System.h"
 #include "platform/ui/Controls.h"
@@ -99,11 +100,8 @@ private:
     bool ShowResults();
     void FetchFirstOrder();
     void FetchSecondOrder();
-    bool ValidateResult(int order);
-    void SetEndText(int order);
-    void RefreshTotals();
+    CULRunOutcome Outcome();
     void ClearTexts();
-    void FillList(CListBox& list, int order, const char* format);
     void ShowStep(CSystem* system, bool secondOrder, double factor);
     bool CheckResultsForDiagram();
     bool IsPP() const;

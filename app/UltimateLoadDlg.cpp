@@ -1,17 +1,13 @@
 #include "app/UltimateLoadDlg.h"
 
 #include "calc/CalcULProgress.h"
-#include "dialogs/DetDlg.h"
 #include "loads/IQLCGroup.h"
 #include "results/IQResultsR2.h"
 #include "results/SystemR1.h"
-#include "dialogs/UltimateLoadDeflectioDlg.h"
-#include "dialogs/UltimateLoadInteraktionDlg.h"
 #include "dialogs/UltimateLoad_IIO_OptionsDlg.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQUltimateLoadResults.h"
-#include "platform/core/Exception.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/NumberEntry.h"
@@ -19,8 +15,6 @@
 #include "ultimate/ULStateTexts.h"
 #include "ultimate/UL_Prop.h"
 
-#include <cmath>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -86,25 +80,10 @@ constexpr int kRunControls[] = {IDC_FILE,       IDC_DEFLECTION,  IDC_INTERACTION
                                 IDC_START,      IDC_SLENDER_YES, IDC_SLENDER_NO,    IDC_REFINE_YES, IDC_REFINE_NO,
                                 IDC_LIST1,      IDC_LIST2};
 
-struct SObserverLink
-{
-    CSystem* system;
-    SObserverLink(CSystem* s, IQULObserver* o) : system(s) { system->AttachULObserver(o); }
-    ~SObserverLink() { system->DetachULObserver(); }
-};
-
-template <class TResults>
-int StepCount(TResults* r)
-{
-    return r ? static_cast<int>(r->GetSystemULCount()) : 0;
-}
-
-CString Line(UINT number, double factor)
-{
-    CString s;
-    s.Format("System %u \t Lastfaktor %.3f", number, factor);
-    return s;
-}
+constexpr const char* kStepFormat = "System %u \t Lastfaktor %.3f";
+// The fields a cleared outcome repaints at once.
+constexpr std::initializer_list<int> kTotalIds = {IDC_FACTOR1, IDC_FACTOR2, IDC_HINGES1,
+                                                  IDC_HINGES2, IDC_TEXT1,   IDC_TEXT2};
 } // namespace
 
 CUltimateLoadDlg::CUltimateLoadDlg(CWnd* parent) : CDialog(IDD, parent)
@@ -264,25 +243,20 @@ void CUltimateLoadDlg::CopyOptions()
     p.SetRefineSubdivision(m_bRefine);
 }
 
+CULRunOutcome CUltimateLoadDlg::Outcome()
+{
+    return {*this,       m_strText1,  m_strText2,  m_dLoadFactor1, m_dLoadFactor2, m_nHinges1,
+            m_nHinges2,  m_pResults1, m_pResults2, &ULGermanStartCheck, &ULDialogEndText};
+}
+
 void CUltimateLoadDlg::ClearTexts()
 {
-    m_strText1 = " ";
-    m_strText2 = " ";
-    UpdateData(FALSE);
-    for (int id : {IDC_FACTOR1, IDC_FACTOR2, IDC_HINGES1, IDC_HINGES2, IDC_TEXT1, IDC_TEXT2})
-        if (CWnd* w = GetDlgItem(id))
-        {
-            w->Invalidate();
-            w->UpdateWindow();
-        }
+    Outcome().ClearTexts(kTotalIds);
 }
 
 void CUltimateLoadDlg::FillList(CListBox& list, int order)
 {
-    const int n = order == 2 ? StepCount(m_pResults2) : StepCount(m_pResults1);
-    for (int i = 0; i < n; ++i)
-        list.AddString(Line(static_cast<UINT>(i + 1), order == 2 ? m_pResults2->GetSystemUL(i)->GetLoadFactor()
-                                                                  : m_pResults1->GetSystemUL(i)->GetLoadFactor()));
+    Outcome().FillList(list, order, kStepFormat);
 }
 
 void CUltimateLoadDlg::OnStart()
@@ -312,7 +286,7 @@ void CUltimateLoadDlg::StartCalculation()
     ClearTexts();
     if (ShowResults())
     {
-        RefreshTotals();
+        Outcome().RefreshTotals();
         WriteReport();
     }
 }
@@ -333,10 +307,8 @@ bool CUltimateLoadDlg::ShowResults()
         AfxMessageBox(IDS_TWO_GROUPS, MB_OK);
         return false;
     }
-    try
-    {
-        CCalculationGuard guard;
-        SObserverLink link(m_pSystem, this);
+    CULRunOutcome outcome = Outcome();
+    const bool fetched = outcome.Request(m_pSystem, this, [&] {
         if (theory == 0)
         {
             m_dLoadFactor2 = 0.0;
@@ -366,88 +338,8 @@ bool CUltimateLoadDlg::ShowResults()
             if (m_list2.GetCount() == 0)
                 FillList(m_list2, 2);
         }
-    }
-    catch (const CException& e)
-    {
-        AfxMessageBox(e.GetErrorMessage().c_str(), MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    catch (const std::exception& e)
-    {
-        AfxMessageBox(e.what(), MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    if (theory == 0)
-    {
-        if (!ValidateResult(1))
-            return false;
-        SetEndText(1);
-        return true;
-    }
-    if (theory == 1)
-    {
-        if (!ValidateResult(2))
-            return false;
-        SetEndText(2);
-        return true;
-    }
-    if (!ValidateResult(1))
-    {
-        m_strText2 = m_strText1;
-        UpdateData(FALSE);
-        return false;
-    }
-    if (!ValidateResult(2))
-        return false;
-    SetEndText(1);
-    SetEndText(2);
-    return true;
-}
-
-bool CUltimateLoadDlg::ValidateResult(int order)
-{
-    if (order == 1 ? !m_pResults1 : !m_pResults2)
-        return true;
-    const int state = order == 2 ? m_pResults2->GetState() : m_pResults1->GetState();
-    const char* format = ULDialogStartCheckText(order, state);
-    if (!format)
-        return true;
-    const int member = order == 2 ? m_pResults2->GetFailedMember() : m_pResults1->GetFailedMember();
-    CString text;
-    text.Format(format, static_cast<unsigned>(member + 1));
-    (order == 2 ? m_strText2 : m_strText1) = text;
-    if (ULStartCheckSharesText(order, state))
-        (order == 2 ? m_strText1 : m_strText2) = text;
-    UpdateData(FALSE);
-    AfxMessageBox(text, MB_OK);
-    return false;
-}
-
-void CUltimateLoadDlg::SetEndText(int order)
-{
-    const int state = order == 2 ? (m_pResults2 ? m_pResults2->GetState() : -1)
-                                 : (m_pResults1 ? m_pResults1->GetState() : -1);
-    if (const char* text = ULDialogEndText(order, state))
-        (order == 2 ? m_strText2 : m_strText1) = text;
-    UpdateData(FALSE);
-}
-
-void CUltimateLoadDlg::RefreshTotals()
-{
-    auto totals = [](auto* r, double& factor, int& hinges) {
-        factor = 0.0;
-        hinges = 0;
-        const int n = StepCount(r);
-        if (n == 0)
-            return;
-        auto* last = r->GetSystemUL(n - 1);
-        factor = std::floor(last->GetLoadFactor() * 1000.0 + 0.5) / 1000.0;
-        if (CSystem* s = last->GetSystem())
-            hinges = static_cast<int>(s->GetMomentPlasticHingeCount() + s->GetNormalForcePlasticHingeCount());
-    };
-    totals(m_pResults1, m_dLoadFactor1, m_nHinges1);
-    totals(m_pResults2, m_dLoadFactor2, m_nHinges2);
-    UpdateData(FALSE);
+    });
+    return fetched && outcome.Conclude(theory);
 }
 
 bool CUltimateLoadDlg::WriteReport()
@@ -519,7 +411,7 @@ void CUltimateLoadDlg::ResumeCalculation()
     CopyOptions();
     ClearTexts();
     if (ShowResults())
-        RefreshTotals();
+        Outcome().RefreshTotals();
     m_bRunning = false;
     EnableRunControls(true, true);
 }
@@ -536,42 +428,25 @@ void CUltimateLoadDlg::OnAbort()
 
 void CUltimateLoadDlg::OnCalcProgress(CCalcULProgress* p)
 {
-    if (p->IsFirstOrder())
-    {
-        m_dLoadFactor1 = p->GetLoadFactor();
-        m_nHinges1 = p->GetHingeCount();
-        UpdateData(FALSE);
-    }
-    if (p->IsSecondOrder())
-    {
-        m_dLoadFactor2 = p->GetLoadFactorSecondOrder();
-        m_nHinges2 = p->GetHingeCountSecondOrder();
-        UpdateData(FALSE);
-    }
+    Outcome().TakeProgressTotals(p);
     if (p->IsFirstOrder() && !m_bQuiet1)
     {
-        const int n = p->GetStepCount(), c = m_list1.GetCount();
-        if (n != c)
-            m_list1.InsertString(c, Line(static_cast<UINT>(n), p->GetStepLoadFactor()));
+        CULRunOutcome::AppendStep(m_list1, p->GetStepCount(), p->GetStepLoadFactor(), kStepFormat);
         UpdateData(FALSE);
     }
     if (p->IsSecondOrder() && !m_bQuiet2)
     {
-        const int n = p->GetStepCountSecondOrder(), c = m_list2.GetCount();
-        if (n != c)
-            m_list2.InsertString(c, Line(static_cast<UINT>(n), p->GetStepLoadFactorSecondOrder()));
+        CULRunOutcome::AppendStep(m_list2, p->GetStepCountSecondOrder(), p->GetStepLoadFactorSecondOrder(),
+                                  kStepFormat);
         UpdateData(FALSE);
     }
     PumpCalculationMessages();
-    if (IsCalculationCancelled())
-        m_bCancel = true;
+    ULCancelRequested(m_bCancel);
 }
 
 bool CUltimateLoadDlg::IsCalcCancelled()
 {
-    if (IsCalculationCancelled())
-        m_bCancel = true;
-    return m_bCancel;
+    return ULCancelRequested(m_bCancel);
 }
 
 bool CUltimateLoadDlg::CheckResultsForDiagram(bool copyRefine)
@@ -581,54 +456,34 @@ bool CUltimateLoadDlg::CheckResultsForDiagram(bool copyRefine)
     CopyOptions();
     if (!copyRefine && m_pProp)
         m_pProp->SetRefineSubdivision(refine);
-    ClearTexts();
-    if (m_pResults1 && !ValidateResult(1))
-        return false;
-    if (m_pResults2 && !ValidateResult(2))
-        return false;
-    return m_pResults1 || m_pResults2;
+    return Outcome().CheckForDiagram(kTotalIds);
 }
 
 void CUltimateLoadDlg::OnLoadDeflectionDiagram()
 {
     if (m_bRunning || !CheckResultsForDiagram(true))
         return;
-    CUltimateLoadDeflectioDlg dlg;
-    dlg.SetResults1(m_pResults1);
-    dlg.SetResults2(m_pResults2);
-    dlg.m_nDirection = 0;
-    dlg.m_nNode = FirstFreeNode(m_pResults1 ? dlg.m_run1 : dlg.m_run2);
-    dlg.DoModal();
+    Outcome().OpenDeflectionDiagram();
     UpdateData(TRUE);
-    RefreshTotals();
+    Outcome().RefreshTotals();
 }
 
 void CUltimateLoadDlg::OnInteractionDiagram()
 {
     if (m_bRunning || !CheckResultsForDiagram(true))
         return;
-    CUltimateLoadInteraktionDlg dlg;
-    dlg.SetResults1(m_pResults1);
-    dlg.SetResults2(m_pResults2);
-    dlg.m_nMember = 0;
-    dlg.m_nEnd = 0;
-    dlg.m_dGamma = m_dMaterialSafety;
-    dlg.m_nInteraction = m_interactionBox.GetCurSel();
-    dlg.DoModal();
+    Outcome().OpenInteractionDiagram(m_dMaterialSafety, m_interactionBox.GetCurSel());
     UpdateData(TRUE);
-    RefreshTotals();
+    Outcome().RefreshTotals();
 }
 
 void CUltimateLoadDlg::OnDeterminant()
 {
     if (m_bRunning || !CheckResultsForDiagram(false))
         return;
-    CDetDlg dlg;
-    dlg.SetResults1(m_pResults1);
-    dlg.SetResults2(m_pResults2);
-    dlg.DoModal();
+    Outcome().OpenDeterminant();
     UpdateData(TRUE);
-    RefreshTotals();
+    Outcome().RefreshTotals();
 }
 
 void CUltimateLoadDlg::OnSecondOrderOptions()

@@ -5,6 +5,7 @@
 // successful start, writes the German text report into tktest.txt of the
 // temporary folder. No command opens it; OpenUltimateLoadDlg is its opener.
 
+#include "app/ULRunOutcome.h"
 #include "loads/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -90,9 +91,7 @@ private:
     void StartCalculation();
     void ResumeCalculation();
     bool ShowResults();
-    bool ValidateResult(int order);
-    void SetEndText(int order);
-    void RefreshTotals();
+    CULRunOutcome Outcome();
     void FillList(CListBox& list, int order);
     bool CheckResultsForDiagram(bool copyRefine);
     bool WriteReport();

@@ -1,5 +1,6 @@
 #include "dialogs/UltimateLoadDeflectioDlg.h"
 
+#include "dialogs/ULDiagramParts.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "model/IQNode.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -23,44 +23,12 @@ constexpr int IDC_LIST1 = 1312;
 constexpr int IDC_LIST2 = 1313;
 constexpr int IDC_FRAME = 1302;
 constexpr int IDC_DIAGRAM = 1314;
-constexpr COLORREF kNavy = RGB(0, 0, 128);
-constexpr COLORREF kDarkGreen = RGB(0, 90, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// A diagram coordinate to a pixel: half up, truncated toward zero.
-int Px(double v)
-{
-    return static_cast<int>(v + 0.5);
-}
 
 CString Fmt(const char* format, double v)
 {
     CString s;
     s.Format(format, v);
     return s;
-}
-
-LOGFONT LabelFont()
-{
-    LOGFONT lf;
-    lf.lfHeight = 14;
-    lf.lfWeight = 100;
-    lf.lfOutPrecision = OUT_TT_PRECIS;
-    lf.lfQuality = PROOF_QUALITY;
-    lf.lfPitchAndFamily = FF_SWISS;
-    std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
-    return lf;
-}
-
-// How many records of a run a use counts: a kinematic chain's last record is
-// the mechanism and carries no displacement; the second order's loss of
-// stability (20) is left out of the curve and of the first list fill too.
-int Counted(const SULRun& run, bool dropOnStability20)
-{
-    int n = run.StepCount();
-    if (n > 0 && (run.state == 10 || (dropOnStability20 && run.state == 20)))
-        --n;
-    return n;
 }
 } // namespace
 
@@ -125,7 +93,7 @@ std::vector<std::array<double, 3>> CUltimateLoadDeflectioDlg::BuildStepTable(con
     std::vector<std::array<double, 3>> rows;
     if (!run.present)
         return rows;
-    const int n = Counted(run, false);
+    const int n = ULCountedSteps(run, false);
     for (int i = 0; i < n; ++i)
     {
         auto mm = [](double d) {
@@ -157,12 +125,7 @@ void CUltimateLoadDeflectioDlg::NiceAxis(double a, double& maximum, double& tick
 
 void CUltimateLoadDeflectioDlg::FillNodeBox()
 {
-    IQSystem* system = m_run2.present ? m_run2.ListedSystem() : m_run1.ListedSystem();
-    m_nodeBox.ResetContent();
-    const int count = system ? static_cast<int>(system->GetNodeCount()) : 0;
-    for (int i = 0; i < count; ++i)
-        m_nodeBox.AddString(system->GetNode(i)->GetName());
-    m_nodeBox.SetCurSel(m_nNode);
+    ULFillNameBox(m_nodeBox, m_run1, m_run2, false, m_nNode);
 }
 
 void CUltimateLoadDeflectioDlg::FillList(CListCtrl& list, const SULRun& run, bool secondOrder, bool initial)
@@ -170,7 +133,7 @@ void CUltimateLoadDeflectioDlg::FillList(CListCtrl& list, const SULRun& run, boo
     list.DeleteAllItems();
     if (!run.present)
         return;
-    const int counted = initial ? Counted(run, secondOrder) : Counted(run, false);
+    const int counted = initial ? ULCountedSteps(run, secondOrder) : ULCountedSteps(run, false);
     const bool vertical = !initial && m_nDirection == 1;
     for (int i = 0; i < run.StepCount(); ++i)
     {
@@ -253,13 +216,7 @@ void CUltimateLoadDeflectioDlg::DrawDiagram(CDC& dc, const CRect& area)
     const int saved = dc.SaveDC();
     const int W = area.Width(), H = area.Height();
     dc.SetViewportOrg(area.left, area.top);
-    {
-        CPen frame(PS_SOLID, 1, kBlack);
-        CBrush white(RGB(255, 255, 255));
-        dc.SelectObject(&frame);
-        dc.SelectObject(&white);
-        dc.Rectangle(0, 0, W, H);
-    }
+    ULDrawDiagramFrame(dc, W, H);
     dc.SetBkMode(TRANSPARENT);
     if (m_run1.present)
         DrawCurve(dc, W, H, false);
@@ -283,24 +240,24 @@ void CUltimateLoadDeflectioDlg::DrawCurve(CDC& dc, int W, int H, bool secondOrde
         return;
     const SULRun& run = secondOrder ? m_run2 : m_run1;
     const auto& table = secondOrder ? t2 : t1;
-    const int n = std::min<int>(Counted(run, secondOrder), static_cast<int>(table.size()));
+    const int n = std::min<int>(ULCountedSteps(run, secondOrder), static_cast<int>(table.size()));
     const double sx = (W - 65) / (1.1 * X);
     const double sy = (H - 40) / (1.1 * m_dMaxLoadFactor);
-    const COLORREF color = secondOrder ? kDarkGreen : kNavy;
+    const COLORREF color = secondOrder ? kULSecondOrderColor : kULFirstOrderColor;
     const int col = vertical ? 2 : 1;
     CPen pen(PS_SOLID, 1, color);
-    CPen black(PS_SOLID, 1, kBlack);
+    CPen black(PS_SOLID, 1, kULBlack);
     CBrush fill(color);
     CPen* oldPen = dc.SelectObject(&pen);
     CBrush* oldBrush = dc.SelectObject(&fill);
     dc.MoveTo(45, H - 20);
     for (int i = 1; i < n; ++i)
-        dc.LineTo(Px(std::fabs(table[i][col]) * sx) + 45, Px(-(table[i][0] * sy)) + H - 20);
+        dc.LineTo(ULPx(std::fabs(table[i][col]) * sx) + 45, ULPx(-(table[i][0] * sy)) + H - 20);
     dc.SelectObject(&black);
     for (int i = 1; i < n; ++i)
     {
         const double x = std::fabs(table[i][col]) * sx, y = -(table[i][0] * sy);
-        dc.Ellipse(Px(x - 3) + 45, Px(y - 3) + H - 20, Px(x + 3) + 45, Px(y + 3) + H - 20);
+        dc.Ellipse(ULPx(x - 3) + 45, ULPx(y - 3) + H - 20, ULPx(x + 3) + 45, ULPx(y + 3) + H - 20);
     }
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
@@ -314,36 +271,36 @@ void CUltimateLoadDeflectioDlg::DrawGridLines(CDC& dc, int W, int H)
     const double L = m_dMaxLoadFactor;
     const double sx = X > 0.0 ? (W - 65) / (1.1 * X) : 0.0;
     const double sy = L > 0.0 ? (H - 40) / (1.1 * L) : 0.0;
-    CPen dots(PS_DOT, 0, kBlack);
+    CPen dots(PS_DOT, 0, kULBlack);
     CPen* oldPen = dc.SelectObject(&dots);
     const int nL = static_cast<int>(m_dTicksLoadFactor), nX = static_cast<int>(xTicks);
     for (int j = 0; j < nL; ++j)
     {
-        const int y = Px(-(L * (nL - j) / nL * sy)) + H - 20;
+        const int y = ULPx(-(L * (nL - j) / nL * sy)) + H - 20;
         dc.MoveTo(45, y);
-        dc.LineTo(Px(X * sx) + 45, y);
+        dc.LineTo(ULPx(X * sx) + 45, y);
     }
     for (int j = 0; j < nX; ++j)
     {
-        const int x = Px(X * (nX - j) / nX * sx) + 45;
+        const int x = ULPx(X * (nX - j) / nX * sx) + 45;
         dc.MoveTo(x, H - 20);
-        dc.LineTo(x, Px(-(L * sy)) + H - 20);
+        dc.LineTo(x, ULPx(-(L * sy)) + H - 20);
     }
     CFont font;
-    const LOGFONT lf = LabelFont();
+    const LOGFONT lf = ULLabelFont();
     font.CreateFontIndirect(&lf);
     CFont* oldFont = dc.SelectObject(&font);
-    dc.SetTextColor(kBlack);
+    dc.SetTextColor(kULBlack);
     dc.SetTextAlign(TA_CENTER | TA_TOP);
     for (int j = 0; j < nX; ++j)
     {
         const double v = X * (nX - j) / nX;
-        dc.TextOut(Px(v * sx) + 45, H - 16, Fmt("  %.2f  ", v));
+        dc.TextOut(ULPx(v * sx) + 45, H - 16, Fmt("  %.2f  ", v));
     }
     for (int j = 0; j < nL; ++j)
     {
         const double v = L * (nL - j) / nL;
-        dc.TextOut(25, H - 26 + Px(-(v * sy)), Fmt("  %.2f  ", v));
+        dc.TextOut(25, H - 26 + ULPx(-(v * sy)), Fmt("  %.2f  ", v));
     }
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);
@@ -352,43 +309,19 @@ void CUltimateLoadDeflectioDlg::DrawGridLines(CDC& dc, int W, int H)
 void CUltimateLoadDeflectioDlg::DrawLegend(CDC& dc, int W, int H)
 {
     CFont font;
-    const LOGFONT lf = LabelFont();
+    const LOGFONT lf = ULLabelFont();
     font.CreateFontIndirect(&lf);
     CFont* oldFont = dc.SelectObject(&font);
-    dc.SetTextColor(kBlack);
+    dc.SetTextColor(kULBlack);
     dc.SetTextAlign(TA_CENTER | TA_TOP);
     dc.TextOut(45, 5, "Lastfaktor");
     dc.SetTextAlign(TA_RIGHT | TA_TOP);
     dc.TextOut(W - 5, H - 28, " [mm]");
-    if (m_run1.present)
-    {
-        dc.SetTextColor(kNavy);
-        dc.TextOut(W - 20, 4, "Theorie 1.Ordnung");
-    }
-    if (m_run2.present)
-    {
-        dc.SetTextColor(kDarkGreen);
-        dc.TextOut(W - 20, m_run1.present ? 18 : 4, "Theorie 2.Ordnung");
-    }
-    dc.SetTextColor(kBlack);
+    ULDrawOrderLegend(dc, W - 20, 18, m_run1.present, m_run2.present);
     dc.SelectObject(oldFont);
 }
 
 void CUltimateLoadDeflectioDlg::DrawAxes(CDC& dc, int W, int H)
 {
-    CPen black(PS_SOLID, 1, kBlack);
-    CPen* oldPen = dc.SelectObject(&black);
-    dc.MoveTo(45, H - 20);
-    dc.LineTo(W - 35, H - 20);
-    dc.LineTo(W - 35, H - 18);
-    dc.LineTo(W - 29, H - 20);
-    dc.LineTo(W - 35, H - 22);
-    dc.LineTo(W - 35, H - 20);
-    dc.MoveTo(45, 20);
-    dc.LineTo(43, 26);
-    dc.LineTo(47, 26);
-    dc.LineTo(45, 20);
-    dc.MoveTo(45, 26);
-    dc.LineTo(45, H - 20);
-    dc.SelectObject(oldPen);
+    ULDrawAxes(dc, 45, H - 20, W - 35, 20);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/UltimateLoadInteraktionDlg.h"
 
+#include "dialogs/ULDiagramParts.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "model/CrossSection.h"
@@ -12,7 +13,6 @@
 #include "results/IQResultsR2.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -22,35 +22,7 @@ constexpr int IDC_END = 1194;
 constexpr int IDC_SECTION = 1322;
 constexpr int IDC_FRAME = 1316;
 constexpr int IDC_DIAGRAM = 1317;
-constexpr COLORREF kNavy = RGB(0, 0, 128);
-constexpr COLORREF kDarkGreen = RGB(0, 90, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-int Px(double v)
-{
-    return static_cast<int>(v + 0.5);
-}
-
-LOGFONT LabelFont()
-{
-    LOGFONT lf;
-    lf.lfHeight = 14;
-    lf.lfWeight = 100;
-    lf.lfOutPrecision = OUT_TT_PRECIS;
-    lf.lfQuality = PROOF_QUALITY;
-    lf.lfPitchAndFamily = FF_SWISS;
-    std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
-    return lf;
-}
-
-int Counted(const SULRun& run, bool secondOrder)
-{
-    int n = run.StepCount();
-    if (n > 0 && (run.state == 10 || (secondOrder && run.state == 20)))
-        --n;
-    return n;
-}
 } // namespace
 
 CUltimateLoadInteraktionDlg::CUltimateLoadInteraktionDlg(CWnd* parent) : CDialog(IDD, parent)
@@ -110,12 +82,7 @@ BOOL CUltimateLoadInteraktionDlg::OnInitDialog()
 
 void CUltimateLoadInteraktionDlg::FillMemberBox()
 {
-    IQSystem* system = m_run2.present ? m_run2.ListedSystem() : m_run1.ListedSystem();
-    m_memberBox.ResetContent();
-    const int count = system ? static_cast<int>(system->GetMemberCount()) : 0;
-    for (int i = 0; i < count; ++i)
-        m_memberBox.AddString(system->GetMember(i)->GetName());
-    m_memberBox.SetCurSel(m_nMember);
+    ULFillNameBox(m_memberBox, m_run1, m_run2, true, m_nMember);
 }
 
 void CUltimateLoadInteraktionDlg::OnRefresh()
@@ -163,7 +130,7 @@ std::vector<std::array<double, 3>> CUltimateLoadInteraktionDlg::BuildStateTable(
                                                                                bool secondOrder) const
 {
     std::vector<std::array<double, 3>> rows;
-    const int n = Counted(run, secondOrder);
+    const int n = ULCountedSteps(run, secondOrder);
     for (int i = 0; i < n; ++i)
     {
         const double lambda = run.steps[i].factor;
@@ -231,13 +198,7 @@ void CUltimateLoadInteraktionDlg::DrawDiagram(CDC& dc, const CRect& area)
     const int saved = dc.SaveDC();
     const int W = area.Width(), H = area.Height();
     dc.SetViewportOrg(area.left, area.top);
-    {
-        CPen frame(PS_SOLID, 1, kBlack);
-        CBrush white(RGB(255, 255, 255));
-        dc.SelectObject(&frame);
-        dc.SelectObject(&white);
-        dc.Rectangle(0, 0, W, H);
-    }
+    ULDrawDiagramFrame(dc, W, H);
     dc.SetBkMode(TRANSPARENT);
     DrawAxes(dc, W, H);
     DrawGridLines(dc, W, H);
@@ -258,52 +219,38 @@ void CUltimateLoadInteraktionDlg::DrawDiagram(CDC& dc, const CRect& area)
 
 void CUltimateLoadInteraktionDlg::DrawAxes(CDC& dc, int W, int H)
 {
-    CPen black(PS_SOLID, 1, kBlack);
-    CPen* old = dc.SelectObject(&black);
-    dc.MoveTo(40, H - 45);
-    dc.LineTo(W - 45, H - 45);
-    dc.LineTo(W - 45, H - 43);
-    dc.LineTo(W - 39, H - 45);
-    dc.LineTo(W - 45, H - 47);
-    dc.LineTo(W - 45, H - 45);
-    dc.MoveTo(40, 25);
-    dc.LineTo(38, 31);
-    dc.LineTo(42, 31);
-    dc.LineTo(40, 25);
-    dc.MoveTo(40, 31);
-    dc.LineTo(40, H - 45);
-    dc.SelectObject(old);
+    ULDrawAxes(dc, 40, H - 45, W - 45, 25);
 }
 
 void CUltimateLoadInteraktionDlg::DrawGridLines(CDC& dc, int W, int H)
 {
     // N/Npl = 1 and M/Mpl = 1 stand at the same pixels whatever the capacities.
     const double Lx = (W - 70) / 1.1, Ly = (H - 70) / 1.1;
-    CPen dots(PS_DOT, 0, kBlack);
+    CPen dots(PS_DOT, 0, kULBlack);
     CPen* oldPen = dc.SelectObject(&dots);
     for (int j = 0; j < 8; ++j)
     {
         const double f = (8 - j) / 8.0;
-        const int y = Px(-(f * Ly)) + H - 45;
+        const int y = ULPx(-(f * Ly)) + H - 45;
         dc.MoveTo(40, y);
-        dc.LineTo(Px(Lx) + 40, y);
-        const int x = Px(f * Lx) + 40;
+        dc.LineTo(ULPx(Lx) + 40, y);
+        const int x = ULPx(f * Lx) + 40;
         dc.MoveTo(x, H - 45);
-        dc.LineTo(x, Px(-Ly) + H - 45);
+        dc.LineTo(x, ULPx(-Ly) + H - 45);
     }
     CFont font;
-    const LOGFONT lf = LabelFont();
+    const LOGFONT lf = ULLabelFont();
     font.CreateFontIndirect(&lf);
     CFont* oldFont = dc.SelectObject(&font);
-    dc.SetTextColor(kBlack);
+    dc.SetTextColor(kULBlack);
     dc.SetTextAlign(TA_CENTER | TA_TOP);
     for (int l = 0; l < 4; ++l)
     {
         const double v = (4 - l) * 0.25;
         CString s;
         s.Format("  %.2f  ", v);
-        dc.TextOut(40 + Px(v * Lx), H - 41, s);
-        dc.TextOut(19, H - 51 + Px(-(v * Ly)), s);
+        dc.TextOut(40 + ULPx(v * Lx), H - 41, s);
+        dc.TextOut(19, H - 51 + ULPx(-(v * Ly)), s);
     }
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);
@@ -319,8 +266,8 @@ void CUltimateLoadInteraktionDlg::DrawLimitCurve(CDC& dc, int W, int H, const SU
     const double sx = (W - 70) / (1.1 * npl), sy = (H - 70) / (1.1 * mpl);
     std::vector<CPoint> pts;
     for (const auto& r : rows)
-        pts.emplace_back(Px(std::fabs(r[1]) * sx) + 40, Px(-(r[0] * sy)) + H - 45);
-    CPen black(PS_SOLID, 1, kBlack);
+        pts.emplace_back(ULPx(std::fabs(r[1]) * sx) + 40, ULPx(-(r[0] * sy)) + H - 45);
+    CPen black(PS_SOLID, 1, kULBlack);
     CPen* old = dc.SelectObject(&black);
     dc.Polyline(pts.data(), static_cast<int>(pts.size()));
     dc.SelectObject(old);
@@ -334,9 +281,9 @@ void CUltimateLoadInteraktionDlg::DrawStates(CDC& dc, int W, int H, const SULRun
     if (rows.empty() || mpl == 0.0 || npl == 0.0)
         return;
     const double sx = (W - 70) / (1.1 * npl), sy = (H - 70) / (1.1 * mpl);
-    const COLORREF color = secondOrder ? kDarkGreen : kNavy;
+    const COLORREF color = secondOrder ? kULSecondOrderColor : kULFirstOrderColor;
     CPen path(PS_SOLID, 0, color);
-    CPen outline(PS_SOLID, 1, kBlack);
+    CPen outline(PS_SOLID, 1, kULBlack);
     CBrush fill(color);
     CBrush red(kRed);
     CPen* oldPen = dc.SelectObject(&path);
@@ -345,12 +292,12 @@ void CUltimateLoadInteraktionDlg::DrawStates(CDC& dc, int W, int H, const SULRun
     for (std::size_t i = 1; i < rows.size(); ++i)
     {
         const double x = std::fabs(rows[i][1]) * sx, y = -(rows[i][0] * sy);
-        dc.LineTo(Px(x) + 40, Px(y) + H - 45);
+        dc.LineTo(ULPx(x) + 40, ULPx(y) + H - 45);
         dc.SelectObject(&outline);
         dc.SelectObject(rows[i][2] == 1.0 ? &red : &fill);
-        dc.Ellipse(Px(x - 3) + 40, Px(y - 3) + H - 45, Px(x + 3) + 40, Px(y + 3) + H - 45);
+        dc.Ellipse(ULPx(x - 3) + 40, ULPx(y - 3) + H - 45, ULPx(x + 3) + 40, ULPx(y + 3) + H - 45);
         dc.SelectObject(&path);
-        dc.MoveTo(Px(x) + 40, Px(y) + H - 45);
+        dc.MoveTo(ULPx(x) + 40, ULPx(y) + H - 45);
     }
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
@@ -359,10 +306,10 @@ void CUltimateLoadInteraktionDlg::DrawStates(CDC& dc, int W, int H, const SULRun
 void CUltimateLoadInteraktionDlg::DrawLegend(CDC& dc, int W, int H)
 {
     CFont font;
-    const LOGFONT lf = LabelFont();
+    const LOGFONT lf = ULLabelFont();
     font.CreateFontIndirect(&lf);
     CFont* oldFont = dc.SelectObject(&font);
-    dc.SetTextColor(kBlack);
+    dc.SetTextColor(kULBlack);
     dc.SetTextAlign(TA_CENTER | TA_TOP);
     dc.TextOut(40, 10, "M/Mpl ");
     dc.SetTextAlign(TA_RIGHT | TA_TOP);
@@ -372,27 +319,17 @@ void CUltimateLoadInteraktionDlg::DrawLegend(CDC& dc, int W, int H)
     dc.SetTextAlign(TA_LEFT | TA_TOP);
     dc.TextOut(15, H - 19, "Knoten auf der Fließfläche sind rot gekennzeichnet.");
     dc.SetTextAlign(TA_RIGHT | TA_TOP);
-    if (m_run1.present)
-    {
-        dc.SetTextColor(kNavy);
-        dc.TextOut(W - 10, 4, "Theorie 1.Ordnung");
-    }
-    if (m_run2.present)
-    {
-        dc.SetTextColor(kDarkGreen);
-        dc.TextOut(W - 10, m_run1.present ? 20 : 4, "Theorie 2.Ordnung");
-    }
-    dc.SetTextColor(kBlack);
+    ULDrawOrderLegend(dc, W - 10, 20, m_run1.present, m_run2.present);
     dc.SelectObject(oldFont);
 }
 
 void CUltimateLoadInteraktionDlg::DrawOrigin(CDC& dc, int H)
 {
-    CPen black(PS_SOLID, 1, kBlack);
+    CPen black(PS_SOLID, 1, kULBlack);
     CBrush white(RGB(255, 255, 255));
     CPen* oldPen = dc.SelectObject(&black);
     CBrush* oldBrush = dc.SelectObject(&white);
-    dc.Ellipse(Px(-4.0) + 40, Px(-4.0) + H - 45, Px(4.0) + 40, Px(4.0) + H - 45);
+    dc.Ellipse(ULPx(-4.0) + 40, ULPx(-4.0) + H - 45, ULPx(4.0) + 40, ULPx(4.0) + H - 45);
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
 }
