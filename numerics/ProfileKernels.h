@@ -7,16 +7,13 @@
 
 #include "platform/core/Types.h"
 
-// The products of a tile of four rows and four columns of the factor, all
-// runs of length len: out[4 · i + j] = sum over l of rows[i][l] · cols[j][l].
-void ProfileTileDot4x4(const double* const rows[4], const double* const cols[4], UINT len, double out[16]);
 // The four entries of each of four columns in the four rows just below a
 // tile: rows[i] and cols[j] are runs of length len, followed by the factor's
 // entries rows[i][len + r] (row r < i of the tile, column i) and by the
 // column's entries cols[j][len + i] (row i), which become, in order of i,
 //   cols[j][len + i] - (((front(i, j) + p(i, j)) + rows[i][len] · new (0, j))
 //                        + … + rows[i][len + i - 1] · new (i - 1, j)),
-// p(i, j) the product of the runs as ProfileTileDot4x4 forms it. Row i has
+// p(i, j) the product of the runs as ProfileDotBlocked forms it. Row i has
 // rowLead[i] entries before its run, column j colLead[j]; front(i, j) sums
 // the products of the last min(rowLead[i], colLead[j]) of them one by one,
 // from +0 and the first on. The readable places before every run (at

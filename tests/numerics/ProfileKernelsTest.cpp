@@ -52,26 +52,6 @@ class ProfileKernelsOrder : public ::testing::TestWithParam<UINT>
 {
 };
 
-TEST_P(ProfileKernelsOrder, TileMatchesTheFixedOrderBitForBit)
-{
-    const UINT len = GetParam();
-    std::vector<double> r[4], c[4];
-    const double* rows[4];
-    const double* cols[4];
-    for (int i = 0; i < 4; ++i) {
-        r[i] = Entries(len, 0.11 + 0.07 * i);
-        c[i] = Entries(len, 0.53 + 0.05 * i);
-        rows[i] = r[i].data();
-        cols[i] = c[i].data();
-    }
-    double out[16];
-    ProfileTileDot4x4(rows, cols, len, out);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            EXPECT_EQ(Bits(out[4 * i + j]), Bits(FixedOrderDot(rows[i], cols[j], len)))
-                << "row " << i << ", column " << j << ", length " << len;
-}
-
 TEST_P(ProfileKernelsOrder, DotMatchesTheFixedOrderBitForBit)
 {
     const UINT len = GetParam();
