@@ -8,6 +8,8 @@
 #include "loads/System.h"
 #include "loads/UltimateLoadResults.h"
 #include "model/CrossSection.h"
+#include "model/IQLinkage.h"
+#include "model/IQSupport.h"
 #include "model/Material.h"
 #include "model/Member.h"
 #include "model/MomentPlasticHinge.h"
@@ -98,6 +100,33 @@ double SectionHeight(const IQMember& member)
 int NodeIndex(const IQNode* node)
 {
     return node ? node->GetIndex() : -1;
+}
+
+// Whether something besides member `member` holds the rotation of the node
+// with index `node`: another active member ending there, or a support or a
+// linkage that fixes its rotation or holds it by a spring. A hinge at the
+// member's end there would move the member to a new node; without such a
+// hold the old node would be left free to turn, so the joint was already
+// released by the hinge that made it one of the hinge's nodes.
+bool RotationHeldBesides(const IQSystem& w, int node, int member)
+{
+    for (int i = 0; i < static_cast<int>(w.GetMemberCount()); ++i)
+    {
+        IQMember* m = w.GetMember(i);
+        if (i != member && m && m->GetActive() &&
+            (NodeIndex(m->GetStartNode()) == node || NodeIndex(m->GetEndNode()) == node))
+            return true;
+    }
+    for (int i = 0; i < static_cast<int>(w.GetSupportCount()); ++i)
+        if (const IQSupport* s = w.GetSupport(i);
+            s && NodeIndex(s->GetNode()) == node && s->GetRestraintPhiY() != kRestraintFree)
+            return true;
+    for (int i = 0; i < static_cast<int>(w.GetLinkageCount()); ++i)
+        if (const IQLinkage* l = w.GetLinkage(i);
+            l && (NodeIndex(l->GetNode0()) == node || NodeIndex(l->GetNode1()) == node) &&
+            l->GetRestraintPhiY() != kRestraintFree)
+            return true;
+    return false;
 }
 } // namespace
 
@@ -410,12 +439,17 @@ void CCalcUltimateLoad1::ScanMember(const IQLoadCaseR1& r, const IQSystem& w, in
     if (!hingeSamples)
         return;
     // Hinges at a member end whose second node is this member's end, where
-    // the member continues at a joint, judge the member's end section too.
+    // the member continues at a joint, judge the member's end section too;
+    // not where nothing else holds the joint: a joint of two members is
+    // released by its first hinge, and a second one would leave its node
+    // free.
     const auto joints = [&](const IQNode* node, const IQSampleR1& sample)
     {
         if (!node->HasMomentPlasticHinges())
             return;
         const int at = node->GetIndex();
+        if (!RotationHeldBesides(w, at, index))
+            return;
         for (int i = 0; i < static_cast<int>(w.GetMomentPlasticHingeCount()); ++i)
         {
             const IQMomentPlasticHinge* hinge = w.GetMomentPlasticHinge(i);
