@@ -2,7 +2,8 @@
 // eigenvalues of every eigenvalue analysis unconfirmed: the stability runs
 // (sub-space iteration and direct solution) and the eigenfrequency runs
 // (sub-space iteration and whole problem) say so in their status and keep
-// an accuracy of 0.
+// an accuracy of 0. So do they when the solver's eigenvalues leave out the
+// lowest one, with a status of its own.
 
 #include "DynamicsFixture.h"
 #include "StabilityFixture.h"
@@ -98,6 +99,74 @@ TEST_P(ReducedSolver, EigenfrequenciesOfAnUnsettledSolverAreUnconfirmed)
     EXPECT_EQ(result.GetStatus(), TK_DYN_UNCONFIRMED) << c.name;
     EXPECT_GT(result.GetEigenValueCount(), 0) << c.name;
     EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+}
+
+namespace
+{
+// The Jacobi solver's results without the lowest eigenvalue: it is moved
+// far beyond every other, as though no start vector ever reached its mode.
+unsigned JacobiMissingTheLowest(CMatrix<double>& K, CMatrix<double>& M, CMatrix<double>& lambda,
+                                CMatrix<double>& X, bool* converged)
+{
+    const unsigned sweeps = SolveJacobiGeneralized(K, M, lambda, X, converged);
+    // A direction without mass or geometric stiffness comes out as 0: it is
+    // no eigenvalue the analyses take.
+    const UINT none = lambda.GetRows();
+    UINT lowest = none;
+    for (UINT i = 0; i < lambda.GetRows(); ++i)
+        if (std::fabs(lambda(i, 0)) > 1e-9 &&
+            (lowest == none || std::fabs(lambda(i, 0)) < std::fabs(lambda(lowest, 0))))
+            lowest = i;
+    if (lowest != none)
+        lambda(lowest, 0) = 1e200;
+    return sweeps;
+}
+
+struct SolverMissingTheLowest
+{
+    TK_REDUCED_EIGEN_SOLVER previous = SetReducedEigenSolver(&JacobiMissingTheLowest);
+    ~SolverMissingTheLowest() { SetReducedEigenSolver(previous); }
+};
+}  // namespace
+
+TEST_P(ReducedSolver, StabilityEigenvaluesAboveAMissedOneAreReportedAsSuch)
+{
+    // Every value kept is an eigenvalue, but the Sturm counts show one
+    // below them; more start vectors cannot bring it back here.
+    const SolverCase& c = GetParam();
+    stability_test::Column col(5.0, 1, 1, 0, 0, 1, 0, c.members);
+    col.Options().SetAutoSubdivision(false);
+    // One member has two finite factors: ask for the one left.
+    col.Options().SetNumEigenvalues(1);
+    CLoadCaseRS result;
+    SolverMissingTheLowest missing;
+    {
+        CCalcLoadCaseSSubS calc(col.lc, &result);
+    }
+    EXPECT_EQ(result.GetStatus(), kStabilityModesMissing) << c.name;
+    ASSERT_GT(result.GetEigenValueCount(), 0) << c.name;
+    EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+    EXPECT_GE(result.GetEigenValueRS(0)->GetModeNumber(), 1) << c.name;
+}
+
+TEST_P(ReducedSolver, EigenfrequenciesAboveAMissedOneAreReportedAsSuch)
+{
+    const SolverCase& c = GetParam();
+    dyn_test::DynFrame f(1.0);
+    f.Beam(6.0, c.members);
+    f.Support(f.nodes.front(), 1, 1, 0);
+    f.Support(f.nodes.back(), 0, 1, 0);
+    f.MassOnAllMembers(0.5);
+    f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(2);
+    CLoadCaseRDyn result;
+    SolverMissingTheLowest missing;
+    {
+        CCalcLoadCaseDyn calc(f.lc, &result);
+    }
+    EXPECT_EQ(result.GetStatus(), TK_DYN_MODES_MISSING) << c.name;
+    ASSERT_GT(result.GetEigenValueCount(), 0) << c.name;
+    EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+    EXPECT_GE(result.GetEigenValueRDyn(0)->GetModeNumber(), 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(DirectAndSubspace, ReducedSolver, ::testing::ValuesIn(kSolverCases),
