@@ -399,9 +399,9 @@ CCalcLoadCaseSSubS::ESturm CCalcLoadCaseSSubS::CheckSturm(unsigned count, bool l
     int accounted[2] = {0, 0};
     double previous[2] = {0.0, 0.0};
     bool gaps = false;
-    // True when eigenvalues of the sign of `lambda` below `count` were passed
-    // over other than as repeats of the last entry of that sign, which the
-    // selection skips within the Sturm range above it.
+    // True when, of the `below` eigenvalues between 0 and `lambda`, some were
+    // passed over other than as repeats of the last entry of that sign,
+    // which the selection skips within the Sturm range above it.
     auto missed = [&](double lambda, int below) {
         const int side = lambda < 0.0 ? 1 : 0;
         if (below <= accounted[side])

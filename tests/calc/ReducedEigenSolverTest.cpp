@@ -169,6 +169,65 @@ TEST_P(ReducedSolver, EigenfrequenciesAboveAMissedOneAreReportedAsSuch)
     EXPECT_GE(result.GetEigenValueRDyn(0)->GetModeNumber(), 1) << c.name;
 }
 
+namespace
+{
+// The Jacobi solver's results with every negative eigenvalue moved far
+// beyond the others.
+unsigned JacobiMissingTheNegative(CMatrix<double>& K, CMatrix<double>& M, CMatrix<double>& lambda,
+                                  CMatrix<double>& X, bool* converged)
+{
+    const unsigned sweeps = SolveJacobiGeneralized(K, M, lambda, X, converged);
+    for (UINT i = 0; i < lambda.GetRows(); ++i)
+        if (lambda(i, 0) < -1e-9)
+            lambda(i, 0) = 1e200;
+    return sweeps;
+}
+}  // namespace
+
+TEST(ReducedSolverMissingOneSign, StabilityFactorsOfOneSignAloneAreReportedAsMissingTheOthers)
+{
+    // A column held at both ends and pushed at mid-length: one half in
+    // compression, the other in tension, so that it buckles under the load
+    // and under the reversed load alike. A solver that never yields the
+    // factors under the reversed load leaves factors of one sign that are
+    // each confirmed on their own; the counts of the other sign below them
+    // show what is missing.
+    stability_test::Frame f;
+    f.Options().SetAutoSubdivision(false);
+    CNode* a = f.Node(0.0, 0.0);
+    CNode* m = f.Node(5.0, 0.0);
+    CNode* b = f.Node(10.0, 0.0);
+    f.Member(a, m);
+    f.Member(m, b);
+    f.Support(a, 1, 1, 0);
+    f.Support(m, 0, 1, 0);
+    f.Support(b, 1, 1, 0);
+    f.NodeLoad(m, -1.0, 0.0);
+    f.sys.DivideMember(1, 8);
+    f.sys.DivideMember(0, 8);
+    f.Options().SetNumEigenvalues(3);
+    CLoadCaseRS result;
+    {
+        CCalcLoadCaseSSubS calc(f.lc, &result);
+    }
+    ASSERT_EQ(result.GetStatus(), kStabilityValid);
+    ASSERT_EQ(result.GetEigenValueCount(), 3);
+    // The lowest pair: the same factor under the load and reversed.
+    EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), -result.GetEigenValueRS(1)->GetEigenValue(),
+                1e-6 * std::fabs(result.GetEigenValueRS(0)->GetEigenValue()));
+
+    const TK_REDUCED_EIGEN_SOLVER previous = SetReducedEigenSolver(&JacobiMissingTheNegative);
+    {
+        CCalcLoadCaseSSubS calc(f.lc, &result);
+    }
+    SetReducedEigenSolver(previous);
+    EXPECT_EQ(result.GetStatus(), kStabilityModesMissing);
+    ASSERT_GT(result.GetEigenValueCount(), 0);
+    EXPECT_EQ(result.GetAccuracy(), 0.0);
+    for (int i = 0; i < result.GetEigenValueCount(); ++i)
+        EXPECT_GT(result.GetEigenValueRS(i)->GetEigenValue(), 0.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(DirectAndSubspace, ReducedSolver, ::testing::ValuesIn(kSolverCases),
                          [](const auto& info) { return info.param.members == 1 ? "Direct" : "Subspace"; });
 
