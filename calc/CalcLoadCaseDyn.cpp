@@ -23,6 +23,10 @@ constexpr double kZero = 1.1920928955078125e-07;     // 2^-23
 constexpr double kEpsilon = 2.220446049250313e-16;   // 2^-52
 constexpr double kWholeTolerance = 1e-06;
 constexpr double kRepeatRatio = 0.01;
+// How often a sub-space whose Sturm counts show missed eigenvalues is
+// enlarged by the size it started with, and the seed of the vectors added.
+constexpr int kMaxEnlargements = 3;
+constexpr UINT kExtraVectorSeed = 1;
 // Marks the eigenvalue of a direction without mass.
 constexpr double kInfinite = 1e300;
 
@@ -69,8 +73,10 @@ CCalcLoadCaseDyn::CCalcLoadCaseDyn(IQLoadCase* loadCase, CLoadCaseRDyn* result)
                 status = TK_DYN_CANCELLED;
             else if (!found)
                 status = TK_DYN_NO_EIGENVALUE;
+            else if (m_confirmed)
+                status = TK_DYN_VALID;
             else
-                status = m_confirmed ? TK_DYN_VALID : TK_DYN_UNCONFIRMED;
+                status = m_missing ? TK_DYN_MODES_MISSING : TK_DYN_UNCONFIRMED;
         }
         else
             status = m_result->GetStatus();
@@ -254,7 +260,9 @@ void CCalcLoadCaseDyn::SolveWhole()
 
     CheckConvergence(m_eigenvalues, kWholeTolerance);
     // Eigenvalues of a solver that did not settle are not confirmed.
-    m_confirmed = SturmCheck() && settled;
+    const ESturm sturm = SturmCheck();
+    m_confirmed = sturm == ESturm::Confirmed && settled;
+    m_missing = sturm == ESturm::Gaps;
     m_result->SetAccuracy(m_confirmed ? kWholeTolerance : 0.0);
 }
 
@@ -289,17 +297,28 @@ void CCalcLoadCaseDyn::IterateSubspace()
     const CSkylineRows massRows(m_mass);
     double tol = options->GetDynAccuracy();
     const int maxIter = options->GetDynMaxIter();
-    CMatrix<double> y(m_n, m_q);
+    // The start vectors of every cycle: the scaled mass diagonal, unit
+    // vectors at the smallest ratios and a random column; a sub-space
+    // enlarged after missed eigenvalues adds vectors drawn from a fixed seed.
+    const UINT startVectors = m_q;
+    CTkRandom extra(kExtraVectorSeed);
+    CMatrix<double> added;
+    int enlargements = 0;
+    CMatrix<double> y;
     for (;;)
     {
+        y.Resize(m_n, m_q);
         y.Fill(0.0);
         for (UINT i = 0; i < m_n; ++i)
         {
-            y(i, m_q - 1) = TkRand() / static_cast<double>(TK_RAND_MAX);
+            y(i, startVectors - 1) = TkRand() / static_cast<double>(TK_RAND_MAX);
             y(i, 0) = diag(i, 0);
         }
-        for (UINT j = 1; j + 1 < m_q; ++j)
+        for (UINT j = 1; j + 1 < startVectors; ++j)
             y(order(j - 1, 0), j) = 1.0;
+        for (UINT j = startVectors; j < m_q; ++j)
+            for (UINT i = 0; i < m_n; ++i)
+                y(i, j) = added(i, j - startVectors);
 
         m_eigenvalues.Fill(0.0);
         bool converged = false;
@@ -365,25 +384,56 @@ void CCalcLoadCaseDyn::IterateSubspace()
             return;
 
         bool ok = false;
-        if (converged && !nearZero)
-        {
-            ok = reducedSettled && SturmCheck();
-            m_result->SetAccuracy(ok ? tol : 0.0);
-        }
-        m_confirmed = ok;
-        if (!ok)
-            m_result->SetAccuracy(0.0);
-        tol *= 10.0;
-        if (ok || !(tol < 1.0))
-            return;
+        ESturm sturm = ESturm::NotEigenvalue;
+        const bool checked = converged && !nearZero && reducedSettled;
+        if (checked)
+            sturm = SturmCheck();
         // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
         // eigenvalue, nearly singular in that mode: iterating with it would
         // blow the iterates up. The next attempt iterates with K again.
-        if (converged && !nearZero && reducedSettled)
+        if (checked && sturm != ESturm::Confirmed)
         {
             m_factorised.Copy(m_stiffness);
             m_factorised.Decompose();
         }
+        // Eigenvalues the start vectors did not reach: the same cycle again
+        // with more vectors, at the same tolerance. A sub-space that would
+        // span every unknown is the whole problem.
+        if (sturm == ESturm::Gaps && enlargements < kMaxEnlargements)
+        {
+            ++enlargements;
+            const UINT q = std::min(m_n, m_q + startVectors);
+            if (q == m_n)
+            {
+                SolveWhole();
+                return;
+            }
+            // The vectors added before stay; new ones follow them.
+            CMatrix<double> more(m_n, q - startVectors);
+            for (UINT j = 0; j < more.GetCols(); ++j)
+                for (UINT i = 0; i < m_n; ++i)
+                    more(i, j) = j < added.GetCols() ? added(i, j) : extra.Next() / static_cast<double>(TK_RAND_MAX);
+            added = more;
+            m_q = q;
+            m_eigenvalues.Resize(m_q, 1);
+            m_relativeChange.Resize(m_q, 1);
+            m_relativeChange.Fill(0.0);
+            continue;
+        }
+        if (converged && !nearZero)
+        {
+            ok = sturm == ESturm::Confirmed;
+            m_result->SetAccuracy(ok ? tol : 0.0);
+        }
+        m_confirmed = ok;
+        m_missing = sturm == ESturm::Gaps;
+        if (!ok)
+            m_result->SetAccuracy(0.0);
+        tol *= 10.0;
+        // Missed eigenvalues that more vectors did not reach: a looser
+        // tolerance would not reach them either.
+        if (ok || m_missing || !(tol < 1.0))
+            return;
     }
 }
 
@@ -432,28 +482,47 @@ bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double 
     return settled;
 }
 
-bool CCalcLoadCaseDyn::SturmCheck()
+int CCalcLoadCaseDyn::CountBelow(double shift)
+{
+    m_factorised.SetShifted(m_stiffness, shift, m_mass);
+    m_factorised.Decompose();
+    return m_factorised.CountNegativeDiagonal();
+}
+
+CCalcLoadCaseDyn::ESturm CCalcLoadCaseDyn::SturmCheck()
 {
     m_below.Fill(0);
     m_multiplicity.Fill(0);
     const double s = m_system->GetCalcOptions()->GetDynSturmRange();
+    // The eigenvalues of the structure the entries checked so far account
+    // for: those below the upper end of the last one's Sturm range.
+    int accounted = 0;
+    bool gaps = false;
+    double previous = 0.0;
     for (UINT k = 0; k < m_selected; ++k)
     {
         const double lambda = m_eigenvalues(m_selection(k, 0), 0);
         if (!DblNotEqual(lambda, 0.0))
             continue;
-        m_factorised.SetShifted(m_stiffness, (1.0 - s) * lambda, m_mass);
-        m_factorised.Decompose();
-        const int below = m_factorised.CountNegativeDiagonal();
-        m_factorised.SetShifted(m_stiffness, (1.0 + s) * lambda, m_mass);
-        m_factorised.Decompose();
-        const int upper = m_factorised.CountNegativeDiagonal();
+        const int below = CountBelow((1.0 - s) * lambda);
+        const int upper = CountBelow((1.0 + s) * lambda);
         m_below(k, 0) = static_cast<unsigned int>(below);
         m_multiplicity(k, 0) = static_cast<unsigned int>(std::abs(upper - below));
         if (m_multiplicity(k, 0) == 0)
-            return false;
+            return ESturm::NotEigenvalue;
+        // More eigenvalues below this one than accounted for: found only
+        // when the selection passed them over as repeats of the previous
+        // entry, that is when they lie within 1 % above it.
+        if (below > accounted)
+        {
+            const double repeats = std::min(previous / (1.0 - kRepeatRatio), (1.0 - s) * lambda);
+            if (k == 0 || CountBelow(repeats) < below)
+                gaps = true;
+        }
+        accounted = std::max(accounted, upper);
+        previous = lambda;
     }
-    return true;
+    return gaps ? ESturm::Gaps : ESturm::Confirmed;
 }
 
 double CCalcLoadCaseDyn::Quadratic(const CSkylineMatrix& a, const CMatrix<double>& x,

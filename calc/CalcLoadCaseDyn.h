@@ -15,9 +15,19 @@
 // shifted matrices K - (1 -/+ s)·lambda·M; an unconfirmed set is retried
 // with a ten times looser tolerance until the tolerance reaches 1.
 //
+// The counts also tell whether the set holds the lowest eigenvalues: the
+// number of eigenvalues below each one found must equal the number found
+// below it, where eigenvalues within 1 % of one found count as found with
+// it. The start vectors may miss modes altogether (on finely divided members
+// the unit vectors all go to axial unknowns, which bending modes do not
+// reach); such a set is not confirmed, and the iteration goes on with the
+// same start vectors and as many again drawn from a fixed seed, a few times
+// at most, until the counts show no gap.
+//
 // The status tells valid results (0), results that were never confirmed
-// (TK_DYN_UNCONFIRMED) and a cancelled run (TK_DYN_CANCELLED) apart; in the
-// latter two cases what was found is kept.
+// (TK_DYN_UNCONFIRMED), results that are eigenvalues but not the lowest ones
+// (TK_DYN_MODES_MISSING) and a cancelled run (TK_DYN_CANCELLED) apart; in
+// the latter three cases what was found is kept.
 
 #include "calc/CalcDynamicProgress.h"
 #include "calc/MassModel.h"
@@ -48,7 +58,17 @@ private:
     void SolveWhole();
     void IterateSubspace();
     bool CheckConvergence(const CMatrix<double>& previous, double tol);
-    bool SturmCheck();
+    // What the Sturm counts of the selected eigenvalues show.
+    enum class ESturm
+    {
+        Confirmed,      // each is an eigenvalue, and none below them is missing
+        NotEigenvalue,  // no eigenvalue within the Sturm range of one of them
+        Gaps            // each is an eigenvalue, but some below them are missing
+    };
+    ESturm SturmCheck();
+    // Decomposes the working matrix K - shift·M; its negative pivots, the
+    // number of eigenvalues below shift.
+    int CountBelow(double shift);
     void BuildResults();
     void BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi);
     void BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT member, bool& first);
@@ -76,5 +96,6 @@ private:
     // Entries of the selection written by the last convergence check.
     UINT m_selected = 0;
     bool m_confirmed = false;
+    bool m_missing = false;
     bool m_cancelled = false;
 };

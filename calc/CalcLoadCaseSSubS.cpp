@@ -31,6 +31,10 @@ namespace
 constexpr double kZero = 1.1920928955078125e-07;   // 2^-23
 constexpr double kTiny = 2.220446049250313e-16;    // 2^-52
 const double kPi = std::acos(-1.0);
+// How often a sub-space whose Sturm counts show missed eigenvalues is
+// enlarged by the size it started with, and the seed of the vectors added.
+constexpr int kMaxEnlargements = 3;
+constexpr UINT kExtraVectorSeed = 1;
 
 // Columns of the member table.
 constexpr UINT kColN = 0;
@@ -108,7 +112,7 @@ CCalcLoadCaseSSubS::CCalcLoadCaseSSubS(IQLoadCase* loadCase, CLoadCaseRS* result
         StoreResults(static_cast<int>(r));
         int status = m_result->GetEigenValueCount() > 0 ? kStabilityValid : kStabilityNoEigenvalues;
         if (status == kStabilityValid && m_unconfirmed)
-            status = kStabilityUnconfirmed;
+            status = m_missing ? kStabilityModesMissing : kStabilityUnconfirmed;
         if (m_cancelled)
             status = kStabilityCancelled;
         m_result->SetStatus(status);
@@ -378,33 +382,72 @@ bool CCalcLoadCaseSSubS::IsConverged(const CMatrix<double>& previous, double tol
     return true;
 }
 
-bool CCalcLoadCaseSSubS::CheckSturm(unsigned count, bool lowest)
+int CCalcLoadCaseSSubS::CountBelow(double shift)
+{
+    DecomposeShifted(shift);
+    return m_work.CountNegativeDiagonal();
+}
+
+CCalcLoadCaseSSubS::ESturm CCalcLoadCaseSSubS::CheckSturm(unsigned count, bool lowest)
 {
     m_modeNumbers.Fill(0);
     m_multiplicities.Fill(0);
     const double s = Own()->GetCalcOptions()->GetSturmRange();
-    // The counts below a factor take the factors of its sign only: the
-    // eigenvalues found so far on each side.
-    unsigned foundPositive = 0, foundNegative = 0;
+    // Per sign (0 positive, 1 negative): the eigenvalues of that sign that
+    // the entries checked so far account for (those within the upper end of
+    // the last one's Sturm range), and the last entry of that sign.
+    int accounted[2] = {0, 0};
+    double previous[2] = {0.0, 0.0};
+    bool gaps = false;
+    // True when, of the `below` eigenvalues between 0 and `lambda`, some were
+    // passed over other than as repeats of the last entry of that sign,
+    // which the selection skips within the Sturm range above it.
+    auto missed = [&](double lambda, int below) {
+        const int side = lambda < 0.0 ? 1 : 0;
+        if (below <= accounted[side])
+            return false;
+        if (previous[side] == 0.0)
+            return true;
+        const double repeats = std::min(std::fabs(previous[side]) / (1.0 - s), (1.0 - s) * std::fabs(lambda));
+        return CountBelow(lambda < 0.0 ? -repeats : repeats) < below;
+    };
     for (unsigned j = 0; j < count; ++j)
     {
         const double lambda = m_lambda(m_selection(j, 0), 0);
-        DecomposeShifted((1.0 - s) * lambda);
-        const int c1 = m_work.CountNegativeDiagonal();
+        const int c1 = CountBelow((1.0 - s) * lambda);
         m_modeNumbers(j, 0) = static_cast<unsigned>(c1);
-        DecomposeShifted((1.0 + s) * lambda);
-        const int c2 = m_work.CountNegativeDiagonal();
+        const int c2 = CountBelow((1.0 + s) * lambda);
         m_multiplicities(j, 0) = static_cast<unsigned>(std::abs(c2 - c1));
         if (m_multiplicities(j, 0) == 0)
-            return false;
+            return ESturm::NotEigenvalue;
+        if (!lowest)
+            continue;
         // The selected factors are the lowest ones: more eigenvalues below
         // this one than were found means that one was missed.
-        unsigned& found = lambda < 0.0 ? foundNegative : foundPositive;
-        if (lowest && m_modeNumbers(j, 0) != found)
-            return false;
-        found += m_multiplicities(j, 0);
+        gaps = gaps || missed(lambda, c1);
+        const int side = lambda < 0.0 ? 1 : 0;
+        accounted[side] = std::max(accounted[side], c2);
+        previous[side] = lambda;
     }
-    return true;
+    // Below the largest factor found, none of the other sign may be missing
+    // either. Members all in compression (or all in tension) give a
+    // geometric stiffness of one sign and factors of that sign only.
+    if (lowest && count > 0 && !gaps)
+    {
+        bool tension = false, compression = false;
+        for (UINT i = 0; i < m_members.GetRows(); ++i)
+        {
+            tension = tension || m_members(i, kColN) > kZero;
+            compression = compression || m_members(i, kColN) < -kZero;
+        }
+        if (tension && compression)
+        {
+            const double largest = m_lambda(m_selection(count - 1, 0), 0);
+            const double other = -(1.0 - s) * largest;
+            gaps = missed(other, CountBelow(other));
+        }
+    }
+    return gaps ? ESturm::Gaps : ESturm::Confirmed;
 }
 
 unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
@@ -445,17 +488,28 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
     const unsigned maxIter = static_cast<unsigned>(std::max(options->GetSubspaceMaxIter(), 0));
     unsigned count = 0;
     bool ok = false;
+    // The start vectors of every attempt: the scaled diagonal of G, unit
+    // vectors at the smallest ratios and a random column; a sub-space
+    // enlarged after missed eigenvalues adds vectors drawn from a fixed seed.
+    const unsigned startVectors = q;
+    CTkRandom extra(kExtraVectorSeed);
+    CMatrix<double> added;
+    int enlargements = 0;
+    m_missing = false;
     for (;;)
     {
         CMatrix<double> x(n, q);
         x.Fill(0.0);
         for (UINT i = 0; i < n; ++i)
         {
-            x(i, q - 1) = TkRand() / 32767.0;
+            x(i, startVectors - 1) = TkRand() / 32767.0;
             x(i, 0) = d(i, 0);
         }
-        for (UINT j = 1; j + 1 < q; ++j)
+        for (UINT j = 1; j + 1 < startVectors; ++j)
             x(order(j - 1, 0), j) = 1.0;
+        for (UINT j = startVectors; j < q; ++j)
+            for (UINT i = 0; i < n; ++i)
+                x(i, j) = added(i, j - startVectors);
         m_lambda.Fill(0.0);
         unsigned iterations = 0;
         bool converged = false;
@@ -517,22 +571,51 @@ unsigned CCalcLoadCaseSSubS::SolveSubspace(unsigned q, unsigned p)
         // Eigenvalues of a reduced problem that did not settle are not
         // confirmed, whatever the Sturm counts say.
         ok = false;
-        if (converged)
-        {
-            ok = reducedSettled && CheckSturm(count);
-            m_result->SetAccuracy(ok ? tol : 0.0);
-        }
-        tol *= 10.0;
-        if (ok || m_cancelled || !(tol < 1.0))
-            break;
+        const bool checked = converged && reducedSettled;
+        const ESturm sturm = checked ? CheckSturm(count) : ESturm::NotEigenvalue;
         // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
         // eigenvalue, nearly singular in that mode: iterating with it would
         // blow the iterates up. The next attempt iterates with K again.
-        if (converged && reducedSettled)
+        if (checked && sturm != ESturm::Confirmed)
         {
             m_work.Copy(m_k);
             m_work.Decompose();
         }
+        // Eigenvalues the start vectors did not reach: the same attempt
+        // again with more vectors, at the same tolerance. A sub-space that
+        // would span every unknown is the direct solution.
+        if (sturm == ESturm::Gaps && !m_cancelled && enlargements < kMaxEnlargements)
+        {
+            ++enlargements;
+            const unsigned larger = std::min(n, q + startVectors);
+            if (larger == n)
+                return SolveDirect(p);
+            // The vectors added before stay; new ones follow them.
+            CMatrix<double> more(n, larger - startVectors);
+            for (UINT j = 0; j < more.GetCols(); ++j)
+                for (UINT i = 0; i < n; ++i)
+                    more(i, j) = j < added.GetCols() ? added(i, j) : extra.Next() / 32767.0;
+            added = more;
+            q = larger;
+            m_vectors.Resize(n, q);
+            m_vectors.Fill(0.0);
+            m_lambda.Resize(q, 1);
+            m_lambda.Fill(0.0);
+            m_relChange.Resize(q, 1);
+            m_relChange.Fill(0.0);
+            continue;
+        }
+        m_missing = sturm == ESturm::Gaps;
+        if (converged)
+        {
+            ok = sturm == ESturm::Confirmed;
+            m_result->SetAccuracy(ok ? tol : 0.0);
+        }
+        tol *= 10.0;
+        // Missed eigenvalues that more vectors did not reach: a looser
+        // tolerance would not reach them either.
+        if (ok || m_missing || m_cancelled || !(tol < 1.0))
+            break;
     }
     m_unconfirmed = !ok;
     if (!ok)
@@ -560,9 +643,11 @@ unsigned CCalcLoadCaseSSubS::SolveDirect(unsigned p)
         }
     const bool settled = SolveReducedEigenproblem(kd, gd, m_lambda, m_vectors);
     const unsigned count = SelectEigenValues(p);
-    const bool ok = settled && CheckSturm(count);
+    const ESturm sturm = CheckSturm(count);
+    const bool ok = settled && sturm == ESturm::Confirmed;
     m_result->SetAccuracy(ok ? 1e-6 : 0.0);
     m_unconfirmed = !ok;
+    m_missing = sturm == ESturm::Gaps;
     return count;
 }
 
@@ -650,7 +735,7 @@ unsigned CCalcLoadCaseSSubS::SolveInverseIteration(unsigned p)
         // The Sturm check of this eigenvalue alone, at selection entry k.
         const CMatrix<unsigned int> selection = m_selection;
         m_selection(0, 0) = k;
-        const bool ok = CheckSturm(1, false);
+        const bool ok = CheckSturm(1, false) == ESturm::Confirmed;
         const unsigned mode = m_modeNumbers(0, 0), multiplicity = m_multiplicities(0, 0);
         m_selection = selection;
         m_modeNumbers(k, 0) = mode;

@@ -12,9 +12,17 @@
 // The constructor does the whole job into the load case's stability
 // results and leaves a status there (results/IQResultsRS.h): besides the
 // codes of the other runs, 7 when the user cancelled, 8 when eigenvalues
-// were stored that no converged attempt confirmed, and 10 when the divided
-// copy could not be calculated (nothing is stored then). The object keeps
-// nothing.
+// were stored that no converged attempt confirmed, 12 when they are
+// eigenvalues but the Sturm counts show lower ones that were missed, and 10
+// when the divided copy could not be calculated (nothing is stored then).
+// The object keeps nothing.
+//
+// The sub-space's start vectors may miss modes altogether (unit vectors at
+// the unknowns of the smallest ratio of stiffness to geometric stiffness all
+// lie in one part of the structure when members are divided unevenly);
+// when the Sturm counts show such gaps, the iteration goes on with the same
+// start vectors and as many again drawn from a fixed seed, a few times at
+// most, until they show none.
 
 #include "calc/CalcStabilityProgress.h"
 #include "numerics/Matrix.h"
@@ -71,10 +79,21 @@ private:
     void DecomposeShifted(double shift);
     unsigned SelectEigenValues(unsigned p);
     bool IsConverged(const CMatrix<double>& previous, double tol, unsigned count);
+    // What the Sturm counts of the selected eigenvalues show.
+    enum class ESturm
+    {
+        Confirmed,      // each is an eigenvalue, and none below them is missing
+        NotEigenvalue,  // no eigenvalue within the Sturm range of one of them
+        Gaps            // each is an eigenvalue, but some below them are missing
+    };
     // Sturm counts of the first `count` selected eigenvalues: each must have
     // an eigenvalue within the Sturm range and, when `lowest`, no
-    // eigenvalue of its sign below it may have been passed over.
-    bool CheckSturm(unsigned count, bool lowest = true);
+    // eigenvalue of either sign below the largest of them may have been
+    // passed over, except those the selection took as repeats of one found.
+    ESturm CheckSturm(unsigned count, bool lowest = true);
+    // Negative pivots of K − shift·G: the number of eigenvalues of the sign
+    // of shift between 0 and shift.
+    int CountBelow(double shift);
     unsigned SolveSubspace(unsigned q, unsigned p);
     unsigned SolveDirect(unsigned p);
     unsigned SolveInverseIteration(unsigned p);
@@ -113,4 +132,6 @@ private:
 
     bool m_cancelled = false;
     bool m_unconfirmed = false;
+    // Unconfirmed because the Sturm counts show eigenvalues that were missed.
+    bool m_missing = false;
 };

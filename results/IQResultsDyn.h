@@ -25,7 +25,9 @@ enum TK_DYN_STATUS
     TK_DYN_UNCONFIRMED = 7,        // eigenfrequencies found but the iteration did
                                    // not converge or the Sturm counts did not
                                    // confirm them
-    TK_DYN_UNSTABLE_MEMBER = 8     // a member relation without a finite value
+    TK_DYN_UNSTABLE_MEMBER = 8,    // a member relation without a finite value
+    TK_DYN_MODES_MISSING = 9       // eigenfrequencies found, but the Sturm counts
+                                   // show lower ones that the iteration missed
 };
 
 class IQSampleRDyn

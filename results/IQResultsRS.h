@@ -111,3 +111,6 @@ inline constexpr int kStabilityUnconfirmed = 8;
 inline constexpr int kStabilitySubdivisionFailed = 10;
 // A member relation without a finite value (unstable member).
 inline constexpr int kStabilityUnstableMember = 11;
+// The eigenvalues stored are eigenvalues, but the Sturm counts show lower
+// ones that the iteration missed (the accuracy is then 0).
+inline constexpr int kStabilityModesMissing = 12;

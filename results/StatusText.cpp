@@ -16,6 +16,9 @@ constexpr UINT kStabilitySubdivisionText = 2614;
 constexpr UINT kDynamicUnstableText = 2615;
 constexpr UINT kStabilityUnconfirmedText = 2617;
 constexpr UINT kDynamicUnconfirmedText = 2618;
+// ... and of the eigenvalue runs that found eigenvalues but missed lower ones.
+constexpr UINT kStabilityModesMissingText = 2639;
+constexpr UINT kDynamicModesMissingText = 2680;
 
 // The group texts of the first content kind; each further kind has its
 // copy 13 ids on.
@@ -73,6 +76,7 @@ UINT StabilityStatusTextId(int status)
     case kStabilityUnknownError: return 2595;
     case kStabilitySubdivisionFailed: return kStabilitySubdivisionText;
     case kStabilityUnstableMember: return kStabilityUnstableText;
+    case kStabilityModesMissing: return kStabilityModesMissingText;
     default: return 0;
     }
 }
@@ -85,6 +89,7 @@ UINT DynamicStatusTextId(int status)
     {
     case TK_DYN_UNCONFIRMED: return kDynamicUnconfirmedText;
     case TK_DYN_UNSTABLE_MEMBER: return kDynamicUnstableText;
+    case TK_DYN_MODES_MISSING: return kDynamicModesMissingText;
     default: return 0;
     }
 }

@@ -2,13 +2,15 @@
 
 namespace
 {
-thread_local DWORD g_state = 1;
+thread_local CTkRandom g_generator(1);
 }
 
-int TkRand()
+int CTkRandom::Next()
 {
-    g_state = g_state * 214013u + 2531011u;
-    return static_cast<int>((g_state >> 16) & 0x7FFFu);
+    m_state = m_state * 214013u + 2531011u;
+    return static_cast<int>((m_state >> 16) & 0x7FFFu);
 }
 
-void TkSrand(UINT seed) { g_state = seed; }
+int TkRand() { return g_generator.Next(); }
+
+void TkSrand(UINT seed) { g_generator = CTkRandom(seed); }

@@ -14,3 +14,17 @@ inline constexpr int TK_RAND_MAX = 32767;
 int TkRand();
 // Restarts the sequence from `seed`.
 void TkSrand(UINT seed);
+
+// A generator of the same sequence with a state of its own: code that needs
+// numbers repeatable from a fixed seed draws them here and leaves the
+// sequence of TkRand where it is.
+class CTkRandom
+{
+public:
+    explicit CTkRandom(UINT seed) : m_state(seed) {}
+    // Next number in 0 … 32767.
+    int Next();
+
+private:
+    DWORD m_state;
+};

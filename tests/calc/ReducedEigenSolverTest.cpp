@@ -2,7 +2,8 @@
 // eigenvalues of every eigenvalue analysis unconfirmed: the stability runs
 // (sub-space iteration and direct solution) and the eigenfrequency runs
 // (sub-space iteration and whole problem) say so in their status and keep
-// an accuracy of 0.
+// an accuracy of 0. So do they when the solver's eigenvalues leave out the
+// lowest one, with a status of its own.
 
 #include "DynamicsFixture.h"
 #include "StabilityFixture.h"
@@ -98,6 +99,133 @@ TEST_P(ReducedSolver, EigenfrequenciesOfAnUnsettledSolverAreUnconfirmed)
     EXPECT_EQ(result.GetStatus(), TK_DYN_UNCONFIRMED) << c.name;
     EXPECT_GT(result.GetEigenValueCount(), 0) << c.name;
     EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+}
+
+namespace
+{
+// The Jacobi solver's results without the lowest eigenvalue: it is moved
+// far beyond every other, as though no start vector ever reached its mode.
+unsigned JacobiMissingTheLowest(CMatrix<double>& K, CMatrix<double>& M, CMatrix<double>& lambda,
+                                CMatrix<double>& X, bool* converged)
+{
+    const unsigned sweeps = SolveJacobiGeneralized(K, M, lambda, X, converged);
+    // A direction without mass or geometric stiffness comes out as 0: it is
+    // no eigenvalue the analyses take.
+    const UINT none = lambda.GetRows();
+    UINT lowest = none;
+    for (UINT i = 0; i < lambda.GetRows(); ++i)
+        if (std::fabs(lambda(i, 0)) > 1e-9 &&
+            (lowest == none || std::fabs(lambda(i, 0)) < std::fabs(lambda(lowest, 0))))
+            lowest = i;
+    if (lowest != none)
+        lambda(lowest, 0) = 1e200;
+    return sweeps;
+}
+
+struct SolverMissingTheLowest
+{
+    TK_REDUCED_EIGEN_SOLVER previous = SetReducedEigenSolver(&JacobiMissingTheLowest);
+    ~SolverMissingTheLowest() { SetReducedEigenSolver(previous); }
+};
+}  // namespace
+
+TEST_P(ReducedSolver, StabilityEigenvaluesAboveAMissedOneAreReportedAsSuch)
+{
+    // Every value kept is an eigenvalue, but the Sturm counts show one
+    // below them; more start vectors cannot bring it back here.
+    const SolverCase& c = GetParam();
+    stability_test::Column col(5.0, 1, 1, 0, 0, 1, 0, c.members);
+    col.Options().SetAutoSubdivision(false);
+    // One member has two finite factors: ask for the one left.
+    col.Options().SetNumEigenvalues(1);
+    CLoadCaseRS result;
+    SolverMissingTheLowest missing;
+    {
+        CCalcLoadCaseSSubS calc(col.lc, &result);
+    }
+    EXPECT_EQ(result.GetStatus(), kStabilityModesMissing) << c.name;
+    ASSERT_GT(result.GetEigenValueCount(), 0) << c.name;
+    EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+    EXPECT_GE(result.GetEigenValueRS(0)->GetModeNumber(), 1) << c.name;
+}
+
+TEST_P(ReducedSolver, EigenfrequenciesAboveAMissedOneAreReportedAsSuch)
+{
+    const SolverCase& c = GetParam();
+    dyn_test::DynFrame f(1.0);
+    f.Beam(6.0, c.members);
+    f.Support(f.nodes.front(), 1, 1, 0);
+    f.Support(f.nodes.back(), 0, 1, 0);
+    f.MassOnAllMembers(0.5);
+    f.sys.GetCalcOptionsObj().SetDynNumEigenvalues(2);
+    CLoadCaseRDyn result;
+    SolverMissingTheLowest missing;
+    {
+        CCalcLoadCaseDyn calc(f.lc, &result);
+    }
+    EXPECT_EQ(result.GetStatus(), TK_DYN_MODES_MISSING) << c.name;
+    ASSERT_GT(result.GetEigenValueCount(), 0) << c.name;
+    EXPECT_EQ(result.GetAccuracy(), 0.0) << c.name;
+    EXPECT_GE(result.GetEigenValueRDyn(0)->GetModeNumber(), 1) << c.name;
+}
+
+namespace
+{
+// The Jacobi solver's results with every negative eigenvalue moved far
+// beyond the others.
+unsigned JacobiMissingTheNegative(CMatrix<double>& K, CMatrix<double>& M, CMatrix<double>& lambda,
+                                  CMatrix<double>& X, bool* converged)
+{
+    const unsigned sweeps = SolveJacobiGeneralized(K, M, lambda, X, converged);
+    for (UINT i = 0; i < lambda.GetRows(); ++i)
+        if (lambda(i, 0) < -1e-9)
+            lambda(i, 0) = 1e200;
+    return sweeps;
+}
+}  // namespace
+
+TEST(ReducedSolverMissingOneSign, StabilityFactorsOfOneSignAloneAreReportedAsMissingTheOthers)
+{
+    // A column held at both ends and pushed at mid-length: one half in
+    // compression, the other in tension, so that it buckles under the load
+    // and under the reversed load alike. A solver that never yields the
+    // factors under the reversed load leaves factors of one sign that are
+    // each confirmed on their own; the counts of the other sign below them
+    // show what is missing.
+    stability_test::Frame f;
+    f.Options().SetAutoSubdivision(false);
+    CNode* a = f.Node(0.0, 0.0);
+    CNode* m = f.Node(5.0, 0.0);
+    CNode* b = f.Node(10.0, 0.0);
+    f.Member(a, m);
+    f.Member(m, b);
+    f.Support(a, 1, 1, 0);
+    f.Support(m, 0, 1, 0);
+    f.Support(b, 1, 1, 0);
+    f.NodeLoad(m, -1.0, 0.0);
+    f.sys.DivideMember(1, 8);
+    f.sys.DivideMember(0, 8);
+    f.Options().SetNumEigenvalues(3);
+    CLoadCaseRS result;
+    {
+        CCalcLoadCaseSSubS calc(f.lc, &result);
+    }
+    ASSERT_EQ(result.GetStatus(), kStabilityValid);
+    ASSERT_EQ(result.GetEigenValueCount(), 3);
+    // The lowest pair: the same factor under the load and reversed.
+    EXPECT_NEAR(result.GetEigenValueRS(0)->GetEigenValue(), -result.GetEigenValueRS(1)->GetEigenValue(),
+                1e-6 * std::fabs(result.GetEigenValueRS(0)->GetEigenValue()));
+
+    const TK_REDUCED_EIGEN_SOLVER previous = SetReducedEigenSolver(&JacobiMissingTheNegative);
+    {
+        CCalcLoadCaseSSubS calc(f.lc, &result);
+    }
+    SetReducedEigenSolver(previous);
+    EXPECT_EQ(result.GetStatus(), kStabilityModesMissing);
+    ASSERT_GT(result.GetEigenValueCount(), 0);
+    EXPECT_EQ(result.GetAccuracy(), 0.0);
+    for (int i = 0; i < result.GetEigenValueCount(); ++i)
+        EXPECT_GT(result.GetEigenValueRS(i)->GetEigenValue(), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DirectAndSubspace, ReducedSolver, ::testing::ValuesIn(kSolverCases),

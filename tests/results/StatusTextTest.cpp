@@ -1,6 +1,7 @@
 // Every status of every analysis that has a text finds it in each shipped
-// language, and the statuses of an unstable member, of an unconfirmed and
-// of a failed subdivided eigenvalue run each read as what they are.
+// language, and the statuses of an unstable member, of an unconfirmed
+// eigenvalue run, of one that missed lower eigenvalues and of a failed
+// subdivided one each read as what they are.
 
 #include "results/IQResultsDyn.h"
 #include "results/IQResultsRS.h"
@@ -40,8 +41,8 @@ const std::vector<KindCase>& Kinds()
         {"second order", LoadCaseR2StatusTextId, 8, {}, kLoadCase2StatusUnstableMember, "II:Unstable member"},
         {"linearised", LoadCaseR2linStatusTextId, 8, {}, kLoadCase2linStatusUnstableMember,
          "II':Unstable member"},
-        {"stability", StabilityStatusTextId, 11, {}, kStabilityUnstableMember, "St:Unstable member"},
-        {"dynamics", DynamicStatusTextId, 8, {}, TK_DYN_UNSTABLE_MEMBER, "Dyn:Unstable member"},
+        {"stability", StabilityStatusTextId, 12, {}, kStabilityUnstableMember, "St:Unstable member"},
+        {"dynamics", DynamicStatusTextId, 9, {}, TK_DYN_UNSTABLE_MEMBER, "Dyn:Unstable member"},
         {"group, first order", [](int s) { return GroupR1StatusTextId(s, 3); }, 6, {}, kGroup1StatusUnstableMember,
          "I:Unstable member"},
         {"group, second order", [](int s) { return GroupR2linStatusTextId(s, 2); }, 7, {},
@@ -123,6 +124,8 @@ TEST_F(StatusText, EigenvalueRunsSayWhyTheirResultsAreMissingOrUnconfirmed)
         {StabilityStatusTextId(kStabilitySubdivisionFailed), "St:The subdivided structure cannot be calculated"},
         {StabilityStatusTextId(kStabilityUnknownError), "St:unknown error"},
         {DynamicStatusTextId(TK_DYN_UNCONFIRMED), "Dyn:Eigenfrequencies not confirmed"},
+        {StabilityStatusTextId(kStabilityModesMissing), "St:Not all lowest eigenvalues found"},
+        {DynamicStatusTextId(TK_DYN_MODES_MISSING), "Dyn:Not all lowest eigenfrequencies found"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(std::string(LoadResString(c.id).GetString()), c.text);

@@ -37,3 +37,17 @@ TEST(TkRand, StaysWithinFifteenBitsAndReachesBothEnds)
     EXPECT_EQ(low, 0);
     EXPECT_EQ(high, TK_RAND_MAX);
 }
+
+TEST(TkRand, OwnGeneratorGivesTheSameSequenceAndLeavesTheSharedOneAlone)
+{
+    TkSrand(1);
+    const int first = TkRand();
+    CTkRandom own(1);
+    EXPECT_EQ(own.Next(), 41);
+    EXPECT_EQ(own.Next(), 18467);
+    EXPECT_EQ(first, 41);
+    // The shared sequence goes on where it was.
+    EXPECT_EQ(TkRand(), 18467);
+    CTkRandom zero(0);
+    EXPECT_EQ(zero.Next(), 38);
+}
