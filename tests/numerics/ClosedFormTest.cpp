@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,60 @@ double GaussDeterminant(CMatrix<double> a)
         }
     }
     return det;
+}
+
+// The expansion written as a loop: the permutations σ in lexicographic order
+// (the identity first), one running total from 0.0, each product
+// a(rows[σ(0)], cols[0]) · … multiplied from its first factor to its last.
+double ReferenceExpansion(const CMatrix<double>& a, const std::vector<UINT>& rows,
+                          const std::vector<UINT>& cols)
+{
+    std::vector<std::size_t> s(rows.size());
+    std::iota(s.begin(), s.end(), 0);
+    double total = 0.0;
+    do {
+        double prod = a(rows[s[0]], cols[0]);
+        for (std::size_t k = 1; k < s.size(); ++k)
+            prod = prod * a(rows[s[k]], cols[k]);
+        int inversions = 0;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            for (std::size_t j = i + 1; j < s.size(); ++j)
+                inversions += s[i] > s[j] ? 1 : 0;
+        total = inversions % 2 == 0 ? total + prod : total - prod;
+    } while (std::next_permutation(s.begin(), s.end()));
+    return total;
+}
+
+std::vector<UINT> IndicesWithout(UINT n, UINT skip)
+{
+    std::vector<UINT> r;
+    for (UINT i = 0; i < n; ++i)
+        if (i != skip)
+            r.push_back(i);
+    return r;
+}
+
+// Matrices whose rounding depends on the order of the terms: entries spread
+// over many binary orders, integers that cancel exactly, and signed zeros.
+CMatrix<double> Awkward(UINT n, std::mt19937_64& gen)
+{
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::uniform_int_distribution<int> e(-40, 40), small(-4, 4), kind(0, 2);
+    const int k = kind(gen);
+    CMatrix<double> m(n, n);
+    for (UINT i = 0; i < n; ++i)
+        for (UINT j = 0; j < n; ++j) {
+            const int z = small(gen);
+            m(i, j) = k == 0   ? std::ldexp(u(gen), e(gen))
+                      : k == 1 ? static_cast<double>(z)
+                               : (z == 0 ? -0.0 : z == 1 ? 0.0 : u(gen) * 1e3);
+        }
+    return m;
+}
+
+std::uint64_t Bits(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
 }
 
 int Code(auto&& f)
@@ -114,6 +173,34 @@ TEST(ClosedFormDeterminant, AgreesWithEliminationAndIsTheInverseDivisor)
             for (UINT i = 0; i < n; ++i)
                 for (UINT j = 0; j < n; ++j)
                     EXPECT_EQ(a(i, j), copy(i, j));
+        }
+}
+
+// Bit for bit the expansion with its terms in the stated order, for the
+// determinant and for every cofactor of the inverse (the adjugate entry (i, j)
+// is (−1)^(i+j) times the minor at (j, i), scaled by the reciprocal of the
+// determinant).
+TEST(ClosedFormDeterminant, EveryTermSummedInPermutationOrder)
+{
+    std::mt19937_64 gen(20240601);
+    for (UINT n = 2; n <= 6; ++n)
+        for (int trial = 0; trial < 200; ++trial) {
+            const CMatrix<double> a = Awkward(n, gen);
+            std::vector<UINT> all(n);
+            std::iota(all.begin(), all.end(), 0u);
+            const double d = ReferenceExpansion(a, all, all);
+            ASSERT_EQ(Bits(MatrixDeterminant(a)), Bits(d)) << n << " " << trial;
+            const double rd = 1.0 / d;
+            if (d == 0.0 || !std::isfinite(rd))
+                continue;
+            const CMatrix<double> inv = MatrixInverse(a);
+            for (UINT i = 0; i < n; ++i)
+                for (UINT j = 0; j < n; ++j) {
+                    const double minor =
+                        ReferenceExpansion(a, IndicesWithout(n, j), IndicesWithout(n, i));
+                    const double cofactor = (i + j) % 2 == 0 ? minor : -minor;
+                    ASSERT_EQ(Bits(inv(i, j)), Bits(rd * cofactor)) << n << " " << trial;
+                }
         }
 }
 

@@ -152,3 +152,13 @@ TEST_F(ResourceSetTest, BrokenSetKeepsThePreviousOne)
     EXPECT_EQ(LoadResString(2669), "Too many load cases");
     fs::remove_all(dir);
 }
+
+// Every test binary finds the resource sets in the source tree, also when its
+// build folder lies elsewhere (the binary's own folder has no resources then).
+TEST(TestEnvironment, ResourceFolderIsTheSourceTreesWhereverTheBuildLies)
+{
+    EXPECT_EQ(fs::path(GetResourceFolder()), fs::path(TRABECON_SOURCE_DIR) / "resources");
+    std::string error;
+    EXPECT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH, &error)) << error;
+    UnloadResourceSet();
+}
