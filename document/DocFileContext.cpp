@@ -2,6 +2,7 @@
 
 #include "loads/LCGroup.h"
 #include "loads/System.h"
+#include "platform/core/StringTable.h"
 
 #include <limits>
 
@@ -47,7 +48,7 @@ DWORD CDocFileContext::ReadCount(CArchive& ar, const char* what) const
     if (count > maxCount)
     {
         CString detail;
-        detail.Format("The number of %s (%u) is larger than the file could hold.", what,
+        detail.Format(LoadResString(IDS_DOCFILE_COUNT, kDocFileCountText).GetString(), what,
                       static_cast<unsigned>(count));
         Fail(CArchiveException::badIndex, detail);
     }
@@ -59,8 +60,9 @@ void CDocFileContext::CheckIndex(std::int64_t index, std::uint64_t count, const 
     if (index >= 0 && static_cast<std::uint64_t>(index) < count)
         return;
     CString detail;
-    detail.Format("%s refers to number %lld, but only %llu are defined before it.", what,
-                  static_cast<long long>(index), static_cast<unsigned long long>(count));
+    const CString format =
+        LoadResString(IDS_DOCFILE_INDEX, "%s refers to number %lld, but only %llu are defined before it.");
+    detail.Format(format.GetString(), what, static_cast<long long>(index), static_cast<unsigned long long>(count));
     Fail(CArchiveException::badIndex, detail);
 }
 
@@ -69,8 +71,9 @@ void CDocFileContext::CheckRange(std::int64_t value, std::int64_t lo, std::int64
     if (value >= lo && value <= hi)
         return;
     CString detail;
-    detail.Format("%s is %lld, outside the allowed range %lld to %lld.", what, static_cast<long long>(value),
-                  static_cast<long long>(lo), static_cast<long long>(hi));
+    const CString format = LoadResString(IDS_DOCFILE_RANGE, "%s is %lld, outside the allowed range %lld to %lld.");
+    detail.Format(format.GetString(), what, static_cast<long long>(value), static_cast<long long>(lo),
+                  static_cast<long long>(hi));
     Fail(CArchiveException::badIndex, detail);
 }
 

@@ -33,14 +33,14 @@ class CLCGroup;
 class CLoadCase;
 class CSPGroup;
 
-// A document file that is readable as an archive but not as a document: an
-// index out of range, an unknown kind code, an absurd count. The detail says
-// what was wrong where; GetErrorMessage gives the archive's text and the
-// detail.
 // The largest number of parts of a member, as the subdivision dialog allows
 // (1 to 1000). The parts number sizes the samples of every member result.
 inline constexpr int kMaxMemberParts = 1000;
 
+// A document file that is readable as an archive but not as a document: an
+// index out of range, an unknown kind code, an absurd count. The detail says
+// what was wrong where; GetErrorMessage gives the archive's text and the
+// detail.
 class CDocFileException : public CArchiveException
 {
 public:
@@ -49,6 +49,27 @@ public:
 
     CString m_strDetail;
 };
+
+// A structure that the file version being written cannot hold, such as a
+// superposition group nesting a later one in a version 4 file. The message
+// is the reason, naming the file that was to be written; the file itself
+// is left as it was.
+class CDocVersionException : public CException
+{
+public:
+    explicit CDocVersionException(const CString& message) : m_strMessage(message) {}
+    std::string GetErrorMessage() const override { return m_strMessage.ToStdString(); }
+
+    CString m_strMessage;
+};
+
+// The details of a refused document file, in the string tables: a count
+// (what, count), an index (what, index, how many there are), a value out of
+// its range (what, value, lowest, highest).
+inline constexpr UINT IDS_DOCFILE_COUNT = 3041;
+inline constexpr UINT IDS_DOCFILE_INDEX = 3042;
+inline constexpr UINT IDS_DOCFILE_RANGE = 3043;
+inline constexpr const char* kDocFileCountText = "The number of %s (%u) is larger than the file could hold.";
 
 struct CDocFileContext
 {

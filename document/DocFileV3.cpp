@@ -131,7 +131,7 @@ private:
         const WORD count = Word();
         if (count * recordSize > m_ctx.maxCount)
             m_ctx.Fail(CArchiveException::badIndex,
-                       What("The number of %s (%u) is larger than the file could hold.", what,
+                       What(LoadResString(IDS_DOCFILE_COUNT, kDocFileCountText).GetString(), what,
                             static_cast<unsigned>(count)));
         return count;
     }

@@ -32,3 +32,15 @@ CString CPrintOptions::ReadHeadText()
         return CString();
     return text;
 }
+
+CString CPrintOptions::LoadCaseSelectionName(const CString& groupName, const CString& loadCaseName)
+{
+    return groupName + " / " + loadCaseName;
+}
+
+bool CPrintOptions::IsLoadCaseSelectionName(const CString& storedName, const CString& groupName,
+                                            const CString& loadCaseName)
+{
+    return storedName == LoadCaseSelectionName(groupName, loadCaseName) ||
+           storedName == groupName + "/" + loadCaseName;
+}

@@ -61,6 +61,17 @@ public:
     // "Chinese"); empty when none is set.
     static CString ReadApplicationLanguage();
 
+    // The name under which the load-case selection keeps a load case: the
+    // group's name, " / " and the load case's name. Every selection entry is
+    // written in this form.
+    static CString LoadCaseSelectionName(const CString& groupName, const CString& loadCaseName);
+    // Whether a stored selection name names the load case `loadCaseName` of
+    // the group `groupName` (case-sensitive). Besides the written form it
+    // accepts the group's name and the load case's name joined by a bare
+    // "/", which documents may hold as the selection of their starting model.
+    static bool IsLoadCaseSelectionName(const CString& storedName, const CString& groupName,
+                                        const CString& loadCaseName);
+
     // --- page set-up ---------------------------------------------------------
     CString m_strProject;
     CString m_strHeadText;

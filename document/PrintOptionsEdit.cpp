@@ -7,6 +7,9 @@
 #include "platform/core/Profile.h"
 #include "platform/core/UiServices.h"
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 constexpr const char* kTemplateMachineKey = "Software\\Kelvaro\\Trabecon\\6.0\\";
@@ -39,6 +42,8 @@ SPrintSheetValues BuildPrintSheetValues(const CTKDoc& doc, int loadCase, int lcG
     sheet.values.m_listSP.RemoveAll();
 
     const int lcgCount = static_cast<int>(sys.GetLCGroupCount());
+    // Group and load-case name of each load-case entry.
+    std::vector<std::pair<CString, CString>> names;
     for (int g = 0; g < lcgCount; ++g)
     {
         const CLCGroup* group = sys.GetLCGroupAt(g);
@@ -46,7 +51,9 @@ SPrintSheetValues BuildPrintSheetValues(const CTKDoc& doc, int loadCase, int lcG
         {
             if (g == lcGroup && c == loadCase)
                 sheet.nCurrentLoadCase = static_cast<int>(sheet.loadCases.size());
-            sheet.loadCases.push_back({*group->GetName() + " / " + group->GetLoadCasePtr(c)->GetName(), g, c, false});
+            const CString& name = group->GetLoadCasePtr(c)->GetName();
+            names.emplace_back(*group->GetName(), name);
+            sheet.loadCases.push_back({CPrintOptions::LoadCaseSelectionName(*group->GetName(), name), g, c, false});
         }
     }
     for (POSITION pos = options.m_listLC.GetHeadPosition(); pos;)
@@ -54,9 +61,10 @@ SPrintSheetValues BuildPrintSheetValues(const CTKDoc& doc, int loadCase, int lcG
         const CPrintOptions::SLC_INDEX& stored = options.m_listLC.GetNext(pos);
         if (!stored.bSelected)
             continue;
-        for (auto& element : sheet.loadCases)
-            if (element.strName == stored.strName)
+        for (size_t i = 0; i < sheet.loadCases.size(); ++i)
+            if (CPrintOptions::IsLoadCaseSelectionName(stored.strName, names[i].first, names[i].second))
             {
+                auto& element = sheet.loadCases[i];
                 element.nLCGroup = stored.nLCGroup;
                 element.nLoadCase = stored.nLoadCase;
                 element.bSelected = true;

@@ -34,7 +34,6 @@ constexpr UINT IDS_DEFAULT_LCG_VARIABLE = 2685;
 constexpr UINT IDS_DEFAULT_LC_PERMANENT = 2686;
 constexpr UINT IDS_DEFAULT_LC_VARIABLE = 2687;
 constexpr UINT IDS_DEFAULT_SPG = 2688;
-constexpr UINT IDS_DEFAULT_PRINT_LC = 2689;
 constexpr UINT IDS_DEFAULT_STRUCTURE = 2690;
 
 constexpr const char* kMaterialKey = "Software\\Kelvaro\\Trabecon6\\6.0\\Material";
@@ -212,7 +211,7 @@ CTKDoc::CTKDoc()
     results->AddLCGEntry(new CLCGEntry(results, 1.5, 0.0, variable));
 
     CPrintOptions::SLC_INDEX selected;
-    selected.strName = DefaultText(IDS_DEFAULT_PRINT_LC, "Imposed loads/Imposed load 1");
+    selected.strName = CPrintOptions::LoadCaseSelectionName(*variable->GetName(), variable->GetLoadCasePtr(0)->GetName());
     selected.nLCGroup = 1;
     selected.nLoadCase = 0;
     selected.bSelected = true;

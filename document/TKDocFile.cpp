@@ -113,8 +113,8 @@ constexpr const char* kCannotOpen = "The document cannot be opened.";
 constexpr const char* kCannotSave = "The document cannot be saved.";
 
 // Whether the reason already names the document by its full path, as file
-// and archive errors name their files; a reason about another file (a
-// temporary one) does not.
+// and archive errors name their files (a save names the file saved, not the
+// temporary it writes through); a reason about another file does not.
 bool NamesFile(const std::string& reason, const char* path)
 {
     std::error_code ec;

@@ -20,13 +20,17 @@
 #include "loads/SPGEntry.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
+#include "platform/core/StringTable.h"
 
 namespace
 {
 
+constexpr UINT IDS_VERSION4_NESTING = 3040; // file, group, the later group it nests
+constexpr UINT IDS_UNNAMED_FILE = 2968;
+
 // A superposition group may nest only groups stored before it: the readers
 // of these versions resolve an entry while its group is read. A structure
-// that nests a later group is refused before anything is written.
+// that nests a later group is refused before any record is written.
 void CheckNestingOrder(CSystem& sys, CArchive& ar)
 {
     for (int g = 0; g < static_cast<int>(sys.GetSPGroupCount()); ++g)
@@ -37,13 +41,17 @@ void CheckNestingOrder(CSystem& sys, CArchive& ar)
             const CSPGroup* nested = group.GetSPGEntryPtr(e)->GetSPGroupPtr();
             if (sys.FindSPGroup(nested) <= g)
                 continue;
-            CString detail;
-            detail.Format("The superposition group \"%s\" contains the group \"%s\", which stands after it; "
-                          "a version 4 file cannot hold this order.",
-                          group.GetName()->GetString(), nested->GetName()->GetString());
-            const CString name = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
-            throw CDocFileException(CArchiveException::genericException, detail,
-                                    name.IsEmpty() ? nullptr : name.ToStdString().c_str());
+            // The archive's file reports the file being saved (CSafeSave).
+            CString name = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
+            if (name.IsEmpty())
+                name = LoadResString(IDS_UNNAMED_FILE, "the file");
+            const CString format = LoadResString(
+                IDS_VERSION4_NESTING, "%s was not written: the superposition group \"%s\" contains the group \"%s\", "
+                                      "which stands after it, and a version 4 file cannot hold this order.");
+            CString message;
+            message.Format(format.GetString(), name.GetString(), group.GetName()->GetString(),
+                           nested->GetName()->GetString());
+            throw CDocVersionException(message);
         }
     }
 }

@@ -77,7 +77,10 @@ bool ParseLine(const std::string& line, int kind, CGeneratorGroupEntry& entry)
     CGeneratorGroupEntry read = entry;
     if (fields.size() > 1)
     {
+        // The rule counts only when a ";" closes it.
         const std::string rule = Trimmed(fields[1]);
+        if (fields.size() == 2 && !rule.empty())
+            return false;
         if (rule == "add")
             read.rule = 0;
         else if (rule == "ex")
@@ -93,10 +96,24 @@ bool ParseLine(const std::string& line, int kind, CGeneratorGroupEntry& entry)
         read.rule = 0;
     if (kind == 1)
     {
-        // name;rule;psi0;psi1;psi2;class
-        if (fields.size() != 6 || !ReadDouble(fields[2], read.psi0) || !ReadDouble(fields[3], read.psi1) ||
-            !ReadDouble(fields[4], read.psi2) || !ReadClass(fields[5], read.kled))
+        // name;rule;psi0;psi1;psi2;class - a line that ends after psi2 has
+        // class 1.
+        if (fields.size() < 5 || !ReadDouble(fields[2], read.psi0) || !ReadDouble(fields[3], read.psi1) ||
+            !ReadDouble(fields[4], read.psi2))
             return false;
+        read.kled = 0;
+        // The class is the whole rest of the line after the fifth ";".
+        std::string classField;
+        for (size_t i = 5; i < fields.size(); ++i)
+            classField += (i > 5 ? ";" : "") + fields[i];
+        if (fields.size() > 5 && !ReadClass(classField, read.kled))
+        {
+            // A class that is none gives class 1 as well; the rule and the
+            // combination values the line gave stay.
+            read.kled = 0;
+            entry = read;
+            return false;
+        }
     }
     entry = read;
     return true;

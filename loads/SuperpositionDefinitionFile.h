@@ -10,13 +10,18 @@
 //   [G] name;rule;          (the rule is always additive)
 //   [Q] name;rule;psi0;psi1;psi2;class
 //   [A] name;rule;
-// The rule word is "add" or "ex"; numbers take "." or "," as the decimal
-// separator; the class is the load-duration class 1 … 6. A [G] or [A] line
-// carries no combination values and no class of its own and gets the
-// defaults of its kind. A line that cannot be read completely (unknown rule
-// word, a number that is not one, a class outside 1 … 6, more than
-// kMaxDefinitionLineLength characters) still gives its group, with the
-// defaults of its kind, and is reported by its line number.
+// The rule word is "add" or "ex" and counts only when a ";" follows it; a
+// [G] or [A] line may end after its name or leave the rule empty (additive).
+// Numbers take "." or "," as the decimal separator; the class is the
+// load-duration class 1 … 6, and a [Q] line that ends after psi2 has class 1.
+// A [G] or [A] line carries no combination values and no class of its own
+// and gets the defaults of its kind. A line that cannot be read completely
+// is reported by its line number and still gives its group: with a class
+// that is none (not 1 … 6, or more after it) the group keeps its rule and
+// combination values and gets class 1; otherwise (a rule word that is
+// unknown or not closed by ";", a number that is not one, missing combination
+// values, more than kMaxDefinitionLineLength characters) it gets the
+// defaults of its kind.
 
 #include <string>
 #include <vector>

@@ -70,12 +70,10 @@ std::vector<SSelectedLoadCase> FindSelectedLoadCases(const CPrintOptions& option
             const CLCGroup* group = system.GetLCGroupAt(g);
             for (int l = 0; l < group->GetLoadCaseCount() && !matched; ++l)
             {
-                CString name = GroupName(group);
-                name += " / ";
-                name += group->GetLoadCasePtr(l)->GetName();
-                if (name.Compare(entry.strName.GetString()) == 0)
+                const CString& loadCaseName = group->GetLoadCasePtr(l)->GetName();
+                if (CPrintOptions::IsLoadCaseSelectionName(entry.strName, GroupName(group), loadCaseName))
                 {
-                    found.push_back({name, g, l});
+                    found.push_back({CPrintOptions::LoadCaseSelectionName(GroupName(group), loadCaseName), g, l});
                     matched = true;
                 }
             }

@@ -41,7 +41,7 @@ struct SSelectedLoadCase
 };
 
 // The selection's load cases that still exist under their names
-// (group name + " / " + load-case name), in the selection's order; the
+// (CPrintOptions::IsLoadCaseSelectionName), in the selection's order; the
 // stored indexes are not trusted.
 std::vector<SSelectedLoadCase> FindSelectedLoadCases(const CPrintOptions& options, const CSystem& system);
 

@@ -14,12 +14,12 @@
 #include "platform/core/String.h"
 
 // A message code of the design, in the order the checks add them (a code may
-// occur more than once). Pairs are "not fulfilled / fulfilled":
-//   1/2 serviceability (not fulfilled at utilisation >= 1), 3/4 net-section
-//   equivalent stress, 5/6 net-section normal stress, 8/9 normal stress,
-//   10/11 equivalent stress, 14/15 shear stress, 16/17 web b/t,
-//   18/19 flange b/t, 26/27 flexural buckling, 28/29 lateral-torsional
-//   buckling (the others not fulfilled at utilisation > 1);
+// occur more than once). Pairs are "not fulfilled / fulfilled", each not
+// fulfilled at a utilisation above 1 (exactly 1 is fulfilled):
+//   1/2 serviceability, 3/4 net-section equivalent stress, 5/6 net-section
+//   normal stress, 8/9 normal stress, 10/11 equivalent stress, 14/15 shear
+//   stress, 16/17 web b/t, 18/19 flange b/t, 26/27 flexural buckling,
+//   28/29 lateral-torsional buckling;
 //   20/21 no compression in the web / flange (limit 1.0e6), 22 a b/t
 //   utilisation of 1.0e6, 49/50 the web / flange b/t limit could not be
 //   determined (edge-stress ratio outside -1 … 1): not checkable;

@@ -498,6 +498,7 @@ CSafeSave::CSafeSave(const char* path)
     if (!m_file.OpenTemporaryBeside(m_target.c_str(), &error, m_existed ? 0600 : 0666))
         AfxThrowFileException(error.m_cause, error.m_lOsError, FullPath(m_target.c_str()).c_str());
     m_temporary = m_file.GetFilePath().ToStdString();
+    m_file.SetFilePath(FullPath(path).c_str());
     // The lock lives on a descriptor of its own, so that it outlasts the
     // closing of the file until the rename.
     m_lockFd = ::fcntl(m_file.GetHandle(), F_DUPFD_CLOEXEC, 0);
@@ -547,7 +548,14 @@ void CSafeSave::Commit()
     }
     m_file.Flush();
     m_file.Close();
-    CFile::Rename(m_temporary.c_str(), m_target.c_str());
+    try
+    {
+        CFile::Rename(m_temporary.c_str(), m_target.c_str());
+    }
+    catch (const CFileException& e)
+    {
+        AfxThrowFileException(e.m_cause, e.m_lOsError, m_file.GetFilePath().GetString());
+    }
     m_temporary.clear();
     ::close(m_lockFd);
     m_lockFd = -1;

@@ -126,6 +126,9 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     // Full path of the open (or last opened) file.
     CString GetFilePath() const { return m_strFilePath; }
+    // Sets the path the file reports (GetFilePath, the file names of its
+    // exceptions) without touching the open file.
+    void SetFilePath(const char* path) { m_strFilePath = CString(path != nullptr ? path : ""); }
     // The last component of the path: "frame.tkf".
     CString GetFileName() const;
     // The file name without its extension: "frame".
@@ -150,6 +153,9 @@ private:
 // Without Commit (an exception while writing) the destructor removes the
 // temporary file and the target stays as it was.
 //
+// - The file written to reports the path given (made absolute, links not
+//   resolved) as its own, so that a failure while writing, and an archive
+//   over it, names the file the user saves, never the hidden temporary.
 // - A target reached through symbolic links is saved at the file the links
 //   lead to; the links stay links.
 // - An existing target that is read-only (no write permission for anyone, or

@@ -199,3 +199,11 @@ CString LoadResString(UINT id)
     text.LoadString(id);
     return text;
 }
+
+CString LoadResString(UINT id, const char* fallback)
+{
+    CString text;
+    if (text.LoadString(id) && !text.IsEmpty())
+        return text;
+    return CString(fallback);
+}

@@ -58,3 +58,6 @@ bool LookupResourceString(UINT id, std::string& text);
 BOOL AfxLoadString(UINT id, CString& text);
 // The text, or an empty string when absent.
 CString LoadResString(UINT id);
+// The text, or `fallback` (the English text) when the current set lacks it
+// or no set is loaded.
+CString LoadResString(UINT id, const char* fallback);

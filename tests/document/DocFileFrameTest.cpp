@@ -21,11 +21,13 @@
 #include "model/TimberJoint.h"
 #include "model/CrossSection.h"
 #include "model/Material.h"
+#include "platform/core/StringTable.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 using doctest::DocTest;
 
@@ -265,6 +267,49 @@ TEST_F(FrameTest, ContextLookUpsNameTheBadIndex)
         }
     }
     EXPECT_THROW(ctx.NodeAt(0, "support 0: node"), CDocFileException);
+}
+
+TEST_F(FrameTest, DetailsOfARefusedFileAreInTheProgramsLanguage)
+{
+    CSystem s;
+    FillHeader(s);
+    const std::string path = Path("ctx.bin");
+    WriteBytes(path, {0});
+    CFile file(path.c_str(), CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    CDocFileContext ctx(ar, 603, s, nullptr);
+    auto detail = [](const std::function<void()>& look) {
+        try
+        {
+            look();
+        }
+        catch (const CDocFileException& e)
+        {
+            return e.m_strDetail;
+        }
+        return CString("not refused");
+    };
+    setenv("TRABECON_RESOURCE_DIR", (std::filesystem::path(TRABECON_SOURCE_DIR) / "resources").c_str(), 1);
+    struct Case
+    {
+        const char* set;
+        const char* index;
+        const char* range;
+    };
+    const Case cases[] = {
+        {RESOURCE_SET_GERMAN, "Stab 1: Material verweist auf Nummer 5, davor sind aber nur 2 definiert.",
+         "Stab 1: Teile ist 0 und liegt außerhalb des zulässigen Bereichs von 1 bis 1000."},
+        {RESOURCE_SET_ENGLISH, "Stab 1: Material refers to number 5, but only 2 are defined before it.",
+         "Stab 1: Teile is 0, outside the allowed range 1 to 1000."},
+    };
+    for (const Case& c : cases)
+    {
+        std::string error;
+        ASSERT_TRUE(LoadResourceSet(c.set, &error)) << error;
+        EXPECT_EQ(detail([&] { ctx.MaterialAt(5, "Stab 1: Material"); }), CString(c.index)) << c.set;
+        EXPECT_EQ(detail([&] { ctx.CheckRange(0, 1, kMaxMemberParts, "Stab 1: Teile"); }), CString(c.range)) << c.set;
+    }
+    UnloadResourceSet();
 }
 
 TEST_F(FrameTest, VersionDispatch)

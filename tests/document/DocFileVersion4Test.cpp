@@ -933,9 +933,27 @@ TEST_F(Version4Test, WriterRefusesAGroupThatNestsALaterOne)
     EXPECT_EQ(text.Find("Cannot save file due to following reason:\n"), 0);
     EXPECT_NE(text.Find("\"Innen\""), -1) << text.GetString();
     EXPECT_NE(text.Find("\"Spaet\""), -1) << text.GetString();
+    // The file the user saves and the real reason; not the temporary file it
+    // is written through, not a complaint about a file format.
+    EXPECT_NE(text.Find(std::filesystem::absolute(target).string().c_str()), -1) << text.GetString();
+    EXPECT_EQ(text.Find(".tmp"), -1) << text.GetString();
+    EXPECT_EQ(text.Find("Unexpected file format"), -1) << text.GetString();
     EXPECT_FALSE(std::filesystem::exists(target));
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(target).parent_path()))
+    {
         EXPECT_EQ(entry.path().filename().string().find("refused"), std::string::npos) << entry.path();
+        EXPECT_NE(entry.path().extension(), std::filesystem::path(".tmp")) << entry.path();
+    }
+
+    // In the German set the reason is German.
+    std::string error;
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_GERMAN, &error)) << error;
+    m_ui.AnswerSaveFile(target.c_str());
+    EXPECT_FALSE(ExportVersion403(doc));
+    ASSERT_EQ(m_ui.GetMessages().size(), 2u);
+    const CString german = m_ui.GetMessages()[1].text;
+    EXPECT_NE(german.Find("Überlagerungsgruppe \"Innen\""), -1) << german.GetString();
+    EXPECT_NE(german.Find(std::filesystem::absolute(target).string().c_str()), -1) << german.GetString();
 }
 
 TEST_F(Version4Test, SaveAsVersion4CommandWritesACopy)

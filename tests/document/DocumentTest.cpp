@@ -4,12 +4,14 @@
 #include "tests/document/DocTestFixture.h"
 
 #include "document/PrintOptions.h"
+#include "document/PrintOptionsEdit.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
 #include "model/CrossSection.h"
 #include "model/Material.h"
+#include "platform/core/StringTable.h"
 
 #include <filesystem>
 #include <fstream>
@@ -130,9 +132,31 @@ TEST_F(DocTest, BuiltInDefaultsWithoutDatabase)
     EXPECT_EQ(po.m_listLC.GetHead().nLCGroup, 1);
     EXPECT_EQ(po.m_listLC.GetHead().nLoadCase, 0);
     EXPECT_TRUE(po.m_listLC.GetHead().bSelected);
+    EXPECT_EQ(po.m_listLC.GetHead().strName, *g1.GetName() + " / " + g1.GetLoadCase(0)->GetName());
 
     EXPECT_FALSE(doc.IsSnapOn());
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocTest, PrintSheetOfANewDocumentSelectsTheImposedLoadCase)
+{
+    NoDatabase();
+    setenv("TRABECON_RESOURCE_DIR", (std::filesystem::path(TRABECON_SOURCE_DIR) / "resources").c_str(), 1);
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
+    {
+        std::string error;
+        ASSERT_TRUE(LoadResourceSet(set, &error)) << error;
+        CTKDoc doc;
+        const SPrintSheetValues sheet = BuildPrintSheetValues(doc, -1, -1, -1);
+        std::vector<CString> selected;
+        for (const auto& e : sheet.loadCases)
+            if (e.bSelected)
+                selected.push_back(e.strName);
+        const CLCGroup& imposed = *doc.GetSystem().GetLCGroupAt(1);
+        EXPECT_EQ(selected, std::vector<CString>{*imposed.GetName() + " / " + imposed.GetLoadCase(0)->GetName()})
+            << set;
+        UnloadResourceSet();
+    }
 }
 
 TEST_F(DocTest, ConstructionForLoadingOpensNoDatabase)

@@ -87,6 +87,21 @@ TEST_F(PrintOptionsEditTest, SheetOpensOnTheItemAndMatchesSelectionsByNameAndKin
     EXPECT_EQ(BuildPrintSheetValues(m_doc, 5, 0, -1).nCurrentLoadCase, -1);
 }
 
+TEST_F(PrintOptionsEditTest, StoredNamesWithABareSlashSelectTheirLoadCase)
+{
+    CPrintOptions& options = m_doc.GetPrintOptions();
+    options.m_listLC.RemoveAll();
+    options.m_listLC.AddTail({"G/b", 0, 1, true});
+    options.m_listLC.AddTail({"H /c", 1, 0, true}); // neither form
+    SPrintSheetValues sheet = BuildPrintSheetValues(m_doc, -1, -1, -1);
+    EXPECT_EQ(Selected(sheet), std::vector<CString>{"G / b"});
+
+    // OK writes the selection in the one form.
+    ApplyPrintSheetValues(m_doc, sheet);
+    ASSERT_EQ(options.m_listLC.GetCount(), 1);
+    EXPECT_EQ(options.m_listLC.GetHead().strName, CString("G / b"));
+}
+
 TEST_F(PrintOptionsEditTest, OkTakesOverValuesAndOnlySelectedElements)
 {
     CPrintOptions& options = m_doc.GetPrintOptions();

@@ -36,12 +36,44 @@ TEST(SuperpositionDefinitions, ReadsEachKindWithItsFieldsAndDefaults)
     EXPECT_EQ(d.lists[0][0].psi0, 1.0);
     EXPECT_EQ(d.lists[0][0].kled, 0);
 
+    // "Impact;ex": a rule word without the ";" that closes it is not taken.
     ASSERT_EQ(d.lists[2].size(), 2u);
-    EXPECT_EQ(d.lists[2][0].rule, 1);
+    EXPECT_EQ(d.lists[2][0].name, CString("Impact"));
+    EXPECT_EQ(d.lists[2][0].rule, 0);
     EXPECT_EQ(d.lists[2][0].kled, 4);
     EXPECT_EQ(d.lists[2][1].name, CString("Quake"));
     EXPECT_EQ(d.lists[2][1].rule, 0);
-    EXPECT_TRUE(d.badLines.empty()); // the empty line is skipped, not an entry
+    // The empty line is skipped, not an entry; "Impact;ex" is reported.
+    EXPECT_EQ(d.badLines, std::vector<int>{9});
+}
+
+TEST(SuperpositionDefinitions, AClassThatIsMissingOrNoneGivesClassOneAndKeepsTheLine)
+{
+    struct Case
+    {
+        const char* line;
+        bool reported;
+    };
+    const Case table[] = {
+        {"Snow;ex;0,5;0,2;0", false}, // the line ends after psi2
+        {"Snow;ex;0,5;0,2;0;", true}, // empty class
+        {"Snow;ex;0,5;0,2;0;7", true},
+        {"Snow;ex;0,5;0,2;0;0", true},
+        {"Snow;ex;0,5;0,2;0;3;", true}, // more after the class
+    };
+    for (const Case& c : table)
+    {
+        const CSuperpositionDefinitions d = ParseSuperpositionDefinitions(std::string("#Q\n") + c.line + "\n");
+        EXPECT_EQ(d.badLines, c.reported ? std::vector<int>{2} : std::vector<int>{}) << c.line;
+        ASSERT_EQ(d.lists[1].size(), 1u) << c.line;
+        const CGeneratorGroupEntry& e = d.lists[1][0];
+        EXPECT_EQ(e.name, CString("Snow")) << c.line;
+        EXPECT_EQ(e.rule, 1) << c.line;
+        EXPECT_NEAR(e.psi0, 0.5, kExact) << c.line;
+        EXPECT_NEAR(e.psi1, 0.2, kExact) << c.line;
+        EXPECT_NEAR(e.psi2, 0.0, kExact) << c.line;
+        EXPECT_EQ(e.kled, 0) << c.line; // class 1
+    }
 }
 
 TEST(SuperpositionDefinitions, BadLinesAreListedAndGetTheDefaultsOfTheirKind)
@@ -55,12 +87,12 @@ TEST(SuperpositionDefinitions, BadLinesAreListedAndGetTheDefaultsOfTheirKind)
     const Case table[] = {
         {"Snow;maybe;0,5;0,2;0;3", 1}, // rule word
         {"Snow;add;abc;0,2;0;3", 1},   // number
-        {"Snow;add;0,5;0,2;0;7", 1},   // class
-        {"Snow;add;0,5;0,2;0;0", 1},   // class
-        {"Snow;add;0,5;0,2;0", 1},     // class missing
-        {"Snow;add;0,5;0,2;0;3;", 1},  // class with more after it
+        {"Snow;add;0,5;0,2", 1},       // psi2 missing
+        {"Snow;ex", 1},                // rule word without its ";"
         {"Snow", 1},                   // no fields
         {"Impact;exclusive;", 2},      // rule word
+        {"Impact;ex", 2},              // rule word without its ";"
+        {"Impact;add", 2},             // rule word without its ";"
     };
     for (const Case& c : table)
     {

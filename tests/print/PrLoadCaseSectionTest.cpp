@@ -3,9 +3,14 @@
 // the printout.
 
 #include "document/PrintOptions.h"
+#include "document/TKDoc.h"
+#include "platform/core/StringTable.h"
 #include "print/PrLoadCaseSection.h"
 #include "tests/print/DumpFixture.h"
 #include "tests/print/ReportFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -79,6 +84,37 @@ TEST_F(LoadCaseSectionFixture, SameLoadCaseNameInTwoGroupsIsToldApartByTheGroup)
 
     EXPECT_TRUE(Print());
     EXPECT_EQ(AllTexts(), (std::vector<std::string>{T("PR_SEC_LF"), LoadCaseTitle("G2"), LoadCaseTitle("G1")}));
+}
+
+TEST_F(LoadCaseSectionFixture, NamesWithABareSlashAreFoundAsWell)
+{
+    Select("G2/LF1");
+    Select("G1 /LF1"); // neither form
+    const std::vector<SSelectedLoadCase> found = FindSelectedLoadCases(options, frame.sys);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].group, 1);
+    EXPECT_EQ(found[0].name, CString("G2 / LF1"));
+}
+
+TEST(LoadCaseSelection, ANewDocumentPrintsItsImposedLoadCaseInEveryLanguage)
+{
+    CScriptedUiServices ui;
+    CUiServicesScope scope{ui};
+    setenv("TRABECON_RESOURCE_DIR", (std::filesystem::path(TRABECON_SOURCE_DIR) / "resources").c_str(), 1);
+    for (const char* set : {"", RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH, RESOURCE_SET_CHINESE})
+    {
+        std::string error;
+        if (*set != '\0')
+            ASSERT_TRUE(LoadResourceSet(set, &error)) << error;
+        CTKDoc document;
+        const std::vector<SSelectedLoadCase> found =
+            FindSelectedLoadCases(document.GetPrintOptions(), document.GetSystem());
+        ASSERT_EQ(found.size(), 1u) << set;
+        EXPECT_EQ(found[0].group, 1) << set;
+        EXPECT_EQ(found[0].loadCase, 0) << set;
+        EXPECT_EQ(document.GetPrintOptions().m_listLC.GetHead().strName, found[0].name) << set;
+        UnloadResourceSet();
+    }
 }
 
 TEST_F(LoadCaseSectionFixture, BlocksRunInTheirOrderUnderTheirOptions)

@@ -265,6 +265,29 @@ TEST_F(FileTest, SafeSaveReplacesTheTargetOnlyOnCommit)
     EXPECT_EQ(EntriesIn(m_dir), 1u);
 }
 
+TEST_F(FileTest, SafeSaveFileReportsTheTargetNotItsTemporary)
+{
+    fs::create_directory(m_dir / "real");
+    fs::create_symlink("real/frame.tkf", m_dir / "link.tkf");
+    const std::pair<const char*, std::string> cases[] = {{"frame.tkf", PathOf("frame.tkf")},
+                                                         {"link.tkf", PathOf("link.tkf")}};
+    for (const auto& [name, target] : cases)
+    {
+        CSafeSave save(PathOf(name).c_str());
+        EXPECT_EQ(save.GetFile().GetFilePath(), CString(target.c_str())) << name;
+        // A failure of the open file names the target.
+        try
+        {
+            save.GetFile().Seek(-1, CFile::begin);
+            ADD_FAILURE() << "a seek before the start succeeded";
+        }
+        catch (const CFileException& e)
+        {
+            EXPECT_EQ(e.m_strFileName, CString(target.c_str())) << name;
+        }
+    }
+}
+
 TEST_F(FileTest, SafeSaveRefusesAReadOnlyFileAndLeavesItAsItWas)
 {
     for (const unsigned mode : {0444u, 0400u, 0440u})

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/core/ScriptedUiServices.h"
 
@@ -122,6 +125,42 @@ TEST_F(ResourceSetTest, LoadStringReadsTheCurrentLanguage)
     EXPECT_NE(error.find("tkfra"), std::string::npos);
     EXPECT_EQ(GetResourceSetName(), RESOURCE_SET_GERMAN);
     EXPECT_EQ(LoadResString(2691), "Druckoptionen");
+}
+
+TEST_F(ResourceSetTest, EverySetHoldsEveryStringOfTheEnglishSet)
+{
+    // The ids of the current set's string table.
+    auto ids = [] {
+        std::vector<UINT> found;
+        for (UINT id = 0; id < 65536; ++id)
+        {
+            std::string text;
+            if (LookupResourceString(id, text))
+                found.push_back(id);
+        }
+        return found;
+    };
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_ENGLISH));
+    const std::vector<UINT> english = ids();
+    ASSERT_FALSE(english.empty());
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_CHINESE})
+    {
+        ASSERT_TRUE(LoadResourceSet(set));
+        const std::vector<UINT> own = ids();
+        std::vector<UINT> missing;
+        std::set_difference(english.begin(), english.end(), own.begin(), own.end(), std::back_inserter(missing));
+        EXPECT_TRUE(missing.empty()) << set << " lacks " << ::testing::PrintToString(missing);
+    }
+
+    // The messages of the dialogs' number entry are German in the German set.
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_GERMAN));
+    EXPECT_EQ(LoadResString(61714, "Please enter an integer between %1 and %2."),
+              CString("Geben Sie eine ganze Zahl zwischen %1 und %2 ein."));
+    // A text the set lacks falls back to the one given.
+    EXPECT_EQ(LoadResString(1, "fallback"), CString("fallback"));
+    UnloadResourceSet();
+    EXPECT_EQ(LoadResString(61714, "Please enter an integer between %1 and %2."),
+              CString("Please enter an integer between %1 and %2."));
 }
 
 TEST_F(ResourceSetTest, MessageBoxById)

@@ -142,3 +142,43 @@ TEST_F(RangeCheck, FloatFormsCompareTheFloatMember)
     EXPECT_THROW(DDV_InsideFloat(&save, f, 0.0f, 0.1f), CUserException);
     EXPECT_NO_THROW(DDV_InsideFloat(&save, f, 0.0f, 0.2f));
 }
+
+// The messages of the number entry come from the string table of the set the
+// program runs in.
+TEST(NumberEntryMessages, AreTheTextsOfTheLanguageSet)
+{
+    EnsureApplication();
+    setenv("TRABECON_RESOURCE_DIR", (std::filesystem::path(TRABECON_SOURCE_DIR) / "resources").c_str(), 1);
+    struct Case
+    {
+        const char* set;
+        const char* integerRange;
+        const char* valueRange;
+    };
+    const Case cases[] = {
+        {RESOURCE_SET_GERMAN, "Geben Sie eine ganze Zahl zwischen 1 und 5 ein.",
+         "Geben Sie einen Wert zwischen -1 und 1 ein."},
+        {RESOURCE_SET_ENGLISH, "Please enter an integer between 1 and 5.", "Please enter a value between -1 and 1."},
+        {RESOURCE_SET_CHINESE, "请输入一个介于 1 和 5 之间的整数。", "Please enter a value between -1 and 1."},
+    };
+    for (const Case& c : cases)
+    {
+        std::string error;
+        ASSERT_TRUE(LoadResourceSet(c.set, &error)) << error;
+        for (UINT id : {AFX_IDP_PARSE_INT, AFX_IDP_PARSE_REAL, AFX_IDP_PARSE_INT_RANGE, AFX_IDP_PARSE_REAL_RANGE,
+                        AFX_IDP_PARSE_STRING_SIZE, AFX_IDP_PARSE_UINT, IDS_RANGE_BETWEEN, IDS_RANGE_BELOW,
+                        IDS_RANGE_ABOVE})
+            EXPECT_FALSE(LoadResString(id).IsEmpty()) << c.set << " " << id;
+        CScriptedUiServices ui;
+        CUiServicesScope scope{ui};
+        CWnd wnd;
+        CDataExchange save(&wnd, TRUE);
+        EXPECT_THROW(DDV_MinMaxInt(&save, 7, 1, 5), CUserException);
+        double value = 1.5;
+        EXPECT_THROW(DDV_Between(&save, value, -1.0, 1.0), CUserException);
+        ASSERT_EQ(ui.GetMessages().size(), 2u);
+        EXPECT_EQ(ui.GetMessages()[0].text, CString(c.integerRange)) << c.set;
+        EXPECT_EQ(ui.GetMessages()[1].text, CString(c.valueRange)) << c.set;
+    }
+    UnloadResourceSet();
+}
