@@ -10,10 +10,10 @@
 // names) is rebuilt lazily when its stamp lags the model stamp.
 //
 // An object's index is its position in its array; removal renumbers the
-// objects behind it. Between structures, nodes, members, supports and
-// linkages are matched by index, sections and materials by ID, groups by
-// name. Every index outside its array raises the invalid-argument exception
-// before anything changes.
+// objects behind it. Between structures, nodes, members, supports, linkages
+// and groups are matched by index, sections and materials by ID. Every index
+// outside its array raises the invalid-argument exception before anything
+// changes.
 
 #include "loads/SysHelper.h"
 #include "model/CalcOptions.h"
@@ -26,6 +26,8 @@
 #include "results/LoadCaseR1.h"
 #include "results/SystemR1.h"
 #include "results/SystemR2.h"
+
+#include <unordered_map>
 
 class CNode;
 class CMember;
@@ -44,6 +46,22 @@ class IQLoadCase;
 class IQLoadCaseAnalyses;
 
 class CCalcULProgress;
+
+// Positions of the groups of one structure, looked up by their interfaces:
+// copying entries to another structure names the group at the same position
+// there, whatever the names (two groups may share one).
+class CGroupPositions
+{
+public:
+    explicit CGroupPositions(const IQSystem& system);
+    // -1 for a group that is not in the structure.
+    int Find(const IQLCGroup* group) const;
+    int Find(const IQSPGroup* group) const;
+
+private:
+    std::unordered_map<const IQLCGroup*, int> m_lcGroups;
+    std::unordered_map<const IQSPGroup*, int> m_spGroups;
+};
 
 // Progress observers of the long calculations (the progress dialogs): they
 // receive the progress record of the running calculation and say whether
@@ -225,7 +243,11 @@ public:
     void CopyFrom(const IQSystem& source);
     void CopyLoadsFrom(const IQLCGroup& source, CLCGroup& target);
     void CopyLoadsFrom2(const IQLoadCase& source, CLoadCase& target);
-    void AddSPGEntries(const IQSPGroup& source, CSPGroup& target);
+    // Gives `target` the entries of `source`, load-case-group entries first,
+    // each naming the group of this structure at the position its group has
+    // in the source's structure (`sourcePositions`); a group that is not
+    // there is looked up by name (the first of that name).
+    void AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGroupPositions& sourcePositions);
 
     // Regenerates the loads of every self-weight load case.
     void UpdateLoadCases();

@@ -76,3 +76,11 @@ TEST_F(GeneratedGroupsFile, SavesTheSameBytesAndReadsTheSameGroupsBack)
     reopened.WriteFile(again.c_str(), 603);
     EXPECT_EQ(ReadBytes(again), bytes);
 }
+TEST_F(GeneratedGroupsFile, UndoAndRedoBringBackTheSameGroups)
+{
+    const std::string generated = DumpGroups(doc->GetSystem());
+    doc->OnEditUndo();
+    EXPECT_EQ(DumpGroups(doc->GetSystem()), before);
+    doc->OnEditRedo();
+    EXPECT_EQ(DumpGroups(doc->GetSystem()), generated);
+}
