@@ -594,6 +594,29 @@ void CSystem::RemoveLCGroup(int i)
 
 void CSystem::RemoveSPGroup(int i)
 {
+    RemoveSPGroupLeavingSlot(i);
+    m_spGroups.RemoveAt(i);
+    for (int k = i; k < m_spGroups.GetSize(); ++k)
+        m_spGroups[k]->SetPositionHint(k);
+}
+
+void CSystem::RemoveSPGroups(int first, int count)
+{
+    if (count <= 0)
+        return;
+    if (first < 0 || first > m_spGroups.GetSize() - count)
+        AfxThrowInvalidArgException();
+    // The groups behind keep their slots until the end, so the positions
+    // the removals look up stay valid throughout.
+    for (int i = first + count - 1; i >= first; --i)
+        RemoveSPGroupLeavingSlot(i);
+    m_spGroups.RemoveAt(first, count);
+    for (int k = first; k < m_spGroups.GetSize(); ++k)
+        m_spGroups[k]->SetPositionHint(k);
+}
+
+void CSystem::RemoveSPGroupLeavingSlot(int i)
+{
     // As for load-case groups: the entries naming the group, found through
     // its registrations, owners in list order, each from its last entry on.
     CSPGroup* group = m_spGroups[i];
@@ -616,13 +639,13 @@ void CSystem::RemoveSPGroup(int i)
         else if (*choice > i)
             --*choice;
     }
-    DeleteAndRenumber(m_spGroups, i, [](CSPGroup& g, int k) { g.SetPositionHint(k); });
+    m_spGroups[i] = nullptr;
+    delete group;
 }
 
 void CSystem::RemoveAll()
 {
-    while (!m_spGroups.IsEmpty())
-        RemoveSPGroup(m_spGroups.GetUpperBound());
+    RemoveSPGroups(0, m_spGroups.GetSize());
     while (!m_lcGroups.IsEmpty())
         RemoveLCGroup(m_lcGroups.GetUpperBound());
     while (!m_momentHinges.IsEmpty())
@@ -729,6 +752,22 @@ void CSystem::SetULSEC5TotalSPG(int i)
 {
     m_ulsEC5Total = i;
     SetModified();
+}
+
+std::array<LONG, 6> CSystem::GetStoredSPGroupChoices() const
+{
+    return {m_slsCharacteristicNoPerm, m_slsFrequent, m_slsCharacteristic, m_slsQuasiPermanent, m_ulsTotal,
+            m_ulsEC5Total};
+}
+
+void CSystem::SetStoredSPGroupChoices(const std::array<LONG, 6>& choices)
+{
+    m_slsCharacteristicNoPerm = choices[0];
+    m_slsFrequent = choices[1];
+    m_slsCharacteristic = choices[2];
+    m_slsQuasiPermanent = choices[3];
+    m_ulsTotal = choices[4];
+    m_ulsEC5Total = choices[5];
 }
 
 void CSystem::SetServiceClass(int serviceClass)

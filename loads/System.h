@@ -27,6 +27,7 @@
 #include "results/SystemR1.h"
 #include "results/SystemR2.h"
 
+#include <array>
 #include <unordered_map>
 
 class CNode;
@@ -202,6 +203,10 @@ public:
     void RemoveNormalForcePlasticHinge(int i);
     void RemoveLCGroup(int i);
     void RemoveSPGroup(int i);
+    // Removes groups first … first + count - 1 as RemoveSPGroup would, from
+    // the last of them to the first, but moves the groups behind them only
+    // once.
+    void RemoveSPGroups(int first, int count);
     void RemoveAll();
 
     void NotifyNodeRemoved(const CNode* node);
@@ -216,6 +221,12 @@ public:
     void SetSLSCharacteristicNoPermSPG(int i);
     void SetSLSQuasiPermanentSPG(int i);
     void SetULSTotalSPG(int i);
+    // The six design choices as they are stored (no range check): SLS
+    // characteristic without permanent actions, SLS frequent, SLS
+    // characteristic, SLS quasi-permanent, ULS total, ULS EC5 total. Setting
+    // them back marks nothing modified.
+    std::array<LONG, 6> GetStoredSPGroupChoices() const;
+    void SetStoredSPGroupChoices(const std::array<LONG, 6>& choices);
     void SetULSEC5TotalSPG(int i);
     void SetServiceClass(int serviceClass);
     void SetName(const CString& name) { m_name = name; }
@@ -308,6 +319,9 @@ private:
     // A user-defined section holding only A and Iy, appended.
     CCrossSection* AddInterpolatedSection(double a, double iy);
     int Choice(LONG stored) const;
+    // The entries naming group i removed, the design choices moved, group i
+    // deleted; its slot stays (null) for the caller to remove.
+    void RemoveSPGroupLeavingSlot(int i);
     // Stamp number of the source of the linearised axial forces; 0 for none.
     DWORD GetLinearisedSourceNumber() const;
     void UpdateTypeFlagsBelow(int i, CArray<int>& done);
