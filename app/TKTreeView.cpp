@@ -38,12 +38,12 @@ int IndexOfLCGroup(CSystem* system, IQLCGroup* group)
     return -1;
 }
 
+// The structure finds its own groups without a search through the list
+// (a timber total names tens of thousands of them).
 int IndexOfSPGroup(CSystem* system, IQSPGroup* group)
 {
-    for (int i = 0; i < static_cast<int>(system->GetSPGroupCount()); ++i)
-        if (static_cast<IQSPGroup*>(system->GetSPGroupAt(i)) == group)
-            return i;
-    return -1;
+    const int i = system->FindSPGroup(dynamic_cast<CSPGroup*>(group));
+    return i < static_cast<int>(system->GetSPGroupCount()) ? i : -1;
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/NumberEntry.h"
 
 namespace {
@@ -552,5 +553,9 @@ bool RunSuperpositionGenerator(CTKDoc& doc, CWnd* parent)
             return false;
     }
     doc.BeginEdit();
+    // A long generation keeps the window alive through its progress; no
+    // command may change the structure meanwhile.
+    CCalculationGuard running;
+    CWaitCursor wait;
     return GenerateLoadCaseGroups(sys, input);
 }

@@ -117,6 +117,7 @@ private:
 
 // The command that generates the superposition groups: the dialog with the
 // structure's load-case groups on the right, a question saying how many
-// superposition groups are replaced by how many, then the generation. True
-// when the structure changed.
+// superposition groups are replaced by how many, then the generation, which
+// a long one shows with its progress and the user may cancel. True when the
+// structure changed.
 bool RunSuperpositionGenerator(CTKDoc& doc, CWnd* parent = nullptr);

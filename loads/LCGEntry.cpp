@@ -37,5 +37,6 @@ void CLCGEntry::SetLCGroup(CLCGroup* group)
     if (group == m_link.GetGroup())
         return;
     m_link.SetGroup(group);
+    GetOwner()->InvalidateTypeFlags();
     GetOwner()->SetModified();
 }

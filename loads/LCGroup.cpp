@@ -77,6 +77,9 @@ void CLCGroup::RemoveLoadCase(int i)
 void CLCGroup::SetType(const int& type)
 {
     m_type = type;
+    // The groups that name this one keep their contains flags until their
+    // next entry operation, which then reads the new kind.
+    m_referencing.ForEachOwner([](CSPGroup* group) { group->InvalidateTypeFlags(); });
     SetModified();
 }
 
@@ -114,20 +117,7 @@ void CLCGroup::SetModified()
 {
     m_stamp.Touch();
     m_designProps.SetModifiedAll();
-    for (int i = 0; i < m_referencing.GetSize(); ++i)
-        m_referencing[i]->SetModified();
-}
-
-void CLCGroup::RemoveSPGroupRef(CSPGroup* group)
-{
-    for (int i = 0; i < m_referencing.GetSize(); ++i)
-    {
-        if (m_referencing[i] == group)
-        {
-            m_referencing.RemoveAt(i);
-            return;
-        }
-    }
+    m_referencing.ForEachOwner([](CSPGroup* group) { group->SetModified(); });
 }
 
 void CLCGroup::NotifyMemberAdded(const IQMember* member)

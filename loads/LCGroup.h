@@ -5,6 +5,7 @@
 // superposition groups that name it, so that a change of the group or of one
 // of its load cases outdates every group built on it.
 
+#include "loads/GroupEntryLink.h"
 #include "loads/IQDin18800Design.h"
 #include "loads/IQLCGroup.h"
 #include "loads/MemberDesignProps.h"
@@ -81,9 +82,12 @@ public:
     // outdates every superposition group that names this group.
     void SetModified();
 
-    void AddSPGroupRef(CSPGroup* group) { m_referencing.Add(group); }
-    void RemoveSPGroupRef(CSPGroup* group);
+    // Registration of the superposition groups that name this group, one
+    // per entry (GroupEntryLink.h).
+    void AddSPGroupRef(CGroupEntryLinkBase& link) { m_referencing.Append(link); }
+    void RemoveSPGroupRef(CGroupEntryLinkBase& link) { m_referencing.Remove(link); }
     bool IsReferenced() const { return !m_referencing.IsEmpty(); }
+    const CGroupReferences& GetReferencing() const { return m_referencing; }
 
     void NotifyMemberAdded(const IQMember* member);
     void NotifyMemberRemoved(const IQMember* member);
@@ -109,7 +113,7 @@ private:
     double m_psi1;
     double m_psi2;
     CArray<CLoadCase*> m_loadCases;
-    CArray<CSPGroup*> m_referencing;
+    CGroupReferences m_referencing;
     CMemberDesignProps m_designProps;
     CSPGroupR1 m_r1;
     CSPGroupR2 m_r2;

@@ -13,7 +13,10 @@
 // for the timber combinations, n x 2^(n-1) groups for n variable groups, so
 // the number of groups is counted first and a generation of more than
 // kMaxGeneratedGroups groups is refused (message 2669) before anything
-// changes.
+// changes. A generation of many groups shows its progress through the UI
+// services and stops when the user cancels (Escape, or the progress
+// window's button); the structure is then as it was before, save that the
+// load-case groups it touched carry new stamps.
 
 #include <vector>
 
@@ -63,6 +66,7 @@ std::vector<int> PrepareLoadCaseGroups(CSystem& system, const std::vector<CGener
 // The whole generation: refuses above the bound (message 2669, false,
 // nothing changed); otherwise removes every superposition group of the
 // structure, prepares the three lists and runs the situation's generator.
+// False also when the user cancelled it, with nothing changed.
 bool GenerateLoadCaseGroups(CSystem& system, const CSuperpositionInput& input);
 
 // The four generators on prepared index lists (what GenerateLoadCaseGroups

@@ -31,5 +31,6 @@ void CSPGEntry::SetSPGroup(CSPGroup* group)
     if (group && GetOwner()->WouldCloseCycle(group))
         AfxThrowInvalidArgException();
     m_link.SetGroup(group);
+    GetOwner()->InvalidateTypeFlags();
     GetOwner()->SetModified();
 }

@@ -85,7 +85,13 @@ void CSPGroup::CopyDesignMProps(CSPGroup& target) const
 void CSPGroup::AddLCGEntry(CLCGEntry* entry)
 {
     m_lcgEntries.Add(entry);
-    UpdateTypeFlags();
+    if (m_typeCountsExact)
+    {
+        CountTypes(*entry, +1);
+        ApplyTypeCounts();
+    }
+    else
+        UpdateTypeFlags();
     SetModified();
 }
 
@@ -123,7 +129,13 @@ void CSPGroup::AddSPGEntry(CSPGEntry* entry)
         AfxThrowInvalidArgException();
     }
     m_spgEntries.Add(entry);
-    UpdateTypeFlags();
+    if (m_typeCountsExact)
+    {
+        CountTypes(*entry, +1);
+        ApplyTypeCounts();
+    }
+    else
+        UpdateTypeFlags();
     SetModified();
 }
 
@@ -138,8 +150,14 @@ void CSPGroup::RemoveLCGEntry(int i)
 {
     CLCGEntry* entry = m_lcgEntries[i];
     m_lcgEntries.RemoveAt(i);
+    const bool exact = m_typeCountsExact;
+    if (exact)
+        CountTypes(*entry, -1);
     delete entry;
-    UpdateTypeFlags();
+    if (exact)
+        ApplyTypeCounts();
+    else
+        UpdateTypeFlags();
     SetModified();
 }
 
@@ -147,21 +165,15 @@ void CSPGroup::RemoveSPGEntry(int i)
 {
     CSPGEntry* entry = m_spgEntries[i];
     m_spgEntries.RemoveAt(i);
+    const bool exact = m_typeCountsExact;
+    if (exact)
+        CountTypes(*entry, -1);
     delete entry;
-    UpdateTypeFlags();
+    if (exact)
+        ApplyTypeCounts();
+    else
+        UpdateTypeFlags();
     SetModified();
-}
-
-void CSPGroup::RemoveSPGroupRef(CSPGroup* group)
-{
-    for (int i = 0; i < m_referencing.GetSize(); ++i)
-    {
-        if (m_referencing[i] == group)
-        {
-            m_referencing.RemoveAt(i);
-            return;
-        }
-    }
 }
 
 void CSPGroup::SetSuperpositionRule(const int& rule)
@@ -170,34 +182,46 @@ void CSPGroup::SetSuperpositionRule(const int& rule)
     SetModified();
 }
 
+void CSPGroup::CountTypes(const CLCGEntry& entry, int sign)
+{
+    const CLCGroup* group = entry.GetLCGroupPtr();
+    if (!group)
+        return;
+    const int type = group->GetType();
+    if (type >= 0 && type < 3)
+        m_typeCounts[type] += sign;
+}
+
+void CSPGroup::CountTypes(const CSPGEntry& entry, int sign)
+{
+    const CSPGroup* group = entry.GetSPGroupPtr();
+    if (!group)
+        return;
+    for (int code = 0; code < 3; ++code)
+        if (group->GetTypeFlag(code))
+            m_typeCounts[code] += sign;
+}
+
+void CSPGroup::ApplyTypeCounts()
+{
+    const bool permanent = m_typeCounts[0] > 0, variable = m_typeCounts[1] > 0, accidental = m_typeCounts[2] > 0;
+    if (permanent == m_containsPermanent && variable == m_containsVariable && accidental == m_containsAccidental)
+        return;
+    m_containsPermanent = permanent;
+    m_containsVariable = variable;
+    m_containsAccidental = accidental;
+    m_referencing.ForEachOwner([](CSPGroup* group) { group->InvalidateTypeFlags(); });
+}
+
 void CSPGroup::UpdateTypeFlags()
 {
-    m_containsPermanent = m_containsVariable = m_containsAccidental = false;
+    m_typeCounts[0] = m_typeCounts[1] = m_typeCounts[2] = 0;
     for (int i = 0; i < m_lcgEntries.GetSize(); ++i)
-    {
-        const CLCGroup* group = m_lcgEntries[i]->GetLCGroupPtr();
-        if (!group)
-            continue;
-        switch (group->GetType())
-        {
-        case 0: m_containsPermanent = true; break;
-        case 1: m_containsVariable = true; break;
-        case 2: m_containsAccidental = true; break;
-        default: break;
-        }
-    }
+        CountTypes(*m_lcgEntries[i], +1);
     for (int i = 0; i < m_spgEntries.GetSize(); ++i)
-    {
-        const CSPGroup* group = m_spgEntries[i]->GetSPGroupPtr();
-        if (!group)
-            continue;
-        for (int code = 0; code < 3; ++code)
-        {
-            if (!group->GetTypeFlag(code))
-                continue;
-            (code == 0 ? m_containsPermanent : code == 1 ? m_containsVariable : m_containsAccidental) = true;
-        }
-    }
+        CountTypes(*m_spgEntries[i], +1);
+    m_typeCountsExact = true;
+    ApplyTypeCounts();
 }
 
 void CSPGroup::SetModified()
@@ -209,8 +233,7 @@ void CSPGroup::SetModified()
     m_propagating = true;
     m_stamp.Touch();
     m_designProps.SetModifiedAll();
-    for (int i = 0; i < m_referencing.GetSize(); ++i)
-        m_referencing[i]->SetModified();
+    m_referencing.ForEachOwner([](CSPGroup* group) { group->SetModified(); });
     m_propagating = false;
 }
 

@@ -5,6 +5,7 @@
 // The nesting never forms a cycle: every operation that adds or redirects a
 // nested entry refuses a group from which this group can be reached.
 
+#include "loads/GroupEntryLink.h"
 #include "loads/IQDin18800Design.h"
 #include "loads/IQSPGroup.h"
 #include "loads/MemberDesignProps.h"
@@ -78,17 +79,31 @@ public:
     // i.e. when naming `group` as an entry here would close a cycle.
     bool WouldCloseCycle(const CSPGroup* group) const;
 
-    void AddSPGroupRef(CSPGroup* group) { m_referencing.Add(group); }
-    void RemoveSPGroupRef(CSPGroup* group);
+    // Registration of the superposition groups that name this group, one
+    // per entry (GroupEntryLink.h).
+    void AddSPGroupRef(CGroupEntryLinkBase& link) { m_referencing.Append(link); }
+    void RemoveSPGroupRef(CGroupEntryLinkBase& link) { m_referencing.Remove(link); }
     bool IsReferenced() const { return !m_referencing.IsEmpty(); }
+    const CGroupReferences& GetReferencing() const { return m_referencing; }
 
     CSystem* GetSystemPtr() const { return m_system; }
+    // Where the structure last put this group in its list; the structure
+    // checks it before it trusts it.
+    int GetPositionHint() const { return m_positionHint; }
+    void SetPositionHint(int position) { m_positionHint = position; }
     void SetName(const CString& name) { m_name = name; }
     void SetSuperpositionRule(const int& rule);
     bool IsEditable() const { return m_editable; }
     void SetEditable(const bool& editable) { m_editable = editable; }
 
+    // Recomputes the contains flags from the entries: the kinds of the
+    // load-case groups and the stored flags of the nested groups.
     void UpdateTypeFlags();
+    // Says that an entry's contribution to the flags may have changed (a
+    // load-case group of another kind, a nested group with other flags, an
+    // entry naming another group); the flags stay as they are until the next
+    // entry operation, which recomputes them.
+    void InvalidateTypeFlags() { m_typeCountsExact = false; }
     // Renews the stamp, flags the design input and outdates every group that
     // names this one.
     void SetModified();
@@ -108,6 +123,13 @@ public:
 
 private:
     bool Reaches(const CSPGroup* target) const;
+    // Adds (+1) or takes away (-1) what the entry contributes to the counts
+    // of the three kinds.
+    void CountTypes(const CLCGEntry& entry, int sign);
+    void CountTypes(const CSPGEntry& entry, int sign);
+    // The flags from the counts; when they change, the groups that name
+    // this one learn that their own counts are no longer exact.
+    void ApplyTypeCounts();
 
     bool m_editable = true;
     CString m_name;
@@ -117,9 +139,15 @@ private:
     bool m_containsPermanent = false;
     bool m_containsVariable = false;
     bool m_containsAccidental = false;
+    // Per kind, how many entries contribute it. While exact, an entry
+    // operation updates the flags from its own entry alone instead of
+    // walking every entry again.
+    int m_typeCounts[3] = {0, 0, 0};
+    bool m_typeCountsExact = true;
+    int m_positionHint = -1;
     CArray<CLCGEntry*> m_lcgEntries;
     CArray<CSPGEntry*> m_spgEntries;
-    CArray<CSPGroup*> m_referencing;
+    CGroupReferences m_referencing;
     CMemberDesignProps m_designProps;
     CSPGroupR1 m_r1;
     CSPGroupR2 m_r2;

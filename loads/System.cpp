@@ -30,7 +30,10 @@
 #include "model/TimberJoint.h"
 #include "platform/core/Exception.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <unordered_map>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 
@@ -94,6 +97,35 @@ int LookupSPGroup(const CArray<CSPGroup*>& groups, const CString& name)
         if (*groups[i]->GetName() == name)
             return i;
     return -1;
+}
+
+// A superposition group of the structure that holds entries naming some
+// group, with how many of its entries do.
+struct SEntryOwner
+{
+    int position;
+    CSPGroup* owner;
+    int entries;
+};
+
+// The owners registered at a group that stand in this structure, each once,
+// in list order: the order in which a pass over every group would meet them.
+std::vector<SEntryOwner> OwnersInListOrder(const CSystem& sys, const CGroupReferences& referencing)
+{
+    std::vector<SEntryOwner> owners;
+    std::unordered_map<const CSPGroup*, size_t> seen;
+    referencing.ForEachOwner([&](CSPGroup* owner) {
+        const auto [it, added] = seen.try_emplace(owner, owners.size());
+        if (added)
+            owners.push_back({sys.FindSPGroup(owner), owner, 1});
+        else
+            ++owners[it->second].entries;
+    });
+    const int count = static_cast<int>(sys.GetSPGroupCount());
+    std::erase_if(owners, [count](const SEntryOwner& o) { return o.position >= count; });
+    std::sort(owners.begin(), owners.end(),
+              [](const SEntryOwner& a, const SEntryOwner& b) { return a.position < b.position; });
+    return owners;
 }
 } // namespace
 
@@ -395,6 +427,7 @@ CLCGroup* CSystem::AddLCGroup(CLCGroup* group)
 
 void CSystem::AddSPGroup(CSPGroup* group)
 {
+    group->SetPositionHint(m_spGroups.GetSize());
     m_spGroups.Add(group);
 }
 
@@ -408,6 +441,12 @@ int CSystem::FindLCGroup(const CLCGroup* group) const
 
 int CSystem::FindSPGroup(const CSPGroup* group) const
 {
+    if (group)
+    {
+        const int hint = group->GetPositionHint();
+        if (hint >= 0 && hint < m_spGroups.GetSize() && m_spGroups[hint] == group)
+            return hint;
+    }
     for (int i = 0; i < m_spGroups.GetSize(); ++i)
         if (m_spGroups[i] == group)
             return i;
@@ -535,15 +574,19 @@ void CSystem::RemoveLCGroup(int i)
 {
     // Entries go by the group they name, not by its name: groups may share a
     // name (the earthquake groups of two load cases do), and an entry of the
-    // other group must survive.
+    // other group must survive. The group's own list of registrations says
+    // which superposition groups hold such entries; they are visited in list
+    // order and each from its last entry to its first.
     CLCGroup* group = m_lcGroups[i];
-    for (int s = 0; s < m_spGroups.GetSize(); ++s)
+    for (SEntryOwner& o : OwnersInListOrder(*this, group->GetReferencing()))
     {
-        CSPGroup* sp = m_spGroups[s];
-        for (int e = sp->GetLCGEntryCount() - 1; e >= 0; --e)
+        for (int e = o.owner->GetLCGEntryCount() - 1; e >= 0 && o.entries > 0; --e)
         {
-            if (sp->GetLCGEntryPtr(e)->GetLCGroupPtr() == group)
-                sp->RemoveLCGEntry(e);
+            if (o.owner->GetLCGEntryPtr(e)->GetLCGroupPtr() == group)
+            {
+                o.owner->RemoveLCGEntry(e);
+                --o.entries;
+            }
         }
     }
     DeleteAt(m_lcGroups, i);
@@ -551,14 +594,41 @@ void CSystem::RemoveLCGroup(int i)
 
 void CSystem::RemoveSPGroup(int i)
 {
+    RemoveSPGroupLeavingSlot(i);
+    m_spGroups.RemoveAt(i);
+    for (int k = i; k < m_spGroups.GetSize(); ++k)
+        m_spGroups[k]->SetPositionHint(k);
+}
+
+void CSystem::RemoveSPGroups(int first, int count)
+{
+    if (count <= 0)
+        return;
+    if (first < 0 || first > m_spGroups.GetSize() - count)
+        AfxThrowInvalidArgException();
+    // The groups behind keep their slots until the end, so the positions
+    // the removals look up stay valid throughout.
+    for (int i = first + count - 1; i >= first; --i)
+        RemoveSPGroupLeavingSlot(i);
+    m_spGroups.RemoveAt(first, count);
+    for (int k = first; k < m_spGroups.GetSize(); ++k)
+        m_spGroups[k]->SetPositionHint(k);
+}
+
+void CSystem::RemoveSPGroupLeavingSlot(int i)
+{
+    // As for load-case groups: the entries naming the group, found through
+    // its registrations, owners in list order, each from its last entry on.
     CSPGroup* group = m_spGroups[i];
-    for (int s = 0; s < m_spGroups.GetSize(); ++s)
+    for (SEntryOwner& o : OwnersInListOrder(*this, group->GetReferencing()))
     {
-        CSPGroup* sp = m_spGroups[s];
-        for (int e = sp->GetSPGEntryCount() - 1; e >= 0; --e)
+        for (int e = o.owner->GetSPGEntryCount() - 1; e >= 0 && o.entries > 0; --e)
         {
-            if (sp->GetSPGEntryPtr(e)->GetSPGroupPtr() == group)
-                sp->RemoveSPGEntry(e);
+            if (o.owner->GetSPGEntryPtr(e)->GetSPGroupPtr() == group)
+            {
+                o.owner->RemoveSPGEntry(e);
+                --o.entries;
+            }
         }
     }
     for (LONG* choice : {&m_slsCharacteristicNoPerm, &m_slsFrequent, &m_slsCharacteristic,
@@ -569,13 +639,13 @@ void CSystem::RemoveSPGroup(int i)
         else if (*choice > i)
             --*choice;
     }
-    DeleteAt(m_spGroups, i);
+    m_spGroups[i] = nullptr;
+    delete group;
 }
 
 void CSystem::RemoveAll()
 {
-    while (!m_spGroups.IsEmpty())
-        RemoveSPGroup(m_spGroups.GetUpperBound());
+    RemoveSPGroups(0, m_spGroups.GetSize());
     while (!m_lcGroups.IsEmpty())
         RemoveLCGroup(m_lcGroups.GetUpperBound());
     while (!m_momentHinges.IsEmpty())
@@ -682,6 +752,22 @@ void CSystem::SetULSEC5TotalSPG(int i)
 {
     m_ulsEC5Total = i;
     SetModified();
+}
+
+std::array<LONG, 6> CSystem::GetStoredSPGroupChoices() const
+{
+    return {m_slsCharacteristicNoPerm, m_slsFrequent, m_slsCharacteristic, m_slsQuasiPermanent, m_ulsTotal,
+            m_ulsEC5Total};
+}
+
+void CSystem::SetStoredSPGroupChoices(const std::array<LONG, 6>& choices)
+{
+    m_slsCharacteristicNoPerm = choices[0];
+    m_slsFrequent = choices[1];
+    m_slsCharacteristic = choices[2];
+    m_slsQuasiPermanent = choices[3];
+    m_ulsTotal = choices[4];
+    m_ulsEC5Total = choices[5];
 }
 
 void CSystem::SetServiceClass(int serviceClass)
@@ -972,8 +1058,9 @@ void CSystem::CopyFrom(const IQSystem& source)
             t->SetEditable(concrete->IsEditable());
         AddSPGroup(t);
     }
+    const CGroupPositions positions(source);
     for (int i = 0; i < spCount; ++i)
-        AddSPGEntries(*source.GetSPGroup(i), *m_spGroups[i]);
+        AddSPGEntries(*source.GetSPGroup(i), *m_spGroups[i], positions);
     // A group filled before the groups it nests read their flags while they
     // were still empty: recompute them, nested groups first.
     CArray<int> done;
@@ -1103,18 +1190,43 @@ void CSystem::CopyLoadsFrom(const IQLCGroup& source, CLCGroup& target)
     source.CopyDesignMProps(target);
 }
 
-void CSystem::AddSPGEntries(const IQSPGroup& source, CSPGroup& target)
+CGroupPositions::CGroupPositions(const IQSystem& system)
+{
+    // The first position counts should a group stand twice.
+    for (int i = 0; i < static_cast<int>(system.GetLCGroupCount()); ++i)
+        m_lcGroups.try_emplace(system.GetLCGroup(i), i);
+    for (int i = 0; i < static_cast<int>(system.GetSPGroupCount()); ++i)
+        m_spGroups.try_emplace(system.GetSPGroup(i), i);
+}
+
+int CGroupPositions::Find(const IQLCGroup* group) const
+{
+    const auto it = m_lcGroups.find(group);
+    return it == m_lcGroups.end() ? -1 : it->second;
+}
+
+int CGroupPositions::Find(const IQSPGroup* group) const
+{
+    const auto it = m_spGroups.find(group);
+    return it == m_spGroups.end() ? -1 : it->second;
+}
+
+void CSystem::AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGroupPositions& sourcePositions)
 {
     for (int i = 0; i < source.GetLCGEntryCount(); ++i)
     {
         const IQLCGEntry* s = source.GetLCGEntry(i);
-        const int found = LookupLCGroup(m_lcGroups, *s->GetLCGroup()->GetName());
+        int found = sourcePositions.Find(s->GetLCGroup());
+        if (found < 0 || found >= m_lcGroups.GetSize())
+            found = LookupLCGroup(m_lcGroups, *s->GetLCGroup()->GetName());
         target.AddLCGEntry(new CLCGEntry(&target, s->GetFactor1(), s->GetFactor2(), m_lcGroups[found]));
     }
     for (int i = 0; i < source.GetSPGEntryCount(); ++i)
     {
         const IQSPGEntry* s = source.GetSPGEntry(i);
-        const int found = LookupSPGroup(m_spGroups, *s->GetSPGroup()->GetName());
+        int found = sourcePositions.Find(s->GetSPGroup());
+        if (found < 0 || found >= m_spGroups.GetSize())
+            found = LookupSPGroup(m_spGroups, *s->GetSPGroup()->GetName());
         target.AddSPGroup(s->GetFactor(), m_spGroups[found]);
     }
     source.CopyDesignMProps(target);

@@ -10,10 +10,10 @@
 // names) is rebuilt lazily when its stamp lags the model stamp.
 //
 // An object's index is its position in its array; removal renumbers the
-// objects behind it. Between structures, nodes, members, supports and
-// linkages are matched by index, sections and materials by ID, groups by
-// name. Every index outside its array raises the invalid-argument exception
-// before anything changes.
+// objects behind it. Between structures, nodes, members, supports, linkages
+// and groups are matched by index, sections and materials by ID. Every index
+// outside its array raises the invalid-argument exception before anything
+// changes.
 
 #include "loads/SysHelper.h"
 #include "model/CalcOptions.h"
@@ -26,6 +26,9 @@
 #include "results/LoadCaseR1.h"
 #include "results/SystemR1.h"
 #include "results/SystemR2.h"
+
+#include <array>
+#include <unordered_map>
 
 class CNode;
 class CMember;
@@ -44,6 +47,22 @@ class IQLoadCase;
 class IQLoadCaseAnalyses;
 
 class CCalcULProgress;
+
+// Positions of the groups of one structure, looked up by their interfaces:
+// copying entries to another structure names the group at the same position
+// there, whatever the names (two groups may share one).
+class CGroupPositions
+{
+public:
+    explicit CGroupPositions(const IQSystem& system);
+    // -1 for a group that is not in the structure.
+    int Find(const IQLCGroup* group) const;
+    int Find(const IQSPGroup* group) const;
+
+private:
+    std::unordered_map<const IQLCGroup*, int> m_lcGroups;
+    std::unordered_map<const IQSPGroup*, int> m_spGroups;
+};
 
 // Progress observers of the long calculations (the progress dialogs): they
 // receive the progress record of the running calculation and say whether
@@ -184,6 +203,10 @@ public:
     void RemoveNormalForcePlasticHinge(int i);
     void RemoveLCGroup(int i);
     void RemoveSPGroup(int i);
+    // Removes groups first … first + count - 1 as RemoveSPGroup would, from
+    // the last of them to the first, but moves the groups behind them only
+    // once.
+    void RemoveSPGroups(int first, int count);
     void RemoveAll();
 
     void NotifyNodeRemoved(const CNode* node);
@@ -198,6 +221,12 @@ public:
     void SetSLSCharacteristicNoPermSPG(int i);
     void SetSLSQuasiPermanentSPG(int i);
     void SetULSTotalSPG(int i);
+    // The six design choices as they are stored (no range check): SLS
+    // characteristic without permanent actions, SLS frequent, SLS
+    // characteristic, SLS quasi-permanent, ULS total, ULS EC5 total. Setting
+    // them back marks nothing modified.
+    std::array<LONG, 6> GetStoredSPGroupChoices() const;
+    void SetStoredSPGroupChoices(const std::array<LONG, 6>& choices);
     void SetULSEC5TotalSPG(int i);
     void SetServiceClass(int serviceClass);
     void SetName(const CString& name) { m_name = name; }
@@ -225,7 +254,11 @@ public:
     void CopyFrom(const IQSystem& source);
     void CopyLoadsFrom(const IQLCGroup& source, CLCGroup& target);
     void CopyLoadsFrom2(const IQLoadCase& source, CLoadCase& target);
-    void AddSPGEntries(const IQSPGroup& source, CSPGroup& target);
+    // Gives `target` the entries of `source`, load-case-group entries first,
+    // each naming the group of this structure at the position its group has
+    // in the source's structure (`sourcePositions`); a group that is not
+    // there is looked up by name (the first of that name).
+    void AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGroupPositions& sourcePositions);
 
     // Regenerates the loads of every self-weight load case.
     void UpdateLoadCases();
@@ -286,6 +319,9 @@ private:
     // A user-defined section holding only A and Iy, appended.
     CCrossSection* AddInterpolatedSection(double a, double iy);
     int Choice(LONG stored) const;
+    // The entries naming group i removed, the design choices moved, group i
+    // deleted; its slot stays (null) for the caller to remove.
+    void RemoveSPGroupLeavingSlot(int i);
     // Stamp number of the source of the linearised axial forces; 0 for none.
     DWORD GetLinearisedSourceNumber() const;
     void UpdateTypeFlagsBelow(int i, CArray<int>& done);

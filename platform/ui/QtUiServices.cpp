@@ -224,8 +224,18 @@ void CQtUiServices::BeginProgress(const CString& text, int lower, int upper)
 {
     if (m_headless)
         return;
-    m_progress = std::make_unique<QProgressDialog>(ToQString(text), QString(), lower, upper);
+    // The button asks the run to stop as Escape does; the run polls the
+    // request and ends the progress itself. Modal, so that nothing else is
+    // edited while the run keeps the window alive.
+    m_progress = std::make_unique<QProgressDialog>(
+        ToQString(text), QCoreApplication::translate("QPlatformTheme", "Cancel"), lower, upper);
+    m_progress->setWindowTitle(m_appTitle);
+    m_progress->setWindowModality(Qt::ApplicationModal);
+    m_progress->setAutoReset(false);
+    m_progress->setAutoClose(false);
     m_progress->setMinimumDuration(0);
+    QObject::connect(m_progress.get(), &QProgressDialog::canceled, m_progress.get(),
+                     [filter = m_escapeFilter.get()] { filter->cancel = true; });
     m_progress->setValue(lower);
 }
 

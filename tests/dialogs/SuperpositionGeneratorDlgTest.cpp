@@ -1,12 +1,24 @@
 // The generator of superposition groups: the catalogue on the left, the
 // structure's groups on the right, moving, adding, editing and deleting
-// groups, the choice of the design situation by button, and pictures in
-// English and German.
+// groups, the choice of the design situation by button, the progress of a
+// long generation with its cancel button, and pictures in English and
+// German.
 
 #include "DialogsTestSupport.h"
 #include "dialogs/SuperpositionGeneratorDlg.h"
+#include "document/TKDoc.h"
+#include "loads/LCGroup.h"
+#include "loads/SPGroup.h"
+#include "loads/System.h"
+#include "platform/ui/MessagePump.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 #include <fstream>
+#include <string>
 
 namespace
 {
@@ -252,3 +264,47 @@ TEST_P(SuperpositionGeneratorScreens, MainAndSmallDialogs)
 
 INSTANTIATE_TEST_SUITE_P(Languages, SuperpositionGeneratorScreens,
                          ::testing::Values(RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN));
+
+// A long generation from the command: its progress window in either language,
+// whose button cancels it and leaves the document's groups as they were.
+TEST_P(SuperpositionGeneratorScreens, ProgressOfALongGenerationAndItsCancelButton)
+{
+    const std::string set = GetParam();
+    UseLanguage(set.c_str());
+    const QString lang = set == RESOURCE_SET_GERMAN ? "de" : "en";
+    CTKDoc doc;
+    CSystem& sys = doc.GetSystem();
+    for (int i = 1; i <= 12; ++i)
+        sys.AddLCGroup(new CLCGroup(&sys, CString(("Q" + std::to_string(i)).c_str()), 1, 0, 2, 0.7, 0.5, 0.3));
+    const UINT groupsBefore = sys.GetSPGroupCount();
+    const CString firstBefore = *sys.GetSPGroupAt(0)->GetName();
+
+    CUiScript script;
+    script.OnDialog([](CDialogDriver& d) { d.Click(IDOK); });
+    script.AnswerMessageBox(IDYES);
+    // Looks at every round of events until the progress window is up.
+    QProgressDialog* seen = nullptr;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible())
+                seen = progress;
+        if (!seen)
+            return;
+        watch.stop();
+        EXPECT_TRUE(seen->isModal());
+        EXPECT_TRUE(seen->grab().save(ScreenPath(QString("spgen-progress-%1.png").arg(lang)), "PNG"));
+        const auto buttons = seen->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_GE(buttons[0]->fontMetrics().horizontalAdvance(buttons[0]->text()), 1);
+        buttons[0]->click();
+    });
+    watch.start();
+    EXPECT_FALSE(RunSuperpositionGenerator(doc));
+    EXPECT_TRUE(seen != nullptr);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_EQ(sys.GetSPGroupCount(), groupsBefore);
+    EXPECT_EQ(*sys.GetSPGroupAt(0)->GetName(), firstBefore);
+    EXPECT_FALSE(IsCalculationRunning());
+}

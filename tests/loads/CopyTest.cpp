@@ -332,3 +332,29 @@ TEST_F(Everything, UndoSnapshotRestoresAStructureWithAForwardReference)
     sys.GetLCGroupAt(0)->GetLoadCasePtr(0)->SetFactor(2.0);
     EXPECT_FALSE(before.IsEqual(top->GetTimeStamp()));
 }
+
+// Groups may share a name: the generator makes a variable "Wind" beside a
+// permanent one, and the user may call two superposition groups alike. A
+// copy names the group at the same position, not the first of the name.
+TEST(CopyGroups, EntriesKeepTheirGroupsWhenNamesRepeat)
+{
+    CSystem sys;
+    StructureBuilder b{sys};
+    b.LCGroup("Wind", 0);
+    CLCGroup* variableWind = b.LCGroup("Wind", 1);
+    b.SPGroup("Mine", 0)->AddLCGroup(1.35, 1.0, sys.GetLCGroupAt(0));
+    CSPGroup* second = b.SPGroup("Mine", 1);
+    second->AddLCGroup(1.5, 0.0, variableWind);
+    CSPGroup* top = b.SPGroup("Top", 1);
+    top->AddSPGroup(1.0, sys.GetSPGroupAt(0));
+    top->AddSPGroup(0.8, second);
+
+    const CSystem copy(static_cast<const IQSystem&>(sys));
+    EXPECT_EQ(copy.GetSPGroupAt(1)->GetLCGEntryPtr(0)->GetLCGroupPtr(), copy.GetLCGroupAt(1));
+    EXPECT_TRUE(copy.GetSPGroupAt(1)->GetTypeFlag(1));
+    EXPECT_FALSE(copy.GetSPGroupAt(1)->GetTypeFlag(0));
+    const CSPGroup* copiedTop = copy.GetSPGroupAt(2);
+    EXPECT_EQ(copiedTop->GetSPGEntryPtr(0)->GetSPGroupPtr(), copy.GetSPGroupAt(0));
+    EXPECT_EQ(copiedTop->GetSPGEntryPtr(1)->GetSPGroupPtr(), copy.GetSPGroupAt(1));
+    EXPECT_TRUE(copy.GetSPGroupAt(1)->IsReferenced());
+}

@@ -1,3 +1,4 @@
+#include "GroupDump.h"
 #include "ResourceSetScope.h"
 #include "StructureFixture.h"
 
@@ -196,4 +197,69 @@ TEST_F(Generation, TooManyGroupsAreRefusedBeforeAnythingChanges)
     // groups, and the timber total with 1 + 10 x 2^9 combinations.
     in.variable = Entries("Q", 10);
     EXPECT_EQ(CountGeneratedGroups(in), 1 + 23 + 3 + 5 + 1 + 5121);
+}
+
+// Twelve variable groups make 24,617 groups: long enough to show progress.
+TEST_F(Generation, ALongGenerationShowsProgressAndEndsIt)
+{
+    CSuperpositionInput in{Entries("G", 1), Entries("Q", 12), {}, 9};
+    ASSERT_TRUE(GenerateLoadCaseGroups(sys, in));
+    EXPECT_EQ(sys.GetSPGroupCount(), CountGeneratedGroups(in));
+    ASSERT_EQ(ui.GetProgressTexts().size(), 1u);
+    EXPECT_EQ(ui.GetProgressTexts()[0], CString("Generating superposition groups …"));
+    EXPECT_FALSE(ui.IsProgressActive());
+    ASSERT_FALSE(ui.GetProgressPositions().empty());
+    EXPECT_LE(ui.GetProgressPositions().back(), static_cast<int>(CountGeneratedGroups(in)));
+    EXPECT_GT(ui.GetPumpCount(), 100);
+
+    // A short one shows nothing.
+    CSystem small;
+    CScriptedUiServices quiet;
+    CUiServicesScope quietScope{quiet};
+    ASSERT_TRUE(GenerateLoadCaseGroups(small, CSuperpositionInput{Entries("G", 1), Entries("Q", 4), {}, 9}));
+    EXPECT_TRUE(quiet.GetProgressTexts().empty());
+    EXPECT_EQ(quiet.GetPumpCount(), 0);
+}
+
+// Cancelled at the first look at the user, in the middle and at the last:
+// the structure is as it was, groups of one's own, their entries and flags,
+// the load-case groups with their values and the design choices included.
+TEST_F(Generation, ACancelledGenerationLeavesTheStructureAsItWas)
+{
+    CLCGroup* wind = b.LCGroup("Q3", 1);
+    b.LCGroup("Q5", 0); // another kind: the generation would add a second "Q5"
+    CSPGroup* mine = b.SPGroup("Mine", 1);
+    mine->AddLCGroup(1.5, 0.0, wind);
+    b.SPGroup("Top", 0)->AddSPGroup(1.0, mine);
+    sys.SetULSTotalSPG(1);
+    sys.SetSLSFrequentSPG(7);
+    const std::string before = DumpGroups(sys);
+    const CSuperpositionInput in{Entries("G", 2), Entries("Q", 12), Entries("A", 1), 9};
+    const int polls = static_cast<int>(CountGeneratedGroups(in)) / 64;
+
+    for (int pump : {1, polls / 2, polls})
+    {
+        CScriptedUiServices cancelling;
+        CUiServicesScope cancelScope{cancelling};
+        cancelling.RequestCancelAtPump(pump);
+        EXPECT_FALSE(GenerateLoadCaseGroups(sys, in)) << "pump " << pump;
+        EXPECT_EQ(cancelling.GetPumpCount(), pump);
+        EXPECT_FALSE(cancelling.IsProgressActive());
+        EXPECT_FALSE(cancelling.IsCancelRequested());
+        EXPECT_EQ(DumpGroups(sys), before) << "pump " << pump;
+    }
+
+    // Not cancelled, the same structure gets the whole generation.
+    ASSERT_TRUE(GenerateLoadCaseGroups(sys, in));
+    EXPECT_EQ(sys.GetSPGroupCount(), CountGeneratedGroups(in));
+    EXPECT_EQ(*sys.GetSPGroupAt(sys.GetULSEC5TotalSPG())->GetName(), CString(Text(2945).c_str()));
+}
+
+// Quitting the program stops the generation as a cancel does.
+TEST_F(Generation, QuittingDuringAGenerationStopsIt)
+{
+    ui.QuitAtPump(5);
+    EXPECT_FALSE(GenerateLoadCaseGroups(sys, CSuperpositionInput{Entries("G", 1), Entries("Q", 11), {}, 9}));
+    EXPECT_EQ(sys.GetSPGroupCount(), 0u);
+    EXPECT_EQ(sys.GetLCGroupCount(), 0u);
 }
