@@ -268,6 +268,10 @@ TEST_F(SelectorFixture, TheSecondModeIsChosenInTheRunningProgram)
         Frame()->UpdateCommands();
         EXPECT_TRUE(Combo()->isEnabled()) << language;
         EXPECT_EQ(Combo()->currentIndex(), 1) << language;
+        // With the extreme values: the ordinates of the normalised mode, no unit.
+        ASSERT_TRUE(Frame()->OnCommand(32882, 0));
+        EXPECT_TRUE(view->GetDisplayOptions()->bMinMaxStability);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(Window()->grab().save(QStringLiteral("screens/eigenvalue-selector-second-mode-%1.png")
                                               .arg(QLatin1String(language))));
         // Switched off, the selector is disabled again.
