@@ -7,6 +7,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Print.h"
 #include "platform/ui/Resources.h"
 
@@ -38,6 +39,8 @@
 #include <QWhatsThis>
 
 #include <QAbstractItemView>
+
+#include <memory>
 
 namespace
 {
@@ -439,11 +442,30 @@ void CMainFrame::UpdateCommands()
 {
     if (!m_binder)
         return;
+    // The selector serves the active document window: another window's
+    // entries go when it changes.
+    if (CChildFrame* active = GetActiveChildFrame(); active != m_pSelectorFrame)
+    {
+        m_pSelectorFrame = active;
+        ResetEigenvalueSelector();
+    }
     m_binder->UpdateAll();
-    // The combo follows its hidden placeholder's state.
-    if (QAction* placeholder = GetAction(CEditBar::ID_PLACEHOLDER))
-        if (QWidget* combo = m_wndEditBar.m_wndEigenvalueCombo.GetWidget())
-            combo->setEnabled(placeholder->isEnabled());
+    // The combo follows its placeholder's update. The placeholder is hidden,
+    // and a hidden action never reads as enabled, so its state is asked here.
+    if (QWidget* combo = m_wndEditBar.m_wndEigenvalueCombo.GetWidget())
+    {
+        CCmdUI ui(CEditBar::ID_PLACEHOLDER);
+        if (!OnUpdateCommandUI(&ui))
+            ui.Enable(HasCommand(CEditBar::ID_PLACEHOLDER));
+        combo->setEnabled(ui.m_enabled && !IsCalculationRunning());
+    }
+}
+
+void CMainFrame::ResetEigenvalueSelector()
+{
+    if (m_wndEditBar.m_wndEigenvalueCombo.GetWidget())
+        m_wndEditBar.m_wndEigenvalueCombo.ResetContent();
+    m_wndEditBar.m_stampCombo.Touch();
 }
 
 void CMainFrame::AddChildFrame(CChildFrame* frame)
@@ -454,14 +476,32 @@ void CMainFrame::AddChildFrame(CChildFrame* frame)
     m_mdi->addSubWindow(sub);
     m_children[frame] = sub;
     // The size the window takes when it is restored: large enough to show
-    // the drawing, placed as the next cascade step.
-    sub->setGeometry(NormalWindowRect(static_cast<int>(m_children.size()) - 1));
+    // the drawing, placed as the next cascade step. Before the main window
+    // is shown its area has no size yet: the size is then worked out when
+    // the window is first restored.
+    const int index = static_cast<int>(m_children.size()) - 1;
+    sub->setGeometry(NormalWindowRect(index));
+    if (!m_mdi->isVisible())
+    {
+        auto pending = std::make_shared<bool>(true);
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                         [this, sub, index, pending](Qt::WindowStates old, Qt::WindowStates now) {
+                             const auto notNormal = Qt::WindowMaximized | Qt::WindowMinimized;
+                             if (!*pending || !m_mdi->isVisible() || !(old & notNormal) || (now & notNormal))
+                                 return;
+                             *pending = false;
+                             sub->setGeometry(NormalWindowRect(index));
+                         });
+    }
     // Restoring a maximised window puts back the title the window system
     // kept; the frame's own title follows once that is done.
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged, GetMainWindow(),
                      [this](Qt::WindowStates, Qt::WindowStates) { UpdateTitles(); }, Qt::QueuedConnection);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    // The new window's views fill the selector.
+    m_pSelectorFrame = frame;
+    ResetEigenvalueSelector();
     RebuildMenuBar();
     UpdateTitles();
 }
@@ -473,11 +513,25 @@ void CMainFrame::RemoveChildFrame(CChildFrame* frame)
         return;
     QMdiSubWindow* sub = it->second;
     m_children.erase(it);
+    const bool maximised = sub->isMaximized();
     // The frame's widget goes with the frame object; take it out first.
     sub->setWidget(nullptr);
     frame->GetWidget()->setParent(nullptr);
     m_mdi->removeSubWindow(sub);
     delete sub;
+    // The window that comes to the front keeps the closed one's maximised
+    // state, as it would have on activation.
+    const QList<QMdiSubWindow*> left = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!left.isEmpty())
+    {
+        QMdiSubWindow* next = m_mdi->activeSubWindow() ? m_mdi->activeSubWindow() : left.last();
+        m_mdi->setActiveSubWindow(next);
+        if (maximised && !next->isMaximized())
+            next->showMaximized();
+    }
+    // The closed window's entries leave the selector.
+    m_pSelectorFrame = GetActiveChildFrame();
+    ResetEigenvalueSelector();
     RebuildMenuBar();
     UpdateTitles();
 }

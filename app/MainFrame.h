@@ -156,6 +156,9 @@ private:
     void RefreshRecentMenu();
     void RefreshWindowList();
     QRect NormalWindowRect(int index) const;
+    // Empties the eigenvalue selector and makes its stamp stale, so that
+    // the views of the active document window fill it afresh.
+    void ResetEigenvalueSelector();
     QList<QMdiSubWindow*> ArrangeableWindows() const;
 
     QMdiArea* m_mdi = nullptr;
@@ -165,6 +168,8 @@ private:
     std::unique_ptr<CCommandBinder> m_binder;
     QTimer* m_idle = nullptr;
     std::map<CChildFrame*, QMdiSubWindow*> m_children;
+    // The document window whose views the eigenvalue selector serves.
+    CChildFrame* m_pSelectorFrame = nullptr;
     QMenu* m_recentMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QList<QAction*> m_windowList;

@@ -17,6 +17,9 @@
 #include "platform/core/UiServices.h"
 #include "platform/ui/MessagePump.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace TKGrCmd;
 
 namespace
@@ -35,10 +38,16 @@ constexpr SModeCommand kModeCommands[] = {
     {32894, 22}, {32907, 24}, {32977, 25}, {32910, 26}, {33002, 26}, {32921, 28}, {33012, 29},
 };
 
-// Commands whose handlers belong to the graphic editing.
+// Commands of the graphic editing whose handlers are still to come. A mode
+// command in this list stays disabled until its mode is built.
 constexpr UINT kPendingCommands[] = {
-    32894, 32910, 33002, 32973, 32998,
+    32894, 32973, 32998,
 };
+
+bool IsPendingCommand(UINT id)
+{
+    return std::find(std::begin(kPendingCommands), std::end(kPendingCommands), id) != std::end(kPendingCommands);
+}
 } // namespace
 
 const UINT* CTKGrView::GetPendingEditCommands(int* count)
@@ -424,7 +433,7 @@ void CTKGrView::MapCommands()
         const int mode = mc.mode;
         MapUpdateCommandUI(id, [this, id, mode, &o](CCmdUI* ui) {
             ui->SetCheck(m_nEditMode == mode && GetZoomMode() == zoomOff ? 1 : 0);
-            bool enabled = HasCommand(id) != FALSE;
+            bool enabled = HasCommand(id) != FALSE && !IsPendingCommand(id);
             if (id == 32894)
             {
                 const CString language = GetEnvironment().language ? GetEnvironment().language() : CString("Deutsch");

@@ -207,9 +207,9 @@ BOOL CViewManager::OnCmdMsg(UINT id, int code)
         break;
     case Rule::firstThenOne:
     {
+        // A command the view does not carry out leaves the layout alone.
         const bool wasOn = IsSwitchOn(id);
-        GetFirstView()->OnCommand(id, code);
-        if (!wasOn)
+        if (GetFirstView()->OnCommand(id, code) && !wasOn)
             On1View();
         break;
     }

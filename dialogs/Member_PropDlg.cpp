@@ -720,6 +720,20 @@ void CMember_MultiPropDlg::SetRecord(const SMultiMemberRecord& r)
     };
     section(m_start, r.values.start);
     section(m_end, r.values.end);
+    m_bStartDiffers = !r.startWhole;
+    m_bEndDiffers = !r.endWhole;
+}
+
+bool CMember_MultiPropDlg::CanTurn(bool start) const
+{
+    const CMember_PropDlg::SSection& s = start ? m_start : m_end;
+    return s.record.has[CCrossSection::OPT_IZ] || (start ? m_bStartDiffers : m_bEndDiffers);
+}
+
+bool CMember_MultiPropDlg::TurnedIyUnknown(const CMember_PropDlg::SSection& s)
+{
+    const bool turned = s.angleIndex == 2 || s.angleIndex == 4;
+    return turned && !s.record.has[CCrossSection::OPT_IZ];
 }
 
 SMultiMemberRecord CMember_MultiPropDlg::GetRecord() const
@@ -768,8 +782,8 @@ BOOL CMember_MultiPropDlg::OnInitDialog()
     CDialog::OnInitDialog();
     InstallDialogHelp(*this);
     ShowMemberPictures(*this);
-    GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(m_start.record.has[CCrossSection::OPT_IZ]);
-    GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_rec.linked && m_end.record.has[CCrossSection::OPT_IZ]);
+    GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(CanTurn(true));
+    GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_rec.linked && CanTurn(false));
     if (m_rec.linked)
         ShowLink();
     else
@@ -848,19 +862,37 @@ void CMember_MultiPropDlg::DoDataExchange(CDataExchange* pDX)
             DDX_DoubleReq(pDX, IDC_MP_GAMMA, v.material.gamma);
     }
     auto section =
-        [&](CMember_PropDlg::SSection& s, const SSectionShown& shown, int nameId, int aId, int iyId)
+        [&](CMember_PropDlg::SSection& s, const SSectionShown& shown, int nameId, int aId, int iyId, bool& iyBlank)
     {
         if (shown.profileClass || shown.profileName)
             DDX_Text(pDX, nameId, s.display);
         if (shown.a)
             DDX_DoubleReq(pDX, aId, s.a);
-        if (shown.iy)
+        if (!shown.iy)
+            return;
+        // Sections of several kinds turned by a quarter: their Iy about the
+        // turned axis is each member's own Iz, which is not known here, so
+        // the edit stays blank and each member keeps its own.
+        if (pDX->m_bSaveAndValidate)
+        {
+            if (!(IsEmpty(iyId) && (iyBlank || TurnedIyUnknown(s))))
+                DDX_DoubleReq(pDX, iyId, s.iyShown);
+        }
+        else if (TurnedIyUnknown(s))
+        {
+            SetDlgItemText(iyId, CString());
+            iyBlank = true;
+        }
+        else
+        {
             DDX_DoubleReq(pDX, iyId, s.iyShown);
+            iyBlank = false;
+        }
     };
     if (m_nPart == 0 || m_nPart == 2)
-        section(m_start, m_rec.showStart, IDC_MP_START_NAME, IDC_MP_START_A, IDC_MP_START_IY);
+        section(m_start, m_rec.showStart, IDC_MP_START_NAME, IDC_MP_START_A, IDC_MP_START_IY, m_bStartIyBlank);
     if (m_nPart == 0 || m_nPart == 3)
-        section(m_end, m_rec.showEnd, IDC_MP_END_NAME, IDC_MP_END_A, IDC_MP_END_IY);
+        section(m_end, m_rec.showEnd, IDC_MP_END_NAME, IDC_MP_END_A, IDC_MP_END_IY, m_bEndIyBlank);
 }
 
 bool CMember_MultiPropDlg::IsEmpty(int id) const
@@ -924,6 +956,7 @@ void CMember_MultiPropDlg::ClearSection(bool start)
     s.angleIndex = 0;
     shown.profileClass = shown.profileName = false;
     (start ? m_rec.startWhole : m_rec.endWhole) = false;
+    (start ? m_bStartDiffers : m_bEndDiffers) = false;
     SetDlgItemText(start ? IDC_MP_START_NAME : IDC_MP_END_NAME, CString());
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(start ? IDC_MP_START_ANGLE : IDC_MP_END_ANGLE)))
     {
@@ -1040,13 +1073,13 @@ void CMember_MultiPropDlg::OnSectionDatabase(bool start)
     SSectionShown& shown = start ? m_rec.showStart : m_rec.showEnd;
     shown = SSectionShown();
     (start ? m_rec.startWhole : m_rec.endWhole) = true;
+    (start ? m_bStartDiffers : m_bEndDiffers) = false;
     BuildDisplayNames();
     if (start && m_rec.linked)
         CopyStartToEnd();
     m_nPart = start ? 2 : 3;
     UpdateData(FALSE);
-    GetDlgItem(start ? IDC_MP_START_ANGLE : IDC_MP_END_ANGLE)
-        ->EnableWindow(s.record.has[CCrossSection::OPT_IZ] && (start || !m_rec.linked));
+    GetDlgItem(start ? IDC_MP_START_ANGLE : IDC_MP_END_ANGLE)->EnableWindow(CanTurn(start) && (start || !m_rec.linked));
     ShowLink();
 }
 
@@ -1055,6 +1088,7 @@ void CMember_MultiPropDlg::CopyStartToEnd()
     m_end = m_start;
     m_rec.showEnd = m_rec.showStart;
     m_rec.endWhole = m_rec.startWhole;
+    m_bEndDiffers = m_bStartDiffers;
 }
 
 void CMember_MultiPropDlg::OnLink()
@@ -1082,8 +1116,8 @@ void CMember_MultiPropDlg::ShowLink()
     GetDlgItem(IDC_MP_END_DB)->EnableWindow(!m_rec.linked);
     static_cast<CEdit*>(GetDlgItem(IDC_MP_END_A))->SetReadOnly(m_rec.linked);
     static_cast<CEdit*>(GetDlgItem(IDC_MP_END_IY))->SetReadOnly(m_rec.linked);
-    GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(m_start.record.has[CCrossSection::OPT_IZ]);
-    GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_rec.linked && m_end.record.has[CCrossSection::OPT_IZ]);
+    GetDlgItem(IDC_MP_START_ANGLE)->EnableWindow(CanTurn(true));
+    GetDlgItem(IDC_MP_END_ANGLE)->EnableWindow(!m_rec.linked && CanTurn(false));
 }
 
 void CMember_MultiPropDlg::OnBeddedClicked()

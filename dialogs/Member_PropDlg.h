@@ -183,6 +183,17 @@ private:
     void CopyStartToEnd();
     void ShowLink();
     bool IsEmpty(int id) const;
+    // The angle can be chosen for a section with Iz, and for members whose
+    // sections differ: each member's own section is turned.
+    bool CanTurn(bool start) const;
+    // A quarter turn of sections whose Iz is not known here: the Iy about
+    // the turned axis cannot be shown.
+    static bool TurnedIyUnknown(const CMember_PropDlg::SSection& s);
 
     CComboBox m_comboStart, m_comboEnd;
+    // The members' sections differ (from SetRecord until the user replaces
+    // or clears the section).
+    bool m_bStartDiffers = false, m_bEndDiffers = false;
+    // The Iy edit is left blank because the turned Iy is unknown.
+    bool m_bStartIyBlank = false, m_bEndIyBlank = false;
 };

@@ -25,6 +25,8 @@
 #include "platform/core/String.h"
 #include "platform/ui/DC.h"
 
+#include <vector>
+
 class IQSystem;
 class IQMember;
 class IQNode;
@@ -285,6 +287,10 @@ private:
     // The local point placed with `angle` at `origin`, scaled by the symbol factor.
     CdPoint Place(double x, double y, double angle, const CdPoint& origin) const;
     CdPoint NodePoint(const IQNode* node) const;
+    // True the first time a node's label is asked for while the structure
+    // layer runs (always outside it): a node is labelled once, however many
+    // members meet there.
+    bool TakeNodeLabel(const IQNode* node);
     CdPoint MemberPoint(const IQMember* member, double distance) const;
     static double MemberDirectionAt(IQSystem* system, const IQNode* node, bool* found);
 
@@ -295,4 +301,5 @@ private:
     double m_zoom = 1.0;
     CArray<CdPoint> m_springShape;
     CTKGrConsts m_consts;
+    std::vector<bool> m_nodeLabelled; // by node index, while the structure layer runs
 };

@@ -101,17 +101,17 @@ void CTKDraw2D::DrawModeCurve(CDC* dc, IQMember* member, TMode* mode, const CStr
 
 namespace
 {
-// The extreme ordinates of a mode, u and w in mm and phi in mrad (the
-// normalisation of the result is kept).
+// The extreme ordinates of a mode, times 1000 as the report prints them.
+// A mode is normalised, so its ordinates carry no unit.
 template <class TMode>
 void AppendExtremes(const TMode& mode, CString& maxima, CString& minima)
 {
-    maxima.AppendFormat("u: %s mm\n", FormatFixedUnsignedZero(mode.GetMaxU() * 1000.0, 3).c_str());
-    maxima.AppendFormat("w: %s mm\n", FormatFixedUnsignedZero(mode.GetMaxW() * 1000.0, 3).c_str());
-    maxima.AppendFormat("phiy: %s mrad\n", FormatFixedUnsignedZero(mode.GetMaxPhi() * 1000.0, 3).c_str());
-    minima.AppendFormat("u: %s mm\n", FormatFixedUnsignedZero(mode.GetMinU() * 1000.0, 3).c_str());
-    minima.AppendFormat("w: %s mm\n", FormatFixedUnsignedZero(mode.GetMinW() * 1000.0, 3).c_str());
-    minima.AppendFormat("phiy: %s mrad\n", FormatFixedUnsignedZero(mode.GetMinPhi() * 1000.0, 3).c_str());
+    maxima.AppendFormat("u: %s\n", FormatFixedUnsignedZero(mode.GetMaxU() * 1000.0, 3).c_str());
+    maxima.AppendFormat("w: %s\n", FormatFixedUnsignedZero(mode.GetMaxW() * 1000.0, 3).c_str());
+    maxima.AppendFormat("phiy: %s\n", FormatFixedUnsignedZero(mode.GetMaxPhi() * 1000.0, 3).c_str());
+    minima.AppendFormat("u: %s\n", FormatFixedUnsignedZero(mode.GetMinU() * 1000.0, 3).c_str());
+    minima.AppendFormat("w: %s\n", FormatFixedUnsignedZero(mode.GetMinW() * 1000.0, 3).c_str());
+    minima.AppendFormat("phiy: %s\n", FormatFixedUnsignedZero(mode.GetMinPhi() * 1000.0, 3).c_str());
 }
 } // namespace
 

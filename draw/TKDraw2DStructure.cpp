@@ -98,6 +98,14 @@ void CTKDraw2D::DrawStructure(CDC* dc, IQSystem* system)
         WorldToDevice(&origin, 0.0, 0.0);
         DrawOrigin(dc, origin, m_consts.m_clrStructure);
     }
+    // Each node is labelled once: at the first member end drawn there, or
+    // by the node itself when no member labelled it.
+    m_nodeLabelled.assign(system->GetNodeCount(), false);
+    struct SForget
+    {
+        std::vector<bool>& flags;
+        ~SForget() { flags.clear(); }
+    } forget{m_nodeLabelled};
     const int memberCount = static_cast<int>(system->GetMemberCount());
     for (int i = 0; i < memberCount; ++i)
     {
@@ -138,6 +146,17 @@ void CTKDraw2D::DrawStructure(CDC* dc, IQSystem* system)
             DrawNode(dc, node, collinear);
     }
     DrawPlasticHinges(dc, system);
+}
+
+bool CTKDraw2D::TakeNodeLabel(const IQNode* node)
+{
+    const auto index = static_cast<std::size_t>(node->GetIndex());
+    if (index >= m_nodeLabelled.size())
+        return true;
+    if (m_nodeLabelled[index])
+        return false;
+    m_nodeLabelled[index] = true;
+    return true;
 }
 
 void CTKDraw2D::DrawMember(CDC* dc, IQMember* member)
@@ -207,10 +226,12 @@ void CTKDraw2D::DrawMember(CDC* dc, IQMember* member)
     DrawMemberLabel(dc, p1, a, lower, TA_CENTER | TA_TOP, m_consts.m_fontDesign, colour);
 
     const double alpha = member->GetAlphaY();
-    DrawLeaderLabel(dc, p1, alpha, NodeLabelText(member->GetStartNode(), m_options), TA_LEFT | TA_BOTTOM,
-                    m_consts.m_clrLabel.crNode);
-    DrawLeaderLabel(dc, p2, alpha, NodeLabelText(member->GetEndNode(), m_options), TA_RIGHT | TA_BOTTOM,
-                    m_consts.m_clrLabel.crNode);
+    if (TakeNodeLabel(member->GetStartNode()))
+        DrawLeaderLabel(dc, p1, alpha, NodeLabelText(member->GetStartNode(), m_options), TA_LEFT | TA_BOTTOM,
+                        m_consts.m_clrLabel.crNode);
+    if (TakeNodeLabel(member->GetEndNode()))
+        DrawLeaderLabel(dc, p2, alpha, NodeLabelText(member->GetEndNode(), m_options), TA_RIGHT | TA_BOTTOM,
+                        m_consts.m_clrLabel.crNode);
 }
 
 void CTKDraw2D::DrawNode(CDC* dc, IQNode* node, bool collinear)
@@ -220,7 +241,8 @@ void CTKDraw2D::DrawNode(CDC* dc, IQNode* node, bool collinear)
         return;
     const CdPoint p = NodePoint(node);
     DrawDot(dc, p, selected ? m_consts.m_clrLabel.crSelected : m_consts.m_clrLabel.crNode);
-    DrawLeaderLabel(dc, p, 0.0, NodeLabelText(node, m_options), TA_RIGHT | TA_BOTTOM, m_consts.m_clrLabel.crNode);
+    if (TakeNodeLabel(node))
+        DrawLeaderLabel(dc, p, 0.0, NodeLabelText(node, m_options), TA_RIGHT | TA_BOTTOM, m_consts.m_clrLabel.crNode);
 }
 
 double CTKDraw2D::MemberDirectionAt(IQSystem* system, const IQNode* node, bool* found)

@@ -6,8 +6,13 @@
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGroup.h"
+#include "platform/core/File.h"
+#include "platform/ui/PainterBackend.h"
 #include "platform/ui/RecordingBackend.h"
 #include "print/ui/PrintDeviceDC.h"
+
+#include <QBuffer>
+#include <QSvgGenerator>
 
 CTKGrPrintFrame::CTKGrPrintFrame(int x, int y, int width, int height, CdRect world, CdRect drawing,
                                  const double* scale, const SDisplayOptions* options, const CTKGrConsts* consts)
@@ -49,12 +54,60 @@ void CTKGrPrintFrame::PrepareDrawing(CDC* dc, CTKDraw2D& draw) const
 void CTKGrPrintFrame::Draw(IQPrintDC* dc)
 {
     CDC* cdc = CPrintDeviceDC::CDCOf(dc);
-    if (!cdc || !m_recording)
+    if (!cdc || (!m_recording && m_loaded.IsEmpty()))
         return;
     const int saved = cdc->SaveDC();
     cdc->IntersectClipRect(0, 0, m_nWidth, m_nHeight);
-    PlayMetaFile(*cdc, *m_recording, CRect(0, 0, m_nWidth, m_nHeight));
+    const CRect rect(0, 0, m_nWidth, m_nHeight);
+    if (!m_loaded.IsEmpty())
+        m_loaded.PlayAligned(cdc, rect, CMetaFile::alignStretch);
+    else
+        PlayMetaFile(*cdc, *m_recording, rect);
     cdc->RestoreDC(saved);
+}
+
+bool CTKGrPrintFrame::LoadMetaFile(const CString& path)
+{
+    CMetaFile picture;
+    if (!picture.LoadFromFile(path))
+        return false;
+    m_loaded = picture;
+    return true;
+}
+
+bool CTKGrPrintFrame::SaveMetaFile(const CString& path) const
+{
+    QByteArray data = m_loaded.GetPicture();
+    if (data.isEmpty())
+    {
+        if (!m_recording)
+            return false;
+        const int width = std::max(m_nWidth, 1);
+        const int height = std::max(m_nHeight, 1);
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        // One unit is 0.1 mm: 254 units per inch.
+        svg.setResolution(254);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(QRect(0, 0, width, height));
+        svg.setTitle(QStringLiteral("Trabecon"));
+        CPainterDC dc(&svg);
+        PlayMetaFile(dc, *m_recording, CRect(0, 0, width, height));
+        dc.End();
+    }
+    try
+    {
+        CSafeSave save(path.GetString());
+        save.GetFile().Write(data.constData(), static_cast<UINT>(data.size()));
+        save.Commit();
+    }
+    catch (const CFileException&)
+    {
+        return false;
+    }
+    return true;
 }
 
 // ---- the four frames --------------------------------------------------------

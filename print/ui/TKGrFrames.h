@@ -9,6 +9,10 @@
 // pixel each) and stretched onto the frame on the device. It plays on the
 // window layer's device contexts only (CPrintDeviceDC); on any other page
 // context the frame draws nothing.
+//
+// A frame's picture can be saved to a file and replaced by a picture read
+// from one (SaveMetaFile, LoadMetaFile): the file is a scalable drawing
+// (SVG) of the frame's size, one unit 0.1 mm.
 
 #include <memory>
 
@@ -16,6 +20,7 @@
 #include "draw/GraphicConstants.h"
 #include "model/dRect.h"
 #include "print/PrFrame.h"
+#include "print/ui/MetaFile.h"
 
 class CDC;
 class CTKDraw2D;
@@ -37,6 +42,15 @@ public:
     const CTKGrConsts& GetGrConsts() const { return m_consts; }
     // The recorded picture (device pixels = 0.1 mm); null before recording.
     const CRecordingBackend* GetRecording() const { return m_recording.get(); }
+    // The picture read by LoadMetaFile; empty while the recorded one is shown.
+    const CMetaFile& GetLoadedPicture() const { return m_loaded; }
+
+    // Replaces the picture by the drawing in the file; false, and the
+    // picture kept, when the file holds no drawing this program can play.
+    bool LoadMetaFile(const CString& path);
+    // Writes the picture to the file as a drawing of the frame's size;
+    // false when there is no picture or the file cannot be written.
+    bool SaveMetaFile(const CString& path) const;
 
     void Draw(IQPrintDC* dc) override;
 
@@ -64,6 +78,7 @@ protected:
 
 private:
     std::shared_ptr<CRecordingBackend> m_recording;
+    CMetaFile m_loaded;
 };
 
 class CTKSysGrFrame : public CTKGrPrintFrame

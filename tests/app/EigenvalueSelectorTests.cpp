@@ -6,6 +6,7 @@
 #include "ProgramWithDatabaseFixture.h"
 
 #include "app/ChildFrame.h"
+#include "app/TKTreeView.h"
 #include "app/ViewManager.h"
 #include "dialogs/CalcModeDlgs.h"
 #include "platform/ui/MessagePump.h"
@@ -15,9 +16,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace
 {
@@ -238,4 +242,91 @@ TEST_F(SelectorFixture, DynamicsDisplayListsTheEigenfrequencies)
     ASSERT_TRUE(view->OnCommand(ID_STABILITY, 0));
     EXPECT_FALSE(view->GetDisplayOptions()->bShowDynamics);
     EXPECT_TRUE(Entries().value(0).startsWith("EV1 "));
+}
+
+// Through the main window as a user works: the stability display switched
+// on from the menu, the idle updates running, a mode chosen in the
+// selector. The selector stays usable after the run, and the second mode
+// is shown.
+TEST_F(SelectorFixture, TheSecondModeIsChosenInTheRunningProgram)
+{
+    std::filesystem::create_directories("screens");
+    for (const char* language : {"English", "Deutsch"})
+    {
+        Start(language);
+        OpenColumn();
+        ASSERT_TRUE(Frame()->OnCommand(ID_STABILITY, 0));
+        ASSERT_TRUE(lc->IsRSValid());
+        ASSERT_GE(lc->GetRS()->GetEigenValueCount(), 2);
+        Frame()->UpdateCommands();
+        QCoreApplication::processEvents();
+        Frame()->UpdateCommands();
+        EXPECT_TRUE(Combo()->isEnabled()) << language;
+        Combo()->setCurrentIndex(1);
+        emit Combo()->activated(1);
+        EXPECT_EQ(view->GetDisplayOptions()->nStabilityEigenvalue, 1) << language;
+        Frame()->UpdateCommands();
+        EXPECT_TRUE(Combo()->isEnabled()) << language;
+        EXPECT_EQ(Combo()->currentIndex(), 1) << language;
+        // With the extreme values: the ordinates of the normalised mode, no unit.
+        ASSERT_TRUE(Frame()->OnCommand(32882, 0));
+        EXPECT_TRUE(view->GetDisplayOptions()->bMinMaxStability);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Window()->grab().save(QStringLiteral("screens/eigenvalue-selector-second-mode-%1.png")
+                                              .arg(QLatin1String(language))));
+        // Switched off, the selector is disabled again.
+        ASSERT_TRUE(Frame()->OnCommand(ID_STABILITY, 0));
+        Frame()->UpdateCommands();
+        EXPECT_FALSE(Combo()->isEnabled()) << language;
+        app.reset();
+    }
+}
+
+// Two documents, the second showing its critical load factors, the first
+// a load case without them; closing the second leaves none of its entries
+// in the selector, and the first document's window fills the area as the
+// closed one did.
+TEST_F(SelectorFixture, ClosingADocumentTakesItsEntriesAndKeepsTheWindowSize)
+{
+    std::filesystem::create_directories("screens");
+    for (const char* language : {"English", "Deutsch"})
+    {
+        Start(language);
+        CChildFrame* first = app->NewDocument();
+        ASSERT_NE(first, nullptr);
+        CSystem* example = &first->GetDocument()->GetSystem();
+        first->GetTreeView().EnsureLoadCaseSelected(example);
+        const CTKTreeView::STreeInfo shown = first->GetTreeView().GetCurrent();
+        ASSERT_EQ(shown.kind, CTKTreeView::kindLoadCase);
+        first->GetViewManager().ShowLoadCase(example, shown.lcGroup, shown.loadCase, false);
+        QCoreApplication::processEvents();
+        OpenColumn();
+        ASSERT_TRUE(Frame()->OnCommand(ID_STABILITY, 0));
+        Frame()->UpdateCommands();
+        ASSERT_TRUE(Entries().value(0).startsWith(language == std::string("Deutsch") ? "EW1 " : "EV1 "));
+        if (view->GetDocument()->IsModified())
+            ui.AnswerMessageBox(IDNO); // do not save the column
+        ASSERT_TRUE(Frame()->OnCommand(57602, 0));
+        view = nullptr;
+        QCoreApplication::processEvents();
+        Frame()->UpdateCommands();
+        EXPECT_EQ(Frame()->GetActiveChildFrame(), first);
+        EXPECT_EQ(Combo()->count(), 0) << Entries().join(", ").toStdString();
+        EXPECT_FALSE(Combo()->isEnabled());
+        auto* area = qobject_cast<QMdiArea*>(Window()->centralWidget());
+        ASSERT_NE(area, nullptr);
+        QMdiSubWindow* sub = area->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized()) << language;
+        EXPECT_EQ(sub->size(), area->viewport()->size()) << language;
+        EXPECT_TRUE(Window()->grab().save(
+            QStringLiteral("screens/after-closing-a-document-%1.png").arg(QLatin1String(language))));
+        // Restored, the window takes three quarters of the area, not the
+        // size the area had before the main window was shown.
+        sub->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_GE(sub->width(), area->viewport()->width() * 3 / 4 - 1) << language;
+        EXPECT_GE(sub->height(), area->viewport()->height() * 3 / 4 - 1) << language;
+        app.reset();
+    }
 }

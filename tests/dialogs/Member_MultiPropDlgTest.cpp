@@ -143,8 +143,59 @@ TEST_F(Member_MultiPropDlgTest, TheEmptyAngleLeavesAnglesAndAQuarterTurnShowsIz)
     }
 }
 
-// Sections that differ offer no Iz, so no quarter turn can be chosen.
-TEST_F(Member_MultiPropDlgTest, DifferingSectionsOfferNoAngle)
+// Sections that differ lose their common Iz, yet the angle can be chosen:
+// each member keeps its own section, turned. Their Iy about the turned axis
+// is not known here, so the Iy edit is blank while the turn is a quarter.
+TEST_F(Member_MultiPropDlgTest, DifferingSectionsAreTurnedEachInItsOwn)
+{
+    auto* other = new CCrossSection(&sys, 1, 53.8e-4, 1.943e-5, "HEA", "200", CS_KIND_I, 0.0);
+    other->SetIz(1.336e-5);
+    sys.AddCrossSection(other);
+    m1->SetStartCrossSection(other);
+    m1->SetEndCrossSection(other);
+    CMember_MultiPropDlg dlg;
+    dlg.SetRecord(ReadMembers(sys, m_both));
+    CUiScript script;
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            EXPECT_EQ(d.Text(IDC_MP_START_NAME), "");
+            EXPECT_EQ(d.Text(IDC_MP_START_A), "53.8");
+            EXPECT_EQ(d.Text(IDC_MP_START_IY), ""); // the members differ
+            EXPECT_EQ(d.Text(IDC_MP_START_ANGLE), "0");
+            EXPECT_TRUE(d.IsEnabled(IDC_MP_START_ANGLE));
+            d.SelectComboItem(IDC_MP_START_ANGLE, 2); // 90
+            EXPECT_EQ(d.Text(IDC_MP_START_IY), "");
+            EXPECT_EQ(d.Text(IDC_MP_END_ANGLE), "90"); // linked
+            d.Click(IDOK);
+        });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(ApplyToMembers(sys, m_both, dlg.GetRecord(), m_defaults));
+    struct SExpected
+    {
+        CMember* member;
+        const char* profile;
+        double iy, iz;
+    };
+    for (const SExpected& e : {SExpected{m0, "IPE", 8.356e-5, 6.038e-6}, SExpected{m1, "HEA", 1.943e-5, 1.336e-5}})
+    {
+        const CCrossSection* s = e.member->GetStartCrossSection();
+        EXPECT_EQ(s, e.member->GetEndCrossSection());
+        EXPECT_EQ(s->GetProfileClass(), e.profile);
+        EXPECT_EQ(s->GetAngle(), Pi() / 2.0) << e.profile;
+        EXPECT_EQ(s->GetIyRaw(), e.iy) << e.profile;
+        EXPECT_EQ(s->GetARaw(), 53.8e-4) << e.profile;
+        ASSERT_TRUE(s->HasIz()) << e.profile;
+        EXPECT_EQ(s->GetIzRaw(), e.iz) << e.profile;
+    }
+    EXPECT_EQ(sys.GetCrossSectionCount(), 2u); // the unturned ones are gone
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+}
+
+// The same section at different angles: the angle starts blank; a quarter
+// turn blanks the common Iy, which comes back at 0 degrees; OK turns both
+// members alike, so they share one section again.
+TEST_F(Member_MultiPropDlgTest, ADifferingAngleCanBeMadeOne)
 {
     auto* turned = new CCrossSection(&sys, 1, 53.8e-4, 8.356e-5, "IPE", "300", CS_KIND_I, Pi() / 2.0);
     turned->SetIz(6.038e-6);
@@ -158,14 +209,31 @@ TEST_F(Member_MultiPropDlgTest, DifferingSectionsOfferNoAngle)
         [&](CDialogDriver& d)
         {
             EXPECT_EQ(d.Text(IDC_MP_START_ANGLE), "");
-            EXPECT_FALSE(d.IsEnabled(IDC_MP_START_ANGLE));
+            EXPECT_TRUE(d.IsEnabled(IDC_MP_START_ANGLE));
             EXPECT_EQ(d.Text(IDC_MP_START_NAME), "IPE 300");
+            EXPECT_EQ(d.Text(IDC_MP_START_IY), "8356");
+            d.SelectComboItem(IDC_MP_START_ANGLE, 4); // 270
+            EXPECT_EQ(d.Text(IDC_MP_START_IY), "");
+            d.SelectComboItem(IDC_MP_START_ANGLE, 1); // 0
+            EXPECT_EQ(d.Text(IDC_MP_START_IY), "8356");
+            d.SelectComboItem(IDC_MP_START_ANGLE, 2); // 90
+            EXPECT_EQ(d.Text(IDC_MP_START_IY), "");
+            EXPECT_EQ(d.Text(IDC_MP_END_IY), "");
             d.Click(IDOK);
         });
     ASSERT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_FALSE(ApplyToMembers(sys, m_both, dlg.GetRecord(), m_defaults));
-    EXPECT_EQ(m1->GetStartCrossSection(), turned);
-    EXPECT_TRUE(script.Problems().isEmpty());
+    const SMultiMemberRecord r = dlg.GetRecord();
+    EXPECT_FALSE(r.showStart.iy); // left as each member has it
+    EXPECT_TRUE(ApplyToMembers(sys, m_both, r, m_defaults));
+    EXPECT_EQ(m0->GetStartCrossSection(), m1->GetStartCrossSection());
+    EXPECT_EQ(m0->GetEndCrossSection(), m1->GetStartCrossSection());
+    const CCrossSection* s = m0->GetStartCrossSection();
+    EXPECT_EQ(s->GetAngle(), Pi() / 2.0);
+    EXPECT_EQ(s->GetIyRaw(), 8.356e-5);
+    EXPECT_EQ(s->GetProfileName(), "300");
+    EXPECT_TRUE(s->HasIz());
+    EXPECT_EQ(sys.GetCrossSectionCount(), 1u);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
 }
 
 class MembersPropScreens : public Member_MultiPropDlgTest, public ::testing::WithParamInterface<const char*>
@@ -184,6 +252,32 @@ TEST_P(MembersPropScreens, TwoMembers)
         [&](CDialogDriver& d)
         {
             EXPECT_TRUE(d.GrabPng(ScreenPath("members-properties-" + lang + ".png")));
+            d.Click(IDCANCEL);
+        });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().isEmpty());
+}
+
+// Two members of different sections turned by a quarter: the angle is
+// offered and the Iy about the turned axis is left blank.
+TEST_P(MembersPropScreens, TwoSectionsTurned)
+{
+    const std::string set = GetParam();
+    UseLanguage(set.c_str());
+    auto* other = new CCrossSection(&sys, 1, 53.8e-4, 1.943e-5, "HEA", "200", CS_KIND_I, 0.0);
+    other->SetIz(1.336e-5);
+    sys.AddCrossSection(other);
+    m1->SetStartCrossSection(other);
+    m1->SetEndCrossSection(other);
+    CMember_MultiPropDlg dlg;
+    dlg.SetRecord(ReadMembers(sys, m_both));
+    const QString lang = set == RESOURCE_SET_GERMAN ? "de" : "en";
+    CUiScript script;
+    script.OnDialog(
+        [&](CDialogDriver& d)
+        {
+            d.SelectComboItem(IDC_MP_START_ANGLE, 2);
+            EXPECT_TRUE(d.GrabPng(ScreenPath("members-properties-turned-" + lang + ".png")));
             d.Click(IDCANCEL);
         });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

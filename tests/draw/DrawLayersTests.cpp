@@ -74,7 +74,7 @@ struct TwoMembers : public IQRubberBandSource
 };
 } // namespace
 
-TEST(DrawStructure, NodesAreDottedOnlyInsideAStraightRunAndLabelledAtEachMemberEnd)
+TEST(DrawStructure, NodesAreDottedOnlyInsideAStraightRunAndLabelledOnce)
 {
     RecordingDraw r;
     SetMetreMapping(r.draw);
@@ -101,19 +101,38 @@ TEST(DrawStructure, NodesAreDottedOnlyInsideAStraightRunAndLabelledAtEachMemberE
     ASSERT_EQ(dots.size(), 1u);
     EXPECT_EQ(dots[0].rect.CenterPoint(), CPoint(1200, 1000));
 
-    // An L-shaped corner instead: no dot; a third member at B makes the node
-    // number appear once beside each member end.
+    // The dotted middle node of the straight run is labelled once, not by
+    // both member ends and the dot.
+    r.backend.Clear();
+    r.options.bNodeNames = true;
+    r.Store();
+    r.draw.DrawSystem(&r.dc, &sys, r.scale, &r.options, 1.0, TRUE);
+    {
+        const auto texts = r.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("B")), 1);
+        EXPECT_EQ(CountPen(r.Records(), 10, RGB(0, 0, 0)), 3);   // A, B, C
+    }
+
+    // An L-shaped corner instead: no dot; with a third member at B the node
+    // number still appears once, at the first member end that reaches B.
     CNode* d = new CNode(&sys, 3, "D", 2, -2);
     sys.AddNode(d);
     member(2, b, d);
     r.backend.Clear();
+    r.options.bNodeNames = false;
     r.options.bNodeNumbers = true;
+    r.Store();
     r.draw.DrawSystem(&r.dc, &sys, r.scale, &r.options, 1.0, TRUE);
     EXPECT_TRUE(r.OfKind(SDrawRecord::Ellipse).empty());
     const auto texts = r.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("[ 1 ]")), 3);
-    // The start-node label hangs on a leader line of length 100 at -45 degrees.
-    EXPECT_EQ(CountPen(r.Records(), 10, RGB(0, 0, 0)), 6);
+    for (const char* number : {"[ 0 ]", "[ 1 ]", "[ 2 ]", "[ 3 ]"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), QString(number)), 1) << number;
+    // One leader line of length 100 at -45 degrees per node.
+    EXPECT_EQ(CountPen(r.Records(), 10, RGB(0, 0, 0)), 4);
+    // A second drawing labels every node again.
+    r.backend.Clear();
+    r.draw.DrawSystem(&r.dc, &sys, r.scale, &r.options, 1.0, TRUE);
+    EXPECT_EQ(CountPen(r.Records(), 10, RGB(0, 0, 0)), 4);
 }
 
 // Labels with nothing to say leave no leader tick behind; values that round
@@ -833,6 +852,8 @@ TEST(DrawModes, ModeShapeOfTheChosenFrequencyAndNothingForAStaleIndex)
         sample->SetW(x == 0.0 ? 0.0 : 0.5);
         memberMode->AddSample(sample);
     }
+    memberMode->InitExtremes(0.0, 0.0, 0.0);
+    memberMode->UpdateExtremes(0.0, 0.5, 0.0);
     mode->SetMember(0, memberMode);
 
     RecordingDraw r;
@@ -849,7 +870,14 @@ TEST(DrawModes, ModeShapeOfTheChosenFrequencyAndNothingForAStaleIndex)
     // angle (45 degrees).
     EXPECT_EQ(lines[0].points[0], CPoint(1000, 1000));
     EXPECT_TRUE(HasPoint(lines[0].points, 1300 + 35, 700 + 35, 1));
-    EXPECT_EQ(r.Texts().size(), 6u);
+    // The extremes of a normalised mode, times 1000 as the report prints
+    // them, and without a unit.
+    const auto texts = r.Texts();
+    EXPECT_EQ(texts.size(), 6u);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("w: 500.000")), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("phiy: 0.000")), 2);
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains("mm") || t.contains("rad")) << t.toStdString();
 
     for (int stale : {1, 7, -2})
     {

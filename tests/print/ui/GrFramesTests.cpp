@@ -6,6 +6,7 @@
 #include "PrintUiTestSupport.h"
 #include "RecordingPrintDC.h"
 #include "SampleStructure.h"
+#include "platform/core/File.h"
 #include "platform/ui/PainterBackend.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/RichEditStream.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -278,4 +280,86 @@ TEST(RichEditPiece, TextThatFitsEndsAtTheLengthAndShrinksTheFrame)
     for (const SDrawRecord& r : device.backend.Records())
         drawn = drawn || r.kind == SDrawRecord::Document;
     EXPECT_TRUE(drawn);
+}
+
+// A frame's picture saved as a drawing and read into another frame prints
+// the same; a file without a drawing, or one that cannot be written, leaves
+// the picture as it was.
+TEST(GraphicPrintFrames, PictureSavedAsDrawingAndLoadedBack)
+{
+    SFrameFixture f;
+    CTKGrConsts consts;
+    const CdRect world(-4.0, -8.0, 13.0, 1.0);
+    const CdRect drawing(50, 50, 1550, 750);
+    const std::string dir = ::testing::TempDir();
+    const CString svg((dir + "load-case-frame.svg").c_str());
+    CTKLCGrFrame loadCase(0, 0, 1600, 800, world, drawing, f.scale, &f.options, &consts, f.s.lc);
+    ASSERT_TRUE(loadCase.SaveMetaFile(svg));
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(svg, CFile::modeRead));
+        EXPECT_TRUE(CMetaFile::IsMetaFile(file));
+    }
+    CMetaFile saved;
+    ASSERT_TRUE(saved.LoadFromFile(svg));
+    const QString text = QString::fromUtf8(saved.GetPicture());
+    EXPECT_TRUE(text.contains(QStringLiteral("viewBox=\"0 0 1600 800\""))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"160mm\""))) << text.left(400).toStdString();
+
+    // The structure alone, then the saved load case read over its picture.
+    // (A page owns the frames it draws.)
+    auto* structure = new CTKSysGrFrame(0, 0, 1600, 800, world, drawing, f.scale, &f.options, &consts, &f.s.sys);
+    auto* read = new CTKSysGrFrame(0, 0, 1600, 800, world, drawing, f.scale, &f.options, &consts, &f.s.sys);
+    EXPECT_TRUE(read->GetLoadedPicture().IsEmpty());
+    ASSERT_TRUE(read->LoadMetaFile(svg));
+    EXPECT_FALSE(read->GetLoadedPicture().IsEmpty());
+    auto* original = new CTKLCGrFrame(0, 0, 1600, 800, world, drawing, f.scale, &f.options, &consts, f.s.lc);
+    const QImage expected = DrawOnPage(original, 100, 100, 1800, 1000);
+    const QImage alone = DrawOnPage(structure, 100, 100, 1800, 1000);
+    const QImage loaded = DrawOnPage(read, 100, 100, 1800, 1000);
+    EXPECT_TRUE(loaded.save("frame-loaded-from-drawing.png"));
+    EXPECT_TRUE(expected.save("frame-recorded.png"));
+    auto ink = [](const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+    // Every inked pixel of the recorded picture is inked in the loaded one,
+    // give or take a pixel of smoothing, and nothing lies outside the frame.
+    int recorded = 0, matched = 0, structureOnly = 0, outside = 0;
+    for (int y = 1; y < expected.height() - 1; ++y)
+        for (int x = 1; x < expected.width() - 1; ++x)
+        {
+            const bool in = x >= 100 && x < 1700 && y >= 100 && y < 900;
+            if (!in && ink(loaded, x, y))
+                ++outside;
+            structureOnly += ink(alone, x, y) ? 1 : 0;
+            if (!ink(expected, x, y))
+                continue;
+            ++recorded;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = ink(loaded, x + dx, y + dy);
+            matched += near ? 1 : 0;
+        }
+    EXPECT_GT(recorded, structureOnly + 1000);
+    EXPECT_GT(matched, recorded * 95 / 100);
+    EXPECT_EQ(outside, 0);
+
+    // Nothing to play in the file: refused, the loaded picture stays.
+    const std::string notDrawing = dir + "not-a-drawing.svg";
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(CString(notDrawing.c_str()), CFile::modeCreate | CFile::modeWrite));
+        file.Write("plain text", 10);
+    }
+    CTKSysGrFrame copy(0, 0, 1600, 800, world, drawing, f.scale, &f.options, &consts, &f.s.sys);
+    ASSERT_TRUE(copy.LoadMetaFile(svg));
+    EXPECT_FALSE(copy.LoadMetaFile(CString(notDrawing.c_str())));
+    EXPECT_EQ(copy.GetLoadedPicture().GetPicture(), saved.GetPicture());
+    EXPECT_FALSE(copy.LoadMetaFile(CString((dir + "missing.svg").c_str())));
+    // Saving a loaded picture writes it as it was read.
+    const CString again((dir + "again.svg").c_str());
+    ASSERT_TRUE(copy.SaveMetaFile(again));
+    CMetaFile reread;
+    ASSERT_TRUE(reread.LoadFromFile(again));
+    EXPECT_EQ(reread.GetPicture(), saved.GetPicture());
+    EXPECT_FALSE(loadCase.SaveMetaFile(CString((dir + "no-such-folder/frame.svg").c_str())));
 }
