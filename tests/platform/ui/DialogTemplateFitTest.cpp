@@ -3,7 +3,8 @@
 // against the room its control gives it: a static text's wrapped lines must
 // fit its box, a button's, check box's or radio button's label its contents
 // area, a group box's caption its top edge, and an edit field must be high
-// enough for a line of its text. Each dialog is also drawn on a
+// enough for a line of its text; no other control shown with a text may cover
+// it. Each dialog is also drawn on a
 // 1280 x 800 picture (screens/dialogs/<set>-<id>.png) for review by eye.
 
 #include "platform/core/StringTable.h"
@@ -148,37 +149,49 @@ double WidestLine(const QFont& font, const QStringList& lines)
     return widest;
 }
 
-// What does not fit in one control, or an empty text.
-QString Misfit(QWidget* w)
+// A control's text as laid out: whether it fits, and where it is drawn.
+struct SLaidOutText
 {
+    QString misfit;     // what does not fit; empty when it fits
+    QRectF drawn;       // where the text is drawn, in the dialog; empty without text
+};
+
+SLaidOutText LayOut(QWidget* w)
+{
+    SLaidOutText out;
     const QFont font = w->font();
     const QFontMetricsF fm(font);
-    const auto report = [&](const QString& text, double needW, double haveW, double needH, double haveH) {
+    const auto check = [&](const QString& text, double needW, double haveW, double needH, double haveH) {
         if (needW <= haveW && needH <= haveH)
-            return QString();
-        return QStringLiteral("id %1 \"%2\": needs %3 x %4 px, has %5 x %6")
-            .arg(w->property(kControlIdProperty).toInt())
-            .arg(text)
-            .arg(std::ceil(needW))
-            .arg(std::ceil(needH))
-            .arg(haveW)
-            .arg(haveH);
+            return;
+        out.misfit = QStringLiteral("id %1 \"%2\": needs %3 x %4 px, has %5 x %6")
+                         .arg(w->property(kControlIdProperty).toInt())
+                         .arg(text)
+                         .arg(std::ceil(needW))
+                         .arg(std::ceil(needH))
+                         .arg(haveW)
+                         .arg(haveH);
     };
     if (auto* label = qobject_cast<QLabel*>(w))
     {
         if (label->text().isEmpty() || !label->pixmap().isNull())
-            return {};
+            return out;
         // A label shows its mnemonic only when it has a partner to focus.
         const QString shown = label->buddy() ? WithoutMnemonic(label->text()) : label->text();
         const QRect room = label->contentsRect();
-        const QStringList lines =
-            label->wordWrap() ? WrapLines(font, shown, room.width()) : shown.split(u'\n');
-        return report(shown, WidestLine(font, lines), room.width(), lines.size() * fm.lineSpacing(), room.height());
+        const QStringList lines = label->wordWrap() ? WrapLines(font, shown, room.width()) : shown.split(u'\n');
+        const double width = WidestLine(font, lines), height = lines.size() * fm.lineSpacing();
+        check(shown, width, room.width(), height, room.height());
+        const double x = label->alignment() & Qt::AlignRight     ? room.right() + 1 - width
+                         : label->alignment() & Qt::AlignHCenter ? room.left() + (room.width() - width) / 2
+                                                                 : room.left();
+        out.drawn = QRectF(x, room.top(), width, height).translated(label->pos());
+        return out;
     }
     if (auto* group = qobject_cast<QGroupBox*>(w))
     {
         if (group->title().isEmpty())
-            return {};
+            return out;
         QStyleOptionGroupBox opt;
         opt.initFrom(group);
         opt.text = group->title();
@@ -186,22 +199,27 @@ QString Misfit(QWidget* w)
         const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
         // The caption starts at the label's left and needs the same edge on its right.
         const QString shown = WithoutMnemonic(group->title());
-        return report(shown, TextWidth(font, shown), group->width() - 2 * label.left(), 0, 0);
+        check(shown, TextWidth(font, shown), group->width() - 2 * label.left(), 0, 0);
+        return out;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w))
     {
         if (button->text().isEmpty())
-            return {};
+            return out;
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.text = button->text();
-        const QStyle::SubElement contents = qobject_cast<QPushButton*>(button) ? QStyle::SE_PushButtonContents
+        const bool push = qobject_cast<QPushButton*>(button) != nullptr;
+        const QStyle::SubElement contents = push                                  ? QStyle::SE_PushButtonContents
                                             : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
                                                                                   : QStyle::SE_CheckBoxContents;
         const QRect room = button->style()->subElementRect(contents, &opt, button);
         const QStringList lines = WithoutMnemonic(button->text()).split(u'\n');
-        return report(lines.join(u' '), WidestLine(font, lines), room.width(), lines.size() * fm.height(),
-                      button->height());
+        const double width = WidestLine(font, lines), height = lines.size() * fm.height();
+        check(lines.join(u' '), width, room.width(), height, button->height());
+        const double x = push ? room.left() + (room.width() - width) / 2 : room.left();
+        out.drawn = QRectF(x, (button->height() - height) / 2, width, height).translated(button->pos());
+        return out;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w))
     {
@@ -211,9 +229,22 @@ QString Misfit(QWidget* w)
         opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
         opt.state |= QStyle::State_Sunken;
         const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
-        return report(QStringLiteral("(a line of text)"), 0, room.width(), QFontMetrics(font).height(), room.height());
+        check(QStringLiteral("(a line of text)"), 0, room.width(), QFontMetrics(font).height(), room.height());
     }
-    return {};
+    return out;
+}
+
+// Where a control covers what lies below it: a transparent label or check
+// box only with its text (and indicator), a group box not at all.
+QRectF Cover(QWidget* w, const SLaidOutText& text)
+{
+    if (qobject_cast<QGroupBox*>(w))
+        return {};
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull())
+        return text.drawn;
+    if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w) && !text.drawn.isEmpty())
+        return QRectF(w->x(), w->y(), text.drawn.right() - w->x(), w->height());
+    return QRectF(w->geometry());
 }
 
 // The dialog drawn on a 1280 x 800 picture below a bar with its caption
@@ -263,12 +294,31 @@ TEST_P(DialogTemplateFit, EveryTextFitsItsControl)
     window->ensurePolished();
     EXPECT_EQ(window->font().family(), DialogFont().family());
     QStringList misfits;
+    std::vector<std::pair<QWidget*, SLaidOutText>> controls;
     for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     {
         w->ensurePolished();
-        const QString m = Misfit(w);
-        if (!m.isEmpty())
-            misfits << m;
+        controls.emplace_back(w, LayOut(w));
+        if (!controls.back().second.misfit.isEmpty())
+            misfits << controls.back().second.misfit;
+    }
+    // No other control shown with it covers a text.
+    for (const auto& [w, text] : controls)
+    {
+        if (text.drawn.isEmpty())
+            continue;
+        for (const auto& [other, otherText] : controls)
+        {
+            if (other == w || other->isHidden() || w->isHidden())
+                continue;
+            const QRectF overlap = text.drawn.intersected(Cover(other, otherText));
+            if (overlap.width() > 0.5 && overlap.height() > 0.5)
+                misfits << QStringLiteral("id %1 \"%2\" is covered by id %3")
+                               .arg(w->property(kControlIdProperty).toInt())
+                               .arg(qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                              : qobject_cast<QAbstractButton*>(w)->text())
+                               .arg(other->property(kControlIdProperty).toInt());
+        }
     }
     EXPECT_TRUE(misfits.isEmpty()) << c.set << " dialog " << c.id << ":\n" << misfits.join(u'\n').toStdString();
     QDir().mkpath(QStringLiteral("screens/dialogs"));
