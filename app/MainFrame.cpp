@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolBar>
@@ -40,6 +42,7 @@
 
 #include <QAbstractItemView>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -176,6 +179,31 @@ protected:
 private:
     bool* m_userArranged;
 };
+
+// Width of the eigenvalue selector: at least its 100 pixels, and room for the
+// longest text it shows closed in its font (the prompt, the commands, and an
+// entry of each kind with a two-digit number and a value in the thousands).
+int SelectorWidth(const QComboBox& combo)
+{
+    QStringList texts;
+    for (UINT id : {3488u, 3487u, 2683u, 2879u})
+        texts << ToQString(LoadResString(id));
+    for (UINT id : {3485u, 3486u})
+    {
+        CString entry;
+        entry.Format(LoadResString(id).GetString(), 88u, 8888.888);
+        texts << ToQString(entry);
+    }
+    const QFontMetrics fm(combo.font());
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, fm.horizontalAdvance(text));
+    QStyleOptionComboBox opt;
+    opt.initFrom(&combo);
+    const QSize needed =
+        combo.style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), &combo);
+    return std::max(100, needed.width());
+}
 }  // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -335,7 +363,7 @@ bool CMainFrame::CreateToolBar(const SBarInfo& info)
 }
 
 // Puts the eigenvalue combo where the placeholder button stands, with a gap
-// of 105 pixels after it, and hides the placeholder.
+// of 5 pixels after it, and hides the placeholder.
 void CMainFrame::PlaceCombo()
 {
     QToolBar* bar = m_wndEditBar.m_pBar;
@@ -344,9 +372,9 @@ void CMainFrame::PlaceCombo()
         return;
     auto* combo = new QComboBox(bar);
     combo->setProperty(kControlIdProperty, static_cast<int>(CEditBar::ID_COMBO));
-    combo->setFixedWidth(100);
     combo->setEditable(false);
     combo->setFont(GetMainWindow()->font());
+    combo->setFixedWidth(SelectorWidth(*combo));
     combo->view()->setMinimumHeight(160);
     m_wndEditBar.m_wndEigenvalueCombo.Attach(combo);
     QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo,
@@ -354,7 +382,7 @@ void CMainFrame::PlaceCombo()
     QAction* comboAction = bar->insertWidget(placeholder, combo);
     (void)comboAction;
     auto* gap = new QWidget(bar);
-    gap->setFixedWidth(105 - 100);
+    gap->setFixedWidth(5);
     bar->insertWidget(placeholder, gap);
     placeholder->setVisible(false);
 }

@@ -217,6 +217,14 @@ int DialogUnitsY(int du)
     return static_cast<int>(std::lround(du * 1.625));
 }
 
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
 namespace
 {
 // Turns focus changes of a control into its focus notifications. Focus lost
@@ -267,6 +275,7 @@ void WatchFocus(QWidget* w, CWnd* owner, int id, int setCode, int killCode, bool
 
 void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owner)
 {
+    parent->setFont(DialogFont());
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;
     QLabel* pendingLabel = nullptr;

@@ -30,6 +30,7 @@
 
 #include "platform/core/Types.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -65,11 +66,19 @@ bool ParseDialogTemplate(const QString& text, SDialogTemplate& out, QString* err
 // Reads `<current resource set>/dialogs/<id>.dlg`.
 bool LoadDialogTemplate(UINT id, SDialogTemplate& out, QString* error = nullptr);
 
-// Dialog units to pixels.
+// Dialog units to pixels: a fixed character cell of 6 x 13 pixels (a dialog
+// unit is a quarter of its width, an eighth of its height).
 int DialogUnitsX(int du);
 int DialogUnitsY(int du);
 
+// The font of every window built from a template. It is fixed rather than the
+// desktop's, because the template geometry is in units of a fixed cell: the
+// cell of an 8-point sans serif at 96 dpi, which Liberation Sans at 11 pixels
+// (metric-compatible with Arial) fills, so a text that fits here fits on
+// every desktop.
+QFont DialogFont();
+
 // Creates the template's controls as children of `parent`, in tab order, and
 // routes their signals and focus changes to `owner` as commands and
-// notifications.
+// notifications. `parent` takes the dialog font.
 void BuildDialogControls(const SDialogTemplate& tpl, QWidget* parent, CWnd* owner);

@@ -166,6 +166,8 @@ INT_PTR CPropertySheet::DoModal()
     auto* dlg = new CSheetWidget(parent, this);
     dlg->setProperty(kOwnerProperty, QVariant::fromValue<void*>(static_cast<CWnd*>(this)));
     dlg->setWindowTitle(m_caption);
+    // Tabs and buttons in the font of the pages.
+    dlg->setFont(DialogFont());
     Attach(dlg);
 
     auto* layout = new QVBoxLayout(dlg);

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
@@ -23,6 +24,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 
 #include <algorithm>
@@ -250,6 +253,56 @@ TEST_F(BarsFixture, EveryBarAndButtonIsInSightAtTheUsualWindowSizes)
         }
 }
 
+// The eigenvalue selector on the results bar shows each text it can show
+// closed whole, in both languages: its prompt, its commands and entries with
+// two-digit mode numbers and values in the thousands. The window with the
+// prompt in the selector is kept as PNG.
+TEST_F(BarsFixture, EigenvalueSelectorShowsEachOfItsTextsWhole)
+{
+    for (const SLanguage& language : kLanguages)
+    {
+        SCOPED_TRACE(language.profile);
+        SetLanguage(language.profile);
+        CTKApp app;
+        ASSERT_TRUE(app.InitInstance(Options()));
+        QMainWindow* window = app.GetMainFrame()->GetMainWindow();
+        window->resize(1280, 800);
+        window->show();
+        QCoreApplication::processEvents();
+        auto* combo = qobject_cast<QComboBox*>(app.GetMainFrame()->m_wndEditBar.m_wndEigenvalueCombo.GetWidget());
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible());
+
+        QStringList texts;
+        for (UINT id : {3488u, 3487u, 2683u, 2879u})
+            texts << ToQString(LoadResString(id));
+        for (UINT id : {3485u, 3486u})
+            for (double value : {0.5, 1234.567})
+            {
+                CString entry;
+                entry.Format(LoadResString(id).GetString(), 12u, value);
+                texts << ToQString(entry);
+            }
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.rect = combo->rect();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        const QFontMetrics fm(combo->font());
+        for (const QString& text : texts)
+        {
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_LE(fm.horizontalAdvance(text), field.width()) << text.toStdString();
+        }
+
+        combo->clear();
+        combo->addItem(ToQString(LoadResString(3488)));
+        combo->setCurrentIndex(0);
+        const QImage shot = window->grab().toImage();
+        EXPECT_TRUE(shot.save(QStringLiteral("trabecon-eigenvalue-selector-%1.png").arg(language.tag)));
+        window->hide();
+    }
+}
+
 // The rows follow the window's width until the user takes a bar in hand or
 // a stored arrangement is restored; a stored arrangement comes back as it
 // was, and one stored for another layout of the bars is not applied.
@@ -268,7 +321,7 @@ TEST_F(BarsFixture, RowsFollowTheWidthUntilAnArrangementIsKept)
         return tops.size();
     };
     window->show();
-    window->resize(2400, 700);
+    window->resize(2560, 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(rowsOf(), 1u);
     window->resize(1024, 700);
@@ -300,7 +353,7 @@ TEST_F(BarsFixture, RowsFollowTheWidthUntilAnArrangementIsKept)
     EXPECT_TRUE(again.GetMainFrame()->IsBarArrangementFixed());
     QMainWindow* second = again.GetMainFrame()->GetMainWindow();
     second->show();
-    second->resize(2400, 700);
+    second->resize(2560, 700);
     QCoreApplication::processEvents();
     std::set<int> tops;
     for (UINT id : CMainFrame::kDockOrder)

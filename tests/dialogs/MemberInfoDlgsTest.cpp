@@ -9,6 +9,13 @@
 #include "results/IQResultsRS.h"
 #include "results/SPGroupR1.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QTreeWidget>
+
 #include <vector>
 
 namespace
@@ -24,6 +31,39 @@ std::vector<std::string> Headings(CListCtrl* list)
     for (int c = 0; c < list->GetColumnCount(); ++c)
         h.push_back(list->GetColumnHeading(c).ToStdString());
     return h;
+}
+
+// Headings of the list's shown columns that do not fit their column: the
+// header draws its text inside the header margin on each side and elides
+// what does not fit.
+std::vector<std::string> CutHeadings(CListCtrl* list)
+{
+    std::vector<std::string> cut;
+    auto* tree = qobject_cast<QTreeWidget*>(list->GetWidget());
+    if (!tree)
+        return {"(no list)"};
+    QHeaderView* header = tree->header();
+    const QFontMetrics fm(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < list->GetColumnCount(); ++c)
+    {
+        const QString text = ToQString(list->GetColumnHeading(c));
+        const int width = list->GetColumnWidth(c);
+        if (width > 0 && fm.horizontalAdvance(text) + 2 * margin > width)
+            cut.push_back(text.toStdString() + " in " + std::to_string(width) + " px");
+    }
+    return cut;
+}
+
+// The dialog drawn on a 1280 x 800 picture for review.
+void SavePicture(CWnd& dlg, const QString& path)
+{
+    QImage image(1280, 800, QImage::Format_RGB32);
+    image.fill(QColor(0x70, 0x80, 0x90));
+    QPainter p(&image);
+    dlg.GetWidget()->render(&p, QPoint(20, 20));
+    p.end();
+    EXPECT_TRUE(image.save(path));
 }
 
 class MemberInfoTest : public DialogsTest
@@ -162,6 +202,62 @@ TEST_F(MemberInfoTest, LoadCaseRowsColumnsAndTheoryTabs)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+}
+
+// Every shown column of the results lists, on every tab, in both languages,
+// shows its heading whole (the rotations' "phi' [rad/1000]" is the widest).
+TEST_F(MemberInfoTest, EveryColumnShowsItsHeadingWhole)
+{
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
+    {
+        SCOPED_TRACE(set);
+        UseLanguage(set);
+        const QString lang = std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en";
+        {
+            CMemberInfo_Dlg dlg;
+            dlg.m_pLoadCase = lc;
+            dlg.m_nMember = 1;
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                auto* tab = static_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_MI_TAB));
+                for (int t = 0; t < 3; ++t)
+                {
+                    tab->SetCurSel(t);
+                    dlg.UpdateMemberResults();
+                    for (int id : {IDC_MI_NODES, IDC_MI_POINTS})
+                    {
+                        auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(id));
+                        ASSERT_GT(list->GetItemCount(), 0) << "tab " << t;
+                        EXPECT_EQ(CutHeadings(list), std::vector<std::string>{}) << "tab " << t << " list " << id;
+                    }
+                    SavePicture(dlg, ScreenPath(QString("member-results-tab%1-%2.png").arg(t).arg(lang)));
+                }
+                d.Click(IDOK);
+            });
+            dlg.DoModal();
+            EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+        }
+        CMemberInfoSPGR1Dlg dlg;
+        dlg.m_pLCGroup = group;
+        dlg.m_pSystem = &f.sys;
+        dlg.m_nMember = 0;
+        CUiScript script;
+        script.OnDialog([&](CDialogDriver& d) {
+            auto* tab = static_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_MI_TAB));
+            for (int t = 0; t < 6; ++t)
+            {
+                tab->SetCurSel(t);
+                dlg.UpdateMemberResults();
+                for (int id : {IDC_MI_NODES, IDC_MI_POINTS})
+                    EXPECT_EQ(CutHeadings(static_cast<CListCtrl*>(dlg.GetDlgItem(id))), std::vector<std::string>{})
+                        << "tab " << t << " list " << id;
+            }
+            SavePicture(dlg, ScreenPath(QString("member-results-group-%1.png").arg(lang)));
+            d.Click(IDOK);
+        });
+        dlg.DoModal();
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+    }
 }
 
 TEST_F(MemberInfoTest, InvalidResultsShowOneRowAndKeepTheCount)
