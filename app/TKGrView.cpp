@@ -22,7 +22,9 @@
 #include "results/StatusText.h"
 #include "results/SystemR1.h"
 
+#include <QPainter>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -415,6 +417,28 @@ void CTKGrView::OnUpdate()
 void CTKGrView::OnDraw(CDC* dc)
 {
     DrawContents(dc);
+}
+
+void CTKGrView::OnPaint()
+{
+    QPainter* painter = GetPaintPainter();
+    QWidget* widget = GetWidget();
+    if (!m_bRetainPicture || !painter || !widget)
+    {
+        CZoomView::OnPaint();
+        return;
+    }
+    m_picture.Paint(*painter, *widget, widget->palette().base().color(), [this](CDC& dc) {
+        OnPrepareDC(&dc);
+        OnDraw(&dc);
+    });
+}
+
+void CTKGrView::SetRetainedPainting(bool on)
+{
+    m_bRetainPicture = on;
+    m_picture.Invalidate();
+    Repaint();
 }
 
 void CTKGrView::OnViewChanged()

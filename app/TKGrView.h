@@ -31,6 +31,7 @@
 #include "platform/core/Collections.h"
 #include "platform/core/String.h"
 #include "platform/ui/Print.h"
+#include "platform/ui/RetainedPicture.h"
 
 #include <functional>
 #include <memory>
@@ -222,6 +223,13 @@ public:
     void OnInitialUpdate();
     void OnUpdate();
     void OnDraw(CDC* dc) override;
+    // The window keeps its picture between paints and paints again only
+    // where the drawing changed (see CRetainedPicture): a large structure
+    // costs a full painting only when most of it changes. Off, every paint
+    // paints everything, as printing does.
+    void OnPaint() override;
+    void SetRetainedPainting(bool on);
+    const CRetainedPicture& GetRetainedPicture() const { return m_picture; }
     void OnViewChanged() override;
     void OnKillFocus(CWnd* newWnd) override;
     // The mouse goes to the zoom view while a zoom mode is on, else to the
@@ -655,6 +663,8 @@ protected:
     bool m_bActiveMarked = false;
     CRect m_rcActiveFrame{0, 0, 0, 0};
     CTKDraw2D m_draw;
+    CRetainedPicture m_picture;
+    bool m_bRetainPicture = true;
 
 private:
     void MapCommands();
