@@ -5,6 +5,15 @@
 #include "DialogsTestSupport.h"
 #include "dialogs/CS_ShapeDlgs.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <set>
+
 namespace
 {
 // Classes HE, HEA, HEB and "heb" (the same class to the list), a user
@@ -447,4 +456,84 @@ TEST_F(CS_DlgCatalogueTest, EditingADeliveredProfileMakesAUserCopy)
     EXPECT_LT(IdOf(path, "* I", "HE-A  200"), 0);
     EXPECT_EQ(StoredValue(path, delivered, "A"), areaBefore);
     EXPECT_TRUE(script.Problems().isEmpty());
+}
+
+// Every value of every delivered profile of every kind shows whole in its
+// box, in both languages: the boxes hold a value of fifteen significant
+// digits with its sign and point. The dialog on the widest value is kept as
+// a 1280 x 800 picture.
+TEST_F(CS_DlgCatalogueTest, EveryValueShowsWholeInItsBox)
+{
+    const int kinds[] = {IDC_CS_BTN_I,  IDC_CS_BTN_U,  IDC_CS_BTN_T,  IDC_CS_BTN_TW, IDC_CS_BTN_L,
+                         IDC_CS_BTN_KH, IDC_CS_BTN_KV, IDC_CS_BTN_RH, IDC_CS_BTN_RV};
+    const int boxes[] = {IDC_CS_AREA,    IDC_CS_IT,    IDC_CS_IY,    IDC_CS_IZ,     IDC_CS_WEB,
+                         IDC_CS_WPLY,    IDC_CS_WPLZ,  IDC_CS_IW,    IDC_CS_HEIGHT, IDC_CS_WIDTH,
+                         IDC_CS_REDUCED, IDC_CS_P_YS,  IDC_CS_P_ZS,  IDC_CS_P_R,    IDC_CS_P_FLANGE,
+                         IDC_CS_IETA,    IDC_CS_IZETA, IDC_CS_P_AVZ, IDC_CS_P_WY,   IDC_CS_P_WZ};
+    const std::string path = CatalogueCopy();
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
+    {
+        SCOPED_TRACE(set);
+        UseLanguage(set);
+        CCS_Dlg dlg;
+        dlg.m_strDatabasePath = path.c_str();
+        dlg.m_nKind = kKindI;
+        CUiScript script;
+        script.OnDialog(
+            [&](CDialogDriver& d)
+            {
+                std::set<std::string> cut;
+                int shown = 0, widest = 0;
+                QImage picture;
+                // The room an edit box gives its text: inside its frame, less
+                // the box's margin of two pixels on each side.
+                const auto room = [](QLineEdit* edit)
+                {
+                    QStyleOptionFrame opt;
+                    opt.initFrom(edit);
+                    opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+                    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() - 4;
+                };
+                for (int kind : kinds)
+                {
+                    d.Click(kind);
+                    auto* classes = static_cast<CListBox*>(dlg.GetDlgItem(IDC_CS_CLASS_LIST));
+                    for (int c = 0; c < classes->GetCount(); ++c)
+                    {
+                        d.SelectListItem(IDC_CS_CLASS_LIST, c);
+                        auto* names = static_cast<CListBox*>(dlg.GetDlgItem(IDC_CS_NAME_LIST));
+                        for (int n = 0; n < names->GetCount(); ++n)
+                        {
+                            d.SelectListItem(IDC_CS_NAME_LIST, n);
+                            for (int id : boxes)
+                            {
+                                auto* edit = qobject_cast<QLineEdit*>(d.Control(id));
+                                if (!edit || edit->text().isEmpty())
+                                    continue;
+                                ++shown;
+                                const int width = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+                                if (width > room(edit))
+                                    cut.insert(edit->text().toStdString());
+                                if (width > widest)
+                                {
+                                    widest = width;
+                                    picture = QImage(1280, 800, QImage::Format_RGB32);
+                                    picture.fill(QColor(0x70, 0x80, 0x90));
+                                    QPainter p(&picture);
+                                    dlg.GetWidget()->render(&p, QPoint(20, 20));
+                                }
+                            }
+                        }
+                    }
+                }
+                EXPECT_GT(shown, 1000);
+                EXPECT_EQ(cut, std::set<std::string>{});
+                EXPECT_TRUE(picture.save(
+                    ScreenPath(QStringLiteral("selection-widest-value-%1.png")
+                                   .arg(std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en"))));
+                d.Click(IDCANCEL);
+            });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
+    }
 }

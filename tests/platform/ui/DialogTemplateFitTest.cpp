@@ -4,8 +4,8 @@
 // fit its box, a button's, check box's or radio button's label its contents
 // area, a group box's caption its top edge, and an edit field must be high
 // enough for a line of its text; no other control shown with a text may cover
-// it. Each dialog is also drawn on a
-// 1280 x 800 picture (screens/dialogs/<set>-<id>.png) for review by eye.
+// it. Each dialog is also drawn on a 1280 x 800 picture
+// (screens/dialogs/<set>-<id>.png) for review by eye.
 
 #include "platform/core/StringTable.h"
 #include "platform/ui/Application.h"
@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
@@ -30,6 +30,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -38,32 +39,21 @@
 
 namespace
 {
-struct STemplateCase
-{
-    std::string set;
-    UINT id = 0;
-};
-
 std::string ResourceRoot()
 {
     return (std::filesystem::path(TRABECON_SOURCE_DIR) / "resources").string();
 }
 
-std::vector<STemplateCase> AllTemplates()
+// Ids of the dialog templates of a language set, ascending.
+std::vector<UINT> TemplateIds(const std::string& set)
 {
-    std::vector<STemplateCase> cases;
-    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH, RESOURCE_SET_CHINESE})
-    {
-        const std::filesystem::path folder = std::filesystem::path(ResourceRoot()) / set / "dialogs";
-        std::vector<UINT> ids;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == ".dlg")
-                ids.push_back(static_cast<UINT>(std::stoul(entry.path().stem().string())));
-        std::sort(ids.begin(), ids.end());
-        for (UINT id : ids)
-            cases.push_back({set, id});
-    }
-    return cases;
+    const std::filesystem::path folder = std::filesystem::path(ResourceRoot()) / set / "dialogs";
+    std::vector<UINT> ids;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".dlg")
+            ids.push_back(static_cast<UINT>(std::stoul(entry.path().stem().string())));
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 // A character that a CJK font draws a full em wide.
@@ -152,8 +142,8 @@ double WidestLine(const QFont& font, const QStringList& lines)
 // A control's text as laid out: whether it fits, and where it is drawn.
 struct SLaidOutText
 {
-    QString misfit;     // what does not fit; empty when it fits
-    QRectF drawn;       // where the text is drawn, in the dialog; empty without text
+    QString misfit; // what does not fit; empty when it fits
+    QRectF drawn;   // where the text is drawn, in the dialog; empty without text
 };
 
 SLaidOutText LayOut(QWidget* w)
@@ -161,7 +151,8 @@ SLaidOutText LayOut(QWidget* w)
     SLaidOutText out;
     const QFont font = w->font();
     const QFontMetricsF fm(font);
-    const auto check = [&](const QString& text, double needW, double haveW, double needH, double haveH) {
+    const auto check = [&](const QString& text, double needW, double haveW, double needH, double haveH)
+    {
         if (needW <= haveW && needH <= haveH)
             return;
         out.misfit = QStringLiteral("id %1 \"%2\": needs %3 x %4 px, has %5 x %6")
@@ -179,7 +170,8 @@ SLaidOutText LayOut(QWidget* w)
         // A label shows its mnemonic only when it has a partner to focus.
         const QString shown = label->buddy() ? WithoutMnemonic(label->text()) : label->text();
         const QRect room = label->contentsRect();
-        const QStringList lines = label->wordWrap() ? WrapLines(font, shown, room.width()) : shown.split(u'\n');
+        const QStringList lines =
+            label->wordWrap() ? WrapLines(font, shown, room.width()) : shown.split(u'\n');
         const double width = WidestLine(font, lines), height = lines.size() * fm.lineSpacing();
         check(shown, width, room.width(), height, room.height());
         const double x = label->alignment() & Qt::AlignRight     ? room.right() + 1 - width
@@ -196,7 +188,8 @@ SLaidOutText LayOut(QWidget* w)
         opt.initFrom(group);
         opt.text = group->title();
         opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
         // The caption starts at the label's left and needs the same edge on its right.
         const QString shown = WithoutMnemonic(group->title());
         check(shown, TextWidth(font, shown), group->width() - 2 * label.left(), 0, 0);
@@ -210,9 +203,10 @@ SLaidOutText LayOut(QWidget* w)
         opt.initFrom(button);
         opt.text = button->text();
         const bool push = qobject_cast<QPushButton*>(button) != nullptr;
-        const QStyle::SubElement contents = push                                  ? QStyle::SE_PushButtonContents
-                                            : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                                                  : QStyle::SE_CheckBoxContents;
+        const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents
+                                            : qobject_cast<QRadioButton*>(button)
+                                                ? QStyle::SE_RadioButtonContents
+                                                : QStyle::SE_CheckBoxContents;
         const QRect room = button->style()->subElementRect(contents, &opt, button);
         const QStringList lines = WithoutMnemonic(button->text()).split(u'\n');
         const double width = WidestLine(font, lines), height = lines.size() * fm.height();
@@ -226,10 +220,12 @@ SLaidOutText LayOut(QWidget* w)
         // The field clips its text to the inside of its frame.
         QStyleOptionFrame opt;
         opt.initFrom(edit);
-        opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+        opt.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
         opt.state |= QStyle::State_Sunken;
         const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
-        check(QStringLiteral("(a line of text)"), 0, room.width(), QFontMetrics(font).height(), room.height());
+        check(QStringLiteral("(a line of text)"), 0, room.width(), QFontMetrics(font).height(),
+              room.height());
     }
     return out;
 }
@@ -258,7 +254,8 @@ bool SavePicture(QWidget* dialog, const QString& path)
     p.fillRect(QRect(at.x(), at.y() - 22, dialog->width(), 22), QColor(0x30, 0x50, 0x90));
     p.setPen(Qt::white);
     p.setFont(dialog->font());
-    p.drawText(QRect(at.x() + 6, at.y() - 22, dialog->width() - 12, 22), Qt::AlignVCenter, dialog->windowTitle());
+    p.drawText(QRect(at.x() + 6, at.y() - 22, dialog->width() - 12, 22), Qt::AlignVCenter,
+               dialog->windowTitle());
     dialog->render(&p, at);
     p.end();
     return image.save(path, "PNG", 80);
@@ -271,28 +268,10 @@ public:
     using CDialog::CDialog;
     bool Build() { return CreateWindowFromTemplate(); }
 };
-} // namespace
 
-class DialogTemplateFit : public ::testing::TestWithParam<STemplateCase>
+// Everything that does not fit in a dialog built from its template.
+QStringList Misfits(QWidget* window)
 {
-protected:
-    void SetUp() override
-    {
-        EnsureApplication();
-        setenv("TRABECON_RESOURCE_DIR", ResourceRoot().c_str(), 1);
-        std::string error;
-        ASSERT_TRUE(LoadResourceSet(GetParam().set.c_str(), &error)) << error;
-    }
-};
-
-TEST_P(DialogTemplateFit, EveryTextFitsItsControl)
-{
-    const STemplateCase& c = GetParam();
-    CLaidOutDialog dlg(c.id);
-    ASSERT_TRUE(dlg.Build()) << dlg.GetCreateError().toStdString();
-    QWidget* window = dlg.GetWidget();
-    window->ensurePolished();
-    EXPECT_EQ(window->font().family(), DialogFont().family());
     QStringList misfits;
     std::vector<std::pair<QWidget*, SLaidOutText>> controls;
     for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -305,27 +284,59 @@ TEST_P(DialogTemplateFit, EveryTextFitsItsControl)
     // No other control shown with it covers a text.
     for (const auto& [w, text] : controls)
     {
-        if (text.drawn.isEmpty())
+        if (text.drawn.isEmpty() || w->isHidden())
             continue;
         for (const auto& [other, otherText] : controls)
         {
-            if (other == w || other->isHidden() || w->isHidden())
+            if (other == w || other->isHidden())
                 continue;
             const QRectF overlap = text.drawn.intersected(Cover(other, otherText));
             if (overlap.width() > 0.5 && overlap.height() > 0.5)
                 misfits << QStringLiteral("id %1 \"%2\" is covered by id %3")
                                .arg(w->property(kControlIdProperty).toInt())
                                .arg(qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                              : qobject_cast<QAbstractButton*>(w)->text())
+                                                             : qobject_cast<QAbstractButton*>(w)->text())
                                .arg(other->property(kControlIdProperty).toInt());
         }
     }
-    EXPECT_TRUE(misfits.isEmpty()) << c.set << " dialog " << c.id << ":\n" << misfits.join(u'\n').toStdString();
+    return misfits;
+}
+} // namespace
+
+class DialogTemplateFit : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        setenv("TRABECON_RESOURCE_DIR", ResourceRoot().c_str(), 1);
+        std::string error;
+        ASSERT_TRUE(LoadResourceSet(GetParam(), &error)) << error;
+    }
+};
+
+TEST_P(DialogTemplateFit, EveryTextFitsItsControl)
+{
+    const std::string set = GetParam();
+    const std::vector<UINT> ids = TemplateIds(set);
+    EXPECT_FALSE(ids.empty());
     QDir().mkpath(QStringLiteral("screens/dialogs"));
-    EXPECT_TRUE(SavePicture(window, QStringLiteral("screens/dialogs/%1-%2.png").arg(QString::fromStdString(c.set)).arg(c.id)));
+    for (UINT id : ids)
+    {
+        CLaidOutDialog dlg(id);
+        ASSERT_TRUE(dlg.Build()) << dlg.GetCreateError().toStdString();
+        QWidget* window = dlg.GetWidget();
+        window->ensurePolished();
+        EXPECT_EQ(window->font().family(), DialogFont().family());
+        const QStringList misfits = Misfits(window);
+        EXPECT_TRUE(misfits.isEmpty()) << set << " dialog " << id << ":\n"
+                                       << misfits.join(u'\n').toStdString();
+        EXPECT_TRUE(SavePicture(
+            window, QStringLiteral("screens/dialogs/%1-%2.png").arg(QString::fromStdString(set)).arg(id)));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSets, DialogTemplateFit, ::testing::ValuesIn(AllTemplates()),
-                         [](const ::testing::TestParamInfo<STemplateCase>& info) {
-                             return info.param.set + "_" + std::to_string(info.param.id);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllSets, DialogTemplateFit,
+                         ::testing::Values(RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH, RESOURCE_SET_CHINESE),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param); });
