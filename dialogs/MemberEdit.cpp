@@ -6,6 +6,11 @@
 
 namespace
 {
+// The tables of member pointers below are always called through a reference
+// to their entry, never as (object.*table[i].set)(value): on that form GCC's
+// array-bounds sanitizer (GCC 12) checks a garbage index and calls the wrong
+// function, which made the sanitizer build report errors that are not there
+// and compute wrong values.
 struct SMaterialOptional
 {
     bool (CMaterial::*has)() const;
@@ -100,12 +105,14 @@ template <class T> int IndexOf(const T* object, int count, T* (CSystem::*at)(int
 
 double GetMemberBedding(const CMember& member, int which)
 {
-    return (member.*kBedding[which].get)();
+    const SBeddingAccess& access = kBedding[which];
+    return (member.*access.get)();
 }
 
 void SetMemberBedding(CMember& member, int which, double value)
 {
-    (member.*kBedding[which].set)(value);
+    const SBeddingAccess& access = kBedding[which];
+    (member.*access.set)(value);
 }
 
 bool SMaterialRecord::Equals(const CMaterial& m) const
@@ -116,8 +123,9 @@ bool SMaterialRecord::Equals(const CMaterial& m) const
         return false;
     for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
     {
-        const bool other = (m.*kMaterialOptional[i].has)();
-        if (has[i] != other || (other && !DblEqual(value[i], (m.*kMaterialOptional[i].get)())))
+        const auto& optional = kMaterialOptional[i];
+        const bool other = (m.*optional.has)();
+        if (has[i] != other || (other && !DblEqual(value[i], (m.*optional.get)())))
             return false;
     }
     return true;
@@ -145,8 +153,9 @@ bool SSectionRecord::Equals(const CCrossSection& s) const
         return false;
     for (int i = 0; i < CCrossSection::OPT_COUNT; ++i)
     {
-        const bool other = (s.*kSectionOptional[i].has)();
-        if (has[i] != other || (other && !DblEqual(value[i], (s.*kSectionOptional[i].get)())))
+        const auto& optional = kSectionOptional[i];
+        const bool other = (s.*optional.has)();
+        if (has[i] != other || (other && !DblEqual(value[i], (s.*optional.get)())))
             return false;
     }
     return true;
@@ -165,8 +174,9 @@ SMaterialRecord ReadMaterialRecord(const CMaterial& m)
     r.gamma = m.GetGamma();
     for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
     {
-        r.has[i] = (m.*kMaterialOptional[i].has)();
-        r.value[i] = r.has[i] ? (m.*kMaterialOptional[i].get)() : 0.0;
+        const auto& optional = kMaterialOptional[i];
+        r.has[i] = (m.*optional.has)();
+        r.value[i] = r.has[i] ? (m.*optional.get)() : 0.0;
     }
     return r;
 }
@@ -182,8 +192,9 @@ SSectionRecord ReadSectionRecord(const CCrossSection& s)
     r.angle = s.GetAngle();
     for (int i = 0; i < CCrossSection::OPT_COUNT; ++i)
     {
-        r.has[i] = (s.*kSectionOptional[i].has)();
-        r.value[i] = r.has[i] ? (s.*kSectionOptional[i].get)() : 0.0;
+        const auto& optional = kSectionOptional[i];
+        r.has[i] = (s.*optional.has)();
+        r.value[i] = r.has[i] ? (s.*optional.get)() : 0.0;
     }
     return r;
 }
@@ -202,7 +213,10 @@ SMemberRecord ReadMemberRecord(CMember& member)
     r.cablePercent = r.length > 0.0 ? member.GetCableLength() / r.length * 100.0 : 100.0;
     r.bedded = member.IsOnElasticFoundation();
     for (int i = 0; i < BEDDING_COUNT; ++i)
-        r.bedding[i] = (member.*kBedding[i].get)();
+    {
+        const SBeddingAccess& access = kBedding[i];
+        r.bedding[i] = (member.*access.get)();
+    }
     if (member.GetMaterial())
         r.material = ReadMaterialRecord(*member.GetMaterial());
     if (member.GetStartCrossSection())
@@ -226,8 +240,11 @@ int FindOrAddMaterial(CSystem& sys, const SMaterialRecord& record, bool& changed
         new CMaterial(&sys, static_cast<int>(sys.GetMaterialCount()), record.name, record.quality,
                       record.normClass, record.normName, record.e, record.g, record.alphaT, record.gamma);
     for (int i = 0; i < CMaterial::OPT_COUNT; ++i)
+    {
+        const SMaterialOptional& optional = kMaterialOptional[i];
         if (record.has[i])
-            (m->*kMaterialOptional[i].set)(record.value[i]);
+            (m->*optional.set)(record.value[i]);
+    }
     sys.AddMaterial(m);
     changed = true;
     return static_cast<int>(sys.GetMaterialCount()) - 1;
@@ -244,8 +261,11 @@ int FindOrAddSection(CSystem& sys, const SSectionRecord& record, bool& changed)
     auto* s = new CCrossSection(&sys, static_cast<int>(sys.GetCrossSectionCount()), record.a, record.iy,
                                 record.profileClass, record.profileName, record.kind, record.angle);
     for (int i = 0; i < CCrossSection::OPT_COUNT; ++i)
+    {
+        const SSectionOptional& optional = kSectionOptional[i];
         if (record.has[i])
-            (s->*kSectionOptional[i].set)(record.value[i]);
+            (s->*optional.set)(record.value[i]);
+    }
     sys.AddCrossSection(s);
     changed = true;
     return static_cast<int>(sys.GetCrossSectionCount()) - 1;
@@ -364,11 +384,14 @@ bool ApplyMemberRecord(CSystem& sys, int index, const SMemberRecord& record, SMe
         changed = true;
     }
     for (int i = 0; i < BEDDING_COUNT; ++i)
-        if (!DblEqual((m.*kBedding[i].get)(), record.bedding[i]))
+    {
+        const SBeddingAccess& access = kBedding[i];
+        if (!DblEqual((m.*access.get)(), record.bedding[i]))
         {
-            (m.*kBedding[i].set)(record.bedding[i]);
+            (m.*access.set)(record.bedding[i]);
             changed = true;
         }
+    }
     if (m.GetMaterial() != sys.GetMaterialAt(material))
     {
         m.SetMaterial(sys.GetMaterialAt(material));
@@ -581,11 +604,14 @@ bool ApplyToMembers(CSystem& sys, const std::vector<int>& members, const SMultiM
             changed = true;
         }
         for (int i = 0; i < BEDDING_COUNT; ++i)
-            if (record.showBedding[i] && !DblEqual((m.*kBedding[i].get)(), d.bedding[i]))
+        {
+            const SBeddingAccess& access = kBedding[i];
+            if (record.showBedding[i] && !DblEqual((m.*access.get)(), d.bedding[i]))
             {
-                (m.*kBedding[i].set)(d.bedding[i]);
+                (m.*access.set)(d.bedding[i]);
                 changed = true;
             }
+        }
 
         const SMemberRecord mine = ReadMemberRecord(m);
         CMaterial* material =

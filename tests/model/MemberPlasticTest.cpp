@@ -44,6 +44,9 @@ struct PlasticMember : ::testing::Test
 
     CMember& Make(int kind = CS_KIND_I, double angle = 0.0)
     {
+        // The member goes before its section, as in the structure: it
+        // releases the section when it is destroyed.
+        member.reset();
         section = std::make_unique<CCrossSection>(&sys, 0, kA, kIy, "IPE", "240", kind, angle);
         section->SetIz(kIz);
         section->SetH(kH);

@@ -19,7 +19,8 @@
 
 namespace
 {
-// A structure stand-in that hands out its nodes and members by index.
+// A structure stand-in that owns its objects and hands out its nodes and
+// members by index.
 class CHingeSystem : public CFakeSystem
 {
 public:
@@ -28,7 +29,11 @@ public:
     IQNode* GetNode(int i) const override { return nodes[static_cast<size_t>(i)].get(); }
     IQMember* GetMember(int i) const override { return members[static_cast<size_t>(i)].get(); }
 
+    // Owned as the structure owns them: the members go first, since each
+    // releases its nodes, sections and material when it is destroyed.
     std::vector<std::unique_ptr<CNode>> nodes;
+    std::vector<std::unique_ptr<CCrossSection>> sections;
+    std::vector<std::unique_ptr<CMaterial>> materials;
     std::vector<std::unique_ptr<CMember>> members;
 };
 
@@ -38,8 +43,10 @@ struct HingeStructure : ::testing::Test
     static constexpr double kE = 1.0e8; // not the usual steel value: the checks must read it
 
     CHingeSystem sys;
-    CCrossSection section{&sys, 0, 39.1e-4, 3892e-8, "IPE", "240", CS_KIND_I, 0.0};
-    CMaterial material{&sys, 0, "X", "X", "DIN", "18800", kE, 4e7, 1.2e-5, 78.5};
+    CCrossSection& section = *sys.sections.emplace_back(
+        std::make_unique<CCrossSection>(&sys, 0, 39.1e-4, 3892e-8, "IPE", "240", CS_KIND_I, 0.0));
+    CMaterial& material = *sys.materials.emplace_back(
+        std::make_unique<CMaterial>(&sys, 0, "X", "X", "DIN", "18800", kE, 4e7, 1.2e-5, 78.5));
 
     HingeStructure() { material.SetFy(kFy); }
 

@@ -30,6 +30,9 @@ public:
     {
         return normals[static_cast<size_t>(i)].get();
     }
+    // Owned as the structure owns them: the hinges go first, since each
+    // releases its nodes when it is destroyed.
+    std::vector<std::unique_ptr<CNode>> nodes;
     std::vector<std::unique_ptr<CMomentPlasticHinge>> moments;
     std::vector<std::unique_ptr<CNormalForcePlasticHinge>> normals;
 };
@@ -37,10 +40,10 @@ public:
 struct Dissipation : ::testing::Test
 {
     CHingesSystem sys;
-    CNode n0{&sys, 0, "1", 2.0, 0.0};
-    CNode n1{&sys, 1, "2", 2.0, 0.0};
-    CNode n2{&sys, 2, "3", 5.0, 1.0};
-    CNode n3{&sys, 3, "4", 5.0, 1.0};
+    CNode& n0 = *sys.nodes.emplace_back(std::make_unique<CNode>(&sys, 0, "1", 2.0, 0.0));
+    CNode& n1 = *sys.nodes.emplace_back(std::make_unique<CNode>(&sys, 1, "2", 2.0, 0.0));
+    CNode& n2 = *sys.nodes.emplace_back(std::make_unique<CNode>(&sys, 2, "3", 5.0, 1.0));
+    CNode& n3 = *sys.nodes.emplace_back(std::make_unique<CNode>(&sys, 3, "4", 5.0, 1.0));
     CLoadCaseR1 r;
 
     Dissipation() { r.SetNodeCount(4); }

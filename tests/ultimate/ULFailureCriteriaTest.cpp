@@ -24,6 +24,11 @@ public:
     void SetModified() override {}
     UINT GetMemberCount() const override { return static_cast<UINT>(members.size()); }
     IQMember* GetMember(int i) const override { return members[static_cast<size_t>(i)].get(); }
+    // Owned as the structure owns them: the members go first, since each
+    // releases its nodes, sections and material when it is destroyed.
+    std::vector<std::unique_ptr<CNode>> nodes;
+    std::vector<std::unique_ptr<CCrossSection>> sections;
+    std::vector<std::unique_ptr<CMaterial>> materials;
     std::vector<std::unique_ptr<CMember>> members;
 };
 
@@ -32,10 +37,8 @@ constexpr double kFy = 240000.0;
 struct Structure : ::testing::Test
 {
     CMembersSystem sys;
-    CNode a{&sys, 0, "1", 0.0, 0.0};
-    CNode b{&sys, 1, "2", 5.0, 0.0};
-    std::vector<std::unique_ptr<CCrossSection>> sections;
-    std::vector<std::unique_ptr<CMaterial>> materials;
+    CNode& a = *sys.nodes.emplace_back(std::make_unique<CNode>(&sys, 0, "1", 0.0, 0.0));
+    CNode& b = *sys.nodes.emplace_back(std::make_unique<CNode>(&sys, 1, "2", 5.0, 0.0));
 
     CCrossSection* Section(int id, int kind = CS_KIND_I, double angle = 0.0, bool complete = true)
     {
@@ -55,15 +58,15 @@ struct Structure : ::testing::Test
             cs->SetWplZ(73.92e-6);
             cs->SetIw(37.39e-9);
         }
-        sections.push_back(std::move(cs));
-        return sections.back().get();
+        sys.sections.push_back(std::move(cs));
+        return sys.sections.back().get();
     }
     CMaterial* Material(const char* cls = "DIN", const char* name = "18800", double fy = kFy)
     {
-        materials.push_back(
+        sys.materials.push_back(
             std::make_unique<CMaterial>(&sys, 0, "S235", "S235", cls, name, 2.1e8, 8.1e7, 1.2e-5, 78.5));
-        materials.back()->SetFy(fy);
-        return materials.back().get();
+        sys.materials.back()->SetFy(fy);
+        return sys.materials.back().get();
     }
     CMember& Add(CCrossSection* start, CCrossSection* end, CMaterial* mat)
     {

@@ -35,7 +35,11 @@ public:
     {
         return normals[static_cast<size_t>(i)].get();
     }
+    // Owned as the structure owns them: the members go first, since each
+    // releases its nodes, sections and material when it is destroyed.
     std::vector<std::unique_ptr<CNode>> nodes;
+    std::vector<std::unique_ptr<CCrossSection>> sections;
+    std::vector<std::unique_ptr<CMaterial>> materials;
     std::vector<std::unique_ptr<CMember>> members;
     UINT GetMomentPlasticHingeCount() const override { return static_cast<UINT>(moments.size()); }
     IQMomentPlasticHinge* GetMomentPlasticHinge(int i) const override
@@ -53,8 +57,10 @@ constexpr double kFy = 240000.0, kE = 2.1e8;
 struct LoadFactorChecks : ::testing::Test
 {
     CFrame sys;
-    CCrossSection section{&sys, 0, 39.1e-4, 3892e-8, "IPE", "240", CS_KIND_I, 0.0};
-    CMaterial steel{&sys, 0, "S235", "S235", "DIN", "18800", kE, 8.1e7, 1.2e-5, 78.5};
+    CCrossSection& section = *sys.sections.emplace_back(
+        std::make_unique<CCrossSection>(&sys, 0, 39.1e-4, 3892e-8, "IPE", "240", CS_KIND_I, 0.0));
+    CMaterial& steel = *sys.materials.emplace_back(
+        std::make_unique<CMaterial>(&sys, 0, "S235", "S235", "DIN", "18800", kE, 8.1e7, 1.2e-5, 78.5));
     CLoadCaseR1 r;
 
     LoadFactorChecks()
