@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/File.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 #include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
@@ -18,8 +19,21 @@
 
 namespace
 {
-constexpr const char* kNoResults = "No valid Results";
 constexpr UINT IDS_CANNOT_SAVE_REASON = 2943;
+constexpr UINT IDS_CSV_NO_RESULTS = 3044;
+constexpr UINT IDS_CSV_LOAD_CASE_HEADER = 3045;
+constexpr UINT IDS_CSV_GROUP_HEADER = 3046;
+constexpr UINT IDS_CSV_FILTER = 3047;
+
+std::string Text(UINT id, const char* fallback)
+{
+    return LoadResString(id, fallback).ToStdString();
+}
+
+std::string NoResults()
+{
+    return Text(IDS_CSV_NO_RESULTS, "No valid Results");
+}
 
 // Member indexes in the byte order of the names, equal names by index.
 std::vector<int> MemberOrder(IQSystem* system)
@@ -54,8 +68,6 @@ std::string NameField(const CString& name)
 // ";" and the number with a decimal comma.
 void Number(std::string& row, double value)
 {
-    if (value == 0.0)
-        value = 0.0; // no "-0"
     std::string text = FormatCLocale("%g", value);
     std::replace(text.begin(), text.end(), '.', ',');
     row += ';';
@@ -63,14 +75,19 @@ void Number(std::string& row, double value)
 }
 }  // namespace
 
+CString CsvFileFilter()
+{
+    return LoadResString(IDS_CSV_FILTER, "Textfile (*.csv)|*.csv");
+}
+
 void ExportLoadCaseCsv(std::ostream& out, IQSystem* system, IQLoadCaseR1* result)
 {
     if (!result || result->GetStatus() != 0)
     {
-        out << kNoResults << '\n';
+        out << NoResults() << '\n';
         return;
     }
-    out << "Member;Position;M [kNm];Q [kN];N [kN];u [mm];w [mm];phi [mrad]\n";
+    out << Text(IDS_CSV_LOAD_CASE_HEADER, "Member;Position;M [kNm];Q [kN];N [kN];u [mm];w [mm];phi [mrad]") << '\n';
     for (int index : MemberOrder(system))
     {
         IQMemberR1* member = result->GetMemberR1(index);
@@ -97,15 +114,16 @@ void ExportGroupCsv(std::ostream& out, IQSystem* system, IQSPGroupR1* result)
 {
     if (!result || result->GetStatus() != 0)
     {
-        out << kNoResults << '\n';
+        out << NoResults() << '\n';
         return;
     }
-    out << "Member;Position;max M [kNm];Q [kN];N [kN];min M [kNm];Q [kN];N [kN]"
-        << ";M [kNm];max Q [kN];N [kN];M [kNm];min Q [kN];N [kN]"
-        << ";M [kNm];Q [kN];max N [kN];M [kNm];Q [kN];min N [kN]"
-        << ";max u [mm];w [mm];phi [mrad];min u [mm];w [mm];phi [mrad]"
-        << ";u [mm];max w [mm];phi [mrad];u [mm];min w [mm];phi [mrad]"
-        << ";u [mm];w [mm];max phi [mrad];u [mm];w [mm];min phi [mrad]\n";
+    out << Text(IDS_CSV_GROUP_HEADER, "Member;Position;max M [kNm];Q [kN];N [kN];min M [kNm];Q [kN];N [kN]"
+                                      ";M [kNm];max Q [kN];N [kN];M [kNm];min Q [kN];N [kN]"
+                                      ";M [kNm];Q [kN];max N [kN];M [kNm];Q [kN];min N [kN]"
+                                      ";max u [mm];w [mm];phi [mrad];min u [mm];w [mm];phi [mrad]"
+                                      ";u [mm];max w [mm];phi [mrad];u [mm];min w [mm];phi [mrad]"
+                                      ";u [mm];w [mm];max phi [mrad];u [mm];w [mm];min phi [mrad]")
+        << '\n';
     for (int index : MemberOrder(system))
     {
         if (index >= result->GetMemberCount())

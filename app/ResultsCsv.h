@@ -6,7 +6,8 @@
 // are written as the C library's "%g" does, with a decimal comma; a name is
 // written as it is, in double quotes (with inner quotes doubled) when it
 // holds a semicolon, a quote or a line break. An invalid result gives the
-// single line "No valid Results".
+// single line "No valid Results". The header lines and that line are texts
+// of the string tables, in the program's language.
 
 #include "platform/core/String.h"
 
@@ -15,6 +16,10 @@
 class IQSystem;
 class IQLoadCaseR1;
 class IQSPGroupR1;
+
+// The save dialog's filter for the csv file: "Textfile (*.csv)|*.csv" in the
+// program's language.
+CString CsvFileFilter();
 
 void ExportLoadCaseCsv(std::ostream& out, IQSystem* system, IQLoadCaseR1* result);
 void ExportGroupCsv(std::ostream& out, IQSystem* system, IQSPGroupR1* result);

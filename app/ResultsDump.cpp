@@ -1,6 +1,8 @@
 #include "app/ResultsDump.h"
 
 #include "platform/core/Codepage.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/StringTable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +27,11 @@ DumpClock& Clock()
 
 } // namespace
 
+CString DumpFileFilter()
+{
+    return LoadResString(3048, "Textfile (*.txt)|*.txt|All files (*.*)|*.*||");
+}
+
 const DumpClock& GetDumpClock()
 {
     return Clock();
@@ -46,6 +53,7 @@ bool WriteDumpFile(const std::string& path, const CString& title, const SDumpTim
                    const std::function<void(std::ostream&)>& body, std::string* error)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.imbue(PersonNumberLocale());
     if (!out)
     {
         if (error)

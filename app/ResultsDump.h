@@ -32,5 +32,9 @@ void WriteDumpHeading(std::ostream& os, const CString& title, const SDumpTime& t
 bool WriteDumpFile(const std::string& path, const CString& title, const SDumpTime& time,
                    const std::function<void(std::ostream&)>& body, std::string* error);
 
+// The save dialog's filter for the dump: "Textfile (*.txt)|*.txt|All files
+// (*.*)|*.*||" in the program's language.
+CString DumpFileFilter();
+
 // The settings value that remembers the folder of the last dump.
 inline constexpr const char* kDumpFolderValue = "DumpFolder";

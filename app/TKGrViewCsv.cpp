@@ -16,7 +16,7 @@ bool CTKGrView::OnExportCsv()
     if (!m_pSystem || !m_pDocument || m_nContent == contentSystem || !ValidateContent())
         return false;
     CFileRequest request;
-    request.filter = "Textfile (*.csv)|*.csv";
+    request.filter = CsvFileFilter();
     request.defaultExt = "csv";
     request.initialPath = CsvDefaultName(m_pDocument->GetPathName());
     CString path;

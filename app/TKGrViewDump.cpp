@@ -56,7 +56,7 @@ bool CTKGrView::OnWriteResultsToFile()
     const std::string title = docPath.empty() ? std::string() : fs::path(docPath).filename().string();
 
     CFileRequest request;
-    request.filter = "Textfile (*.txt)|*.txt|All files (*.*)|*.*||";
+    request.filter = DumpFileFilter();
     request.defaultExt = "txt";
     const CString folder =
         ReadProfileStringValue(ProfileHive::User, CTKApp::kSettingsKey, kDumpFolderValue, "");

@@ -501,11 +501,9 @@ CString CTKGrView::CoordinateText(CPoint point)
     CdPoint w = ClientToWorld(point);
     if (m_bShowGrid && m_pDocument)
         w = m_pDocument->GetGrid().SnapPoint(w);
-    // Never "-0.00" for a point just left of or above the origin.
-    auto tidy = [](double v) { return std::abs(v) < 0.005 ? 0.0 : v; };
     CString x, z;
-    x.Format("x:%2.2f m  ", tidy(w.x));
-    z.Format("z:%2.2f m", tidy(w.y));
+    x.Format("x:%2.2f m  ", w.x);
+    z.Format("z:%2.2f m", w.y);
     return x + z;
 }
 

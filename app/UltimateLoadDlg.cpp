@@ -10,6 +10,7 @@
 #include "loads/IQUltimateLoadResults.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/ui/NumberEntry.h"
 #include "print/UltimateLoadReport.h"
 #include "ultimate/ULStateTexts.h"
@@ -345,6 +346,7 @@ bool CUltimateLoadDlg::ShowResults()
 bool CUltimateLoadDlg::WriteReport()
 {
     std::ofstream out(m_reportPath, std::ios::binary | std::ios::trunc);
+    out.imbue(PersonNumberLocale());
     if (out)
     {
         const int theory = m_pProp ? m_pProp->GetTheory() : -1;

@@ -12,11 +12,11 @@
 #include "model/IQEQOptions.h"
 #include "model/Member.h"
 #include "model/Node.h"
+#include "platform/core/NumberFormat.h"
 #include "results/IQResultsDyn.h"
 #include "results/SystemR1.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -36,9 +36,7 @@ double LocalToGlobalZ(double u, double w, double angle)
 
 CString FormatFrequency(double f)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", f);
-    return CString(text);
+    return CString(FormatCLocale("%g", f).c_str());
 }
 }  // namespace
 

@@ -48,9 +48,7 @@ bool RunGridSetupDialog(CTKDoc& doc, CWnd* parent)
     dlg.m_dDX = grid.GetDX();
     dlg.m_dOriginZ = grid.GetOriginZ();
     dlg.m_dDZ = grid.GetDZ();
-    // Adding 0 turns the -0 of an unrotated raster into 0: the field would
-    // show "-0", which it does not accept back.
-    dlg.m_dAngle = -grid.GetAngle() * 180.0 / kPi + 0.0;
+    dlg.m_dAngle = -grid.GetAngle() * 180.0 / kPi;
     if (dlg.DoModal() != IDOK)
         return false;
     grid.SetOriginX(dlg.m_dOriginX);

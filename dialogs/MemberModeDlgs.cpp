@@ -62,8 +62,7 @@ BOOL CMemberStiffDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_pMember)
     {
-        // Adding 0 turns the -0 of a horizontal member into 0.
-        m_dAngle = RadToDeg(m_pMember->GetAlphaY()) + 0.0;
+        m_dAngle = RadToDeg(m_pMember->GetAlphaY());
         m_dLength = m_pMember->GetLength();
         m_strName = m_pMember->GetName();
         m_nNumber = static_cast<UINT>(m_pMember->GetIndex() + 1);

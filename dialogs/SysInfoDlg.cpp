@@ -81,14 +81,6 @@ CString Restraint(SupportRestraintKind kind, double spring, const char* springFo
     }
 }
 
-// A value that rounds to zero shows as "0.000", never "-0.000".
-CString Fixed3(const char* format, double v)
-{
-    if (std::fabs(v) < 0.0005)
-        v = 0.0;
-    return CString::Formatted(format, v);
-}
-
 CString Num(int v)
 {
     return CString::Formatted("%d", v);
@@ -171,7 +163,7 @@ void CSysInfoDlg::FillNodes()
     {
         const IQNode* n = m_pSystem->GetNode(i);
         AddRow(m_listNodes, i,
-               {n->GetName(), Fixed3("%.3f", n->GetX()), Fixed3("%.3f", n->GetZ())});
+               {n->GetName(), CString::Formatted("%.3f", n->GetX()), CString::Formatted("%.3f", n->GetZ())});
     }
 }
 
@@ -192,7 +184,7 @@ void CSysInfoDlg::FillMembers()
                {m->GetName(), m->GetStartNode()->GetName(), m->GetEndNode()->GetName(),
                 Num(m->GetStartCrossSection()->GetID() + 1), Num(m->GetEndCrossSection()->GetID() + 1),
                 Num(m->GetMaterial()->GetID() + 1), Num(m->GetPartsNumber()),
-                Fixed3("%5.3f", RadToDeg(m->GetAlphaY())), Fixed3("%5.3f", m->GetLength())});
+                CString::Formatted("%5.3f", RadToDeg(m->GetAlphaY())), CString::Formatted("%5.3f", m->GetLength())});
     }
 }
 
@@ -209,7 +201,7 @@ void CSysInfoDlg::FillLinkages()
                 Restraint(l->GetRestraintX(), l->GetSpringX(), "%.3f kN"),
                 Restraint(l->GetRestraintZ(), l->GetSpringZ(), "%.3f kN"),
                 Restraint(l->GetRestraintPhiY(), l->GetSpringPhiY(), "%.3f kNm"),
-                Fixed3("%5.3f", RadToDeg(l->GetAlphaY()))});
+                CString::Formatted("%5.3f", RadToDeg(l->GetAlphaY()))});
     }
 }
 
@@ -225,7 +217,7 @@ void CSysInfoDlg::FillSupports()
                {s->GetName(), s->GetNode()->GetName(), Restraint(s->GetRestraintX(), s->GetSpringX(), "%5.3f kN"),
                 Restraint(s->GetRestraintZ(), s->GetSpringZ(), "%5.3f kN"),
                 Restraint(s->GetRestraintPhiY(), s->GetSpringPhiY(), "%5.3f kNm"),
-                Fixed3("%5.3f", RadToDeg(s->GetAlphaY()))});
+                CString::Formatted("%5.3f", RadToDeg(s->GetAlphaY()))});
     }
 }
 
@@ -242,8 +234,8 @@ void CSysInfoDlg::FillMaterials()
         const IQMaterial* m = m_pSystem->GetMaterial(i);
         AddRow(m_listMaterials, i,
                {Num(m->GetID() + 1), m->GetName(), m->GetQuality(), m->GetNormClass(), m->GetNormName(),
-                Fixed3("%5.3f", m->GetE()), Fixed3("%5.3f", m->GetG()),
-                Fixed3("%5.3f", m->GetAlphaT()), Fixed3("%5.3f", m->GetGamma())});
+                CString::Formatted("%5.3f", m->GetE()), CString::Formatted("%5.3f", m->GetG()),
+                CString::Formatted("%5.3f", m->GetAlphaT()), CString::Formatted("%5.3f", m->GetGamma())});
     }
 }
 
@@ -258,7 +250,7 @@ void CSysInfoDlg::FillSections()
         const IQCrossSection* s = m_pSystem->GetCrossSection(i);
         AddRow(m_listSections, i,
                {Num(s->GetID() + 1), s->GetProfileClass(), s->GetProfileName(),
-                Fixed3("%5.3f", s->GetA() * 1e4), Fixed3("%5.3f", s->GetIy() * 1e8),
-                Fixed3("%5.3f", RadToDeg(s->GetAngle()))});
+                CString::Formatted("%5.3f", s->GetA() * 1e4), CString::Formatted("%5.3f", s->GetIy() * 1e8),
+                CString::Formatted("%5.3f", RadToDeg(s->GetAngle()))});
     }
 }

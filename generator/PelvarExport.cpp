@@ -10,6 +10,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/File.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 #include "results/IQResultsR1.h"
 #include "results/IQResultsR2.h"
@@ -34,8 +35,7 @@ bool Significant(double v)
 
 CString Position(double x, const char* suffix)
 {
-    CString text;
-    text.Format("x = %06.3f m", x);
+    CString text(FormatCLocaleExact("x = %06.3f m", x).c_str());
     text += suffix;
     return text;
 }
@@ -228,7 +228,7 @@ double CPelvarExport::ReadNumber(const CString& text)
 
 std::string CPelvarExport::ShortForm(double value)
 {
-    return FormatCLocale("%g", value);
+    return FormatCLocaleExact("%g", value);
 }
 
 CString CPelvarExport::GradeCode(const CString& grade, int standard)
@@ -273,7 +273,7 @@ std::string CPelvarExport::ForceLine(const SFORCE& force, int unit, const CStrin
     // the results carry (an end force of nothing, negated, is -0); a tiny
     // negative value keeps its "-0.00".
     const auto value = [f](double v) { return v * f + 0.0; };
-    return FormatCLocale(mn ? " %.4f %.4f %.4f" : " %.2f %.2f %.2f", value(force.dM), value(force.dN),
+    return FormatCLocaleExact(mn ? " %.4f %.4f %.4f" : " %.2f %.2f %.2f", value(force.dM), value(force.dN),
                          value(force.dQ)) +
            " 0 " + CommaToPoint(safety).ToStdString();
 }
@@ -328,7 +328,7 @@ SPelvarProblem::Kind CPelvarExport::SectionLines(const IQCrossSection& cs, std::
             return SPelvarProblem::sectionDegenerate;
         const double h = std::sqrt(12.0 * iy / area);
         const double b = area / h;
-        lines.push_back(FormatCLocale("4 2 %.5f 0 %.5f %.5f", b, b, h));
+        lines.push_back(FormatCLocaleExact("4 2 %.5f 0 %.5f %.5f", b, b, h));
         return SPelvarProblem::none;
     }
     }
@@ -596,7 +596,7 @@ CPelvarExport::WriteResult CPelvarExport::WriteExportFile()
         return refused;
     }
     CFileRequest request;
-    request.filter = "Textfile (*.txt)|*.txt||";
+    request.filter = LoadResString(IDS_PELVAR_FILTER, "Textfile (*.txt)|*.txt||");
     request.defaultExt = "txt";
     request.initialPath = m_strFileName;
     CString path;

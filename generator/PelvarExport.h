@@ -33,6 +33,7 @@ inline constexpr UINT IDS_PELVAR_SECTION_ANGLE = 2487;
 inline constexpr UINT IDS_PELVAR_SECTION_DEGENERATE = 2494;
 inline constexpr UINT IDS_PELVAR_NOT_CP1252 = 2495;
 inline constexpr UINT IDS_PELVAR_WRITE_FAILED = 2498;
+inline constexpr UINT IDS_PELVAR_FILTER = 3049; // the save dialog's filter
 
 // Columns of a member row of the export grid.
 enum PELVAR_COLUMN : int

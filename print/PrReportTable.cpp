@@ -85,8 +85,6 @@ CString FormatReportValue(double value, bool zeroStep, double lowerBound)
 {
     if (zeroStep && std::fabs(value) < kZeroBelow)
         value = 0.0;
-    if (value == 0.0)
-        value = 0.0; // no "-0.000"
     const double magnitude = std::fabs(value);
     const bool fixed = value == 0.0 || (magnitude >= lowerBound && magnitude < 1000000.0);
     return CString::Formatted(fixed ? "%.3f" : "%.3e", value);

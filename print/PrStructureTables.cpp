@@ -35,8 +35,8 @@ CString IdNumber(const T* object)
 
 CString NodeName(const IQNode* node) { return node == nullptr ? CString() : node->GetName(); }
 
-// Degrees of an angle in radians; + 0.0 so that -0 prints as 0.
-CString Degrees(const char* format, double radians) { return Formatted(format, radians * 180.0 / std::numbers::pi + 0.0); }
+// Degrees of an angle in radians.
+CString Degrees(const char* format, double radians) { return Formatted(format, radians * 180.0 / std::numbers::pi); }
 
 // The restraint of one degree of freedom, as the support and linkage tables
 // print it: a word for free and fixed, the stiffness for a spring.
@@ -159,8 +159,7 @@ SBlockTable MakeMemberTable(IQSystem* system, const CPrLangTable& texts)
         case 4: return IdNumber(member->GetEndCrossSection());
         case 5: return IdNumber(member->GetMaterial());
         case 6: return Number(member->GetPartsNumber());
-        // + 0.0: a horizontal member's angle is -0 and prints as 0.00.
-        case 7: return Formatted("%.2f", member->GetAlphaY() * 180.0 / std::numbers::pi + 0.0);
+        case 7: return Formatted("%.2f", member->GetAlphaY() * 180.0 / std::numbers::pi);
         default: return FormatTableLength(member->GetLength());
         }
     };

@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <limits>
 #include <locale.h>
+#include <sstream>
+#include <sys/types.h>
 #include <vector>
 
 namespace
@@ -72,11 +77,11 @@ CCLocaleScope::CCLocaleScope() : m_previous(uselocale(CLocale())) {}
 
 CCLocaleScope::~CCLocaleScope() { uselocale(static_cast<locale_t>(m_previous)); }
 
-std::string FormatCLocaleV(const char* format, va_list args)
+namespace
 {
-    if (format == nullptr)
-        return std::string();
-    CCLocaleScope scope;
+// printf's text of the whole format in the C locale.
+std::string PrintfCLocale(const char* format, va_list args)
+{
     char buffer[256];
     va_list copy;
     va_copy(copy, args);
@@ -87,8 +92,255 @@ std::string FormatCLocaleV(const char* format, va_list args)
     if (static_cast<size_t>(n) < sizeof buffer)
         return std::string(buffer, static_cast<size_t>(n));
     std::vector<char> big(static_cast<size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), format, args);
+    va_copy(copy, args);
+    std::vsnprintf(big.data(), big.size(), format, copy);
+    va_end(copy);
     return std::string(big.data(), static_cast<size_t>(n));
+}
+
+// printf's text of one conversion `spec` (no '*') with its argument.
+template <typename T>
+std::string PrintOne(const std::string& spec, T value)
+{
+    char buffer[128];
+    const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    if (n < 0)
+        return std::string();
+    if (static_cast<size_t>(n) < sizeof buffer)
+        return std::string(buffer, static_cast<size_t>(n));
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    return std::string(big.data(), static_cast<size_t>(n));
+}
+
+// Whether the text of one number shows a value that rounds to zero with a
+// minus sign: a '-' and no digit but 0 before the exponent ("-0", "-0.000",
+// "  -0.00", "-0.0e+00", "-0x0p+0"); "-nan" and "-inf" are no zero.
+bool IsNegativeZeroText(const std::string& text)
+{
+    const size_t minus = text.find('-');
+    if (minus == std::string::npos)
+        return false;
+    bool digit = false;
+    for (size_t i = minus + 1; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == 'e' || c == 'E' || c == 'p' || c == 'P')
+            break;
+        if (c == '0')
+            digit = true;
+        else if (c != '.' && c != 'x' && c != 'X' && c != ' ')
+            return false;
+    }
+    return digit;
+}
+
+// The format conversion by conversion, each floating-point one with the
+// rule of FormatCLocale. False for what it does not take apart (positional
+// arguments, %n, %m); the caller keeps printf's text then.
+bool PrintForPerson(const char* format, va_list args, std::string& out)
+{
+    if (std::strchr(format, '$') != nullptr)
+        return false;
+    out.clear();
+    const char* p = format;
+    while (*p != '\0')
+    {
+        const char* percent = std::strchr(p, '%');
+        if (percent == nullptr)
+        {
+            out += p;
+            break;
+        }
+        out.append(p, percent);
+        p = percent + 1;
+        if (*p == '%')
+        {
+            out += '%';
+            ++p;
+            continue;
+        }
+        std::string spec = "%";
+        while (*p != '\0' && std::strchr("-+ #0'I", *p) != nullptr)
+            spec += *p++;
+        if (*p == '*')
+        {
+            long long width = va_arg(args, int);
+            ++p;
+            if (width < 0)
+            {
+                spec += '-';
+                width = -width;
+            }
+            if (width > 0)
+                spec += std::to_string(width);
+        }
+        else
+            while (IsDigit(*p))
+                spec += *p++;
+        if (*p == '.')
+        {
+            ++p;
+            if (*p == '*')
+            {
+                const int precision = va_arg(args, int);
+                ++p;
+                if (precision >= 0)
+                    spec += "." + std::to_string(precision);
+            }
+            else
+            {
+                spec += '.';
+                while (IsDigit(*p))
+                    spec += *p++;
+            }
+        }
+        std::string length;
+        while (*p != '\0' && std::strchr("hlLqjzZt", *p) != nullptr)
+            length += *p++;
+        const char conversion = *p;
+        if (conversion == '\0')
+            return false;
+        ++p;
+        spec += length;
+        spec += conversion;
+        switch (conversion)
+        {
+        case 'd':
+        case 'i':
+            if (length == "l")
+                out += PrintOne(spec, va_arg(args, long));
+            else if (length == "ll" || length == "q")
+                out += PrintOne(spec, va_arg(args, long long));
+            else if (length == "j")
+                out += PrintOne(spec, va_arg(args, intmax_t));
+            else if (length == "z" || length == "Z")
+                out += PrintOne(spec, va_arg(args, ssize_t));
+            else if (length == "t")
+                out += PrintOne(spec, va_arg(args, ptrdiff_t));
+            else
+                out += PrintOne(spec, va_arg(args, int));
+            break;
+        case 'o':
+        case 'u':
+        case 'x':
+        case 'X':
+            if (length == "l")
+                out += PrintOne(spec, va_arg(args, unsigned long));
+            else if (length == "ll" || length == "q")
+                out += PrintOne(spec, va_arg(args, unsigned long long));
+            else if (length == "j")
+                out += PrintOne(spec, va_arg(args, uintmax_t));
+            else if (length == "z" || length == "Z")
+                out += PrintOne(spec, va_arg(args, size_t));
+            else if (length == "t")
+                out += PrintOne(spec, va_arg(args, ptrdiff_t));
+            else
+                out += PrintOne(spec, va_arg(args, unsigned));
+            break;
+        case 'c':
+            if (length == "l")
+                out += PrintOne(spec, va_arg(args, wint_t));
+            else
+                out += PrintOne(spec, va_arg(args, int));
+            break;
+        case 's':
+            if (length == "l")
+                out += PrintOne(spec, va_arg(args, const wchar_t*));
+            else
+                out += PrintOne(spec, va_arg(args, const char*));
+            break;
+        case 'p':
+            out += PrintOne(spec, va_arg(args, void*));
+            break;
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            if (length == "L")
+            {
+                std::string text = PrintOne(spec, va_arg(args, long double));
+                out += IsNegativeZeroText(text) ? PrintOne(spec, 0.0L) : text;
+            }
+            else
+            {
+                std::string text = PrintOne(spec, va_arg(args, double));
+                out += IsNegativeZeroText(text) ? PrintOne(spec, 0.0) : text;
+            }
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// A num_put that writes a floating-point value which rounds to zero at the
+// stream's precision as zero is written.
+class CPersonNumPut : public std::num_put<char>
+{
+protected:
+    iter_type do_put(iter_type out, std::ios_base& stream, char fill, double value) const override
+    {
+        return std::num_put<char>::do_put(out, stream, fill, RoundsToSignedZero(stream, value) ? 0.0 : value);
+    }
+    iter_type do_put(iter_type out, std::ios_base& stream, char fill, long double value) const override
+    {
+        return std::num_put<char>::do_put(out, stream, fill,
+                                          RoundsToSignedZero(stream, static_cast<double>(value)) ? 0.0L : value);
+    }
+
+private:
+    static bool RoundsToSignedZero(const std::ios_base& stream, double value)
+    {
+        if (!std::signbit(value) || std::isnan(value))
+            return false;
+        std::ostringstream probe;
+        probe.imbue(std::locale::classic());
+        probe.flags(stream.flags());
+        probe.precision(stream.precision());
+        probe << value;
+        return IsNegativeZeroText(probe.str());
+    }
+};
+} // namespace
+
+std::string FormatCLocaleExactV(const char* format, va_list args)
+{
+    if (format == nullptr)
+        return std::string();
+    CCLocaleScope scope;
+    return PrintfCLocale(format, args);
+}
+
+std::string FormatCLocaleExact(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string s = FormatCLocaleExactV(format, args);
+    va_end(args);
+    return s;
+}
+
+std::string FormatCLocaleV(const char* format, va_list args)
+{
+    if (format == nullptr)
+        return std::string();
+    CCLocaleScope scope;
+    std::string text = PrintfCLocale(format, args);
+    // Without a minus sign there is nothing to mend.
+    if (text.find('-') == std::string::npos)
+        return text;
+    std::string mended;
+    va_list copy;
+    va_copy(copy, args);
+    const bool done = PrintForPerson(format, copy, mended);
+    va_end(copy);
+    return done ? mended : text;
 }
 
 std::string FormatCLocale(const char* format, ...)
@@ -102,22 +354,13 @@ std::string FormatCLocale(const char* format, ...)
 
 std::string FormatFixedUnsignedZero(double value, int decimals, int width)
 {
-    std::string text = FormatCLocale("%*.*f", width, decimals, value);
-    // Decide on the digits printf wrote, so the rounding is exactly the
-    // one that is shown.
-    const size_t minus = text.find('-');
-    if (minus == std::string::npos)
-        return text;
-    const size_t rest = text.find_first_not_of("0.", minus + 1);
-    if (rest != std::string::npos || minus + 1 == text.size())
-        return text;
-    // Keep the field width: the sign's place becomes a blank when the
-    // number filled its field, otherwise the sign goes.
-    if (static_cast<int>(text.size()) <= width)
-        text[minus] = ' ';
-    else
-        text.erase(minus, 1);
-    return text;
+    return FormatCLocale("%*.*f", width, decimals, value);
+}
+
+std::locale PersonNumberLocale()
+{
+    static const std::locale locale(std::locale::classic(), new CPersonNumPut);
+    return locale;
 }
 
 double StringToDouble(const char* text, const char** end)

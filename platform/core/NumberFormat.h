@@ -5,6 +5,7 @@
 // code goes through these functions (CString::Format uses them as well).
 
 #include <cstdarg>
+#include <locale>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -24,16 +25,32 @@ private:
 };
 
 // printf formatting in the C locale ("%.3f", "%5d", "%.2e" with a two-digit
-// exponent, "%g"); negative zero keeps its sign.
+// exponent, "%g") for text a person reads: the screen, the report, the
+// dumps, the protocols, csv files. A floating-point value that rounds to
+// zero at the precision shown is written as zero is, without its minus
+// sign: "%.3f" of -0.0001 gives "0.000", "%g" of -0.0 gives "0", "%6.2f" of
+// -0.001 gives "  0.00", "%+.1f" of -0.01 gives "+0.0"; -0.0006 at 3
+// decimals stays "-0.001". Everything else is exactly printf's text.
+// CString::Format formats through here.
 std::string FormatCLocale(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatCLocaleV(const char* format, va_list args);
 
-// A value as "%*.*f" writes it (width, decimals; C locale), except that a
-// value which rounds to zero at that precision is shown without a sign:
-// -0.0001 at 3 decimals gives "0.000", -0.0 gives "0.00", -0.0006 at 3
-// decimals stays "-0.001". A width pads on the left with blanks as printf
-// does. Every number shown in a drawing or a status text goes through here.
+// printf formatting in the C locale exactly as printf writes it, a negative
+// zero with its sign: for file formats whose bytes another program reads
+// (the export file of the concrete-beam program).
+std::string FormatCLocaleExact(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatCLocaleExactV(const char* format, va_list args);
+
+// A value as FormatCLocale("%*.*f", width, decimals, value) writes it: a
+// value which rounds to zero at that precision is shown without a sign. A
+// width pads on the left with blanks as printf does.
 std::string FormatFixedUnsignedZero(double value, int decimals, int width = 0);
+
+// The classic ("C") locale whose number output follows FormatCLocale's rule:
+// a floating-point value that rounds to zero at the stream's precision is
+// written without its minus sign. For streams of text a person reads (the
+// text dumps, the ultimate-load report): stream.imbue(PersonNumberLocale()).
+std::locale PersonNumberLocale();
 
 // strtod/atof in the C locale. Reads optional leading white space, a sign,
 // digits with at most one '.', and an optional exponent, and stops at the

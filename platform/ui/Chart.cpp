@@ -48,7 +48,7 @@ LOGFONT ChartFont(int height, LONG weight, LONG escapement = 0)
 CString FormatValue(double v)
 {
     if (std::fabs(v) < 1e-12)
-        v = 0.0;   // no "-0"
+        v = 0.0;   // the noise of the tick arithmetic (-1e-17) is zero
     CString s;
     s.Format("%.4g", v);
     return s;

@@ -9,6 +9,7 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/ResultsCsv.h"
+#include "app/ResultsDump.h"
 #include "app/TKApp.h"
 #include "app/ViewManager.h"
 #include "database/TkDatabase.h"
@@ -219,6 +220,24 @@ TEST_F(AppCommandsFixture, CsvKeepsMembersOfTheSameNameAndQuotesNamesThatNeedIt)
     EXPECT_EQ(Split(rows[0], ';').size(), 38u);
     EXPECT_EQ(Split(rows[1], ';').size(), 38u);
     EXPECT_EQ(rows[1].substr(0, 8), "\"M\"\"x\";0");
+}
+
+TEST_F(AppCommandsFixture, CsvTextsAreInTheProgramsLanguage)
+{
+    Start("Deutsch");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    CLCGroup* group = sys.GetLCGroupAt(static_cast<int>(sys.GetLCGroupCount()) - 1);
+    std::ostringstream loadCase, envelope, invalid;
+    ExportLoadCaseCsv(loadCase, &sys, group->GetLoadCasePtr(0)->GetR1(1.0));
+    ExportGroupCsv(envelope, &sys, group->GetR1());
+    ExportLoadCaseCsv(invalid, &sys, nullptr);
+    EXPECT_EQ(Split(loadCase.str(), '\n')[0], "Stab;Stelle;M [kNm];Q [kN];N [kN];u [mm];w [mm];phi [mrad]");
+    EXPECT_EQ(Split(envelope.str(), '\n')[0].substr(0, 32), "Stab;Stelle;max M [kNm];Q [kN];N");
+    EXPECT_EQ(Split(Split(envelope.str(), '\n')[0], ';').size(), 38u);
+    EXPECT_EQ(invalid.str(), "Keine gültigen Ergebnisse\n");
+    EXPECT_EQ(CsvFileFilter(), CString("Textdatei (*.csv)|*.csv"));
+    EXPECT_EQ(DumpFileFilter(), CString("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"));
 }
 
 TEST_F(AppCommandsFixture, CsvDefaultNameAndFailures)

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 
 namespace {
@@ -120,6 +121,16 @@ TEST(DumpHeading, WindowsCodePageTitle)
     std::ostringstream os;
     WriteDumpHeading(os, CString("Tr\xC3\xA4ger \xE5\xB8\xA7"), SDumpTime{13, 12, 2026, 16, 5, 0});
     EXPECT_EQ(os.str(), "Tr\xE4ger ?\n13.12.2026 16:5:0:\n\n");
+}
+
+TEST_F(DumpCommandTest, AValueThatRoundsToZeroIsDumpedWithoutItsSign)
+{
+    const fs::path a = folder / "zero.txt";
+    std::string error;
+    ASSERT_TRUE(WriteDumpFile(a.string(), "t", SDumpTime{}, [](std::ostream& os) {
+        os << "AlphaY=" << -0.0 << "\xB0, " << std::fixed << std::setprecision(3) << -0.0001 << " " << -0.25 << "\n";
+    }, &error)) << error;
+    EXPECT_EQ(ReadFile(a).substr(ReadFile(a).find("AlphaY")), "AlphaY=0\xB0, 0.000 -0.250\n");
 }
 
 TEST_F(DumpCommandTest, DesignModeAddsTheDin18800MemberResults)

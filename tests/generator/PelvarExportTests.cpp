@@ -369,6 +369,14 @@ TEST_F(CantileverExport, MissingProjectTextsAndACancelledChoiceWriteNothing)
     ASSERT_EQ(ui.GetFileRequests().size(), 1u);
     EXPECT_EQ(ui.GetFileRequests()[0].request.defaultExt, "txt");
     EXPECT_EQ(ui.GetFileRequests()[0].request.initialPath, "/tmp/Brücke");
+    EXPECT_EQ(ui.GetFileRequests()[0].request.filter, "Textfile (*.txt)|*.txt||");
+
+    // The filter in the program's language.
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_GERMAN));
+    ui.CancelSaveFile();
+    EXPECT_EQ(exp.WriteExportFile(), CPelvarExport::cancelled);
+    ASSERT_EQ(ui.GetFileRequests().size(), 2u);
+    EXPECT_EQ(ui.GetFileRequests()[1].request.filter, "Textdatei (*.txt)|*.txt||");
     UnloadResourceSet();
 }
 

@@ -1,11 +1,15 @@
 #include "platform/core/NumberFormat.h"
+#include "platform/core/String.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
+#include <limits>
 #include <locale.h>
+#include <sstream>
 
 TEST(StringToDouble, StopsAtTheFirstCharacterThatIsNotPartOfTheNumber)
 {
@@ -94,12 +98,73 @@ TEST(NumberFormat, CLocaleWhateverTheProcessLocale)
     const double parsedPoint = StringToDouble("2.5");
     const double parsedComma = StringToDouble("2,5");
     const std::string formatted = FormatCLocale("%.3f", 1.5);
+    const std::string mended = FormatCLocale("%.3f;%.3f", -0.0001, -1.5);
     const double systemParse = std::strtod("2,5", nullptr);
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(systemParse, 2.5); // the process locale really uses ','
     EXPECT_EQ(parsedPoint, 2.5);
     EXPECT_EQ(parsedComma, 2.0);
     EXPECT_EQ(formatted, "1.500");
+    EXPECT_EQ(mended, "0.000;-1.500");
+}
+
+TEST(FormatCLocale, AValueThatRoundsToZeroIsWrittenWithoutItsSign)
+{
+    struct Case
+    {
+        std::string text;
+        const char* expected;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {FormatCLocale("%.3f", -0.0001), "0.000"},
+        {FormatCLocale("%.3f", -0.0006), "-0.001"}, // rounds away from zero
+        {FormatCLocale("%g", -0.0), "0"},
+        {FormatCLocale("%g", -1e-20), "-1e-20"},
+        {FormatCLocale("%e", -0.0), "0.000000e+00"},
+        {FormatCLocale("%.2E", -0.0), "0.00E+00"},
+        {FormatCLocale("%6.2f|", -0.001), "  0.00|"},
+        {FormatCLocale("%-6.2f|", -0.001), "0.00  |"},
+        {FormatCLocale("%06.2f", -0.001), "000.00"},
+        {FormatCLocale("%+.1f", -0.01), "+0.0"},
+        {FormatCLocale("% .1f", -0.01), " 0.0"},
+        {FormatCLocale("%#.0f", -0.2), "0."},
+        {FormatCLocale("%Lf", -0.0L), "0.000000"},
+        {FormatCLocale("%a", -0.0), "0x0p+0"},
+        {FormatCLocale("%*.*f", 7, 1, -0.04), "    0.0"},
+        {FormatCLocale("%*.*f|", -7, 1, -0.04), "0.0    |"},
+        {FormatCLocale("%.*f", -1, -0.0), "0.000000"}, // a negative precision counts as none
+        {FormatCLocale("%f %f", -inf, std::copysign(std::nan(""), -1.0)), "-inf -nan"},
+        // Every other conversion as printf writes it, around the mended one.
+        {FormatCLocale("%d %ld %lld %u %x %c %s %5.1f %% %.2f", -5, -6L, -7LL, 8u, 255u, 'y', "a-b", -0.01, -2.5),
+         "-5 -6 -7 8 ff y a-b   0.0 % -2.50"},
+        {FormatCLocale("%hhd %hd %zu %-4d|", -1, -2, static_cast<size_t>(3), -4), "-1 -2 3 -4  |"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected);
+
+    // CString::Format is for a person too.
+    EXPECT_EQ(CString::Formatted("AlphaY=%g deg", -0.0), CString("AlphaY=0 deg"));
+}
+
+TEST(FormatCLocaleExact, KeepsTheSignOfAZero)
+{
+    EXPECT_EQ(FormatCLocaleExact("%.3f", -0.0001), "-0.000");
+    EXPECT_EQ(FormatCLocaleExact("%g %.2f", -0.0, 1.5), "-0 1.50");
+}
+
+TEST(PersonNumberLocale, StreamsWriteAValueThatRoundsToZeroWithoutItsSign)
+{
+    std::ostringstream os;
+    os.imbue(PersonNumberLocale());
+    os << -0.0 << ' ' << -1e-300 << ' ' << -1.5 << ' ';
+    os << std::fixed << std::setprecision(3) << -0.0001 << ' ' << -0.0006 << ' ' << std::setw(7) << -0.0004 << ' ';
+    os << std::showpos << -0.0001 << ' ' << std::noshowpos << std::scientific << std::setprecision(1) << -0.0L;
+    EXPECT_EQ(os.str(), "0 -1e-300 -1.5 0.000 -0.001   0.000 +0.000 0.0e+00");
+
+    std::ostringstream plain;
+    plain << -0.0;
+    EXPECT_EQ(plain.str(), "-0"); // a stream without it keeps the sign
 }
 
 TEST(FormatFixedUnsignedZero, ValuesThatRoundToZeroLoseTheirSign)

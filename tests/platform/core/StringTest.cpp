@@ -202,7 +202,7 @@ TEST(CStringFormat, PrintfSemantics)
         {CString::Formatted("%.1e|%.4e", 150000.0, -0.00012345), "1.5e+05|-1.2345e-04"},
         {CString::Formatted("%g|%g|%g|%g", 12.3456789, 1.35, 1.0, 1e-06), "12.3457|1.35|1|1e-06"},
         {CString::Formatted("%.*g", 15, 0.1), "0.1"},
-        {CString::Formatted("%.3f", -0.0), "-0.000"},
+        {CString::Formatted("%.3f", -0.0), "0.000"}, // for a person: zero without a sign
         {CString::Formatted("EV%u %.3f", 3u, 12.5), "EV3 12.500"},
         {CString::Formatted("%d ( %.3fm )", 2, 1.25), "2 ( 1.250m )"},
         {CString::Formatted("100%%"), "100%"},
