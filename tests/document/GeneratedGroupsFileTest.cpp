@@ -66,8 +66,9 @@ TEST_F(GeneratedGroupsFile, SavesTheSameBytesAndReadsTheSameGroupsBack)
     const std::string path = Path("generated.tkf");
     doc->WriteFile(path.c_str(), 603);
     const std::vector<BYTE> bytes = ReadBytes(path);
-    EXPECT_EQ(bytes.size(), 6644u);
-    EXPECT_EQ(Fnv1a(bytes), 11161403683602739637ull);
+    // The new document's print selection is stored as "group / load case".
+    EXPECT_EQ(bytes.size(), 6646u);
+    EXPECT_EQ(Fnv1a(bytes), 9704267487553951461ull);
 
     CTKDoc reopened;
     reopened.ReadFile(path.c_str());
