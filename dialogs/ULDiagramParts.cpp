@@ -30,9 +30,13 @@ void ULDrawDiagramFrame(CDC& dc, int W, int H)
 {
     CPen frame(PS_SOLID, 1, kULBlack);
     CBrush white(RGB(255, 255, 255));
-    dc.SelectObject(&frame);
-    dc.SelectObject(&white);
+    // The pen and brush die with this function: the device context must not
+    // keep them selected.
+    CPen* oldPen = dc.SelectObject(&frame);
+    CBrush* oldBrush = dc.SelectObject(&white);
     dc.Rectangle(0, 0, W, H);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
 }
 
 void ULDrawAxes(CDC& dc, int ox, int oy, int xEnd, int yTop)

@@ -7,6 +7,7 @@
 
 #include "DialogsTestSupport.h"
 #include "calc/FirstOrderAnalyses.h"
+#include "dialogs/ULDiagramParts.h"
 #include "dialogs/UltimateLoadDeflectioDlg.h"
 #include "dialogs/UltimateLoadInteraktionDlg.h"
 #include "loads/ConNL.h"
@@ -103,6 +104,25 @@ int Px(double v)
     return static_cast<int>(v + 0.5);
 }
 } // namespace
+
+// The frame's own pen and brush end with it; the context gets back the
+// objects it had, not pointers to objects that no longer exist.
+TEST(UltimateLoadDiagramFrame, LeavesThePenAndBrushSelectedBefore)
+{
+    CRecordingBackend rec(300, 200);
+    CDC dc(&rec);
+    CPen pen(PS_DASH, 1, kRed);
+    CBrush brush(kNavy);
+    dc.SelectObject(&pen);
+    dc.SelectObject(&brush);
+    ULDrawDiagramFrame(dc, 300, 200);
+    EXPECT_EQ(dc.GetCurrentPen().lopnStyle, static_cast<UINT>(PS_DASH));
+    EXPECT_EQ(dc.GetCurrentBrush().lbColor, kNavy);
+    CPen other(PS_SOLID, 1, kNavy);
+    CBrush otherBrush(kRed);
+    EXPECT_EQ(dc.SelectObject(&other), &pen);
+    EXPECT_EQ(dc.SelectObject(&otherBrush), &brush);
+}
 
 TEST(UltimateLoadDeflection, AxisMaximaAreWholeTicks)
 {
