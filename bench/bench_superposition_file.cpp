@@ -6,7 +6,8 @@
 // save, open the file again, and close both documents.
 //
 // The argument takes only the first n variable groups of the catalogue, to
-// show how the cost grows with them; 13 is the whole catalogue.
+// show how the cost grows with them; 13 is the whole catalogue, whose run
+// should stay under 10 s. The counters split a run into its steps.
 
 #include "document/TKDoc.h"
 #include "loads/LoadCaseGroupGeneration.h"

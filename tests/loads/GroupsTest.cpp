@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace
 {
 struct Groups : ::testing::Test
@@ -145,4 +150,96 @@ TEST_F(Groups, MemberBookkeepingOfDesignInput)
     g->GetDin18800MPropObj(0)->SetModified(false);
     g->SetKLED(2);
     EXPECT_TRUE(g->GetDin18800MPropObj(0)->IsModified());
+}
+
+namespace
+{
+// The contains flags as a walk over every entry gives them now: the kinds of
+// the load-case groups and the stored flags of the nested groups.
+std::array<bool, 3> WalkedFlags(const CSPGroup& group)
+{
+    std::array<bool, 3> flags{};
+    for (int e = 0; e < group.GetLCGEntryCount(); ++e)
+        if (const CLCGroup* g = group.GetLCGEntryPtr(e)->GetLCGroupPtr(); g && g->GetType() >= 0 && g->GetType() < 3)
+            flags[static_cast<size_t>(g->GetType())] = true;
+    for (int e = 0; e < group.GetSPGEntryCount(); ++e)
+        if (const CSPGroup* g = group.GetSPGEntryPtr(e)->GetSPGroupPtr())
+            for (int code = 0; code < 3; ++code)
+                flags[static_cast<size_t>(code)] = flags[static_cast<size_t>(code)] || g->GetTypeFlag(code);
+    return flags;
+}
+
+std::array<bool, 3> StoredFlags(const CSPGroup& group)
+{
+    return {group.GetTypeFlag(0), group.GetTypeFlag(1), group.GetTypeFlag(2)};
+}
+} // namespace
+
+// Random sequences of entry operations, changes of kind and redirected
+// entries: after each entry operation the group's flags are those a walk over
+// all its entries gives, and no other group's flags have moved.
+TEST_F(Groups, FlagsAfterEveryEntryOperationAreThoseOfAWalkOverTheEntries)
+{
+    std::mt19937 random(20240614u);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<CLCGroup*> lc{permanent, variable, accidental, b.LCGroup("V2", 1), b.LCGroup("X", 3)};
+    std::vector<CSPGroup*> sp;
+    for (int i = 0; i < 8; ++i)
+        sp.push_back(b.SPGroup(("S" + std::to_string(i)).c_str(), i % 2));
+
+    for (int step = 0; step < 4000; ++step)
+    {
+        CSPGroup* group = sp[static_cast<size_t>(pick(8))];
+        std::vector<std::array<bool, 3>> before;
+        for (CSPGroup* g : sp)
+            before.push_back(StoredFlags(*g));
+        bool entryOperation = true;
+        switch (pick(7))
+        {
+        case 0:
+        case 1:
+            group->AddLCGroup(1.0, 0.0, lc[static_cast<size_t>(pick(5))]);
+            break;
+        case 2:
+        {
+            CSPGroup* nested = sp[static_cast<size_t>(pick(8))];
+            if (group->WouldCloseCycle(nested))
+                continue;
+            group->AddSPGroup(1.0, nested);
+            break;
+        }
+        case 3:
+            if (group->GetLCGEntryCount() == 0)
+                continue;
+            group->RemoveLCGEntry(pick(group->GetLCGEntryCount()));
+            break;
+        case 4:
+            if (group->GetSPGEntryCount() == 0)
+                continue;
+            group->RemoveSPGEntry(pick(group->GetSPGEntryCount()));
+            break;
+        case 5:
+            lc[static_cast<size_t>(pick(4))]->SetType(pick(4));
+            entryOperation = false;
+            break;
+        default:
+            entryOperation = false;
+            if (pick(2) == 0 && group->GetLCGEntryCount() > 0)
+                group->GetLCGEntryPtr(pick(group->GetLCGEntryCount()))->SetLCGroup(lc[static_cast<size_t>(pick(5))]);
+            else if (group->GetSPGEntryCount() > 0)
+            {
+                CSPGroup* nested = sp[static_cast<size_t>(pick(8))];
+                if (!group->WouldCloseCycle(nested))
+                    group->GetSPGEntryPtr(pick(group->GetSPGEntryCount()))->SetSPGroup(nested);
+            }
+            break;
+        }
+        for (size_t i = 0; i < sp.size(); ++i)
+        {
+            if (entryOperation && sp[i] == group)
+                ASSERT_EQ(StoredFlags(*group), WalkedFlags(*group)) << "step " << step;
+            else
+                ASSERT_EQ(StoredFlags(*sp[i]), before[i]) << "step " << step << ", group " << i;
+        }
+    }
 }
