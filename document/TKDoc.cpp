@@ -295,6 +295,7 @@ void CTKDoc::ResetUndo()
 
 void CTKDoc::CheckpointUndo(BOOL changed)
 {
+    m_bLiveEdit = false;
     if (!changed)
         return;
     while (!m_undoList.IsEmpty() && m_undoList.GetTailPosition() != m_undoPosition)
@@ -325,6 +326,7 @@ void CTKDoc::TrimUndo()
 
 void CTKDoc::MoveUndoPosition(POSITION position)
 {
+    m_bLiveEdit = false;
     m_undoPosition = position;
     m_system = *m_undoList.GetAt(m_undoPosition);
     m_bModified = m_bOutsideChange || m_undoList.GetAt(m_undoPosition) != m_savedSnapshot;
@@ -351,6 +353,7 @@ void CTKDoc::OnEditRedo()
 
 void CTKDoc::RestoreCurrentSnapshot()
 {
+    m_bLiveEdit = false;
     m_system = *m_undoList.GetAt(m_undoPosition);
     UpdateAllViews();
 }

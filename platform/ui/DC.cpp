@@ -518,10 +518,13 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    const std::vector<CPoint> pts{ToDevice(m_s.curPos.x, m_s.curPos.y), ToDevice(x, y)};
+    const CPoint from = m_s.curPos;
     m_s.curPos = CPoint(x, y);
     if (m_backend && m_s.pen.lopnStyle != PS_NULL)
-        m_backend->Polyline(pts, DevicePen(), m_s.rop2);
+    {
+        m_devPoints.assign({ToDevice(from.x, from.y), ToDevice(x, y)});
+        m_backend->Polyline(m_devPoints, DevicePen(), m_s.rop2);
+    }
     return TRUE;
 }
 
@@ -529,12 +532,13 @@ BOOL CDC::Polyline(const CPoint* pts, int count)
 {
     if (count < 2)
         return FALSE;
-    std::vector<CPoint> dev;
-    dev.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        dev.push_back(ToDevice(pts[i].x, pts[i].y));
     if (m_backend && m_s.pen.lopnStyle != PS_NULL)
-        m_backend->Polyline(dev, DevicePen(), m_s.rop2);
+    {
+        m_devPoints.clear();
+        for (int i = 0; i < count; ++i)
+            m_devPoints.push_back(ToDevice(pts[i].x, pts[i].y));
+        m_backend->Polyline(m_devPoints, DevicePen(), m_s.rop2);
+    }
     return TRUE;
 }
 
@@ -542,12 +546,13 @@ BOOL CDC::Polygon(const CPoint* pts, int count)
 {
     if (count < 2)
         return FALSE;
-    std::vector<CPoint> dev;
-    dev.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        dev.push_back(ToDevice(pts[i].x, pts[i].y));
     if (m_backend)
-        m_backend->Polygon(dev, DevicePen(), DeviceBrush(), m_s.fillMode, m_s.rop2);
+    {
+        m_devPoints.clear();
+        for (int i = 0; i < count; ++i)
+            m_devPoints.push_back(ToDevice(pts[i].x, pts[i].y));
+        m_backend->Polygon(m_devPoints, DevicePen(), DeviceBrush(), m_s.fillMode, m_s.rop2);
+    }
     return TRUE;
 }
 

@@ -199,6 +199,9 @@ private:
     std::unique_ptr<QPainter> m_memoryPainter;
     std::unique_ptr<CPainterBackend> m_memoryBackend;
     std::vector<SState> m_saved;
+    // The device points of the shape being handed to the backend, kept so
+    // that drawing many lines allocates nothing.
+    std::vector<CPoint> m_devPoints;
 };
 
 // Rounds as the layer rounds device coordinates: to the nearest integer,
