@@ -68,11 +68,6 @@ QString RemovePrefixes(const QString& s)
 }
 } // namespace
 
-int RoundToPixel(double v)
-{
-    return static_cast<int>(std::floor(v + 0.5));
-}
-
 CDC::CDC(IQDCBackend* backend) : m_backend(backend)
 {
     m_s.penObj = &g_blackPen;
@@ -226,27 +221,6 @@ CSize CDC::SetViewportExt(int cx, int cy)
     if (m_s.mapMode == MM_ANISOTROPIC && cx != 0 && cy != 0)
         m_s.vpExt = CSize(cx, cy);
     return old;
-}
-
-double CDC::ScaleX() const
-{
-    return static_cast<double>(m_s.vpExt.cx) / m_s.winExt.cx;
-}
-
-double CDC::ScaleY() const
-{
-    return static_cast<double>(m_s.vpExt.cy) / m_s.winExt.cy;
-}
-
-QPointF CDC::MapToDevice(double x, double y) const
-{
-    return QPointF((x - m_s.winOrg.x) * ScaleX() + m_s.vpOrg.x, (y - m_s.winOrg.y) * ScaleY() + m_s.vpOrg.y);
-}
-
-CPoint CDC::ToDevice(int x, int y) const
-{
-    const QPointF p = MapToDevice(x, y);
-    return CPoint(RoundToPixel(p.x()), RoundToPixel(p.y()));
 }
 
 CRect CDC::ToDeviceRect(int l, int t, int r, int b) const
