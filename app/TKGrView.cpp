@@ -586,6 +586,10 @@ void CTKGrView::DrawContents(CDC* dc)
     }
     if (!m_pSystem)
         return;
+    // While nodes are dragged the structure is not checked at every step:
+    // its drawing follows the mouse, its status and mechanism wait for the
+    // end of the drag.
+    const bool live = m_pDocument && m_pDocument->IsLiveEdit();
     const BOOL unflipped = CTKDraw2D::IsMappingUnflipped(dc) ? TRUE : FALSE;
     const SDisplayOptions kept = m_options;
     const bool autoCalc = IsAutoCalc();
@@ -610,7 +614,7 @@ void CTKGrView::DrawContents(CDC* dc)
 
     // Members to divide: the division is model work and runs after the
     // paint; this paint draws nothing more.
-    if (autoCalc && m_pSystem->GetSystemR1() && m_pSystem->GetSystemR1()->GetStatus() == 4)
+    if (autoCalc && !live && m_pSystem->GetSystemR1() && m_pSystem->GetSystemR1()->GetStatus() == 4)
     {
         m_bSplitPending = true;
         QueueDeferredWork();
@@ -628,6 +632,8 @@ void CTKGrView::DrawContents(CDC* dc)
     case contentSystem:
     {
         m_draw.DrawSystem(dc, m_pSystem, m_dScales, &m_options, zoom, unflipped);
+        if (live)
+            return;
         if (autoCalc)
         {
             const int status = m_pSystem->GetSystemR1()->GetStatus();

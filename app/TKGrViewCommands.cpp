@@ -202,6 +202,9 @@ void CTKGrView::OnForceDiagram(UINT id)
 
 void CTKGrView::EnterEditMode(UINT id, int mode)
 {
+    // A drag of nodes left for another mode no longer follows the mouse.
+    if (m_nEditMode == modeNodes && m_nNodeStep == 2 && m_pDocument)
+        m_pDocument->SetLiveEdit(false);
     const bool zoom = GetZoomMode() != zoomOff;
     if (zoom)
         SetZoomMode(zoomOff);

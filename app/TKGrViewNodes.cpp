@@ -364,7 +364,10 @@ void CTKGrView::OnLButtonDownNodes(UINT flags, CPoint point)
             SetCapture();
             m_nNodeStep = 2;
             if (m_pDocument)
+            {
                 m_pDocument->BeginEdit();
+                m_pDocument->SetLiveEdit(true);
+            }
             return;
         }
         if (DeselectNodes() && m_pDocument)

@@ -4,6 +4,7 @@
 
 #include "app/TKGrView.h"
 
+#include "document/TKDoc.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoads.h"
 #include "loads/IQLoadCase.h"
@@ -157,7 +158,9 @@ void CTKGrView::AutoScaleResults()
 
 void CTKGrView::AutoScaleSystem(IQSystem* system)
 {
-    if (!system)
+    // The factor of the mechanism waits for the end of a drag of nodes, as
+    // the check of the structure does.
+    if (!system || (m_pDocument && m_pDocument->IsLiveEdit()))
         return;
     SMagnitudes m;
     {

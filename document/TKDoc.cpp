@@ -294,6 +294,7 @@ void CTKDoc::ResetUndo()
 
 void CTKDoc::CheckpointUndo(BOOL changed)
 {
+    m_bLiveEdit = false;
     if (!changed)
         return;
     while (!m_undoList.IsEmpty() && m_undoList.GetTailPosition() != m_undoPosition)
@@ -324,6 +325,7 @@ void CTKDoc::TrimUndo()
 
 void CTKDoc::MoveUndoPosition(POSITION position)
 {
+    m_bLiveEdit = false;
     m_undoPosition = position;
     m_system = *m_undoList.GetAt(m_undoPosition);
     m_bModified = m_bOutsideChange || m_undoList.GetAt(m_undoPosition) != m_savedSnapshot;
@@ -350,6 +352,7 @@ void CTKDoc::OnEditRedo()
 
 void CTKDoc::RestoreCurrentSnapshot()
 {
+    m_bLiveEdit = false;
     m_system = *m_undoList.GetAt(m_undoPosition);
     UpdateAllViews();
 }

@@ -122,6 +122,13 @@ public:
     void RestoreCurrentSnapshot();
     // Called by editing commands before they change the structure; no effect.
     void BeginEdit() {}
+    // A change that follows the mouse (a drag of nodes) is under way. The
+    // views then draw the structure as it moves without checking it at every
+    // step (the first-order check of the structure takes long on a large
+    // one); the change's undo step, abandoning it, undo and redo end it and
+    // update the views, which check again.
+    void SetLiveEdit(bool on) { m_bLiveEdit = on; }
+    bool IsLiveEdit() const { return m_bLiveEdit; }
     void OnEditUndo();
     void OnEditRedo();
     bool CanUndo() const;
@@ -198,4 +205,5 @@ private:
     bool m_bModified = false;
     CString m_strPathName;
     IQDocObserver* m_observer = nullptr;
+    bool m_bLiveEdit = false;
 };

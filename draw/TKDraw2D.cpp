@@ -356,6 +356,9 @@ void CTKDraw2D::DrawMomentLabel(CDC* dc, const CdPoint& centre, double angle, co
 void CTKDraw2D::DrawMemberLabel(CDC* dc, const CdPoint& p1, const CdPoint& p2, const CString& text, UINT align,
                                 const LOGFONT& font, COLORREF colour)
 {
+    // Most members carry no label: nothing to place.
+    if (text.IsEmpty())
+        return;
     const double phi = PointAngle(p2 - p1);
     const double w = m_consts.m_aDiagram.dMemberLabelWeight;
     CdPoint anchor;

@@ -68,11 +68,6 @@ QString RemovePrefixes(const QString& s)
 }
 } // namespace
 
-int RoundToPixel(double v)
-{
-    return static_cast<int>(std::floor(v + 0.5));
-}
-
 CDC::CDC(IQDCBackend* backend) : m_backend(backend)
 {
     m_s.penObj = &g_blackPen;
@@ -226,27 +221,6 @@ CSize CDC::SetViewportExt(int cx, int cy)
     if (m_s.mapMode == MM_ANISOTROPIC && cx != 0 && cy != 0)
         m_s.vpExt = CSize(cx, cy);
     return old;
-}
-
-double CDC::ScaleX() const
-{
-    return static_cast<double>(m_s.vpExt.cx) / m_s.winExt.cx;
-}
-
-double CDC::ScaleY() const
-{
-    return static_cast<double>(m_s.vpExt.cy) / m_s.winExt.cy;
-}
-
-QPointF CDC::MapToDevice(double x, double y) const
-{
-    return QPointF((x - m_s.winOrg.x) * ScaleX() + m_s.vpOrg.x, (y - m_s.winOrg.y) * ScaleY() + m_s.vpOrg.y);
-}
-
-CPoint CDC::ToDevice(int x, int y) const
-{
-    const QPointF p = MapToDevice(x, y);
-    return CPoint(RoundToPixel(p.x()), RoundToPixel(p.y()));
 }
 
 CRect CDC::ToDeviceRect(int l, int t, int r, int b) const
@@ -518,10 +492,13 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    const std::vector<CPoint> pts{ToDevice(m_s.curPos.x, m_s.curPos.y), ToDevice(x, y)};
+    const CPoint from = m_s.curPos;
     m_s.curPos = CPoint(x, y);
     if (m_backend && m_s.pen.lopnStyle != PS_NULL)
-        m_backend->Polyline(pts, DevicePen(), m_s.rop2);
+    {
+        m_devPoints.assign({ToDevice(from.x, from.y), ToDevice(x, y)});
+        m_backend->Polyline(m_devPoints, DevicePen(), m_s.rop2);
+    }
     return TRUE;
 }
 
@@ -529,12 +506,13 @@ BOOL CDC::Polyline(const CPoint* pts, int count)
 {
     if (count < 2)
         return FALSE;
-    std::vector<CPoint> dev;
-    dev.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        dev.push_back(ToDevice(pts[i].x, pts[i].y));
     if (m_backend && m_s.pen.lopnStyle != PS_NULL)
-        m_backend->Polyline(dev, DevicePen(), m_s.rop2);
+    {
+        m_devPoints.clear();
+        for (int i = 0; i < count; ++i)
+            m_devPoints.push_back(ToDevice(pts[i].x, pts[i].y));
+        m_backend->Polyline(m_devPoints, DevicePen(), m_s.rop2);
+    }
     return TRUE;
 }
 
@@ -542,12 +520,13 @@ BOOL CDC::Polygon(const CPoint* pts, int count)
 {
     if (count < 2)
         return FALSE;
-    std::vector<CPoint> dev;
-    dev.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        dev.push_back(ToDevice(pts[i].x, pts[i].y));
     if (m_backend)
-        m_backend->Polygon(dev, DevicePen(), DeviceBrush(), m_s.fillMode, m_s.rop2);
+    {
+        m_devPoints.clear();
+        for (int i = 0; i < count; ++i)
+            m_devPoints.push_back(ToDevice(pts[i].x, pts[i].y));
+        m_backend->Polygon(m_devPoints, DevicePen(), DeviceBrush(), m_s.fillMode, m_s.rop2);
+    }
     return TRUE;
 }
 

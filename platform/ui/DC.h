@@ -28,6 +28,17 @@ constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr int GETPHYSPAGESIZE = 12;
 constexpr int GETPRINTINGOFFSET = 13;
 
+// Rounds as the layer rounds device coordinates: to the nearest integer,
+// halves upwards (floor(v + 0.5)). Inline and without a library call, since
+// every point of every drawing passes here; truncation corrected downwards
+// is the floor for every value an int holds.
+inline int RoundToPixel(double v)
+{
+    const double t = v + 0.5;
+    const int i = static_cast<int>(t);
+    return t < static_cast<double>(i) ? i - 1 : i;
+}
+
 class CDC
 {
 public:
@@ -65,7 +76,10 @@ public:
     void LPtoDP(CSize* s) const;
     void DPtoLP(CSize* s) const;
     // Unrounded device position of a logical point.
-    QPointF MapToDevice(double x, double y) const;
+    QPointF MapToDevice(double x, double y) const
+    {
+        return QPointF((x - m_s.winOrg.x) * ScaleX() + m_s.vpOrg.x, (y - m_s.winOrg.y) * ScaleY() + m_s.vpOrg.y);
+    }
 
     // Drawing objects. SelectObject returns the previously selected object
     // (a stock object when the program selected none).
@@ -182,10 +196,14 @@ private:
         std::optional<QRegion> clip;    // device pixels
     };
 
-    CPoint ToDevice(int x, int y) const;
+    CPoint ToDevice(int x, int y) const
+    {
+        const QPointF p = MapToDevice(x, y);
+        return CPoint(RoundToPixel(p.x()), RoundToPixel(p.y()));
+    }
     CRect ToDeviceRect(int l, int t, int r, int b) const;
-    double ScaleX() const;
-    double ScaleY() const;
+    double ScaleX() const { return static_cast<double>(m_s.vpExt.cx) / m_s.winExt.cx; }
+    double ScaleY() const { return static_cast<double>(m_s.vpExt.cy) / m_s.winExt.cy; }
     void ApplyClip();
     QRegion DeviceBounds() const;
     void DrawTextLine(QPointF devRef, const QString& line, UINT align);
@@ -199,8 +217,8 @@ private:
     std::unique_ptr<QPainter> m_memoryPainter;
     std::unique_ptr<CPainterBackend> m_memoryBackend;
     std::vector<SState> m_saved;
+    // The device points of the shape being handed to the backend, kept so
+    // that drawing many lines allocates nothing.
+    std::vector<CPoint> m_devPoints;
 };
 
-// Rounds as the layer rounds device coordinates: to the nearest integer,
-// halves upwards.
-int RoundToPixel(double v);
