@@ -533,13 +533,19 @@ public:
     bool PrintResultsDyn(CTKGrConsts* consts, CLoadCase* loadCase);
     bool PrintResultsStab(CTKGrConsts* consts, CLoadCase* loadCase);
 
+    // --- report: group section (TKGrViewPrintGroups.cpp) -----------------------------
+    // Adds, for every load-case group and superposition group chosen in the
+    // print options, its title, summary and envelope tables of both orders
+    // to the print document; false stops the printout.
+    bool PrintGroupSection(CTKGrConsts* consts);
+
     // --- report: driver and structure section (TKGrViewPrintReport.cpp) --------------
     // Builds the whole printout of the document into `printDoc` (the
     // document's own, PrintDocumentOf) for the printer `dc`: clears it, lays
     // out the pages from the print options' margins, makes the options'
     // print language current ("Deutsch" when no print-text file has it),
-    // installs the page header, then appends the structure and the load-case
-    // section, each only after the one before succeeded. False when a
+    // installs the page header, then appends the structure, the load-case
+    // and the group section, each only after the one before succeeded. False when a
     // section stopped the printout; the pages built so far stay.
     bool BuildPrintDocument(CPrDoc& printDoc, IQPrintDC* dc);
     // The structure section: title, sketch, coordinate system, structure

@@ -74,8 +74,7 @@ bool CTKGrView::BuildPrintDocument(CPrDoc& printDoc, IQPrintDC* dc)
     CTKGrConsts consts;
     consts.SetPrintDefaultsForColours(dc->GetDeviceCaps(prcaps::NumColors));
 
-    // The group section follows the load-case section once it exists.
-    return PrintSystemSection(&consts) && PrintLoadCaseSection(&consts);
+    return PrintSystemSection(&consts) && PrintLoadCaseSection(&consts) && PrintGroupSection(&consts);
 }
 
 // The world rectangle the sketch shows: the whole structure, the selected

@@ -8,8 +8,7 @@ namespace
 {
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
-// Space a heading row and its gap take above the rows, and one row's height.
-constexpr int kHeadingSpace = 95;
+// One row's height.
 constexpr int kRowHeight = 30;
 constexpr int kHeadingHeight = 50;
 constexpr int kBlockGap = 10;
@@ -41,7 +40,7 @@ CTableFrame* NewBlockTable(int rows, const SBlockTable& table, int x, int y, int
 }
 } // namespace
 
-int BlockRowsThatFit(int height) { return std::max(1, (height - kHeadingSpace) / kRowHeight); }
+int BlockRowsThatFit(int height, int headingSpace) { return std::max(1, (height - headingSpace) / kRowHeight); }
 
 int BlockRowsOnNextPage(int remaining, int blocks, int fit)
 {
@@ -50,11 +49,11 @@ int BlockRowsOnNextPage(int remaining, int blocks, int fit)
     return std::max(1, std::min(CeilDiv(remaining, blocks), std::max(1, fit)));
 }
 
-SBlockLayout ComputeBlockLayout(int count, int height, int width, int blockWidth)
+SBlockLayout ComputeBlockLayout(int count, int height, int width, int blockWidth, int headingSpace)
 {
     SBlockLayout layout;
     const int fitAcross = blockWidth + kBlockGap > 0 ? (width + kBlockGap) / (blockWidth + kBlockGap) : 1;
-    const int fitDown = BlockRowsThatFit(height);
+    const int fitDown = BlockRowsThatFit(height, headingSpace);
     if (count <= fitAcross)
     {
         layout.blocks = std::max(0, count);

@@ -25,9 +25,11 @@ struct SBlockLayout
 // The layout of `count` objects in blocks `blockWidth` wide, with `height`
 // left below the title and `width` usable across. Whatever the height, a
 // block has at least one row, so every page takes at least one object.
-SBlockLayout ComputeBlockLayout(int count, int height, int width, int blockWidth);
+// `headingSpace` is the height the caption row and its gaps take above the
+// rows.
+SBlockLayout ComputeBlockLayout(int count, int height, int width, int blockWidth, int headingSpace = 95);
 // The rows under a heading that fit into `height` (at least one).
-int BlockRowsThatFit(int height);
+int BlockRowsThatFit(int height, int headingSpace = 95);
 // The rows on a following page with `remaining` objects spread over the
 // blocks, at most `fit`, at least one.
 int BlockRowsOnNextPage(int remaining, int blocks, int fit);

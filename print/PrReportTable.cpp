@@ -14,7 +14,6 @@
 namespace
 {
 constexpr double kZeroBelow = 1.1920928955078125e-07; // 2^-23
-constexpr int kCaptionHeight = 50;
 constexpr int kRowHeight = 30;
 constexpr int kFirstBlockX = 30;
 
@@ -53,6 +52,7 @@ CBTxtFrame* NewCell(const SReportCell& cell)
     frame->m_text.SetFormat(cell.format);
     frame->m_text.SetFont(cell.font);
     frame->m_text.SetX(cell.leftInset);
+    frame->m_text.SetY(cell.topInset);
     frame->m_text.SetWidth(cell.rightInset);
     return frame;
 }
@@ -136,9 +136,9 @@ bool ReportOutOfMemory(const CPrLangTable& texts)
     return false;
 }
 
-SReportLayout ComputeReportLayout(int count, int remainingHeight, int remainingWidth, int blockWidth)
+SReportLayout ComputeReportLayout(int count, int remainingHeight, int remainingWidth, int blockWidth, int headingSpace)
 {
-    const SBlockLayout layout = ComputeBlockLayout(count, remainingHeight, remainingWidth - 60, blockWidth);
+    const SBlockLayout layout = ComputeBlockLayout(count, remainingHeight, remainingWidth - 60, blockWidth, headingSpace);
     return {layout.blocks, layout.rows, layout.gap};
 }
 
@@ -151,7 +151,8 @@ void PrintReportTable(CPrDoc& doc, const SReportTable& table, const SReportStyle
     int blockWidth = 0;
     for (const SReportColumn& column : table.columns)
         blockWidth += column.width;
-    const SReportLayout layout = ComputeReportLayout(n, doc.RemainingHeight(), doc.RemainingWidth(), blockWidth);
+    const SReportLayout layout =
+        ComputeReportLayout(n, doc.RemainingHeight(), doc.RemainingWidth(), blockWidth, table.headingSpace);
     if (layout.blocks <= 0)
         return;
 
@@ -161,12 +162,13 @@ void PrintReportTable(CPrDoc& doc, const SReportTable& table, const SReportStyle
     {
         for (int block = 0; block < layout.blocks; ++block)
         {
-            CTableFrame* head = NewTable(1, table, block == 0 ? kFirstBlockX : layout.gap, 15, kCaptionHeight);
+            CTableFrame* head = NewTable(1, table, block == 0 ? kFirstBlockX : layout.gap, 15, table.captionHeight);
             for (int c = 0; c < columns; ++c)
             {
                 SReportCell cell;
                 cell.text = table.columns[static_cast<size_t>(c)].caption;
-                cell.format = kReportFormatCentre;
+                cell.format = table.captionFormat;
+                cell.topInset = table.captionTopInset;
                 cell.font = style.caption;
                 cell.left = cell.top = cell.bottom = style.thick;
                 cell.right = c == columns - 1 ? style.thick : nullptr;
@@ -200,6 +202,6 @@ void PrintReportTable(CPrDoc& doc, const SReportTable& table, const SReportStyle
         if (next >= n)
             break;
         doc.NewPage();
-        rows = BlockRowsOnNextPage(n - next, layout.blocks, BlockRowsThatFit(doc.RemainingHeight()));
+        rows = BlockRowsOnNextPage(n - next, layout.blocks, BlockRowsThatFit(doc.RemainingHeight(), table.headingSpace));
     }
 }

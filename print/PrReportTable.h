@@ -75,6 +75,7 @@ struct SReportCell
     const CPrFont* font = nullptr;
     int leftInset = 0;
     int rightInset = 0;
+    int topInset = 0;
     const CPrPen* left = nullptr;
     const CPrPen* top = nullptr;
     const CPrPen* right = nullptr;
@@ -91,6 +92,13 @@ struct SReportTable
 {
     int count = 0; // rows with content
     std::vector<SReportColumn> columns;
+    // The caption row: its height, the text's inset from the top of its box
+    // and its format; and the height the caption row with its gaps takes
+    // above the body rows when the rows that fit are counted.
+    int captionHeight = 50;
+    int captionTopInset = 0;
+    UINT captionFormat = kReportFormatCentre;
+    int headingSpace = 95;
     // Describes cell (row, column). Rows from `count` on are the empty rows
     // that fill the last block. The cell arrives with the body lines of its
     // place (thick left, thick right in the last column, thick bottom in a
@@ -106,9 +114,11 @@ struct SReportLayout
     int rows = 0;
     int gap = 0;
 };
-SReportLayout ComputeReportLayout(int count, int remainingHeight, int remainingWidth, int blockWidth);
+SReportLayout ComputeReportLayout(int count, int remainingHeight, int remainingWidth, int blockWidth,
+                                  int headingSpace = 95);
 
-// Lays the table out from the current line on: caption rows 50 high, body
-// rows 30 high, further pages as needed with the captions repeated. Nothing
-// happens for a table without rows or columns.
+// Lays the table out from the current line on: the caption rows, body rows
+// 30 high, further pages as needed with the captions repeated. Every page
+// takes at least one row, whatever height is left. Nothing happens for a
+// table without rows or columns.
 void PrintReportTable(CPrDoc& doc, const SReportTable& table, const SReportStyle& style);

@@ -23,6 +23,9 @@ inline constexpr UINT Right = 0x0002;
 inline constexpr UINT VCenter = 0x0004;
 inline constexpr UINT SingleLine = 0x0020;
 inline constexpr UINT NoClip = 0x0100;
+// "&" is drawn as it stands, not taken as the mark of an underlined letter:
+// for names the user typed.
+inline constexpr UINT NoPrefix = 0x0800;
 } // namespace prdt
 
 // Device measures the print document reads (the GetDeviceCaps indexes).

@@ -139,6 +139,7 @@ constexpr SFormatKey kFormatKeys[] = {
     {"PR_TXT_SYSBEST_NOVALID", false, "ddddd"},
     {"PR_TBL_LFST2_STNT", false, "f"},
     {"PR_TBL_LFST2LIN_STNT", false, "f"},
+    {"PR_TBL_ULST2_STNT", false, "f"},
     {"PR_TBL_LFDYN_EWNR", false, "d"},
     {"PR_TBL_LFSTS_EWT", false, "dff"},
     {"PR_LF_DES_STATUS", false, "sd"},
