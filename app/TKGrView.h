@@ -41,6 +41,8 @@ struct SMemberDefaults;
 struct SLinkageTemplate;
 using SSupportTemplate = SLinkageTemplate;
 class CLoadCase;
+class CLCGroup;
+class CSPGroup;
 class CSystem;
 class CTKDoc;
 class CPrDoc;
@@ -538,6 +540,15 @@ public:
     // print options, its title, summary and envelope tables of both orders
     // to the print document; false stops the printout.
     bool PrintGroupSection(CTKGrConsts* consts);
+    // The design protocols of the members for one group (exactly one of the
+    // two is set), under one heading; a member whose design did not run
+    // gets one line with its status.
+    bool PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup);
+    // The design picture of one group (exactly one of the two is set).
+    bool PrintGroupDesignGraphic(CTKGrConsts* consts, CLCGroup* lcGroup, CSPGroup* spGroup);
+    // The envelope diagrams of one group, first order or linearised second
+    // order: up to eleven pictures, the reactions riding on the first ones.
+    bool PrintGroupGraphics(CTKGrConsts* consts, CLCGroup* lcGroup, CSPGroup* spGroup, bool second);
 
     // --- report: driver and structure section (TKGrViewPrintReport.cpp) --------------
     // Builds the whole printout of the document into `printDoc` (the

@@ -105,6 +105,15 @@ CTableFrame* BuildGraphicTable(const std::vector<SGraphicRow>& rows, const SPrGr
                                const SGraphicFonts& fonts, const double scales[8], const SDisplayOptions& options,
                                const CTKGrConsts* consts, IQLoadCase* loadCase)
 {
+    return BuildGraphicTable(rows, layout, k, fonts, [&](const CdRect& drawing) -> CFrame* {
+        return new CTKLCGrFrame(0, 0, layout.width, layout.height + 10, layout.world, drawing, scales, &options, consts,
+                                loadCase);
+    });
+}
+
+CTableFrame* BuildGraphicTable(const std::vector<SGraphicRow>& rows, const SPrGraphicLayout& layout, int k,
+                               const SGraphicFonts& fonts, const GraphicPicture& picture)
+{
     auto* table = new (std::nothrow) CTableFrame(static_cast<int>(rows.size()), 1);
     if (!table)
         return nullptr;
@@ -137,8 +146,7 @@ CTableFrame* BuildGraphicTable(const std::vector<SGraphicRow>& rows, const SPrGr
             drawing.GetMax().y += 10.0;
             try
             {
-                cell = new CTKLCGrFrame(0, 0, layout.width, layout.height + 10, layout.world, drawing, scales,
-                                        &options, consts, loadCase);
+                cell = picture(drawing);
             }
             catch (const std::bad_alloc&)
             {

@@ -3,6 +3,7 @@
 // out-of-memory message, the print document and the graphic tables of the
 // report's pictures.
 
+#include <functional>
 #include <vector>
 
 #include "print/PrDoc.h"
@@ -54,6 +55,12 @@ struct SGraphicRow
 CTableFrame* BuildGraphicTable(const std::vector<SGraphicRow>& rows, const SPrGraphicLayout& layout, int k,
                                const SGraphicFonts& fonts, const double scales[8], const SDisplayOptions& options,
                                const CTKGrConsts* consts, IQLoadCase* loadCase);
+// The same with the picture frame made by `picture` for its drawing
+// rectangle (the frame spans the picture row of width layout.width and
+// height layout.height + 10); null from `picture` fails the table.
+using GraphicPicture = std::function<CFrame*(const CdRect& drawing)>;
+CTableFrame* BuildGraphicTable(const std::vector<SGraphicRow>& rows, const SPrGraphicLayout& layout, int k,
+                               const SGraphicFonts& fonts, const GraphicPicture& picture);
 // Places picture k: a new page before the first of a row that does not fit,
 // a new line after the last of a row.
 void PlaceGraphicTable(CPrDoc& doc, CTableFrame* table, const SPrGraphicLayout& layout, int k);

@@ -14,6 +14,8 @@
 #include "document/PrintOptions.h"
 #include "document/TKDoc.h"
 #include "loads/IQLoadCase.h"
+#include "loads/LCGroup.h"
+#include "loads/SPGroup.h"
 #include "model/IQMaterial.h"
 #include "model/Material.h"
 #include "model/IQMember.h"
@@ -22,7 +24,9 @@
 #include "platform/ui/RichEdit.h"
 #include "print/PrDesignLayout.h"
 #include "print/ui/RECtrlFrame.h"
+#include "print/ui/TKGrFrames.h"
 #include "results/IQResultsR1.h"
+#include "results/SPGroupR1.h"
 
 using namespace trabecon_report;
 
@@ -170,6 +174,96 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
     return true;
 }
 
+bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
+{
+    CWaitCursor wait;
+    CPrDoc* doc = ReportDocument(*this);
+    if (!doc)
+        return true;
+    auto* pen = new (std::nothrow) CPrPen(0, 2, RGB(0, 0, 0));
+    if (!pen)
+        return ReportMemoryError();
+    doc->AddGdiObject(pen);
+    auto* font = new (std::nothrow) CPrFont(CString("Arial"), 35, 700, true);
+    if (!font)
+        return ReportMemoryError();
+    doc->AddGdiObject(font);
+    const CPrintOptions& o = GetDocument()->GetPrintOptions();
+    if (!o.m_bSPDesign || (!lcGroup && !spGroup))
+        return true;
+
+    // The group's operations, whichever kind it is.
+    const CString name = lcGroup ? *lcGroup->GetName() : *spGroup->GetName();
+    IQSystem* system = lcGroup ? lcGroup->GetSystem() : spGroup->GetSystem();
+    auto designResult = [&](int i) { return lcGroup ? lcGroup->GetDin18800MR1(i) : spGroup->GetDin18800MR1(i); };
+    auto designInput = [&](int i) {
+        return lcGroup ? lcGroup->GetDin18800MPropAuto(i) : spGroup->GetDin18800MPropAuto(i);
+    };
+
+    SHiddenRichEdit edit;
+    edit.ctrl.Create(GetWidget(), 0);
+
+    const int members = system ? static_cast<int>(system->GetMemberCount()) : 0;
+    const bool selectedOnly = o.m_nTextRange != 0;
+    int count = 0;
+    for (int i = 0; i < members; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        if (member && (!selectedOnly || member->GetSelected()))
+            ++count;
+    }
+
+    CPrDesignSectionLayout layout(*doc, font, pen, PrintText("PR_LF_HDL_DEST"));
+    IQSPGroupR1* envelope = nullptr;
+    bool envelopeAsked = false;
+    int k = 0;
+    for (int i = 0; i < members; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        if (!member || (selectedOnly && !member->GetSelected()))
+            continue;
+        ++k;
+        if (StandardOf(member) != standardDin18800)
+            continue;
+        const IQDin18800MR1* result = designResult(i);
+        if (!result)
+            continue;
+        if (result->GetStatus() != 0)
+        {
+            // A member the design could not treat is named, not left out.
+            CString line;
+            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), result->GetStatus());
+            if (!layout.AddHeadingOnce() || !layout.AddLine(line, font))
+                return ReportMemoryError();
+        }
+        else
+        {
+            if (!envelopeAsked)
+            {
+                envelope = lcGroup ? lcGroup->GetR1() : spGroup->GetR1();
+                envelopeAsked = true;
+            }
+            const IQSPMemberR1* memberResults =
+                envelope && i < envelope->GetMemberCount() ? envelope->GetSPMemberR1(i) : nullptr;
+            IQDin18800MProp* input = designInput(i);
+            CRichEditRtfSink sink(edit.ctrl);
+            {
+                CDin18800Protocol protocol;
+                if (o.m_bSPDesignShort)
+                    protocol.WriteShortGroupProtocol(name, member, result, input, memberResults, sink);
+                else
+                    protocol.WriteGroupProtocol(name, member, memberResults, result, input, sink);
+            }
+            CRichEditPieces pieces(edit.ctrl, *doc);
+            if (!layout.AddHeadingOnce() || !layout.AddProtocol(pieces))
+                return ReportMemoryError();
+        }
+        if (!layout.AddRule(k, count))
+            return ReportMemoryError();
+    }
+    return true;
+}
+
 bool CTKGrView::PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase)
 {
     CWaitCursor wait;
@@ -225,6 +319,100 @@ bool CTKGrView::PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase)
     const CString lengthLine = PrScaleText(PrintText("PR_GR_SCLT"), layout.ScaleDenominator());
     auto place = [&](const std::vector<SGraphicRow>& rows, const SDisplayOptions& opts, int k) {
         CTableFrame* table = BuildGraphicTable(rows, layout, k, fonts, scales, opts, consts, loadCase);
+        if (!table)
+            return ReportMemoryError();
+        PlaceGraphicTable(*doc, table, layout, k);
+        return true;
+    };
+
+    if (pictures == 1)
+    {
+        if (!place({{SGraphicRow::Caption, caption("PR_GR_LFDEST")},
+                    {SGraphicRow::Scale, lengthLine},
+                    {SGraphicRow::Scale, CString()},
+                    {SGraphicRow::Picture, CString()}},
+                   base, 1))
+            return false;
+    }
+    else
+    {
+        SDisplayOptions longOpts = base;
+        longOpts.bLongitudinalReinforcement = true;
+        if (!place({{SGraphicRow::Caption, caption("PR_GR_LFDEST")},
+                    {SGraphicRow::SubCaption, caption("PR_GR_LFDESLAET")},
+                    {SGraphicRow::Scale, lengthLine},
+                    {SGraphicRow::Scale, PrScaleText(PrintText("PR_GR_SCASLT"), 100.0 / scales[5])},
+                    {SGraphicRow::Picture, CString()}},
+                   longOpts, 1))
+            return false;
+        SDisplayOptions shearOpts = base;
+        shearOpts.bShearReinforcement = true;
+        if (!place({{SGraphicRow::Caption, caption("PR_GR_LFDESBUET")},
+                    {SGraphicRow::Scale, lengthLine},
+                    {SGraphicRow::Scale, PrScaleText(PrintText("PR_GR_SCASBT"), 100.0 / scales[6])},
+                    {SGraphicRow::Picture, CString()},
+                    {SGraphicRow::Empty, CString()}},
+                   shearOpts, 2))
+            return false;
+    }
+    doc->NewLine();
+    return true;
+}
+
+bool CTKGrView::PrintGroupDesignGraphic(CTKGrConsts* consts, CLCGroup* lcGroup, CSPGroup* spGroup)
+{
+    CWaitCursor wait;
+    CPrDoc* doc = ReportDocument(*this);
+    if (!doc)
+        return true;
+    SGraphicFonts fonts;
+    if (!MakeGraphicFonts(*doc, fonts))
+        return ReportMemoryError();
+    const CPrintOptions& o = GetDocument()->GetPrintOptions();
+    if (!o.m_bSPGrDesign || (!lcGroup && !spGroup))
+        return true;
+
+    IQSystem* system = lcGroup ? lcGroup->GetSystem() : spGroup->GetSystem();
+    const int members = system ? static_cast<int>(system->GetMemberCount()) : 0;
+    int pictures = 1;
+    for (int i = 0; i < members; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        if (member && (o.m_nGraphicRange != 1 || member->GetSelected()) && IsConcrete(member))
+            pictures = 2;
+    }
+
+    const SPrGraphicLayout layout =
+        PrLayoutGraphics(GraphicRequest(*this, *doc, pictures), DisplayExtent(*this, system, o.m_nGraphicRange));
+    if (layout.perRow == 0)
+        return true;
+
+    // The concrete design's reinforcement maxima are not available yet: both
+    // stay 0 and the reinforcement scales take their automatic values.
+    const double longScale = PrScaleByMode(PrAutomaticScale(0.0, 1e-20, 0.01), o.m_nScaleModeAsl, o.m_nScaleAsl, true);
+    const double shearScale = PrScaleByMode(PrAutomaticScale(0.0, 1e-20, 0.01), o.m_nScaleModeAsw, o.m_nScaleAsw, true);
+    const double scales[8] = {-1.0, -1.0, -1.0, -1.0, 0.2, longScale * 100.0, shearScale * 100.0, -1.0};
+
+    SDisplayOptions base;
+    base.bMemberNames = true;
+    base.bCrossSections = true;
+    base.bSelectedOnly = o.m_nGraphicRange == 1;
+    base.bDesign = true;
+    base.bDesignValues = true;
+
+    auto caption = [&](const char* key) {
+        return PrGraphicCaption(PrintText(key), CString(), o.m_nGraphicRange, PrintText("PR_GR_MARKT"),
+                                PrintText("PR_GR_ZOOMT"));
+    };
+    const CString lengthLine = PrScaleText(PrintText("PR_GR_SCLT"), layout.ScaleDenominator());
+    auto place = [&](const std::vector<SGraphicRow>& rows, const SDisplayOptions& opts, int k) {
+        CTableFrame* table = BuildGraphicTable(rows, layout, k, fonts, [&](const CdRect& drawing) -> CFrame* {
+            if (lcGroup)
+                return new CTKLCGGrFrame(0, 0, layout.width, layout.height + 10, layout.world, drawing, scales, &opts,
+                                         consts, lcGroup);
+            return new CTKSPGGrFrame(0, 0, layout.width, layout.height + 10, layout.world, drawing, scales, &opts,
+                                     consts, spGroup);
+        });
         if (!table)
             return ReportMemoryError();
         PlaceGraphicTable(*doc, table, layout, k);

@@ -359,7 +359,6 @@ void CPrintPropPage_SP_PrintOptions::ApplyEnablingRules()
         Enable(*this, {1556, 1553, 1561}, Checked(*this, 1550));
         Enable(*this, {1555, 1552, 1560}, Checked(*this, 1549));
         Enable(*this, {1554, 1557, 1562}, Checked(*this, 1551));
-        // The design graphic of a group stays off until groups print designs.
         Enable(*this, {1558, 1563}, true);
     }
     else

@@ -1027,3 +1027,102 @@ bool PrintGroupResults2(CPrDoc& doc, const CPrintOptions& options, const CPrLang
         return text;
     });
 }
+
+// --- envelope diagram pages ----------------------------------------------------------
+
+std::vector<int> GroupDiagramPictures(const CPrintOptions& o)
+{
+    std::vector<int> pictures;
+    const bool leads[3] = {o.m_bSPGrN != 0, o.m_bSPGrQ != 0, o.m_bSPGrM != 0};
+    const bool associated[6] = {o.m_bSPGrNQ != 0, o.m_bSPGrNM != 0, o.m_bSPGrQN != 0,
+                                o.m_bSPGrQM != 0, o.m_bSPGrMN != 0, o.m_bSPGrMQ != 0};
+    for (int lead = 0; lead < 3; ++lead)
+    {
+        if (!leads[lead])
+            continue;
+        pictures.push_back(2 + 3 * lead);
+        for (int a = 0; a < 2; ++a)
+            if (associated[2 * lead + a])
+                pictures.push_back(3 + 3 * lead + a);
+    }
+    if (o.m_bSPGrDeformW)
+        pictures.push_back(11);
+    const bool reactions = o.m_bSPGrReactH || o.m_bSPGrReactV || o.m_bSPGrReactM;
+    if (pictures.empty() && reactions)
+        pictures.push_back(1);
+    return pictures;
+}
+
+SReactionFlags GroupReactionFlags(const CPrintOptions& o, int pictures)
+{
+    SReactionFlags flags;
+    flags.h = o.m_bSPGrReactH != 0;
+    flags.v = o.m_bSPGrReactV != 0;
+    flags.m = o.m_bSPGrReactM != 0;
+    flags.compact = int(flags.h) + int(flags.v) + int(flags.m) > pictures;
+    return flags;
+}
+
+int TakeReactions(SReactionFlags& flags)
+{
+    if (flags.compact)
+    {
+        flags = SReactionFlags();
+        return 1;
+    }
+    if (flags.h)
+        return flags.h = false, 2;
+    if (flags.v)
+        return flags.v = false, 3;
+    if (flags.m)
+        return flags.m = false, 4;
+    return 0;
+}
+
+CString ReactionComponentList(const SReactionFlags& flags, const CPrLangTable& texts)
+{
+    const CString h = Text(texts, "PR_GR_ALFHT"), v = Text(texts, "PR_GR_ALFVT"), m = Text(texts, "PR_GR_ALFMT");
+    const CString with = Text(texts, "PR_GR_ZGT");
+    if (flags.compact)
+        return h + ", " + v + ", " + m;
+    if (flags.h)
+        return h + ", " + with + " " + v + ", " + m;
+    if (flags.v)
+        return v + ", " + with + " " + h + ", " + m;
+    if (flags.m)
+        return m + ", " + with + " " + h + ", " + v;
+    return CString();
+}
+
+namespace
+{
+template <class Member>
+double LargestOf(const Member* member, int slotA, int slotB, bool everySample)
+{
+    if (member == nullptr)
+        return 0.0;
+    if (!everySample)
+        return std::max(std::fabs(SampleSlot(member, slotA)), std::fabs(SampleSlot(member, slotB)));
+    double largest = 0.0;
+    for (int j = 0; j < member->GetSampleCount(); ++j)
+        if (const auto* sample = member->GetSample(j))
+            largest = std::max({largest, std::fabs(SampleSlot(sample, slotA)), std::fabs(SampleSlot(sample, slotB))});
+    return largest;
+}
+} // namespace
+
+double EnvelopeLargestMagnitude(IQSPGroupR1* results, int members, int slotA, int slotB, bool everySample)
+{
+    double largest = 0.0;
+    for (int i = 0; results != nullptr && i < std::min(members, results->GetMemberCount()); ++i)
+        largest = std::max(largest, LargestOf(results->GetSPMemberR1(i), slotA, slotB, everySample));
+    return largest;
+}
+
+double EnvelopeLargestMagnitude(IQSPGroupR2* results, int members, int slotA, int slotB, bool everySample)
+{
+    double largest = 0.0;
+    for (int i = 0; results != nullptr && i < std::min(members, results->GetMemberCount()); ++i)
+        largest = std::max(largest, LargestOf(results->GetSPMemberR2(i), slotA, slotB, everySample));
+    return largest;
+}

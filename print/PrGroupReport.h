@@ -106,3 +106,42 @@ CString FormatEnvelopeValue(double value, double upper, const char* exponent);
 // list: " ( " + only + " " + the qualifiers joined by ", " + " )".
 CString EnvelopeMemberTitle(const CPrintOptions& options, const CPrLangTable& texts, const char* infix,
                             const char* headKey, const char* quantityKey);
+
+// --- envelope diagram pages ----------------------------------------------------------
+
+// The pictures of a group's diagram page, by number, in printing order: 1
+// the support reactions alone (only when reactions are chosen and no result
+// picture), 2 N, 3 Q and 4 M at the extremes of N, 5 Q, 6 N and 7 M at the
+// extremes of Q, 8 M, 9 N and 10 Q at the extremes of M, 11 w. An
+// associated picture needs its leading one.
+std::vector<int> GroupDiagramPictures(const CPrintOptions& options);
+
+// The reaction components still to be shown on the result pictures: each
+// chosen component rides on one picture, in the order H, V, M; with more
+// components than pictures the first picture takes the six extremes.
+struct SReactionFlags
+{
+    bool h = false, v = false, m = false, compact = false;
+};
+SReactionFlags GroupReactionFlags(const CPrintOptions& options, int pictures);
+// What the next picture shows, and the flags it uses up: 0 nothing, 1 the
+// six extremes, 2 the N group (H), 3 the Q group (V), 4 the M group.
+int TakeReactions(SReactionFlags& flags);
+// The components named in a caption, by the flags as they stand: the shown
+// one first, then "with" and the two others; empty when none is left.
+CString ReactionComponentList(const SReactionFlags& flags, const CPrLangTable& texts);
+
+// The largest magnitude of two envelope values (slots of the sample
+// getters) over every member of an envelope: the members' own extremes, or
+// with `everySample` the values at every sample.
+double EnvelopeLargestMagnitude(IQSPGroupR1* results, int members, int slotA, int slotB, bool everySample);
+double EnvelopeLargestMagnitude(IQSPGroupR2* results, int members, int slotA, int slotB, bool everySample);
+
+#include "results/IQSPResults.h"
+// The slots of the envelope getters, named after them: kSlotGetMaxN ...
+#define TK_SLOT_ENUM_PUBLIC(name, index) kSlot##name = (index),
+enum EEnvelopeSlot : int
+{
+    TK_SP_SAMPLE_GETTERS(TK_SLOT_ENUM_PUBLIC)
+};
+#undef TK_SLOT_ENUM_PUBLIC

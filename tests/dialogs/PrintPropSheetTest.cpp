@@ -226,9 +226,9 @@ TEST_F(PrintSheetTest, GroupTabKeepsOneDiagramAndItsCompanions)
             EXPECT_FALSE(d.IsEnabled(id)) << id;
         d.Click(1127);
         EXPECT_TRUE(d.IsEnabled(1549));
-        // The group design stays off until groups print their design.
-        EXPECT_FALSE(d.IsEnabled(1546));
-        EXPECT_FALSE(d.IsEnabled(1559));
+        // Groups print their design protocols and picture: both are offered.
+        EXPECT_TRUE(d.IsEnabled(1546));
+        EXPECT_TRUE(d.IsEnabled(1559));
         // Text: the leading value N stands when all are off.
         d.Click(1578);
         for (int id : {1579, 1580, 1605, 1429, 1606, 1607})

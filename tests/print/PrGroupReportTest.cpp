@@ -13,6 +13,7 @@
 #include "loads/LCGEntry.h"
 #include "loads/LTrapezML.h"
 #include "loads/SPGEntry.h"
+#include "print/PrGraphicLayout.h"
 #include "print/PrGroupReport.h"
 #include "print/PrReportTable.h"
 #include "results/SPGroupR1.h"
@@ -438,4 +439,98 @@ TEST_F(GroupReportFixture, AmpersandInNamesIsDrawnAsItStands)
                 }
     }
     EXPECT_EQ(named, 2); // the group's title and its summary table's title
+}
+
+TEST(GroupDiagrams, PicturesChosenByTheOptions)
+{
+    struct Case
+    {
+        BOOL n, nq, nm, q, qn, qm, m, mn, mq, w, h, v, r;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        // An associated picture needs its leading one.
+        {0, 1, 1, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0, {5, 7}},
+        // Reactions only: picture 1 alone.
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, {1}},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+        {0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, {8, 11}},
+    };
+    for (const Case& c : cases)
+    {
+        CPrintOptions o;
+        o.m_bSPGrN = c.n, o.m_bSPGrNQ = c.nq, o.m_bSPGrNM = c.nm;
+        o.m_bSPGrQ = c.q, o.m_bSPGrQN = c.qn, o.m_bSPGrQM = c.qm;
+        o.m_bSPGrM = c.m, o.m_bSPGrMN = c.mn, o.m_bSPGrMQ = c.mq;
+        o.m_bSPGrDeformW = c.w;
+        o.m_bSPGrReactH = c.h, o.m_bSPGrReactV = c.v, o.m_bSPGrReactM = c.r;
+        EXPECT_EQ(GroupDiagramPictures(o), c.expected);
+    }
+}
+
+TEST(GroupDiagrams, ReactionsRideOncePerComponent)
+{
+    CPrintOptions o;
+    o.m_bSPGrReactH = o.m_bSPGrReactV = 1;
+    o.m_bSPGrReactM = 0;
+    // H and V with pictures N, Q, M: H rides on N, V on Q, none on M.
+    SReactionFlags flags = GroupReactionFlags(o, 3);
+    EXPECT_FALSE(flags.compact);
+    EXPECT_EQ(TakeReactions(flags), 2);
+    EXPECT_EQ(TakeReactions(flags), 3);
+    EXPECT_EQ(TakeReactions(flags), 0);
+    // With N alone the one picture takes the six extremes.
+    flags = GroupReactionFlags(o, 1);
+    EXPECT_TRUE(flags.compact);
+    EXPECT_EQ(TakeReactions(flags), 1);
+    EXPECT_EQ(TakeReactions(flags), 0);
+
+    CPrLangTable texts{std::string(TRABECON_SOURCE_DIR) + "/resources/print"};
+    texts.SetLanguage(CString("English"));
+    flags = GroupReactionFlags(o, 3);
+    const std::string h = texts.GetPrintText(CString("PR_GR_ALFHT")).ToStdString();
+    const std::string v = texts.GetPrintText(CString("PR_GR_ALFVT")).ToStdString();
+    const std::string m = texts.GetPrintText(CString("PR_GR_ALFMT")).ToStdString();
+    const std::string with = texts.GetPrintText(CString("PR_GR_ZGT")).ToStdString();
+    EXPECT_EQ(ReactionComponentList(flags, texts).ToStdString(), h + ", " + with + " " + v + ", " + m);
+    TakeReactions(flags);
+    EXPECT_EQ(ReactionComponentList(flags, texts).ToStdString(), v + ", " + with + " " + h + ", " + m);
+    TakeReactions(flags);
+    EXPECT_TRUE(ReactionComponentList(flags, texts).IsEmpty());
+}
+
+TEST_F(GroupReportFixture, DiagramFramesAndMomentScaleOfTheBeam)
+{
+    Beam beam;
+    // Two per row on A4, defined length scale 1:200.
+    SPrGraphicRequest request;
+    request.areaWidth = doc.GetAreaWidth();
+    request.areaHeight = doc.GetAreaHeight();
+    request.pictures = 2;
+    request.layout = 1;
+    request.textBlocks = true;
+    request.lengthMode = prScaleDefined;
+    request.lengthScale = 200.0;
+    const SPrGraphicLayout layout = PrLayoutGraphics(request, CdRect(0.0, 0.0, 6.0, 0.0));
+    EXPECT_EQ(layout.perRow, 2);
+    EXPECT_EQ(layout.width, 700);
+    EXPECT_EQ(layout.height, 450);
+    EXPECT_EQ(layout.gap, 334);
+    EXPECT_EQ(layout.x0, 30);
+    EXPECT_DOUBLE_EQ(layout.ScaleDenominator(), 200.0);
+
+    // Picture 8: the largest |M| 44.55 drawn 18 mm long.
+    const double largest = EnvelopeLargestMagnitude(beam.sp->GetR1(), 1, kSlotGetMaxM, kSlotGetMinM, false);
+    EXPECT_NEAR(largest, 44.55, 1e-9);
+    const double automatic = PrAutomaticScale(largest, 1e-7, 0.01);
+    EXPECT_NEAR(100.0 * automatic, 4.0404, 1e-4);
+    EXPECT_EQ(PrScaleText(texts.GetPrintText(CString("PR_GR_SCMT")), 1.0 / automatic).ToStdString(),
+              CString::Formatted(texts.GetPrintText(CString("PR_GR_SCMT")).GetString(), 24.75).ToStdString());
+    EXPECT_NEAR(1.0 / PrScaleByMode(automatic, prScaleOptimum, 100, false), 25.0, 1e-9);
+    // A defined scale of 0 or below (an old file) takes the automatic one.
+    EXPECT_DOUBLE_EQ(PrScaleByMode(automatic, prScaleDefined, 0, true), automatic);
+    EXPECT_DOUBLE_EQ(PrScaleByMode(automatic, prScaleDefined, -5, false), automatic);
+    // Q associated with N: its largest value over every sample.
+    EXPECT_NEAR(EnvelopeLargestMagnitude(beam.sp->GetR1(), 1, kSlotGetMaxQ, kSlotGetMinQ, false), 29.7, 1e-9);
 }

@@ -1,0 +1,183 @@
+// The design pages of a group in the report: the members' group protocols
+// under one heading with rules between them, nothing for a standard that
+// has no group protocol yet, and one status line for a member whose design
+// did not run; the pages rendered in German and English.
+
+#include "app/TKGrView.h"
+#include "app/TKGrViewPrintCommon.h"
+
+#include "AppTestSupport.h"
+#include "design/din18800/Din18800Design.h"
+#include "document/PrintOptions.h"
+#include "loads/ConNL.h"
+#include "loads/IQDin18800Design.h"
+#include "platform/core/ScriptedUiServices.h"
+#include "platform/ui/PainterBackend.h"
+#include "print/PrintTexts.h"
+#include "print/ui/PrintDeviceDC.h"
+#include "print/ui/RECtrlFrame.h"
+#include "tests/design/din18800/DinFixture.h"
+#include "tests/print/RecordingPrintDC.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using trabecon_report::PrintText;
+
+namespace
+{
+// The cantilever document with four steel members in a row: DIN 18800,
+// ÖNORM B 4300, Eurocode 3 (no group protocol yet) and one whose section is
+// turned by 45 degrees, which the design cannot treat.
+class GroupDesignReportTest : public ::testing::Test
+{
+protected:
+    CScriptedUiServices ui;
+    CUiServicesScope scope{ui};
+    CantileverDocument d;
+    CTKGrView view;
+    CLCGroup* group = nullptr;
+    CRecordingPrintDC dc;
+    CPrDoc* doc = nullptr;
+
+    void SetUp() override
+    {
+        RegisterDin18800Design();
+        CLoadCase* lc = nullptr;
+        for (int g = 0; g < static_cast<int>(d.sys.GetLCGroupCount()) && lc == nullptr; ++g)
+            for (int i = 0; i < d.sys.GetLCGroupAt(g)->GetLoadCaseCount(); ++i)
+                if (!d.sys.GetLCGroupAt(g)->GetLoadCase(i)->IsSelfWeight())
+                {
+                    lc = d.LoadCase(g, i);
+                    group = d.Group(g);
+                    break;
+                }
+        ASSERT_NE(lc, nullptr);
+        CCrossSection* heb = dintest::CatalogueSection(&d.sys, d.sys.GetCrossSectionCount(), "HE-B", " 200").release();
+        d.sys.AddCrossSection(heb);
+        CCrossSection* turned =
+            dintest::CatalogueSection(&d.sys, d.sys.GetCrossSectionCount(), "HE-B", " 200", 0.25 * M_PI).release();
+        d.sys.AddCrossSection(turned);
+        CMember* first = d.sys.GetMemberAt(0);
+        first->SetStartCrossSection(heb);
+        first->SetEndCrossSection(heb);
+        first->GetMaterial()->SetFy(240000.0);
+        CNode* a = d.AddNode(8.0, 0.0);
+        CNode* b = d.AddNode(12.0, 0.0);
+        CNode* c = d.AddNode(16.0, 0.0);
+        AddMember("2", d.tip, a, heb, Material("OeNORM", "B4300"));
+        AddMember("3", a, b, heb, Material("Eurocode", "EC3"));
+        AddMember("4", b, c, turned, first->GetMaterial());
+        lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "P", c, 0.0, 2.0, 0.0));
+        view.SetDocument(&d.doc);
+        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString("English"));
+        doc = trabecon_report::ReportDocument(view);
+        ASSERT_NE(doc, nullptr);
+        doc->Clear();
+        dc.offsetX = 0;
+        dc.offsetY = 0;
+        dc.physX = 2100;
+        dc.physY = 2970;
+        doc->SetupPrintDevice(&dc);
+        doc->SetPageAreas(20, 10, 10, 10);
+        doc->NewPage();
+        d.doc.GetPrintOptions().m_bSPDesign = 1;
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Clear();
+        SetDin18800Design(nullptr);
+    }
+    CMaterial* Material(const char* normClass, const char* normName)
+    {
+        auto* m = new CMaterial(&d.sys, d.sys.GetMaterialCount(), "S235", "S235", normClass, normName, 2.1e8, 8.1e7,
+                                1.2e-5, 78.5);
+        m->SetFy(240000.0);
+        d.sys.AddMaterial(m);
+        return m;
+    }
+    void AddMember(const char* name, CNode* a, CNode* b, CCrossSection* section, CMaterial* material)
+    {
+        auto* m = new CMember(&d.sys, static_cast<int>(d.sys.GetMemberCount()), name, a, b, section, section, material,
+                              4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        d.sys.AddMember(m);
+    }
+
+    // 'H' a text line, 'P' the first piece of a protocol, 'R' a rule.
+    std::string Order(std::vector<CString>* texts = nullptr) const
+    {
+        std::string order;
+        for (int p = 1; p <= doc->GetPageCount(); ++p)
+        {
+            CPrDocPg* page = doc->GetPage(static_cast<unsigned>(p));
+            for (int i = 0; i < page->GetFrameCount(); ++i)
+            {
+                CFrame* f = page->GetFrame(i);
+                if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
+                {
+                    if (piece->GetStartChar() == 0)
+                        order += 'P';
+                }
+                else if (auto* text = dynamic_cast<CTxtFrame*>(f))
+                {
+                    order += 'H';
+                    if (texts)
+                        texts->push_back(text->GetText());
+                }
+                else if (dynamic_cast<CBTxtFrame*>(f))
+                    order += 'R';
+            }
+        }
+        return order;
+    }
+};
+} // namespace
+
+TEST_F(GroupDesignReportTest, ProtocolsOfEachStandardAndTheStatusLineOfAFailedDesign)
+{
+    const IQDin18800MR1* failed = group->GetDin18800MR1(3);
+    ASSERT_NE(failed, nullptr);
+    ASSERT_NE(failed->GetStatus(), 0);
+    ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
+    std::vector<CString> texts;
+    EXPECT_EQ(Order(&texts), "HPRPRH");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], PrintText("PR_LF_HDL_DEST"));
+    CString line;
+    line.Format(PrintText("PR_LF_DES_STATUS").GetString(), CString("4"), failed->GetStatus());
+    EXPECT_EQ(texts[1], line);
+}
+
+TEST_F(GroupDesignReportTest, OptionOffPrintsNothing)
+{
+    d.doc.GetPrintOptions().m_bSPDesign = 0;
+    ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
+    EXPECT_EQ(doc->GetCurrentPage()->GetFrameCount(), 0);
+}
+
+TEST_F(GroupDesignReportTest, GroupDesignPagesRendered)
+{
+    d.doc.GetPrintOptions().m_bSPDesignShort = 0;
+    for (const char* language : {"Deutsch", "English"})
+    {
+        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString(language));
+        CImageDC image(1280, 1810, 155);
+        CPrintDeviceDC printer(&image);
+        doc->Clear();
+        doc->SetupPrintDevice(&printer);
+        doc->SetPageAreas(20, 10, 10, 10);
+        doc->NewPage();
+        ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
+        ASSERT_GE(doc->GetPageCount(), 1);
+        doc->GetPage(1)->DrawPage(&printer);
+        QDir().mkpath("screens");
+        const QImage page = image.GetImage();
+        ASSERT_TRUE(page.copy(0, 0, 1280, 800).save(QString("screens/report_group_design_%1_top.png").arg(language)));
+        ASSERT_TRUE(page.copy(0, page.height() - 800, 1280, 800)
+                        .save(QString("screens/report_group_design_%1_bottom.png").arg(language)));
+    }
+}
