@@ -16,7 +16,9 @@
 #include "print/PrGraphicLayout.h"
 #include "print/PrGroupReport.h"
 #include "print/PrReportTable.h"
+#include "model/CalcOptions.h"
 #include "results/SPGroupR1.h"
+#include "results/SPGroupR2.h"
 #include "tests/print/DumpFixture.h"
 #include "tests/print/ReportFixture.h"
 
@@ -533,4 +535,44 @@ TEST_F(GroupReportFixture, DiagramFramesAndMomentScaleOfTheBeam)
     EXPECT_DOUBLE_EQ(PrScaleByMode(automatic, prScaleDefined, -5, false), automatic);
     // Q associated with N: its largest value over every sample.
     EXPECT_NEAR(EnvelopeLargestMagnitude(beam.sp->GetR1(), 1, kSlotGetMaxQ, kSlotGetMinQ, false), 29.7, 1e-9);
+}
+
+TEST_F(GroupReportFixture, LinearisedEnvelopeTablesNameTheirSourceAndAxialForce)
+{
+    Beam beam;
+    beam.sys.GetCalcOptionsObj().SetLinearisedNSource(0, 0, 0, 0);
+    IQSPGroupR2* r2 = beam.sp->GetR2();
+    ASSERT_NE(r2, nullptr);
+    ASSERT_EQ(r2->GetStatus(), 0);
+    options.m_bSPMemberResults = TRUE;
+    options.m_bSPLeadM = TRUE;
+    options.m_bSPAllPoints = TRUE;
+    options.m_bSPNodeDisplacements = TRUE;
+    options.m_bSPLeadW = TRUE;
+    ASSERT_TRUE(PrintGroupResults2(doc, options, texts, &beam.sys, r2));
+    const std::vector<std::string> all = AllTexts();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0], T("PR_UL_HDL_ERG2LINT") + T("PR_UL_HDL_ERG2LINSYSLF") + "G");
+    EXPECT_TRUE(Contains(T("PR_TBL_ULST2_HDLS") + T("PR_TBL_ULST2_H_FMT")));
+    EXPECT_TRUE(Contains(T("PR_TBL_ULGK2_HDL") + T("PR_TBL_ULGK2_H_FWT")));
+    const std::string axial =
+        CString::Formatted(T("PR_TBL_ULST2_STNT").c_str(), r2->GetSPMemberR2(0)->GetAxialForce()).ToStdString();
+    EXPECT_TRUE(Contains(T("PR_TBL_ULST2_STT") + "S1 " + axial));
+    // Without axial force the linearised moments are those of first order.
+    const Row mid = RowOf("3.000");
+    ASSERT_NE(mid.first, nullptr);
+    EXPECT_EQ(Text(mid, 3), "18.000");
+    EXPECT_EQ(Text(mid, 6), "44.550");
+}
+
+TEST_F(GroupReportFixture, LinearisedSourceIndexOutsideTheStructureIsNoSource)
+{
+    Beam beam;
+    beam.sys.GetCalcOptionsObj().SetLinearisedNSource(1, 0, 7, 0);
+    CSPGroupR2 empty;
+    options.m_bSPReactions = TRUE;
+    ASSERT_TRUE(PrintGroupResults2(doc, options, texts, &beam.sys, &empty));
+    const std::vector<std::string> all = AllTexts();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0], T("PR_UL_HDL_ERG2LINT") + T("PR_UL_HDL_ERG2LINSYSLF") + T("PR_LF_HDL_ERG2LINNOSRC"));
 }
