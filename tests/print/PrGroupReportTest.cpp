@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <string>
 
@@ -575,4 +576,47 @@ TEST_F(GroupReportFixture, LinearisedSourceIndexOutsideTheStructureIsNoSource)
     const std::vector<std::string> all = AllTexts();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all[0], T("PR_UL_HDL_ERG2LINT") + T("PR_UL_HDL_ERG2LINSYSLF") + T("PR_LF_HDL_ERG2LINNOSRC"));
+}
+
+namespace
+{
+// An envelope whose support values cannot be read for want of memory.
+class CExhaustedEnvelope : public CSPGroupR1
+{
+public:
+    IQSPSupportR1* GetSPSupportR1(int) const override { throw std::bad_alloc(); }
+};
+// A superposition group whose entries cannot be read for want of memory.
+class CExhaustedSPGroup : public CSPGroup
+{
+public:
+    using CSPGroup::CSPGroup;
+    IQLCGEntry* GetLCGEntry(int) const override { throw std::bad_alloc(); }
+};
+} // namespace
+
+TEST_F(GroupReportFixture, OutOfMemoryIsReportedOnceAndStopsTheReport)
+{
+    Beam beam;
+    CExhaustedEnvelope envelope;
+    envelope.CreateResults(&beam.sys);
+    options.m_bSPReactions = TRUE;
+    EXPECT_FALSE(PrintGroupResults1(doc, options, texts, &beam.sys, &envelope));
+    ASSERT_EQ(ui.GetMessages().size(), 1u);
+    EXPECT_EQ(ui.GetMessages()[0].text.ToStdString(), T("PR_ERR_MEM"));
+
+    // The summary no longer swallows its failure: the section stops.
+    auto* exhausted = new CExhaustedSPGroup(&beam.sys, "leer", 0);
+    beam.sys.AddSPGroup(exhausted);
+    exhausted->AddLCGEntry(new CLCGEntry(exhausted, 1.0, 1.0, beam.g));
+    options.m_bSPRule = TRUE;
+    Select("leer", 1, true);
+    Select("G+Q", 0, true);
+    SGroupBlocks blocks;
+    int summaries = 0;
+    blocks.summary = [&](const SGroupRef& g) { return ++summaries, PrintGroupSummary(doc, options, texts, g); };
+    EXPECT_FALSE(PrintGroupSectionBlocks(doc, options, texts, beam.sys, blocks));
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(ui.GetMessages().size(), 2u);
+    EXPECT_EQ(ui.GetWaitCursorDepth(), 0);
 }
