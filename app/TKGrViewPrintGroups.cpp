@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/TKGrViewPrintCommon.h"
+#include "document/PrintOptions.h"
 #include "document/TKDoc.h"
 #include "draw/DisplayOptions.h"
 #include "draw/GraphicConstants.h"

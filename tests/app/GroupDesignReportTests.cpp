@@ -16,6 +16,8 @@
 #include "print/PrintTexts.h"
 #include "print/ui/PrintDeviceDC.h"
 #include "print/ui/RECtrlFrame.h"
+#include "print/ui/TKGrFrames.h"
+#include "draw/GraphicConstants.h"
 #include "tests/design/din18800/DinFixture.h"
 #include "tests/print/RecordingPrintDC.h"
 
@@ -179,5 +181,115 @@ TEST_F(GroupDesignReportTest, GroupDesignPagesRendered)
         ASSERT_TRUE(page.copy(0, 0, 1280, 800).save(QString("screens/report_group_design_%1_top.png").arg(language)));
         ASSERT_TRUE(page.copy(0, page.height() - 800, 1280, 800)
                         .save(QString("screens/report_group_design_%1_bottom.png").arg(language)));
+    }
+}
+
+namespace
+{
+std::vector<CTableFrame*> GraphicTables(CPrDoc& doc)
+{
+    std::vector<CTableFrame*> out;
+    for (int p = 1; p <= doc.GetPageCount(); ++p)
+    {
+        CPrDocPg* page = doc.GetPage(static_cast<unsigned>(p));
+        for (int i = 0; i < page->GetFrameCount(); ++i)
+            if (auto* t = dynamic_cast<CTableFrame*>(page->GetFrame(i)))
+                out.push_back(t);
+    }
+    return out;
+}
+CString CellText(CTableFrame* t, int row)
+{
+    auto* cell = dynamic_cast<CTxtFrame*>(t->GetCell(row, 0));
+    return cell ? cell->GetText() : CString("<no text>");
+}
+} // namespace
+
+TEST_F(GroupDesignReportTest, DiagramPageCarriesEachReactionComponentOnce)
+{
+    CPrintOptions& o = d.doc.GetPrintOptions();
+    o.m_bSPGraphic = 1;
+    o.m_bSPGrN = o.m_bSPGrQ = o.m_bSPGrM = 1;
+    o.m_bSPGrNQ = o.m_bSPGrNM = o.m_bSPGrQN = o.m_bSPGrQM = o.m_bSPGrMN = o.m_bSPGrMQ = 0;
+    o.m_bSPGrDeformW = 0;
+    o.m_bSPGrReactH = o.m_bSPGrReactV = 1;
+    o.m_bSPGrReactM = 0;
+    CTKGrConsts consts;
+    ASSERT_TRUE(view.PrintGroupGraphics(&consts, group, nullptr, false));
+    const std::vector<CTableFrame*> tables = GraphicTables(*doc);
+    ASSERT_EQ(tables.size(), 3u);
+    const CString reactions = PrintText("PR_GR_ALT") + ": " + PrintText("PR_GR_ALFT") + " ";
+    const CString with = PrintText("PR_GR_ZGT");
+    EXPECT_EQ(CellText(tables[0], 0), PrintText("PR_GR_FT") + " " + PrintText("PR_GR_FNT") + " & " + reactions +
+                                          PrintText("PR_GR_ALFHT") + ", " + with + " " + PrintText("PR_GR_ALFVT") +
+                                          ", " + PrintText("PR_GR_ALFMT"));
+    EXPECT_EQ(CellText(tables[1], 0), PrintText("PR_GR_FT") + " " + PrintText("PR_GR_FQT") + " & " + reactions +
+                                          PrintText("PR_GR_ALFVT") + ", " + with + " " + PrintText("PR_GR_ALFHT") +
+                                          ", " + PrintText("PR_GR_ALFMT"));
+    EXPECT_EQ(CellText(tables[2], 0), PrintText("PR_GR_FT") + " " + PrintText("PR_GR_FMT"));
+    // Every picture is a group frame of the load-case group.
+    for (CTableFrame* t : tables)
+    {
+        ASSERT_EQ(t->GetRowCount(), 4);
+        auto* frame = dynamic_cast<CTKLCGGrFrame*>(t->GetCell(3, 0));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetLCGroup(), group);
+    }
+}
+
+TEST_F(GroupDesignReportTest, DiagramPageNothingWithoutRoomOrOption)
+{
+    CPrintOptions& o = d.doc.GetPrintOptions();
+    o.m_bSPGraphic = 0;
+    CTKGrConsts consts;
+    ASSERT_TRUE(view.PrintGroupGraphics(&consts, group, nullptr, false));
+    EXPECT_EQ(doc->GetCurrentPage()->GetFrameCount(), 0);
+    // A print area too low for a picture: no zero scale, no frame.
+    o.m_bSPGraphic = 1;
+    CRecordingPrintDC low;
+    low.offsetX = low.offsetY = 0;
+    low.physX = 2100;
+    low.physY = 900;
+    doc->Clear();
+    doc->SetupPrintDevice(&low);
+    doc->SetPageAreas(20, 10, 10, 10);
+    doc->NewPage();
+    ASSERT_TRUE(view.PrintGroupGraphics(&consts, group, nullptr, false));
+    EXPECT_TRUE(GraphicTables(*doc).empty());
+}
+
+TEST_F(GroupDesignReportTest, DiagramPagesRendered)
+{
+    CPrintOptions& o = d.doc.GetPrintOptions();
+    o.m_bSPGraphic = 1;
+    o.m_nDiagramLayout = 1;
+    o.m_bSPGrN = o.m_bSPGrQ = o.m_bSPGrM = 1;
+    o.m_bSPGrDeformW = 1;
+    o.m_bSPGrDesign = 1;
+    for (const char* language : {"Deutsch", "English"})
+    {
+        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString(language));
+        CImageDC image(1280, 1810, 155);
+        CPrintDeviceDC printer(&image);
+        doc->Clear();
+        doc->SetupPrintDevice(&printer);
+        doc->SetPageAreas(20, 10, 10, 10);
+        doc->NewPage();
+        CTKGrConsts consts;
+        consts.SetPrintDefaultsForColours(-1);
+        ASSERT_TRUE(view.PrintGroupGraphics(&consts, group, nullptr, false));
+        ASSERT_TRUE(view.PrintGroupDesignGraphic(&consts, group, nullptr));
+        QDir().mkpath("screens");
+        for (int p = 1; p <= doc->GetPageCount(); ++p)
+        {
+            CImageDC pageImage(1280, 1810, 155);
+            CPrintDeviceDC pagePrinter(&pageImage);
+            doc->GetPage(static_cast<unsigned>(p))->DrawPage(&pagePrinter);
+            const QImage page = pageImage.GetImage();
+            ASSERT_TRUE(page.copy(0, 0, 1280, 800)
+                            .save(QString("screens/report_group_diagrams_%1_p%2_top.png").arg(language).arg(p)));
+            ASSERT_TRUE(page.copy(0, page.height() - 800, 1280, 800)
+                            .save(QString("screens/report_group_diagrams_%1_p%2_bottom.png").arg(language).arg(p)));
+        }
     }
 }
