@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/din18800/IQDin18800MR1.h"
 #include "document/PrintOptions.h"
 #include "loads/ConNL.h"
 #include "loads/IQDin18800Design.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,7 +148,14 @@ TEST_F(GroupDesignReportTest, ProtocolsOfEachStandardAndTheStatusLineOfAFailedDe
     ASSERT_NE(failed->GetStatus(), 0);
     ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
     std::vector<CString> texts;
-    EXPECT_EQ(Order(&texts), "HPRPRH");
+    const std::string order = Order(&texts);
+    // One heading, the two steel protocols with a rule after the first (a
+    // rule needs room left on the page, so the second's depends on where it
+    // ends), nothing for Eurocode 3, the status line last.
+    std::string withoutRules = order;
+    withoutRules.erase(std::remove(withoutRules.begin(), withoutRules.end(), 'R'), withoutRules.end());
+    EXPECT_EQ(withoutRules, "HPPH") << order;
+    EXPECT_EQ(order.substr(0, 3), "HPR") << order;
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], PrintText("PR_LF_HDL_DEST"));
     CString line;
