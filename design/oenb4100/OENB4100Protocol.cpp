@@ -2,6 +2,7 @@
 
 #include "design/common/ProtocolBlocks.h"
 #include "design/common/RtfText.h"
+#include "design/oenb4100/OENB4100Utility.h"
 #include "model/CrossSection.h"
 #include "model/IQMember.h"
 #include "model/IQOENB4100MProp.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 #include <limits>
 
@@ -24,10 +24,7 @@ constexpr const char* kHeading10 = RtfArialBold;       // Arial 10 pt bold
 constexpr const char* kBody = RtfCourier;              // Courier New 10 pt
 constexpr const char* kBodyBold = RtfCourierBold;
 constexpr const char* kSymbol = RtfSymbol;             // Symbol 10 pt
-constexpr const char* kSymbolBold = RtfSymbolBold;
 
-// The less-or-equal sign of the Symbol font (code 163, U+00A3 in the text).
-constexpr const char kLessEqual[] = "\xC2\xA3";
 
 // A force or moment counts as present above this magnitude, as in the design.
 constexpr double kPresent = 1e-7;
@@ -349,29 +346,12 @@ bool COENProtocolPlaces::GetX(int index, double& x) const
 
 void COENB4100Protocol::WriteUtilisation(CString& text, double utilisation)
 {
-    text += RtfTab;
-    text += kHeading9;
-    text += RtfVerdictColour(utilisation);
-    Num(text, "%.3f", utilisation);
-    text += RtfBlack;
+    COENB4100Utility().WriteUtilisation(text, utilisation);
 }
 
 void COENB4100Protocol::WriteUtilisationCheck(CString& text, double utilisation)
 {
-    text += kHeading9;
-    text += RtfVerdictColour(utilisation);
-    Num(text, "%.3f", utilisation);
-    if (UtilisationExceeded(utilisation))
-        text += "  >  1.0";
-    else
-    {
-        text += "  ";
-        text += RtfFontSymbol;
-        text += kLessEqual;
-        text += "\\f0 ";
-        text += "  1.0";
-    }
-    text += RtfBlack;
+    COENB4100Utility().WriteUtilisationCheck(text, utilisation);
 }
 
 void COENB4100Protocol::LocationText(CString& text, IQMember* member, double x)
@@ -486,136 +466,6 @@ void COENB4100Protocol::WriteHeadLine(const CString& name, CString& text, IQMemb
     text += " m";
     text += kHeading9;
     text += " /  ";
-}
-
-void COENB4100Protocol::WriteGoverningCheck(CString& text, const IQOENB4100MR1* result)
-{
-    static const char* const labels[] = {"KEIN  ", "TAU  ", "SIG  ", "TAUN  ", "SIGN  ",
-                                         "KNY  ",  "KNZ  ", "KIPP  ", "SLS  ",  "BDK  "};
-    const double u = result->GetMaxUtilisation();
-    const int c = result->GetGoverningCheck();
-    if (c >= 0 && c < 10)
-    {
-        text += kHeading9;
-        text += labels[c];
-    }
-    text += kHeading9;
-    text += RtfRed;
-    auto lambda = [&](const char* axis) {
-        text += kSymbol;
-        text += "l";
-        text += kHeading9;
-        Sub(text, axis);
-    };
-    if (c == kOenCheckSlenderY || c == kOenCheckSlenderZ)
-    {
-        lambda(c == kOenCheckSlenderY ? "y" : "z");
-        text += " > 200";
-    }
-    if (c == kOenCheckSlenderYZ)
-    {
-        lambda("y");
-        text += kHeading9;
-        text += kSymbol;
-        text += " l";
-        text += kHeading9;
-        Sub(text, "z");
-        text += " > 200";
-    }
-    text += RtfBlack;
-    if (c != kOenCheckNone && c != kOenCheckSlenderY && c != kOenCheckSlenderZ && c != kOenCheckSlenderYZ)
-    {
-        text += kHeading9;
-        text += RtfVerdictColour(u);
-        Num(text, "%.3f", u);
-        text += RtfBlack;
-    }
-}
-
-void COENB4100Protocol::WriteMaterialData(CString& text, IQMember* member)
-{
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 5600, 6520});
-    text += RtfPar;
-    text += kHeading10;
-    text += "Materialdaten";
-    text += RtfPar;
-    const CMaterial* material = member->GetMaterial();
-    if (!material)
-        return;
-    const CString& q = material->GetQuality();
-    bool solid = false;
-    for (const char* part : {"7", "10", "13", "17", "mittlere"})
-        solid = solid || q.Find(part) != -1;
-    if (solid)
-        RtfAppendRowLabel(text, kBody, "Vollholz:");
-    if (q.Find("BS") != -1)
-        RtfAppendRowLabel(text, kBody, "Brettschichtholz:");
-    text += RtfTab;
-    RtfAppendText(text, q);
-    text += RtfPar;
-
-    const CString unit = UnitKNPerCm2();
-    auto stress = [&](const char* label, const char* letter, const char* index, double value) {
-        CString symbol("zul");
-        symbol += Greek(letter, index);
-        RtfAppendValueRow(text, kBody, label, symbol, "= ", "%7.2f", value / 10000.0, unit);
-        text += RtfPar;
-    };
-    stress("zul. Spannung infolge Biegung:", "s", "B", material->GetSigB());
-    stress("zul. Spannung infolge Zug faserparallel:", "s", "Z||", material->GetSigZPar());
-    stress("zul. Spannung infolge Druck faserparallel:", "s", "D||", material->GetSigDPar());
-    stress("zul. Spannung infolge Querkraft:", "t", "Q", material->GetTauQ());
-    CString e("E");
-    e += kBody;
-    Sub(e, "||");
-    RtfAppendValueRow(text, kBody, "E-Modul faserparallel:", e, "= ", "%7.2f", material->GetE() / 10000.0, unit);
-    text += RtfPar;
-    CString g("G");
-    g += kBody;
-    RtfAppendValueRow(text, kBody, "Schubmodul:", g, "= ", "%7.2f", material->GetG() / 10000.0, unit);
-}
-
-void COENB4100Protocol::WriteShortMaterialData(CString& text, IQMember* member)
-{
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 1980, 3750, 5670, 7600});
-    text += RtfPar;
-    text += kHeading10;
-    text += "Materialdaten";
-    text += RtfPar;
-    text += RtfTab;
-    text += kBodyBold;
-    text += "Holz";
-    auto head = [&](const char* letter, const char* index) {
-        text += RtfTab;
-        text += "zul";
-        text += kSymbolBold;
-        text += letter;
-        text += kBodyBold;
-        Sub(text, index);
-        text += "[kN/cm";
-        text += RtfSuper;
-        text += "2";
-        text += RtfNoSuperSub;
-        text += "]";
-    };
-    head("s", "B");
-    head("s", "Z||");
-    head("s", "D||");
-    head("t", "Q");
-    text += kBody;
-    text += RtfPar;
-    const CMaterial* material = member->GetMaterial();
-    if (!material)
-        return;
-    text += RtfTab;
-    RtfAppendText(text, material->GetQuality());
-    for (double v : {material->GetSigB(), material->GetSigZPar(), material->GetSigDPar(), material->GetTauQ()})
-    {
-        text += RtfTab;
-        Num(text, "%.2f", v / 10000.0);
-    }
 }
 
 void COENB4100Protocol::WriteSectionData(CString& text, IQMember* member)
@@ -942,295 +792,11 @@ void COENB4100Protocol::WriteShortNetSectionRows(CString& text, IQMember*, const
 
 namespace
 {
-void StabilityStart(CString& text, std::initializer_list<int> stops, const char* heading)
-{
-    text += RtfPar;
-    text += RtfPar;
-    RtfAppendParagraph(text, stops);
-    text += kHeading9;
-    text += heading;
-    text += RtfBoldOff;
-    text += RtfPar;
-}
-
 CString Lambda(const char* axis)
 {
     return Greek("l", axis);
 }
-
-void StabilityCheckHeading(CString& text, const char* heading, const char* caseText, const char* formula)
-{
-    text += RtfPar;
-    text += RtfPar;
-    text += kHeading9;
-    text += heading;
-    text += RtfBoldOff;
-    text += RtfPar;
-    text += RtfPar;
-    text += kBodyBold;
-    text += caseText;
-    text += kBody;
-    text += formula;
-    text += RtfPar;
-}
-
-void MomentItem(CString& text, const char* axis, double m)
-{
-    text += RtfTab;
-    text += kBody;
-    text += "M";
-    text += kBody;
-    Sub(text, axis);
-    text += " = ";
-    Num(text, "%.2f", m);
-    text += " kNm";
-}
-
-void AxialItem(CString& text, double n)
-{
-    text += RtfTab;
-    text += kBody;
-    text += "N";
-    text += " = ";
-    Num(text, "%.2f", n);
-    text += " kN";
-}
-
-void ForcesHeading(CString& text, const char* heading)
-{
-    RtfAppendParagraph(text, {284, 2720, 5100, 7200});
-    RtfAppendRowLabel(text, kBody, heading);
-    text += RtfPar;
-}
-
-void DesignDataHeading(CString& text)
-{
-    text += RtfPar;
-    RtfAppendRowLabel(text, kBody, "Bemessungsdaten:");
-}
-
-void PermissibleBucklingStress(CString& text, const CMaterial* material, double omega)
-{
-    CString symbol("zul");
-    symbol += Greek("s", "K");
-    const double sigD = material ? material->GetSigDPar() : 0.0;
-    RtfAppendValueRow(text, kBody, "zul. Knickspannung:", symbol, "= ", "%7.2f", sigD / omega / 10000.0,
-                      UnitKNPerCm2());
-}
-
-void LateralData(CString& text, const IQOENB4100MR1* r)
-{
-    text += RtfPar;
-    CString lb = Lambda("B");
-    RtfAppendValueRow(text, kBody, "Kippschlankheitsgrad:", lb, "= ", "%7.2f", r->GetLambdaM(), CString());
-    text += RtfPar;
-    CString kb("k");
-    Sub(kb, "B");
-    RtfAppendValueRow(text, kBody, "Kippbeiwert:", kb, "= ", "%7.2f", r->GetLateralBucklingFactor(), CString());
-    text += RtfPar;
-}
-
-void AxialTerm(CString& text)
-{
-    text += "(N/A)/zul";
-    text += kBody;
-    text += Greek("s", "K");
-}
-
-// The bending term of the lateral and flexural-torsional checks, opened by
-// `open` ("(M", "+(M") or, both moments present, `openBoth` ("((M",
-// "+((M"); `after` is called behind each term written.
-void BendingTerms(CString& text, const IQOENB4100MR1* r, const char* open, const char* openBoth,
-                  const std::function<void()>& after)
-{
-    auto tail = [&]() {
-        text += "\\bullet";
-        text += kBody;
-        text += "k";
-        Sub(text, "B");
-        text += "\\bullet";
-        text += kBody;
-        text += "zul";
-        text += Greek("s", "B");
-        text += ")";
-        text += " = ";
-    };
-    auto single = [&](const char* axis) {
-        text += kBody;
-        text += open;
-        Sub(text, axis);
-        text += "/W";
-        Sub(text, axis);
-        text += ")/(1.1";
-        tail();
-        after();
-    };
-    const bool noMz = Absent(r->GetStabilityMz()), noMy = Absent(r->GetStabilityM());
-    if (noMz)
-        single("y");
-    if (noMy)
-        single("z");
-    if (!noMz && !noMy)
-    {
-        text += kBody;
-        text += openBoth;
-        Sub(text, "y");
-        text += "/W";
-        Sub(text, "y");
-        text += kBody;
-        text += ")";
-        text += kBody;
-        text += "+(M";
-        Sub(text, "z");
-        text += "/W";
-        Sub(text, "z");
-        text += "))/(1.1";
-        tail();
-        after();
-    }
-}
 } // namespace
-
-void COENB4100Protocol::WriteStabilityData(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                                           const IQOENB4100MR1* result, bool restraints, bool bucklingLengths)
-{
-    const double l = member->GetLength();
-    RtfAppendValueRow(text, kBody, "Stablänge", CString("l"), "= ", "%7.2f", l, CString(" m"));
-    text += RtfPar;
-    if (restraints)
-    {
-        RtfAppendValueRow(text, kBody, "Kipphalterungen", CString("s"), "= ", "%7.2f",
-                          input->GetRestraintDistance(), CString(" m"));
-        const CMaterial* material = member->GetMaterial();
-        const double g = material ? material->GetG() : 0.0;
-        const bool glulam = material && material->GetQuality().Left(2) == CString("BS");
-        CString gt("G");
-        Sub(gt, "T");
-        text += RtfPar;
-        RtfAppendValueRow(text, kBody, "Torsionsmodul", gt, "= ", "%7.2f", (glulam ? g : g * 2.0 / 3.0) / 10000.0,
-                          UnitKNPerCm2());
-    }
-    if (!bucklingLengths)
-        return;
-    if (restraints)
-        text += RtfPar;
-    CString lky("l"), lkz("l");
-    Sub(lky, "k,y");
-    Sub(lkz, "k,z");
-    RtfAppendRowLabel(text, kBody, "Knicklängen");
-    RtfAppendValueCell(text, lky, "= ", "%7.2f", l * input->GetBucklingCoeffY(), CString(" m"));
-    RtfAppendValueCell(text, lkz, "= ", "%7.2f", l * input->GetBucklingCoeffZ(), CString(" m"));
-    text += RtfPar;
-    const double ly = result->GetLambdaY(), lz = result->GetLambdaZ();
-    RtfAppendRowLabel(text, kBody, "Schlankheitsgrade");
-    RtfAppendValueCell(text, Lambda("y"), "= ", "%7.2f", ly, CString());
-    RtfAppendValueCell(text, Lambda("z"), "= ", "%7.2f", lz, CString());
-    if (ly > 150.0 || lz > 150.0)
-    {
-        text += RtfPar;
-        text += RtfPar;
-        text += RtfTab;
-        text += kBody;
-        text += "Bei einteiligen Druckstäben sind Schlankheitsgrade bis ";
-        text += Lambda(nullptr);
-        text += " = 150 ";
-        text += RtfPar;
-        text += RtfTab;
-        text += "zulässig, bei zusammengesetzten nicht verleimten Druckstäben";
-        text += RtfPar;
-        text += RtfTab;
-        text += "bis ef ";
-        text += Lambda(nullptr);
-        text += " = 175, bei Verbandsstäben sowie bei Zugstäben,";
-        text += RtfPar;
-        text += RtfTab;
-        text += "die nur aus Windeinwirkung geringfügige Druckkräfte erhalten, ";
-        text += RtfPar;
-        text += RtfTab;
-        text += "bis ";
-        text += Lambda(nullptr);
-        text += " = 200. (Abschnitt 3.2.1)";
-        text += RtfPar;
-    }
-    text += RtfPar;
-    CString omega(kSymbol);
-    omega += "w";
-    omega += kBody;
-    Sub(omega, ly >= lz ? "y" : "z");
-    omega += kBody;
-    RtfAppendValueRow(text, kBody, "maximales Omega", omega, "= ", "%7.2f", result->GetOmega(), CString());
-}
-
-void COENB4100Protocol::WriteBucklingCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                                           const IQOENB4100MR1* result)
-{
-    StabilityStart(text, {284, 2900, 3820, 5600, 6520}, "Allgemeine Knickdaten");
-    WriteStabilityData(text, member, input, result, false, true);
-    StabilityCheckHeading(text, "Knicknachweis", "Gerade, planmäßig mittig gedrückte Stäbe ", "nach Formel (45)");
-    ForcesHeading(text, "Bemessungsschnittgröße:");
-    AxialItem(text, result->GetStabilityN());
-    DesignDataHeading(text);
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 2900, 3820});
-    PermissibleBucklingStress(text, member->GetMaterial(), result->GetOmega());
-    text += RtfPar;
-    CheckLabel(text, result->GetLambdaY() >= result->GetLambdaZ() ? "KNY" : "KNZ");
-    text += RtfPar;
-    text += RtfTab;
-    text += kBody;
-    AxialTerm(text);
-    text += " = ";
-    WriteUtilisationCheck(text, result->GetStabilityUtilisation());
-}
-
-void COENB4100Protocol::WriteLateralBucklingCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                                                  const IQOENB4100MR1* result)
-{
-    StabilityStart(text, {284, 5600, 6520}, "Allgemeine Kippdaten");
-    WriteStabilityData(text, member, input, result, true, false);
-    StabilityCheckHeading(text, "Kippnachweis", "Kippen ", "nach Formel (59)");
-    ForcesHeading(text, "Bemessungsschnittgrößen:");
-    MomentItem(text, "y", result->GetStabilityM());
-    MomentItem(text, "z", result->GetStabilityMz());
-    DesignDataHeading(text);
-    RtfAppendParagraph(text, {284, 5600, 6520});
-    LateralData(text, result);
-    CheckLabel(text, "KIPP");
-    text += RtfPar;
-    text += RtfTab;
-    BendingTerms(text, result, "(M", "((M", [] {});
-    WriteUtilisationCheck(text, result->GetStabilityUtilisation());
-}
-
-void COENB4100Protocol::WriteTorsionalBucklingCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                                                    const IQOENB4100MR1* result)
-{
-    StabilityStart(text, {284, 2900, 3820, 5600, 6520}, "Allgemeine Biegedrillknickdaten");
-    WriteStabilityData(text, member, input, result, true, true);
-    StabilityCheckHeading(text, "Biegedrillknicknachweis", "Gerade, planmäßig außermittig gedrückte Stäbe ",
-                          "nach Formel (54)");
-    ForcesHeading(text, "Bemessungsschnittgrößen:");
-    MomentItem(text, "y", result->GetStabilityM());
-    MomentItem(text, "z", result->GetStabilityMz());
-    AxialItem(text, result->GetStabilityN());
-    DesignDataHeading(text);
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 2900, 3820});
-    PermissibleBucklingStress(text, member->GetMaterial(), result->GetOmega());
-    LateralData(text, result);
-    CheckLabel(text, "BDK");
-    text += RtfPar;
-    text += kBody;
-    text += RtfTab;
-    AxialTerm(text);
-    BendingTerms(text, result, "+(M", "+((M", [&] {
-        Num(text, "%.3f", result->GetBucklingTerm());
-        text += "+";
-        Num(text, "%.3f", result->GetBendingTerm());
-        text += " = ";
-    });
-    WriteUtilisationCheck(text, result->GetStabilityUtilisation());
-}
 
 void COENB4100Protocol::WriteSlendernessCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
                                               const IQOENB4100MR1* result)
@@ -1301,36 +867,10 @@ void COENB4100Protocol::WriteShortSlendernessRow(CString& text, const IQOENB4100
 
 // --- serviceability ---------------------------------------------------------------------
 
-void COENB4100Protocol::WriteSlsGeneralData(CString& text, const IQOENB4100MR1*, const IQOENB4100MProp* input,
-                                            IQMember* member)
-{
-    text += RtfPar;
-    text += kBody;
-    RtfAppendParagraph(text, {284});
-    text += kHeading9;
-    text += "Allgemeine Daten für den Gebrauchstauglichkeitsnachweis ";
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 2900, 3820, 5600, 6520});
-    const double ratio = input->GetRefLengthRatio();
-    text += kBody;
-    CString l(kBody);
-    l += "L";
-    RtfAppendValueRow(text, nullptr, "Referenzlänge", l, "= ", "%7.2f", ratio * member->GetLength(), CString(" m"));
-    text += RtfPar;
-    text += kBody;
-    CString beta(Greek("b", "L"));
-    RtfAppendValueRow(text, nullptr, "Referenzlängenbeiwert", beta, "= ", "%7.2f", ratio, CString());
-    text += RtfPar;
-    text += kBody;
-    RtfAppendValueRow(text, nullptr, "Lastsicherheit", Greek("g", nullptr), "= ", "%7.2f", input->GetLoadSafety(),
-                      CString());
-    text += RtfPar;
-}
-
 void COENB4100Protocol::WriteSlsSection(CString& text, const IQOENB4100MR1* result, const IQOENB4100MProp* input,
                                         IQMember* member)
 {
-    WriteSlsGeneralData(text, result, input, member);
+    COENB4100Utility().WriteSlsGeneralData(text, result, input, member);
     WriteSlsCheck(text, result, input, member);
 }
 
@@ -1398,7 +938,7 @@ void COENB4100Protocol::WriteSlsCheck(CString& text, const IQOENB4100MR1* result
     {
         text += " ";
         text += RtfFontSymbol;
-        text += kLessEqual;
+        text += COENB4100Utility::SymbolLessEqual;
         text += RtfFontCourier;
         text += " 1.0 ";
     }
@@ -1577,8 +1117,9 @@ void COENB4100Protocol::WriteLongBody(const CString& name, CString& text, IQMemb
     text += RtfPar;
     text += kHeading9;
     WriteHeadLine(name, text, member);
-    WriteGoverningCheck(text, result);
-    WriteMaterialData(text, member);
+    COENB4100Utility utility;
+    utility.WriteGoverningCheck(text, result);
+    utility.WriteMaterialData(text, member);
     WriteSectionData(text, member);
 
     const double shear = result->GetShearUtilisation(), stress = result->GetStressUtilisation();
@@ -1628,13 +1169,13 @@ void COENB4100Protocol::WriteLongBody(const CString& name, CString& text, IQMemb
         switch (kind)
         {
         case kOenStabilityLateral:
-            WriteLateralBucklingCheck(text, member, input, result);
+            utility.WriteLateralBucklingCheck(text, member, input, result);
             break;
         case kOenStabilityBuckling:
-            WriteBucklingCheck(text, member, input, result);
+            utility.WriteBucklingCheck(text, member, input, result);
             break;
         case kOenStabilityBucklingBending:
-            WriteTorsionalBucklingCheck(text, member, input, result);
+            utility.WriteTorsionalBucklingCheck(text, member, input, result);
             break;
         case kOenStabilitySlender:
             WriteSlendernessCheck(text, member, input, result);
@@ -1685,8 +1226,9 @@ void COENB4100Protocol::WriteShortBody(const CString& name, CString& text, IQMem
                                        const IQOENB4100MProp* input)
 {
     WriteHeadLine(name, text, member);
-    WriteGoverningCheck(text, result);
-    WriteShortMaterialData(text, member);
+    COENB4100Utility utility;
+    utility.WriteGoverningCheck(text, result);
+    utility.WriteShortMaterialData(text, member);
     WriteShortSectionData(text, member);
     text += RtfPar;
     text += kHeading10;

@@ -7,6 +7,11 @@
 // and handed to a receiver (a rich edit control behind IQRtfSink), which
 // shows it in place of what it showed before.
 //
+// The governing check, the material data, the general serviceability data
+// and the stability checks are COENB4100Utility's blocks; this class writes
+// the stress, net-section, slenderness and serviceability checks, the short
+// tables, the superposition rules and the frame around them.
+//
 // Every block appends to the text it is given and never reads or changes
 // what is there. Names from the model go through RtfAppendText (escaped),
 // numbers through the C locale.
@@ -68,10 +73,10 @@ public:
                                     const IQOENB4100MR1* result, const IQOENB4100MProp* input);
 
     // --- conventions -------------------------------------------------------------
-    // The coloured utilisation after a tab (short tables).
-    void WriteUtilisation(CString& text, double utilisation);
-    // The coloured utilisation with its comparison with 1.0 (long checks):
+    // The utility's utilisation writers: the coloured utilisation after a
+    // tab (short tables) and with its comparison with 1.0 (long checks):
     // "  >  1.0" when exceeded, "  ≤  1.0" (Symbol font) when kept.
+    void WriteUtilisation(CString& text, double utilisation);
     void WriteUtilisationCheck(CString& text, double utilisation);
     // " am Stabanfang ", " am Stabende ", " in Stabmitte " or " am Ort x m".
     void LocationText(CString& text, IQMember* member, double x);
@@ -87,9 +92,6 @@ public:
 
     // --- head, material, section -----------------------------------------------
     void WriteHeadLine(const CString& name, CString& text, IQMember* member);
-    void WriteGoverningCheck(CString& text, const IQOENB4100MR1* result);
-    void WriteMaterialData(CString& text, IQMember* member);
-    void WriteShortMaterialData(CString& text, IQMember* member);
     void WriteSectionData(CString& text, IQMember* member);
     void WriteShortSectionData(CString& text, IQMember* member);
 
@@ -113,20 +115,12 @@ public:
     static bool NetSectionAtEnd(const IQOENB4100MR1* result);
 
     // --- stability ----------------------------------------------------------------
-    void WriteBucklingCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                            const IQOENB4100MR1* result);
-    void WriteLateralBucklingCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                                   const IQOENB4100MR1* result);
-    void WriteTorsionalBucklingCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                                     const IQOENB4100MR1* result);
     void WriteSlendernessCheck(CString& text, IQMember* member, const IQOENB4100MProp* input,
                                const IQOENB4100MR1* result);
     void WriteShortStabilityRow(CString& text, const IQOENB4100MR1* result);
     void WriteShortSlendernessRow(CString& text, const IQOENB4100MR1* result);
 
     // --- serviceability -------------------------------------------------------------
-    void WriteSlsGeneralData(CString& text, const IQOENB4100MR1* result, const IQOENB4100MProp* input,
-                             IQMember* member);
     void WriteSlsSection(CString& text, const IQOENB4100MR1* result, const IQOENB4100MProp* input,
                          IQMember* member);
     void WriteSlsCheck(CString& text, const IQOENB4100MR1* result, const IQOENB4100MProp* input, IQMember* member);
@@ -149,6 +143,4 @@ private:
                         const IQOENB4100MR1* result, const IQOENB4100MProp* input);
     CString Build(const CString& name, IQMember* member, const COENProtocolPlaces& places,
                   const IQOENB4100MR1* result, const IQOENB4100MProp* input, bool shortForm);
-    void WriteStabilityData(CString& text, IQMember* member, const IQOENB4100MProp* input,
-                            const IQOENB4100MR1* result, bool restraints, bool bucklingLengths);
 };

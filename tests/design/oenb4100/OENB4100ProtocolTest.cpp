@@ -2,6 +2,7 @@
 // results (exact RTF where the layout matters) and whole protocols.
 
 #include "design/oenb4100/OENB4100Protocol.h"
+#include "design/oenb4100/OENB4100Utility.h"
 
 #include "OENB4100ProtocolFixture.h"
 #include "design/common/ProtocolBlocks.h"
@@ -144,7 +145,7 @@ TEST_F(OENProtocolTest, GoverningCheckLabelsAndSlendernessNotes)
         COENB4100MR1 r;
         r.SetGoverning(c.u, c.code);
         CString text;
-        protocol.WriteGoverningCheck(text, &r);
+        COENB4100Utility().WriteGoverningCheck(text, &r);
         EXPECT_EQ(text, CString(c.text)) << c.code;
     }
 }
