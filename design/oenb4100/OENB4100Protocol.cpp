@@ -973,7 +973,9 @@ void COENB4100Protocol::WriteShortSlsHeader(CString& text, IQMember* member, con
                                             const IQOENB4100MProp* input)
 {
     const double ref = input->GetRefLengthRatio() * member->GetLength();
-    RtfAppendParagraph(text, {284, 1276, 3400, 4500, 7796});
+    // The third stop leaves room for "zul. d = L/1000 [m]" in bold Courier,
+    // which would otherwise run into the next head.
+    RtfAppendParagraph(text, {284, 1276, 3700, 4500, 7796});
     text += kBody;
     text += RtfBold;
     text += RtfTab;
@@ -997,7 +999,7 @@ void COENB4100Protocol::WriteShortSlsHeader(CString& text, IQMember* member, con
 
 void COENB4100Protocol::WriteShortSlsValues(CString& text, const IQOENB4100MR1* result, IQMember*)
 {
-    RtfAppendParagraph(text, {284, 1276, 3400, 4500, 7796});
+    RtfAppendParagraph(text, {284, 1276, 3700, 4500, 7796});
     text += RtfFontCourier;
     text += RtfTab;
     text += kBodyBold;

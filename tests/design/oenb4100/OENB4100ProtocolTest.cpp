@@ -558,3 +558,27 @@ TEST_F(OENProtocolTest, SuperpositionRulesAskAtEachChecksOwnSample)
     EXPECT_FALSE(Contains(text, "nachweis: \\par "));
     EXPECT_TRUE(Contains(text, "Gebrauchstauglichkeitsnachweis:"));
 }
+
+TEST_F(OENProtocolTest, ShortDeflectionTableAndSlendernessBlockGolden)
+{
+    CString table;
+    protocol.WriteShortSlsCheck(table, &result, m.member.get(), &input);
+    EXPECT_EQ(table, CString("\\par \\pard\\plain\\tx284\\tx1276\\tx3700\\tx4500\\tx7796\\f3 \\fs20\\b0 \\b \\tab NW"
+                             "\\tab zul. d = L/300 [m]\\tab vorh. d = L/442 [m]\\tab Ausnutzung\\tab \\b0 \\par "
+                             "\\pard\\plain\\tx284\\tx1276\\tx3700\\tx4500\\tx7796\\f3 \\tab \\f3 \\fs20\\b SLS"
+                             "\\f3 \\fs20\\b0 \\tab 0.0200\\tab \\tab \\f3 \\fs20\\b0 0.0136\\cf2 \\tab \\b 0.6780"
+                             "\\cf0 \\b0 \\par "));
+
+    COENB4100MR1 r;
+    r.UpdateStability(-5.0, 0.0, 0.0, 9000.0, 0.0, 150.0, 519.6, 0.0, kOenStabilitySlender, 0.0, 0.0, 0.0, 0);
+    input.SetBucklingCoeffZ(0.7);
+    CString text;
+    protocol.WriteSlendernessCheck(text, m.member.get(), &input, &r);
+    EXPECT_EQ(text, CString("\\par \\pard\\plain\\tx284\\tx2900\\tx3820\\tx5600\\tx6520\\par \\tab \\f3 \\fs20\\b0 "
+                            "Stablänge\\tab l\\tab =    6.00 m\\par \\tab \\f3 \\fs20\\b0 Knicklängen\\tab l\\sub k,y"
+                            "\\nosupersub \\tab =    6.00 m\\tab l\\sub k,z\\nosupersub \\tab =    4.20 m\\par \\tab "
+                            "\\f3 \\fs20\\b0 Schlankheitsgrade\\tab \\f1 \\fs20\\b0 l\\f3 \\fs20\\b0 \\sub y"
+                            "\\nosupersub \\tab =  150.00\\tab \\f1 \\fs20\\b0 l\\f3 \\fs20\\b0 \\sub z\\nosupersub "
+                            "\\tab =  519.60\\par \\par \\tab \\f3 \\fs20\\b0 Grenzschlankheit von 200 wurde "
+                            "überschritten!"));
+}
