@@ -10,6 +10,8 @@
 #include "app/TKGrViewPrintCommon.h"
 #include "design/din18800/Din18800Protocol.h"
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/oenb4100/IQOENB4100MR1.h"
+#include "design/oenb4100/OENB4100Protocol.h"
 #include "dialogs/ProtocolRichEdit.h"
 #include "document/PrintOptions.h"
 #include "document/TKDoc.h"
@@ -36,7 +38,8 @@ namespace
 enum EStandard
 {
     standardNone,
-    standardDin18800   // DIN 18800 and ÖNORM B 4300 share one utility
+    standardDin18800,   // DIN 18800 and ÖNORM B 4300 share one utility
+    standardOENB4100    // ÖNORM B 4100 timber
 };
 
 EStandard StandardOf(IQMember* member)
@@ -48,6 +51,8 @@ EStandard StandardOf(IQMember* member)
     const CString& name = material->GetNormName();
     if ((cls == CString("DIN") && name == CString("18800")) || (cls == CString("OeNORM") && name == CString("B4300")))
         return standardDin18800;
+    if (cls == CString("OeNORM") && name == CString("B4100"))
+        return standardOENB4100;
     return standardNone;
 }
 
@@ -133,16 +138,19 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
         if (!member || (selectedOnly && !member->GetSelected()))
             continue;
         ++k;
-        if (StandardOf(member) != standardDin18800)
+        const EStandard standard = StandardOf(member);
+        if (standard == standardNone)
             continue;
-        const IQDin18800MR1* result = loadCase->GetDin18800MR1(i);
-        if (!result)
+        const IQDin18800MR1* din = standard == standardDin18800 ? loadCase->GetDin18800MR1(i) : nullptr;
+        const IQOENB4100MR1* timber = standard == standardOENB4100 ? loadCase->GetOENB4100MR1(i) : nullptr;
+        if (!din && !timber)
             continue;
-        if (result->GetStatus() != 0)
+        const int status = din ? din->GetStatus() : timber->GetStatus();
+        if (status != 0)
         {
             // A member the design could not treat is named, not left out.
             CString line;
-            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), result->GetStatus());
+            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), status);
             if (!layout.AddHeadingOnce() || !layout.AddLine(line, font))
                 return ReportMemoryError();
         }
@@ -154,15 +162,26 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
                 resultsAsked = true;
             }
             const IQMemberR1* memberResults = results ? results->GetMemberR1(i) : nullptr;
-            IQDin18800MProp* input = loadCase->GetDin18800MPropAuto(i);
             CRichEditRtfSink sink(edit.ctrl);
+            if (din)
             {
+                IQDin18800MProp* input = loadCase->GetDin18800MPropAuto(i);
                 CDin18800Protocol protocol;
                 if (o.m_bLCDesignShort)
-                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, result, input, memberResults,
+                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, din, input, memberResults,
                                                         sink);
                 else
-                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, result, input, sink);
+                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, din, input, sink);
+            }
+            else
+            {
+                IQOENB4100MProp* input = loadCase->GetOENB4100MPropAuto(i);
+                COENB4100Protocol protocol;
+                if (o.m_bLCDesignShort)
+                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, memberResults, timber, input,
+                                                        sink);
+                else
+                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, timber, input, sink);
             }
             CRichEditPieces pieces(edit.ctrl, *doc);
             if (!layout.AddHeadingOnce() || !layout.AddProtocol(pieces))

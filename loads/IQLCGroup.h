@@ -13,6 +13,8 @@ class IQLoadCase;
 class IQSystem;
 class IQDin18800MProp;
 class IQDin18800MR1;
+class IQOENB4100MProp;
+class IQOENB4100MR1;
 class CLCGroup;
 class IQSPGroupR1;
 class IQSPGroupR2;
@@ -56,6 +58,13 @@ public:
     // Member i's DIN 18800 design result, designed when outdated; null
     // without a registered design.
     virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
+    // Member i's timber design input, created with its defaults when missing
+    // and refreshed from the member's general design data first (see
+    // loads/IQOENB4100Design.h).
+    virtual IQOENB4100MProp* GetOENB4100MPropAuto(int /*i*/) { return nullptr; }
+    // Member i's ÖNORM B 4100 design result, designed when outdated; null
+    // without a registered design.
+    virtual IQOENB4100MR1* GetOENB4100MR1(int /*i*/) { return nullptr; }
     // Deep copy of the per-member design input into a fresh group.
     virtual void CopyDesignMProps(CLCGroup& target) const = 0;
     // Appends the group's load-case combinations (loads/Combinations.h);

@@ -21,6 +21,8 @@ class IQMassML;
 class IQConMassML;
 class IQDin18800MProp;
 class IQDin18800MR1;
+class IQOENB4100MProp;
+class IQOENB4100MR1;
 class CLoadCase;
 class IQLoadCaseR1;
 class IQGeneralDesignR1;
@@ -119,6 +121,13 @@ public:
     // Member i's DIN 18800 design result, designed when outdated; null
     // without a registered design.
     virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
+    // Member i's timber design input, created with its defaults when missing
+    // and refreshed from the member's general design data first (see
+    // loads/IQOENB4100Design.h).
+    virtual IQOENB4100MProp* GetOENB4100MPropAuto(int /*i*/) { return nullptr; }
+    // Member i's ÖNORM B 4100 design result, designed when outdated; null
+    // without a registered design.
+    virtual IQOENB4100MR1* GetOENB4100MR1(int /*i*/) { return nullptr; }
     // Copies the per-member design input into a load case whose entries are
     // still empty.
     virtual void CopyDesignMProps(CLoadCase& target) const = 0;

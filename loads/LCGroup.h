@@ -7,6 +7,7 @@
 
 #include "loads/GroupEntryLink.h"
 #include "loads/IQDin18800Design.h"
+#include "loads/IQOENB4100Design.h"
 #include "loads/IQLCGroup.h"
 #include "loads/MemberDesignProps.h"
 #include "platform/core/Collections.h"
@@ -61,7 +62,18 @@ public:
     bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
     CEC5MProp* GetEC5MPropAuto(int i) { return m_designProps.EC5().Ensure(i); }
     bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
-    COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_designProps.OENB4100().Ensure(i); }
+    COENB4100MProp* GetOENB4100MPropAuto(int i) override
+    {
+        COENB4100MProp* input = m_designProps.OENB4100().Ensure(i);
+        if (IQOENB4100Design* design = GetOENB4100Design())
+            design->RefreshInput(*this, *input, i);
+        return input;
+    }
+    IQOENB4100MR1* GetOENB4100MR1(int i) override
+    {
+        IQOENB4100Design* design = GetOENB4100Design();
+        return design ? design->GetMemberResult(*this, m_oenb4100R1, i) : nullptr;
+    }
     void CopyDesignMProps(CLCGroup& target) const override;
     bool GetCombinations(CCombinationList& list) const override { return AppendCombinations(*this, list); }
 
@@ -119,5 +131,6 @@ private:
     CSPGroupR2 m_r2;
     CGeneralDesignR1 m_generalDesign;
     std::unique_ptr<CDin18800ResultStore> m_din18800R1;
+    std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
     CLCGroupAnchor m_anchor{this};
 };

@@ -6,6 +6,7 @@
 // of the load case at once, and is passed on to its group.
 
 #include "loads/IQDin18800Design.h"
+#include "loads/IQOENB4100Design.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoadOwner.h"
 #include "loads/MemberDesignProps.h"
@@ -163,7 +164,18 @@ public:
     bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
     CEC5MProp* GetEC5MPropAuto(int i) { return m_designProps.EC5().Ensure(i); }
     bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
-    COENB4100MProp* GetOENB4100MPropAuto(int i) { return m_designProps.OENB4100().Ensure(i); }
+    COENB4100MProp* GetOENB4100MPropAuto(int i) override
+    {
+        COENB4100MProp* input = m_designProps.OENB4100().Ensure(i);
+        if (IQOENB4100Design* design = GetOENB4100Design())
+            design->RefreshInput(*this, *input, i);
+        return input;
+    }
+    IQOENB4100MR1* GetOENB4100MR1(int i) override
+    {
+        IQOENB4100Design* design = GetOENB4100Design();
+        return design ? design->GetMemberResult(*this, m_oenb4100R1, i) : nullptr;
+    }
     void CopyDesignMProps(CLoadCase& target) const override;
 
     TRABECON_LOAD_KIND(ConNL)
@@ -257,6 +269,7 @@ private:
     CLoadCaseR2lin m_r2lin;
     CGeneralDesignR1 m_generalDesign;
     std::unique_ptr<CDin18800ResultStore> m_din18800R1;
+    std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
     CLoadCaseRDyn m_rDyn;
     CLoadCaseREQ m_rEQ;
     CLoadCaseRS m_rs;

@@ -479,7 +479,7 @@ void CDin18800Protocol::WriteHead(const CString& name, CString& text, const IQDi
     text += RtfArialBold;
     // One rule for every verdict: fulfilled up to and including 1.0.
     const double r = result->GetMaxUtilisation();
-    text += r > 1.0 ? RtfRed : RtfGreen;
+    text += RtfVerdictColour(r);
     Num(text, "%.3f", r);
     text += RtfBlack;
     text += RtfArialBold;
@@ -599,36 +599,7 @@ void CDin18800Protocol::WriteGoverningCombinations(CString& text, const IQDin188
 void CDin18800Protocol::WriteCombination(CString& text, const IQSPMemberR1* memberResults, int memberIndex,
                                          int extreme, int sample)
 {
-    CList<SPCOUPLE> terms(10);
-    if (const IQSPSampleR1* s = memberResults->GetSample(sample))
-        s->GetCoupledLoadCases(memberIndex, sample, extreme, &terms);
-    CRtfLineBudget line(text);
-    text += RtfArialSmall;
-    for (POSITION pos = terms.GetHeadPosition(); pos;)
-    {
-        const SPCOUPLE& c = terms.GetNext(pos);
-        CString term(RtfArialSmall);
-        Num(term, "%g", c.factor);
-        term += "*";
-        term += RtfArialSmall;
-        const IQLCGroup* group = c.group.Get();
-        const CString* groupName = group ? group->GetName() : nullptr;
-        RtfAppendText(term, groupName ? *groupName : CString("?"));
-        term += "/";
-        term += RtfArialSmall;
-        const IQLoadCase* loadCase = group ? group->GetLoadCase(c.loadCase) : nullptr;
-        RtfAppendText(term, loadCase ? loadCase->GetName() : CString("?"));
-        if (line.Exceeds(text, term, 280))
-        {
-            line.Restart(text);
-            text += RtfPar;
-            RtfAppendParagraph(text, {284});
-            text += RtfTab;
-        }
-        text += term;
-        if (pos)
-            text += " + ";
-    }
+    RtfAppendCombination(text, memberResults, memberIndex, extreme, sample, 280);
 }
 
 // --- material and section data --------------------------------------------------------
@@ -659,21 +630,17 @@ void CDin18800Protocol::WriteMaterialData(CString& text, const IQMaterial* mater
     Num(text, "% .2f", input->GetGammaM());
     text += RtfPar;
 
+    CString unit;
+    AppendUnitKNPerCm2(unit);
     auto strength = [&](const char* label, const char* symbolFont, const char* letter, const char* index,
                         double kNPerM2) {
-        text += RtfTab;
-        text += RtfCourier;
-        text += label;
-        text += RtfTab;
+        CString symbol;
         if (symbolFont)
-            text += symbolFont;
-        text += letter;
-        text += RtfCourier;
-        Sub(text, index);
-        text += RtfTab;
-        text += "= ";
-        Num(text, "%.1f", kNPerM2 / 10000.0);
-        AppendUnitKNPerCm2(text);
+            symbol += symbolFont;
+        symbol += letter;
+        symbol += RtfCourier;
+        Sub(symbol, index);
+        RtfAppendValueRow(text, RtfCourier, label, symbol, "= ", "%.1f", kNPerM2 / 10000.0, unit);
     };
     strength("Streckgrenze:", nullptr, "f", "y,k", material->GetFy());
     text += RtfPar;
@@ -754,17 +721,13 @@ void CDin18800Protocol::WriteSectionData(CString& text, IQMember* member)
     value(cs->GetIz() * 1e8, 4);
     text += RtfPar;
 
+    CString cm3;
+    AppendUnitCm(cm3, 3);
     auto modulus = [&](const char* label, const char* index, double w) {
-        text += RtfTab;
-        text += RtfCourier;
-        text += label;
-        text += RtfTab;
-        text += "W";
-        text += RtfCourier;
-        Sub(text, index);
-        text += RtfTab;
-        text += "= ";
-        value(w * 1e6, 3);
+        CString symbol("W");
+        symbol += RtfCourier;
+        Sub(symbol, index);
+        RtfAppendValueRow(text, RtfCourier, label, symbol, "= ", "%11.2f ", w * 1e6, cm3);
         text += "    ";
     };
     const double wy1 = cs->GetWy1(), wy2 = cs->GetWy2();

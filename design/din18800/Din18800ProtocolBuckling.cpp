@@ -36,13 +36,7 @@ CString Greek(const char* letter, const char* index)
 // One value line: label, "=", value as "%12.2f" and unit; no paragraph end.
 void ValueLine(CString& text, const CString& label, double value, const char* unit = "")
 {
-    text += RtfTab;
-    text += label;
-    text += RtfTab;
-    text += "=";
-    text += RtfTab;
-    Num(text, "%12.2f", value);
-    text += unit;
+    RtfAppendValueCell(text, label, "=\\tab ", "%12.2f", value, CString(unit));
 }
 
 // The κ lines of the flexural buckling check (angles: about η and ζ).
@@ -53,23 +47,21 @@ void KappaLine(CString& text, bool angle, bool aboutY, double value)
         ValueLine(text, Greek("k", aboutY ? "y" : "z"), value);
         return;
     }
-    text += RtfTab;
-    text += RtfSymbol;
-    text += "k";
-    Sub(text, aboutY ? " h" : " z");
-    text += RtfTab;
-    text += RtfCourier;
-    text += "=";
-    text += RtfTab;
-    Num(text, "%12.2f", value);
+    CString symbol(RtfSymbol);
+    symbol += "k";
+    Sub(symbol, aboutY ? " h" : " z");
+    CString equals(RtfCourier);
+    equals += "=";
+    equals += RtfTab;
+    RtfAppendValueCell(text, symbol, equals.GetString(), "%12.2f", value, CString());
 }
 
 void RatioNumber(CString& text, double r)
 {
-    text += r > 1.0 ? RtfRed : RtfGreen;
+    text += RtfVerdictColour(r);
     text += RtfCourierBold;
     Num(text, "%.3f", r);
-    text += r > 1.0 ? " > 1.0" : " < 1.0";
+    text += ByVerdict(r, " > 1.0", " < 1.0");
 }
 
 // The verdict sentence of a check, negated in bold when it failed.
@@ -90,11 +82,11 @@ void VerdictSentence(CString& text, bool failed, const char* sentence)
 void Verdict(CString& text, double r, const char* sentence)
 {
     RtfAppendParagraph(text, {284});
-    text += r > 1.0 ? RtfRed : RtfGreen;
+    text += RtfVerdictColour(r);
     text += RtfCourierBold;
     text += RtfArialSmallBold;
     text += RtfTab;
-    VerdictSentence(text, r > 1.0, sentence);
+    VerdictSentence(text, UtilisationExceeded(r), sentence);
     text += RtfBlack;
     text += RtfPar;
 }
@@ -616,7 +608,7 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
         text += RtfPar;
         text += RtfArialSmallBold;
         text += RtfTab;
-        VerdictSentence(text, r > 1.0, "Stab erfüllt den Biegeknicknachweis");
+        VerdictSentence(text, UtilisationExceeded(r), "Stab erfüllt den Biegeknicknachweis");
         text += RtfBlack;
         text += RtfBlack;
         text += RtfBlack;
@@ -941,10 +933,10 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
         text += ") = ";
         ratioLine();
         RtfAppendParagraph(text, {284});
-        text += r > 1.0 ? RtfRed : RtfGreen;
+        text += RtfVerdictColour(r);
         text += RtfArialSmallBold;
         text += RtfTab;
-        VerdictSentence(text, r > 1.0, "Stab erfüllt den Drillknicknachweis");
+        VerdictSentence(text, UtilisationExceeded(r), "Stab erfüllt den Drillknicknachweis");
         text += RtfBlack;
         text += RtfPar;
         text += RtfBlack;
@@ -1038,7 +1030,7 @@ void CDin18800Protocol::WriteShortBuckling(CString& text, const IQDin18800MR1* r
     auto ratio = [&](double r) {
         RtfAppendParagraph(text, rowStops);
         text += RtfTab;
-        text += r > 1.0 ? RtfRed : RtfGreen;
+        text += RtfVerdictColour(r);
         text += RtfCourierBold;
         Num(text, "%5.3f", r);
         text += RtfBlack;

@@ -105,15 +105,7 @@ void CDin18800Protocol::WriteServiceabilityData(CString& text, const IQDin18800M
     RtfAppendParagraph(text, {284, 3402, 4110, 4395, 6237, 7088, 7372});
     auto line = [&](const char* label, const char* symbol, double value, const char* unit) {
         text += RtfCourier;
-        text += RtfTab;
-        text += label;
-        text += RtfTab;
-        text += symbol;
-        text += RtfTab;
-        text += "=";
-        text += RtfTab;
-        Num(text, "%10.2f", value);
-        text += unit;
+        RtfAppendValueRow(text, nullptr, label, CString(symbol), "=\\tab ", "%10.2f", value, CString(unit));
         text += RtfPar;
     };
     const double betaL = input->GetRefLengthRatio();
@@ -156,7 +148,7 @@ void CDin18800Protocol::WriteDeflectionCheck(CString& text, const IQDin18800MR1*
     text += RtfPar;
 
     const double r = result->GetSlsUtil();
-    const bool exceeded = r > 1.0;
+    const bool exceeded = UtilisationExceeded(r);
     text += RtfTab;
     text += "Nachweis (";
     text += RtfBold;
@@ -174,11 +166,11 @@ void CDin18800Protocol::WriteDeflectionCheck(CString& text, const IQDin18800MR1*
         text += RtfCourier;
     text += " = ";
     text += RtfCourierBold;
-    text += exceeded ? RtfRed : RtfGreen;
+    text += RtfExceededColour(exceeded);
     Num(text, "%.3f", r);
-    text += exceeded ? " > 1.0 " : " < 1.0 ";
+    text += (exceeded ? RtfAboveOne : RtfUpToOne);
     text += RtfPar;
-    text += exceeded ? RtfRed : RtfGreen;
+    text += RtfExceededColour(exceeded);
     text += RtfArialSmallBold;
     text += RtfTab;
     text += exceeded ? "Stab erfüllt den Gebrauchstauglichkeitsnachweis nicht! "
@@ -242,7 +234,7 @@ void CDin18800Protocol::WriteShortServiceability(CString& text, const IQDin18800
     text += RtfCourier;
     Num(text, "%2.4f", w);
     const double r = result->GetSlsUtil();
-    text += r > 1.0 ? RtfRed : RtfGreen;
+    text += RtfVerdictColour(r);
     text += RtfTab;
     text += RtfBold;
     Num(text, "%5.4f", r);
@@ -411,11 +403,11 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
         text += t.ratioLabel;
         text += "= ";
         text += RtfBold;
-        text += exceeded ? RtfRed : RtfGreen;
+        text += RtfExceededColour(exceeded);
         Num(text, "%.3f", ratio);
         text += RtfCourierBold;
-        text += exceeded ? RtfRed : RtfGreen;
-        text += exceeded ? " > 1.0 " : " < 1.0 ";
+        text += RtfExceededColour(exceeded);
+        text += (exceeded ? RtfAboveOne : RtfUpToOne);
         text += RtfPar;
         text += RtfArialSmallBold;
         text += RtfTab;
@@ -592,7 +584,7 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
         text += RtfTab;
         text += RtfCourier;
         Num(text, "%10.2f", web ? result->GetWebSlendernessLimit() : result->GetFlangeSlendernessLimit());
-        text += exceeded ? RtfRed : RtfGreen;
+        text += RtfExceededColour(exceeded);
         text += RtfTab;
         text += RtfBold;
         Num(text, "%5.3f", web ? result->GetWebSlendernessUtil() : result->GetFlangeSlendernessUtil());

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the sections of the DIN 18800 protocol share (internal).
 
+#include "design/common/ProtocolBlocks.h"
 #include "design/common/RtfText.h"
 #include "design/din18800/IQDin18800MR1.h"
 

@@ -206,9 +206,9 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
         text += RtfTab;
         text += "= ";
         text += RtfCourierBold;
-        text += v.exceeded ? RtfRed : RtfGreen;
+        text += RtfExceededColour(v.exceeded);
         Num(text, "%.3f", v.ratio);
-        text += v.exceeded ? " > 1.0 " : " < 1.0 ";
+        text += (v.exceeded ? RtfAboveOne : RtfUpToOne);
         text += RtfCourier;
         text += RtfBlack;
         if (standard == Standard::Din)
@@ -363,8 +363,8 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
         if (refused)
             return;
     }
-    if (result->GetNormalStressUtil() > 1.0 || result->GetShearStressUtil() > 1.0 ||
-        result->GetEquivStressUtil() > 1.0 || result->GetNetNormalStressUtil() > 1.0)
+    if (AnyUtilisationExceeded({result->GetNormalStressUtil(), result->GetShearStressUtil(),
+                                result->GetEquivStressUtil(), result->GetNetNormalStressUtil()}))
     {
         text += RtfRed;
         text += RtfArialSmallBold;
@@ -476,7 +476,7 @@ void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* r
             ForceCell(text, "%10.2f", v.n, group && (s == 0 || s == 3), s);
         }
         text += RtfTab;
-        text += v.exceeded ? RtfRed : RtfGreen;
+        text += RtfExceededColour(v.exceeded);
         text += RtfCourier;
         text += RtfBold;
         Num(text, "%5.3f", v.ratio);

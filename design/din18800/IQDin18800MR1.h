@@ -9,6 +9,7 @@
 // results (kNoSample when the record never took a point, e.g. a check that
 // did not run).
 
+#include "design/common/SampleIndex.h"
 #include "model/VTimeStamp.h"
 #include "platform/core/Collections.h"
 #include "platform/core/String.h"
@@ -50,8 +51,6 @@ enum Din18800Status : int
     // The section is turned by an angle other than 0, 90, 180 or 270 degrees.
     kDinSectionAngleInvalid = 13,
 };
-
-inline constexpr int kNoSample = -1;
 
 class IQDin18800MR1
 {

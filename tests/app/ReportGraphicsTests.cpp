@@ -21,6 +21,9 @@
 #include "tests/print/RecordingPrintDC.h"
 #include "design/din18800/Din18800Design.h"
 #include "loads/IQDin18800Design.h"
+#include "design/oenb4100/OENB4100Design.h"
+#include "design/oenb4100/IQOENB4100MR1.h"
+#include "loads/IQOENB4100Design.h"
 
 #include <QDir>
 
@@ -599,5 +602,100 @@ TEST_F(ReportGraphicsTest, DesignPagesRendered)
         doc->GetPage(1)->DrawPage(&printer);
         QDir().mkpath("screens");
         ASSERT_TRUE(image.SavePng(QString("screens/report_design_%1.png").arg(language)));
+    }
+}
+
+namespace
+{
+// Member `index` of the structure made a timber member: S10, 12/20 cm.
+void MakeTimber(CSystem& sys, int index)
+{
+    const double b = 0.12, h = 0.20;
+    auto* cs = new CCrossSection(&sys, sys.GetCrossSectionCount(), b * h, b * h * h * h / 12.0, "Rechteck", "12/20",
+                                 CS_KIND_RV, 0.0);
+    cs->SetIz(h * b * b * b / 12.0);
+    cs->SetH(h);
+    cs->SetB(b);
+    sys.AddCrossSection(cs);
+    auto* mat = new CMaterial(&sys, sys.GetMaterialCount(), "Holz: Nadel", "S10", "OeNORM", "B4100", 1e7, 5e5,
+                              5e-6, 6.0);
+    mat->SetSigB(10000.0);
+    mat->SetSigZPar(7000.0);
+    mat->SetSigDPar(8500.0);
+    mat->SetTauQ(900.0);
+    sys.AddMaterial(mat);
+    CMember* m = sys.GetMemberAt(index);
+    m->SetStartCrossSection(cs);
+    m->SetEndCrossSection(cs);
+    m->SetMaterial(mat);
+}
+
+struct TimberDesignScope
+{
+    TimberDesignScope() { RegisterOENB4100Design(); }
+    ~TimberDesignScope() { SetOENB4100Design(nullptr); }
+};
+} // namespace
+
+TEST_F(ReportGraphicsTest, TimberMemberPrintsItsB4100Protocol)
+{
+    TimberDesignScope timber;
+    MakeTimber(d.sys, 2);
+    Options().m_bLCDesign = 1;
+    const IQOENB4100MR1* result = lc->GetOENB4100MR1(2);
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->GetStatus(), kOenDesigned);
+    for (int shortForm : {0, 1})
+    {
+        Options().m_bLCDesignShort = shortForm;
+        doc->Clear();
+        doc->NewPage();
+        ASSERT_TRUE(view.PrintDesignSection(lc));
+        const SDesignItems items = DesignItems(*doc);
+        // Two steel members and the timber member, each with its protocol.
+        ASSERT_EQ(items.protocols.size(), 3u) << shortForm;
+        EXPECT_EQ(items.texts.size(), 1u) << shortForm;
+    }
+}
+
+TEST_F(ReportGraphicsTest, TimberMemberWithoutDesignGetsItsStatusLine)
+{
+    TimberDesignScope timber;
+    MakeTimber(d.sys, 2);
+    d.sys.GetMemberAt(2)->GetMaterial()->SetSigZPar(0.0);   // no permissible tension: refused
+    Options().m_bLCDesign = 1;
+    const IQOENB4100MR1* result = lc->GetOENB4100MR1(2);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->GetStatus(), kOenDesigned);
+    ASSERT_TRUE(view.PrintDesignSection(lc));
+    const SDesignItems items = DesignItems(*doc);
+    EXPECT_EQ(items.protocols.size(), 2u);
+    CString line;
+    line.Format(PrintText("PR_LF_DES_STATUS").GetString(), CString("3"), result->GetStatus());
+    ASSERT_EQ(items.texts.size(), 2u);
+    EXPECT_EQ(items.texts[1], line);
+}
+
+TEST_F(ReportGraphicsTest, TimberDesignPagesRendered)
+{
+    TimberDesignScope timber;
+    MakeTimber(d.sys, 2);
+    Options().m_bLCDesign = 1;
+    Options().m_nTextRange = 1;
+    d.sys.GetMemberAt(2)->SetSelected(true);
+    for (int shortForm : {0, 1})
+    {
+        Options().m_bLCDesignShort = shortForm;
+        CImageDC image(1050, 1485, 127);
+        CPrintDeviceDC printer(&image);
+        doc->Clear();
+        doc->SetupPrintDevice(&printer);
+        doc->SetPageAreas(20, 10, 10, 10);
+        doc->NewPage();
+        ASSERT_TRUE(view.PrintDesignSection(lc));
+        ASSERT_GE(doc->GetPageCount(), 1);
+        doc->GetPage(1)->DrawPage(&printer);
+        QDir().mkpath("screens");
+        ASSERT_TRUE(image.SavePng(QString("screens/report_design_b4100_%1.png").arg(shortForm ? "short" : "long")));
     }
 }

@@ -1,0 +1,99 @@
+#include "design/common/ProtocolBlocks.h"
+
+#include "loads/IQLCGroup.h"
+#include "loads/IQLoadCase.h"
+#include "results/IQSPResults.h"
+
+bool UtilisationExceeded(double utilisation)
+{
+    return !(utilisation <= 1.0);
+}
+
+const char* ByVerdict(double utilisation, const char* exceeded, const char* kept)
+{
+    return UtilisationExceeded(utilisation) ? exceeded : kept;
+}
+
+bool AnyUtilisationExceeded(std::initializer_list<double> utilisations)
+{
+    for (double u : utilisations)
+    {
+        if (UtilisationExceeded(u))
+            return true;
+    }
+    return false;
+}
+
+const char* RtfVerdictColour(double utilisation)
+{
+    return ByVerdict(utilisation, RtfRed, RtfGreen);
+}
+
+const char* RtfExceededColour(bool exceeded)
+{
+    return exceeded ? RtfRed : RtfGreen;
+}
+
+void RtfAppendRowLabel(CString& text, const char* style, const char* label)
+{
+    text += RtfTab;
+    if (style)
+        text += style;
+    text += label;
+}
+
+void RtfAppendValueCell(CString& text, const CString& symbol, const char* equals, const char* pattern,
+                        double value, const CString& unit)
+{
+    text += RtfTab;
+    text += symbol;
+    text += RtfTab;
+    text += equals;
+    RtfAppendNumber(text, pattern, value);
+    text += unit;
+}
+
+void RtfAppendValueRow(CString& text, const char* style, const char* label, const CString& symbol,
+                       const char* equals, const char* pattern, double value, const CString& unit)
+{
+    RtfAppendRowLabel(text, style, label);
+    RtfAppendValueCell(text, symbol, equals, pattern, value, unit);
+}
+
+void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int memberIndex, int extreme,
+                          int sample, int budget, const char* style)
+{
+    CList<SPCOUPLE> terms(10);
+    if (memberResults && sample != kNoSample && sample >= 0)
+    {
+        if (const IQSPSampleR1* s = memberResults->GetSample(sample))
+            s->GetCoupledLoadCases(memberIndex, sample, extreme, &terms);
+    }
+    CRtfLineBudget line(text);
+    text += style;
+    for (POSITION pos = terms.GetHeadPosition(); pos;)
+    {
+        const SPCOUPLE& c = terms.GetNext(pos);
+        CString term(style);
+        RtfAppendNumber(term, "%g", c.factor);
+        term += "*";
+        term += style;
+        const IQLCGroup* group = c.group.Get();
+        const CString* groupName = group ? group->GetName() : nullptr;
+        RtfAppendText(term, groupName ? *groupName : CString("?"));
+        term += "/";
+        term += style;
+        const IQLoadCase* loadCase = group ? group->GetLoadCase(c.loadCase) : nullptr;
+        RtfAppendText(term, loadCase ? loadCase->GetName() : CString("?"));
+        if (line.Exceeds(text, term, budget))
+        {
+            line.Restart(text);
+            text += RtfPar;
+            RtfAppendParagraph(text, {284});
+            text += RtfTab;
+        }
+        text += term;
+        if (pos)
+            text += " + ";
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What the check protocols of every design standard write alike, on top of
+// the RTF pieces of RtfText.h:
+//
+//  - the verdict of a utilisation: kept up to and including 1.0, exceeded
+//    above it. A value that is no number is exceeded as well: a check whose
+//    result cannot be trusted must never show as kept (green);
+//  - a labelled value row, "label  symbol  = value unit" at tab stops;
+//  - the combination of load cases behind an extreme of a group envelope.
+//
+// The standards differ in fonts, sizes and texts; these writers take them as
+// arguments and add nothing of their own beyond what is documented.
+
+#include "design/common/RtfText.h"
+#include "design/common/SampleIndex.h"
+#include "platform/core/String.h"
+
+#include <initializer_list>
+
+class IQSPMemberR1;
+
+// --- verdict -------------------------------------------------------------------
+
+// True when `utilisation` is above 1.0 or no number.
+bool UtilisationExceeded(double utilisation);
+// `exceeded` or `kept`, by the verdict of `utilisation`.
+const char* ByVerdict(double utilisation, const char* exceeded, const char* kept);
+// True when any of `utilisations` is exceeded.
+bool AnyUtilisationExceeded(std::initializer_list<double> utilisations);
+// RtfRed for an exceeded utilisation, RtfGreen for a kept one.
+const char* RtfVerdictColour(double utilisation);
+// The same for a verdict already made (a check that says itself whether it
+// failed).
+const char* RtfExceededColour(bool exceeded);
+// The comparison with the limit that follows a utilisation.
+inline constexpr char RtfAboveOne[] = " > 1.0 ";
+inline constexpr char RtfUpToOne[] = " < 1.0 ";
+
+// --- labelled value rows -------------------------------------------------------
+
+// The label cell of a row: RtfTab, `style` (when not null) and the label,
+// which is program text, written as it stands.
+void RtfAppendRowLabel(CString& text, const char* style, const char* label);
+// One value cell: RtfTab, the symbol (an RTF run: letter, font, subscript),
+// RtfTab, `equals` (for example "= " or "=\tab "), `value` in `pattern`
+// (C locale) and the unit (an RTF run, may be empty). No paragraph end.
+void RtfAppendValueCell(CString& text, const CString& symbol, const char* equals, const char* pattern,
+                        double value, const CString& unit);
+// A whole row: the label cell and one value cell. No paragraph end.
+void RtfAppendValueRow(CString& text, const char* style, const char* label, const CString& symbol,
+                       const char* equals, const char* pattern, double value, const CString& unit);
+
+// --- combination of a group extreme --------------------------------------------
+
+// Appends the load cases that produced extreme `extreme` at envelope sample
+// `sample` of member `memberIndex`, as a sum of terms "factor*group/load
+// case" (factor "%g"; names escaped; a name the envelope cannot resolve is
+// "?"), each term in `style`, joined by " + ". The query is made with the
+// sample's own index, so that nested superposition groups resolve at that
+// sample. The line is broken before a term that would make it longer than
+// `budget` characters (counted from the call or the last break, control
+// words included): RtfPar, a paragraph with one tab stop at 284 twips and
+// RtfTab. A missing sample (kNoSample, out of range) writes `style` only.
+void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int memberIndex, int extreme,
+                          int sample, int budget, const char* style = RtfArialSmall);

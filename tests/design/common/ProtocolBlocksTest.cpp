@@ -1,0 +1,171 @@
+// The protocol writers every standard shares: the verdict of a utilisation,
+// the labelled value row and the combination behind a group extreme.
+
+#include "design/common/ProtocolBlocks.h"
+
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
+#include "loads/System.h"
+#include "results/SPMember.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+TEST(ProtocolVerdict, KeptUpToOneExceededAboveAndForNoNumber)
+{
+    struct Case
+    {
+        double u;
+        bool exceeded;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {0.0, false}, {0.5, false}, {1.0, false}, {1.0004, true}, {1.0000001, true}, {9000.0, true},
+        {nan, true},  {inf, true},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(UtilisationExceeded(c.u), c.exceeded) << c.u;
+        EXPECT_STREQ(RtfVerdictColour(c.u), c.exceeded ? RtfRed : RtfGreen) << c.u;
+        EXPECT_STREQ(ByVerdict(c.u, "x", "k"), c.exceeded ? "x" : "k") << c.u;
+    }
+    EXPECT_STREQ(RtfExceededColour(true), "\\cf1 ");
+    EXPECT_STREQ(RtfExceededColour(false), "\\cf2 ");
+    EXPECT_FALSE(AnyUtilisationExceeded({0.2, 1.0, 0.0}));
+    EXPECT_TRUE(AnyUtilisationExceeded({0.2, 1.0, 1.0004}));
+    EXPECT_TRUE(AnyUtilisationExceeded({0.2, nan}));
+    EXPECT_FALSE(AnyUtilisationExceeded({}));
+}
+
+TEST(ProtocolValueRow, LabelSymbolValueAndUnitAtTabStops)
+{
+    CString text("kept % text ");
+    CString symbol(RtfSymbol);
+    symbol += "s";
+    RtfAppendValueRow(text, RtfCourier, "zul. Spannung:", symbol, "= ", "%7.2f", 1.0, CString(" m"));
+    EXPECT_EQ(text, CString("kept % text \\tab \\f3 \\fs20\\b0 zul. Spannung:\\tab \\f1 \\fs20\\b0 s\\tab =    1.00 m"));
+
+    text.Empty();
+    RtfAppendRowLabel(text, nullptr, "Knicklängen");
+    RtfAppendValueCell(text, CString("l"), "=\\tab ", "%.3f", -0.0625, CString());
+    EXPECT_EQ(text, CString("\\tab Knicklängen\\tab l\\tab =\\tab -0.062"));
+}
+
+namespace
+{
+// An envelope sample whose combination is scripted; it records the sample
+// index it was asked with.
+class CScriptedSample : public CSPSampleR1
+{
+public:
+    std::vector<SPCOUPLE> couples;
+    mutable std::vector<int> asked;
+    void GetCoupledLoadCases(int, int sample, int, CList<SPCOUPLE>* out) const override
+    {
+        asked.push_back(sample);
+        for (const SPCOUPLE& c : couples)
+            out->AddTail(c);
+    }
+};
+
+struct CombinationTest : ::testing::Test
+{
+    CSystem sys;
+    CLCGroup* group = nullptr;
+    CSPMemberR1 envelope;
+    std::vector<CScriptedSample*> samples;
+
+    void SetUp() override
+    {
+        group = sys.AddLCGroup(new CLCGroup(&sys, "Ständig {G}", 0, 0, 0, 0.7, 0.5, 0.3));
+        group->AddLoadCase(new CLoadCase(&sys, group, "Eigengewicht", 1.0, false, false));
+        group->AddLoadCase(new CLoadCase(&sys, group, "100% Schnee \\", 1.0, false, false));
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* s = new CScriptedSample();
+            s->SetX(2.0 * i);
+            samples.push_back(s);
+            envelope.AddSample(s);
+        }
+        envelope.UpdateGoverning();
+    }
+    SPCOUPLE Couple(int loadCase, double factor) const { return SPCOUPLE{group->GetRef(), loadCase, factor}; }
+};
+} // namespace
+
+TEST_F(CombinationTest, FactorsAsPercentGAndNamesEscaped)
+{
+    struct Case
+    {
+        double factor;
+        const char* text;
+    };
+    const Case cases[] = {{1.35, "1.35"}, {1.0, "1"}, {0.000001, "1e-06"}, {-0.5, "-0.5"}, {1.5e7, "1.5e+07"}};
+    for (const Case& c : cases)
+    {
+        samples[1]->couples = {Couple(1, c.factor)};
+        CString text("x");
+        RtfAppendCombination(text, &envelope, 0, 2, 1, 220, RtfArialSmall);
+        const CString expected = CString("x\\f0 \\fs18\\b0 \\f0 \\fs18\\b0 ") + c.text +
+                                 "*\\f0 \\fs18\\b0 Ständig \\{G\\}/\\f0 \\fs18\\b0 100% Schnee \\\\";
+        EXPECT_EQ(text, expected) << c.factor;   // one term, no " + "
+    }
+}
+
+TEST_F(CombinationTest, AsksAtTheGivenSampleAndJoinsTerms)
+{
+    samples[2]->couples = {Couple(0, 1.35), Couple(1, 1.5)};
+    CString text;
+    RtfAppendCombination(text, &envelope, 7, 5, 2, 220, RtfArialSmall);
+    EXPECT_EQ(samples[2]->asked, std::vector<int>{2});
+    EXPECT_TRUE(samples[0]->asked.empty());
+    EXPECT_NE(text.Find("Eigengewicht + \\f0 \\fs18\\b0 1.5*"), -1) << text.GetString();
+
+    // No sample: the style only, and nobody asked.
+    for (int missing : {kNoSample, 3, -7})
+    {
+        CString none;
+        RtfAppendCombination(none, &envelope, 7, 5, missing, 220, RtfCourier);
+        EXPECT_EQ(none, CString(RtfCourier)) << missing;
+    }
+    EXPECT_EQ(samples[2]->asked.size(), 1u);
+}
+
+TEST_F(CombinationTest, LongCombinationBreaksBeforeTheTermThatExceedsTheBudget)
+{
+    samples[0]->couples.assign(12, Couple(0, 1.35));
+    for (int budget : {220, 280})
+    {
+        CString text("Nachweis: ");
+        const int start = text.GetLength();
+        RtfAppendCombination(text, &envelope, 0, 0, 0, budget, RtfArialSmall);
+        const CString rest = text.Mid(start);
+        const CString breakText("\\par \\pard\\plain\\tx284\\tab ");
+        // Each line, counted from the call or the last break, stays within
+        // the budget; every break follows a " + ".
+        int lines = 0;
+        int lineStart = 0;
+        for (int at = rest.Find(breakText);; at = rest.Find(breakText, at + 1))
+        {
+            const int end = at < 0 ? rest.GetLength() : at;
+            EXPECT_LE(end - lineStart, budget) << budget << " line " << lines;
+            if (at >= 0)
+                EXPECT_EQ(rest.Mid(at - 3, 3), CString(" + ")) << budget;
+            ++lines;
+            if (at < 0)
+                break;
+            lineStart = at;
+        }
+        EXPECT_GE(lines, 2) << budget;
+        // No line could take the term that went to the next one.
+        const int term = CString("\\f0 \\fs18\\b0 1.35*\\f0 \\fs18\\b0 Ständig \\{G\\}/\\f0 \\fs18\\b0 Eigengewicht")
+                             .GetLength();
+        const int firstBreak = rest.Find(breakText);
+        EXPECT_GT(firstBreak + term, budget) << budget;
+    }
+}
