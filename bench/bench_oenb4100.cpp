@@ -7,7 +7,8 @@
 // owner (result store, refresh of the input from the member, design) after
 // a change of the load case.
 //
-// Counters: members designed, and members per second.
+// Counters: members, members per second, and members designed with
+// status 0 (all of them).
 
 #include "BenchFrame.h"
 #include "design/oenb4100/CalcOENB4100.h"
@@ -91,15 +92,21 @@ void BM_DesignLoadCase(benchmark::State& state)
     IQLoadCaseR1* r1 = f.cases[0]->GetR1(1.0);
     const int n = MemberCount(f);
     std::vector<COENB4100MProp> inputs = Inputs(f);
+    int designed = 0;
     for (auto _ : state)
+    {
+        designed = 0;
         for (int i = 0; i < n; ++i)
         {
             COENB4100MR1 result;
             CCalcOENB4100 calc(&f.sys, f.sys.GetMember(i), r1->GetMemberR1(i), &inputs[static_cast<std::size_t>(i)],
                                &result);
             benchmark::DoNotOptimize(result.GetMaxUtilisation());
+            designed += result.GetStatus() == kOenDesigned;
         }
+    }
     PerMember(state, n);
+    state.counters["status0"] = designed;
 }
 
 void BM_DesignGroup20Cases(benchmark::State& state)
@@ -109,15 +116,21 @@ void BM_DesignGroup20Cases(benchmark::State& state)
     IQSPGroupR1* r1 = f.combination->GetR1();
     const int n = MemberCount(f);
     std::vector<COENB4100MProp> inputs = Inputs(f);
+    int designed = 0;
     for (auto _ : state)
+    {
+        designed = 0;
         for (int i = 0; i < n; ++i)
         {
             COENB4100MR1 result;
             CCalcOENB4100 calc(&f.sys, f.sys.GetMember(i), r1->GetSPMemberR1(i),
                                &inputs[static_cast<std::size_t>(i)], &result);
             benchmark::DoNotOptimize(result.GetMaxUtilisation());
+            designed += result.GetStatus() == kOenDesigned;
         }
+    }
     PerMember(state, n);
+    state.counters["status0"] = designed;
 }
 
 // Every member's result asked from the load case after a change of the
