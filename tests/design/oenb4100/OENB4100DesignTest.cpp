@@ -359,6 +359,35 @@ TEST_F(STimber, RestraintFollowsTheMembersRatio)
     EXPECT_LT(lc->GetOENB4100MR1(0)->GetLambdaM(), 1.0848);
 }
 
+TEST_F(STimber, AlternativeLoadsGiveTheEnvelopesTies)
+{
+    Build(0.08, 0.36, 6.0);
+    // Two alternative load cases, downwards and upwards: every envelope
+    // extreme has its mirror of equal magnitude.
+    auto* alternatives = sys.AddLCGroup(new CLCGroup(&sys, "W", 0, 1, 0, 0.7, 0.5, 0.3));
+    auto* down = new CLoadCase(&sys, alternatives, "down", 1.0, false, false);
+    auto* up = new CLoadCase(&sys, alternatives, "up", 1.0, false, false);
+    alternatives->AddLoadCase(down);
+    alternatives->AddLoadCase(up);
+    for (auto [owner, q] : {std::pair{down, 2.5}, std::pair{up, -2.5}})
+        owner->AddLTrapezML(
+            new CLTrapezML(owner, 0, "q", member, 0, 0, 6.0, 0, q, q, 0, 0, std::numbers::pi / 2, true));
+    const IQOENB4100MR1* r = alternatives->GetOENB4100MR1(0);
+    ASSERT_EQ(r->GetStatus(), kOenDesigned);
+    // |max w| = |min w|: the minimum is taken.
+    EXPECT_EQ(r->GetDeflectionExtreme(), 10);
+    EXPECT_NEAR(r->GetDeflectionUtilisation(), down->GetOENB4100MR1(0)->GetDeflectionUtilisation(), 1e-12);
+    // |max Q| = |min Q|: the maximum is taken.
+    EXPECT_EQ(r->GetShearExtreme(), 1);
+    // All four N/M pairs reach the same bending stress (N is 0 throughout):
+    // of equal utilisations the last pair, max N, stays.
+    EXPECT_NEAR(r->GetStressUtilisation(), down->GetOENB4100MR1(0)->GetStressUtilisation(), 1e-12);
+    EXPECT_EQ(r->GetStressExtreme(), 0);
+    // Never compressed, but bent: lateral-torsional buckling of the worst pair.
+    EXPECT_EQ(r->GetStabilityCase(), kOenStabilityLateral);
+    EXPECT_NEAR(r->GetStabilityUtilisation(), down->GetOENB4100MR1(0)->GetStabilityUtilisation(), 1e-12);
+}
+
 TEST_F(STimber, InactiveMemberAndOwnersWithoutDesign)
 {
     Build(0.08, 0.36, 6.0);
