@@ -183,7 +183,17 @@ void CDin18800MomentDlg::DoDataExchange(CDataExchange* pDX)
         {
             double& v = m_values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)];
             const int id = kEditIds[row][column - 1];
+            // A disabled coefficient cannot be edited: it keeps its page
+            // value and is not checked (a check the design does not make
+            // may leave it below the bound).
+            if (pDX->m_bSaveAndValidate)
+                if (CWnd* w = GetDlgItem(id); w && !w->IsWindowEnabled())
+                    continue;
             DDX_DoubleReq(pDX, id, v);
+            // What the model holds is not checked again: a coefficient the
+            // design left below the bound must not lock the page.
+            if (pDX->m_bSaveAndValidate && m_binding.IsBound() && v == Stored(row, column))
+                continue;
             if (column == 5)
                 DDV_MinMaxDouble(pDX, v, -1.0, 1.0);
             else
