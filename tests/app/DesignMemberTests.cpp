@@ -6,6 +6,7 @@
 
 #include "design/din18800/Din18800Design.h"
 #include "dialogs/Din18800PropSheet.h"
+#include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/SPGEntry.h"
@@ -28,6 +29,7 @@ protected:
         RegisterDin18800Design();
         CTkDatabase::SetDefaultDatabasePath(TRABECON_DEFAULT_DB);
         d.AddTipLoad(d.LoadCase(0, 0), 10.0);
+        d.AddTipLoad(d.LoadCase(1, 0), 5.0);
         d.doc.ResetUndo();
     }
     void TearDown() override
@@ -121,36 +123,42 @@ TEST_F(DesignMemberTest, EntriesDesignForTheirGroups)
     d.sys.AddSPGroup(outer);
     outer->AddSPGEntry(new CSPGEntry(outer, 1.0, sp));
     d.doc.ResetUndo();
+    // A rejected sheet puts back a copy of the structure: the objects are
+    // looked up again for each case.
     struct Case
     {
         std::function<void()> show;
-        CLCGroup* lcGroup;
-        CSPGroup* spGroup;
-        CLoadCase* loadCase;
+        std::function<CLCGroup*()> lcGroup;
+        std::function<CSPGroup*()> spGroup;
+        std::function<CLoadCase*()> loadCase;
     };
+    const auto none = [] { return nullptr; };
+    const auto spAt = [this](int i) { return d.sys.GetSPGroupAt(i); };
     const int outerIndex = static_cast<int>(d.sys.GetSPGroupCount()) - 1;
     const Case cases[] = {
-        {[&] { view.ShowLoadCaseGroup(&d.sys, 1, true); }, d.Group(1), nullptr, nullptr},
-        {[&] { view.ShowLCGEntry(&d.sys, 0, 1, true); }, sp->GetLCGEntryPtr(1)->GetLCGroup(), nullptr, nullptr},
-        {[&] { view.ShowSPGroup(&d.sys, 0, true); }, nullptr, sp, nullptr},
-        {[&] { view.ShowSPGEntry(&d.sys, outerIndex, 0, true); }, nullptr, sp, nullptr},
-        {[&] { view.ShowLoadCase(&d.sys, 0, 0, true); }, nullptr, nullptr, d.LoadCase(0, 0)},
+        {[&] { view.ShowLoadCaseGroup(&d.sys, 1, true); }, [&] { return d.Group(1); }, none, none},
+        {[&] { view.ShowLCGEntry(&d.sys, 0, 1, true); },
+         [&] { return dynamic_cast<CLCGroup*>(spAt(0)->GetLCGEntryPtr(1)->GetLCGroup()); }, none, none},
+        {[&] { view.ShowSPGroup(&d.sys, 0, true); }, none, [&] { return spAt(0); }, none},
+        {[&] { view.ShowSPGEntry(&d.sys, outerIndex, 0, true); }, none, [&] { return spAt(0); }, none},
+        {[&] { view.ShowLoadCase(&d.sys, 0, 0, true); }, none, none, [&] { return d.LoadCase(0, 0); }},
     };
+    int index = 0;
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(index++);
         c.show();
         CUiScript script;
-        SDin18800Binding bound;
+        bool same = false;
         script.OnDialog([&](CDialogDriver& driver) {
-            bound = Sheet(driver)->ShortPage().Binding();
+            const SDin18800Binding bound = Sheet(driver)->ShortPage().Binding();
+            same = bound.lcGroup == c.lcGroup() && bound.spGroup == c.spGroup() && bound.loadCase == c.loadCase() &&
+                   bound.member == 2;
             driver.Click(IDCANCEL);
         });
         view.DesignMember(2);
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
-        EXPECT_EQ(bound.lcGroup, c.lcGroup);
-        EXPECT_EQ(bound.spGroup, c.spGroup);
-        EXPECT_EQ(bound.loadCase, c.loadCase);
-        EXPECT_EQ(bound.member, 2);
+        EXPECT_TRUE(same);
     }
     EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 1);
 }
