@@ -5,7 +5,7 @@
 // designs the member for the load case from fresh first-order results;
 // the page's refresh after the search is not included.
 //
-// Arguments: the uniform load in kN/m (20: IPE 300 is the answer after 13
+// Arguments: the uniform load in kN/m (20: IPE 330 is the answer after 12
 // trials; 400: none is adequate, all 18 are tried).
 
 #include "calc/FirstOrderAnalyses.h"
@@ -20,6 +20,7 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/Node.h"
 #include "model/Support.h"
 
 #include <benchmark/benchmark.h>
