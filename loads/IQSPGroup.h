@@ -12,6 +12,8 @@ class IQSPGEntry;
 class IQSystem;
 class IQDin18800MProp;
 class IQDin18800MR1;
+class IQOENB4200MR1;
+class IQOENB4200MR2;
 class CSPGroup;
 class IQSPGroupR1;
 class IQSPGroupR2;
@@ -46,6 +48,13 @@ public:
     // Member i's DIN 18800 design result, designed when outdated; null
     // without a registered design.
     virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
+    // Member i's reinforced-concrete design results on the envelope: the
+    // top-governing (…MR1, …MR2) and the bottom-governing (…MR1B, …MR2B)
+    // one, designed together when outdated; null without a registered design.
+    virtual IQOENB4200MR1* GetOENB4200MR1(int /*i*/) { return nullptr; }
+    virtual IQOENB4200MR1* GetOENB4200MR1B(int /*i*/) { return nullptr; }
+    virtual IQOENB4200MR2* GetOENB4200MR2(int /*i*/) { return nullptr; }
+    virtual IQOENB4200MR2* GetOENB4200MR2B(int /*i*/) { return nullptr; }
     virtual void CopyDesignMProps(CSPGroup& target) const = 0;
     // Appends the group's load-case combinations, combining with what the
     // list holds when additive (loads/Combinations.h); false when refused
