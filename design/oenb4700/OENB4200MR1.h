@@ -6,98 +6,94 @@
 #include <vector>
 
 #include "design/oenb4700/IQOENB4200Results.h"
+#include "design/oenb4700/OENB4200Values.h"
 #include "model/VTimeStamp.h"
 
-// A sample result; construction leaves bending state 10, shear state 3 and
-// every other value 0.
+// A sample result: the design values of one point, written by the engine
+// through Values() or by the run through the setters. Construction leaves
+// bending state 10, shear state 3 and every other value 0.
 template <class Interface> class COENB4200SampleT : public Interface
 {
 public:
-    int GetStateMN() const override { return m_stateMN; }
-    int GetStateQ() const override { return m_stateQ; }
-    double GetM() const override { return m_m; }
-    double GetN() const override { return m_n; }
-    double GetQ() const override { return m_q; }
-    double GetVRdc() const override { return m_vRdc; }
-    double GetAsTop() const override { return m_asTop; }
-    double GetAsBottom() const override { return m_asBottom; }
-    double GetShearAddAsTop() const override { return m_addAsTop; }
-    double GetShearAddAsBottom() const override { return m_addAsBottom; }
-    double GetMinAsTop() const override { return m_minAsTop; }
-    double GetMaxAsTop() const override { return m_maxAsTop; }
-    double GetMinAsBottom() const override { return m_minAsBottom; }
-    double GetMaxAsBottom() const override { return m_maxAsBottom; }
-    double GetAsShear() const override { return m_asShear; }
-    double GetMinAsShear() const override { return m_minAsShear; }
-    double GetAv() const override { return m_av; }
-    double GetShiftTop() const override { return m_shiftTop; }
-    double GetShiftBottom() const override { return m_shiftBottom; }
-    double GetMaxSpacing() const override { return m_maxSpacing; }
-    double GetEpsSTop() const override { return m_epsSTop; }
-    double GetEpsSBottom() const override { return m_epsSBottom; }
-    double GetEpsCTop() const override { return m_epsCTop; }
-    double GetEpsCBottom() const override { return m_epsCBottom; }
-    double GetLeverArm() const override { return m_leverArm; }
-    double GetSigCTop() const override { return m_sigCTop; }
-    double GetSigCBottom() const override { return m_sigCBottom; }
-    double GetSigSTop() const override { return m_sigSTop; }
-    double GetSigSBottom() const override { return m_sigSBottom; }
-    double GetXMinusH() const override { return m_xMinusH; }
-    double GetX() const override { return m_x; }
-    double GetBeta() const override { return m_beta; }
-    int GetBendingCase() const override { return m_bendingCase; }
-    int GetShearCase() const override { return m_shearCase; }
-    int GetBendingExtreme() const override { return m_bendingExtreme; }
-    int GetShearExtreme() const override { return m_shearExtreme; }
+    int GetStateMN() const override { return m_v.m_nStateMN; }
+    int GetStateQ() const override { return m_v.m_nStateQ; }
+    double GetM() const override { return m_v.m_dM; }
+    double GetN() const override { return m_v.m_dN; }
+    double GetQ() const override { return m_v.m_dQ; }
+    double GetVRdc() const override { return m_v.m_dVRdc; }
+    double GetAsTop() const override { return m_v.m_dAsTop; }
+    double GetAsBottom() const override { return m_v.m_dAsBottom; }
+    double GetShearAddAsTop() const override { return m_v.m_dShearAddAsTop; }
+    double GetShearAddAsBottom() const override { return m_v.m_dShearAddAsBottom; }
+    double GetMinAsTop() const override { return m_v.m_dMinAsTop; }
+    double GetMaxAsTop() const override { return m_v.m_dMaxAsTop; }
+    double GetMinAsBottom() const override { return m_v.m_dMinAsBottom; }
+    double GetMaxAsBottom() const override { return m_v.m_dMaxAsBottom; }
+    double GetAsShear() const override { return m_v.m_dAsShear; }
+    double GetMinAsShear() const override { return m_v.m_dMinAsShear; }
+    double GetAv() const override { return m_v.m_dAv; }
+    double GetShiftTop() const override { return m_v.m_dShiftTop; }
+    double GetShiftBottom() const override { return m_v.m_dShiftBottom; }
+    double GetMaxSpacing() const override { return m_v.m_dMaxSpacing; }
+    double GetEpsSTop() const override { return m_v.m_dEpsSTop; }
+    double GetEpsSBottom() const override { return m_v.m_dEpsSBottom; }
+    double GetEpsCTop() const override { return m_v.m_dEpsCTop; }
+    double GetEpsCBottom() const override { return m_v.m_dEpsCBottom; }
+    double GetLeverArm() const override { return m_v.m_dLeverArm; }
+    double GetSigCTop() const override { return m_v.m_dSigCTop; }
+    double GetSigCBottom() const override { return m_v.m_dSigCBottom; }
+    double GetSigSTop() const override { return m_v.m_dSigSTop; }
+    double GetSigSBottom() const override { return m_v.m_dSigSBottom; }
+    double GetXMinusH() const override { return m_v.m_dXMinusH; }
+    double GetX() const override { return m_v.m_dX; }
+    double GetBeta() const override { return m_v.m_dBeta; }
+    int GetBendingCase() const override { return m_v.m_nBendingCase; }
+    int GetShearCase() const override { return m_v.m_nShearCase; }
+    int GetBendingExtreme() const override { return m_v.m_nBendingExtreme; }
+    int GetShearExtreme() const override { return m_v.m_nShearExtreme; }
 
-    void SetStateMN(const int& v) { m_stateMN = v; }
-    void SetStateQ(const int& v) { m_stateQ = v; }
-    void SetM(double v) { m_m = v; }
-    void SetN(double v) { m_n = v; }
-    void SetQ(double v) { m_q = v; }
-    void SetVRdc(double v) { m_vRdc = v; }
-    void SetAsTop(double v) { m_asTop = v; }
-    void SetAsBottom(double v) { m_asBottom = v; }
-    void SetShearAddAsTop(double v) { m_addAsTop = v; }
-    void SetShearAddAsBottom(double v) { m_addAsBottom = v; }
-    void SetMinAsTop(double v) { m_minAsTop = v; }
-    void SetMaxAsTop(double v) { m_maxAsTop = v; }
-    void SetMinAsBottom(double v) { m_minAsBottom = v; }
-    void SetMaxAsBottom(double v) { m_maxAsBottom = v; }
-    void SetAsShear(double v) { m_asShear = v; }
-    void SetMinAsShear(double v) { m_minAsShear = v; }
-    void SetAv(double v) { m_av = v; }
-    void SetShiftTop(double v) { m_shiftTop = v; }
-    void SetShiftBottom(double v) { m_shiftBottom = v; }
-    void SetMaxSpacing(double v) { m_maxSpacing = v; }
-    void SetEpsSTop(double v) { m_epsSTop = v; }
-    void SetEpsSBottom(double v) { m_epsSBottom = v; }
-    void SetEpsCTop(double v) { m_epsCTop = v; }
-    void SetEpsCBottom(double v) { m_epsCBottom = v; }
-    void SetLeverArm(double v) { m_leverArm = v; }
-    void SetSigCTop(double v) { m_sigCTop = v; }
-    void SetSigCBottom(double v) { m_sigCBottom = v; }
-    void SetSigSTop(double v) { m_sigSTop = v; }
-    void SetSigSBottom(double v) { m_sigSBottom = v; }
-    void SetXMinusH(double v) { m_xMinusH = v; }
-    void SetX(double v) { m_x = v; }
-    void SetBeta(double v) { m_beta = v; }
-    void SetBendingCase(int v) { m_bendingCase = v; }
-    void SetShearCase(int v) { m_shearCase = v; }
-    void SetBendingExtreme(int v) { m_bendingExtreme = v; }
-    void SetShearExtreme(int v) { m_shearExtreme = v; }
+    void SetStateMN(const int& v) { m_v.m_nStateMN = v; }
+    void SetStateQ(const int& v) { m_v.m_nStateQ = v; }
+    void SetM(double v) { m_v.m_dM = v; }
+    void SetN(double v) { m_v.m_dN = v; }
+    void SetQ(double v) { m_v.m_dQ = v; }
+    void SetVRdc(double v) { m_v.m_dVRdc = v; }
+    void SetAsTop(double v) { m_v.m_dAsTop = v; }
+    void SetAsBottom(double v) { m_v.m_dAsBottom = v; }
+    void SetShearAddAsTop(double v) { m_v.m_dShearAddAsTop = v; }
+    void SetShearAddAsBottom(double v) { m_v.m_dShearAddAsBottom = v; }
+    void SetMinAsTop(double v) { m_v.m_dMinAsTop = v; }
+    void SetMaxAsTop(double v) { m_v.m_dMaxAsTop = v; }
+    void SetMinAsBottom(double v) { m_v.m_dMinAsBottom = v; }
+    void SetMaxAsBottom(double v) { m_v.m_dMaxAsBottom = v; }
+    void SetAsShear(double v) { m_v.m_dAsShear = v; }
+    void SetMinAsShear(double v) { m_v.m_dMinAsShear = v; }
+    void SetAv(double v) { m_v.m_dAv = v; }
+    void SetShiftTop(double v) { m_v.m_dShiftTop = v; }
+    void SetShiftBottom(double v) { m_v.m_dShiftBottom = v; }
+    void SetMaxSpacing(double v) { m_v.m_dMaxSpacing = v; }
+    void SetEpsSTop(double v) { m_v.m_dEpsSTop = v; }
+    void SetEpsSBottom(double v) { m_v.m_dEpsSBottom = v; }
+    void SetEpsCTop(double v) { m_v.m_dEpsCTop = v; }
+    void SetEpsCBottom(double v) { m_v.m_dEpsCBottom = v; }
+    void SetLeverArm(double v) { m_v.m_dLeverArm = v; }
+    void SetSigCTop(double v) { m_v.m_dSigCTop = v; }
+    void SetSigCBottom(double v) { m_v.m_dSigCBottom = v; }
+    void SetSigSTop(double v) { m_v.m_dSigSTop = v; }
+    void SetSigSBottom(double v) { m_v.m_dSigSBottom = v; }
+    void SetXMinusH(double v) { m_v.m_dXMinusH = v; }
+    void SetX(double v) { m_v.m_dX = v; }
+    void SetBeta(double v) { m_v.m_dBeta = v; }
+    void SetBendingCase(int v) { m_v.m_nBendingCase = v; }
+    void SetShearCase(int v) { m_v.m_nShearCase = v; }
+    void SetBendingExtreme(int v) { m_v.m_nBendingExtreme = v; }
+    void SetShearExtreme(int v) { m_v.m_nShearExtreme = v; }
+
+    COENB4200DesignValues& Values() { return m_v; }
+    const COENB4200DesignValues& Values() const { return m_v; }
 
 private:
-    int m_stateMN = kOenBendSampleNotYet;
-    int m_stateQ = kOenShearNotYet;
-    double m_m = 0, m_n = 0, m_q = 0, m_vRdc = 0;
-    double m_asTop = 0, m_asBottom = 0, m_addAsTop = 0, m_addAsBottom = 0;
-    double m_minAsTop = 0, m_maxAsTop = 0, m_minAsBottom = 0, m_maxAsBottom = 0;
-    double m_asShear = 0, m_minAsShear = 0, m_av = 0, m_shiftTop = 0, m_shiftBottom = 0, m_maxSpacing = 0;
-    double m_epsSTop = 0, m_epsSBottom = 0, m_epsCTop = 0, m_epsCBottom = 0, m_leverArm = 0;
-    double m_sigCTop = 0, m_sigCBottom = 0, m_sigSTop = 0, m_sigSBottom = 0, m_xMinusH = 0;
-    double m_x = 0, m_beta = 0;
-    int m_bendingCase = 0, m_shearCase = 0, m_bendingExtreme = 0, m_shearExtreme = 0;
+    COENB4200DesignValues m_v;
 };
 
 using COENB4200SampleR1 = COENB4200SampleT<IQOENB4200SampleR1>;
@@ -112,104 +108,93 @@ public:
 
     void Init()
     {
-        *this = COENB4200BuckleT(Fresh{});
-        m_stateMN = kOenBendBuckleNotYet;
-        m_stateQ = kOenShearNotYet;
+        m_v = COENB4200DesignValues{};
+        m_v.m_nStateMN = kOenBendBuckleNotYet;
+        m_v.m_nStateQ = kOenShearNotYet;
     }
 
-    int GetStateMN() const override { return m_stateMN; }
-    int GetStateQ() const override { return m_stateQ; }
-    double GetM() const override { return m_m; }
-    double GetN() const override { return m_n; }
-    double GetQ() const override { return m_q; }
-    double GetVRdc() const override { return m_vRdc; }
-    double GetAsTop() const override { return m_asTop; }
-    double GetAsBottom() const override { return m_asBottom; }
-    double GetShearAddAsTop() const override { return m_addAsTop; }
-    double GetShearAddAsBottom() const override { return m_addAsBottom; }
-    double GetMinAsTop() const override { return m_minAsTop; }
-    double GetMaxAsTop() const override { return m_maxAsTop; }
-    double GetMinAsBottom() const override { return m_minAsBottom; }
-    double GetMaxAsBottom() const override { return m_maxAsBottom; }
-    double GetAsShear() const override { return m_asShear; }
-    double GetMinAsShear() const override { return m_minAsShear; }
-    double GetAv() const override { return m_av; }
-    double GetMaxSpacing() const override { return m_maxSpacing; }
-    double GetEpsSTop() const override { return m_epsSTop; }
-    double GetEpsSBottom() const override { return m_epsSBottom; }
-    double GetEpsCTop() const override { return m_epsCTop; }
-    double GetEpsCBottom() const override { return m_epsCBottom; }
-    double GetLeverArm() const override { return m_leverArm; }
-    double GetSigCTop() const override { return m_sigCTop; }
-    double GetSigCBottom() const override { return m_sigCBottom; }
-    double GetSigSTop() const override { return m_sigSTop; }
-    double GetSigSBottom() const override { return m_sigSBottom; }
-    double GetXMinusH() const override { return m_xMinusH; }
+    int GetStateMN() const override { return m_v.m_nStateMN; }
+    int GetStateQ() const override { return m_v.m_nStateQ; }
+    double GetM() const override { return m_v.m_dM; }
+    double GetN() const override { return m_v.m_dN; }
+    double GetQ() const override { return m_v.m_dQ; }
+    double GetVRdc() const override { return m_v.m_dVRdc; }
+    double GetAsTop() const override { return m_v.m_dAsTop; }
+    double GetAsBottom() const override { return m_v.m_dAsBottom; }
+    double GetShearAddAsTop() const override { return m_v.m_dShearAddAsTop; }
+    double GetShearAddAsBottom() const override { return m_v.m_dShearAddAsBottom; }
+    double GetMinAsTop() const override { return m_v.m_dMinAsTop; }
+    double GetMaxAsTop() const override { return m_v.m_dMaxAsTop; }
+    double GetMinAsBottom() const override { return m_v.m_dMinAsBottom; }
+    double GetMaxAsBottom() const override { return m_v.m_dMaxAsBottom; }
+    double GetAsShear() const override { return m_v.m_dAsShear; }
+    double GetMinAsShear() const override { return m_v.m_dMinAsShear; }
+    double GetAv() const override { return m_v.m_dAv; }
+    double GetMaxSpacing() const override { return m_v.m_dMaxSpacing; }
+    double GetEpsSTop() const override { return m_v.m_dEpsSTop; }
+    double GetEpsSBottom() const override { return m_v.m_dEpsSBottom; }
+    double GetEpsCTop() const override { return m_v.m_dEpsCTop; }
+    double GetEpsCBottom() const override { return m_v.m_dEpsCBottom; }
+    double GetLeverArm() const override { return m_v.m_dLeverArm; }
+    double GetSigCTop() const override { return m_v.m_dSigCTop; }
+    double GetSigCBottom() const override { return m_v.m_dSigCBottom; }
+    double GetSigSTop() const override { return m_v.m_dSigSTop; }
+    double GetSigSBottom() const override { return m_v.m_dSigSBottom; }
+    double GetXMinusH() const override { return m_v.m_dXMinusH; }
+    double GetBeta() const override { return m_v.m_dBeta; }
+    double GetE0() const override { return m_v.m_dE0; }
+    double GetE2() const override { return m_v.m_dE2; }
+    double GetEa() const override { return m_v.m_dEa; }
+    double GetETot() const override { return m_v.m_dETot; }
+    double GetOmegaTot() const override { return m_v.m_dOmegaTot; }
+    int GetGoverningExtremeY() const override { return m_v.m_nGoverningExtremeY; }
+    int GetGoverningExtremeZ() const override { return m_v.m_nGoverningExtremeZ; }
+    int GetShearExtreme() const override { return m_v.m_nShearExtreme; }
     double GetSpareValue() const override { return 0.0; }
-    double GetBeta() const override { return m_beta; }
-    double GetE0() const override { return m_e0; }
-    double GetE2() const override { return m_e2; }
-    double GetEa() const override { return m_ea; }
-    double GetETot() const override { return m_eTot; }
-    double GetOmegaTot() const override { return m_omegaTot; }
-    int GetGoverningExtremeY() const override { return m_extremeY; }
-    int GetGoverningExtremeZ() const override { return m_extremeZ; }
-    int GetShearExtreme() const override { return m_shearExtreme; }
 
-    void SetStateMN(const int& v) { m_stateMN = v; }
-    void SetStateQ(const int& v) { m_stateQ = v; }
-    void SetM(double v) { m_m = v; }
-    void SetN(double v) { m_n = v; }
-    void SetQ(double v) { m_q = v; }
-    void SetVRdc(double v) { m_vRdc = v; }
-    void SetAsTop(double v) { m_asTop = v; }
-    void SetAsBottom(double v) { m_asBottom = v; }
-    void SetShearAddAsTop(double v) { m_addAsTop = v; }
-    void SetShearAddAsBottom(double v) { m_addAsBottom = v; }
-    void SetMinAsTop(double v) { m_minAsTop = v; }
-    void SetMaxAsTop(double v) { m_maxAsTop = v; }
-    void SetMinAsBottom(double v) { m_minAsBottom = v; }
-    void SetMaxAsBottom(double v) { m_maxAsBottom = v; }
-    void SetAsShear(double v) { m_asShear = v; }
-    void SetMinAsShear(double v) { m_minAsShear = v; }
-    void SetAv(double v) { m_av = v; }
-    void SetMaxSpacing(double v) { m_maxSpacing = v; }
-    void SetEpsSTop(double v) { m_epsSTop = v; }
-    void SetEpsSBottom(double v) { m_epsSBottom = v; }
-    void SetEpsCTop(double v) { m_epsCTop = v; }
-    void SetEpsCBottom(double v) { m_epsCBottom = v; }
-    void SetLeverArm(double v) { m_leverArm = v; }
-    void SetSigCTop(double v) { m_sigCTop = v; }
-    void SetSigCBottom(double v) { m_sigCBottom = v; }
-    void SetSigSTop(double v) { m_sigSTop = v; }
-    void SetSigSBottom(double v) { m_sigSBottom = v; }
-    void SetXMinusH(double v) { m_xMinusH = v; }
-    void SetBeta(double v) { m_beta = v; }
-    void SetE0(double v) { m_e0 = v; }
-    void SetE2(double v) { m_e2 = v; }
-    void SetEa(double v) { m_ea = v; }
-    void SetETot(double v) { m_eTot = v; }
-    void SetOmegaTot(double v) { m_omegaTot = v; }
-    void SetGoverningExtremeY(int v) { m_extremeY = v; }
-    void SetGoverningExtremeZ(int v) { m_extremeZ = v; }
-    void SetShearExtreme(int v) { m_shearExtreme = v; }
+    void SetStateMN(const int& v) { m_v.m_nStateMN = v; }
+    void SetStateQ(const int& v) { m_v.m_nStateQ = v; }
+    void SetM(double v) { m_v.m_dM = v; }
+    void SetN(double v) { m_v.m_dN = v; }
+    void SetQ(double v) { m_v.m_dQ = v; }
+    void SetVRdc(double v) { m_v.m_dVRdc = v; }
+    void SetAsTop(double v) { m_v.m_dAsTop = v; }
+    void SetAsBottom(double v) { m_v.m_dAsBottom = v; }
+    void SetShearAddAsTop(double v) { m_v.m_dShearAddAsTop = v; }
+    void SetShearAddAsBottom(double v) { m_v.m_dShearAddAsBottom = v; }
+    void SetMinAsTop(double v) { m_v.m_dMinAsTop = v; }
+    void SetMaxAsTop(double v) { m_v.m_dMaxAsTop = v; }
+    void SetMinAsBottom(double v) { m_v.m_dMinAsBottom = v; }
+    void SetMaxAsBottom(double v) { m_v.m_dMaxAsBottom = v; }
+    void SetAsShear(double v) { m_v.m_dAsShear = v; }
+    void SetMinAsShear(double v) { m_v.m_dMinAsShear = v; }
+    void SetAv(double v) { m_v.m_dAv = v; }
+    void SetMaxSpacing(double v) { m_v.m_dMaxSpacing = v; }
+    void SetEpsSTop(double v) { m_v.m_dEpsSTop = v; }
+    void SetEpsSBottom(double v) { m_v.m_dEpsSBottom = v; }
+    void SetEpsCTop(double v) { m_v.m_dEpsCTop = v; }
+    void SetEpsCBottom(double v) { m_v.m_dEpsCBottom = v; }
+    void SetLeverArm(double v) { m_v.m_dLeverArm = v; }
+    void SetSigCTop(double v) { m_v.m_dSigCTop = v; }
+    void SetSigCBottom(double v) { m_v.m_dSigCBottom = v; }
+    void SetSigSTop(double v) { m_v.m_dSigSTop = v; }
+    void SetSigSBottom(double v) { m_v.m_dSigSBottom = v; }
+    void SetXMinusH(double v) { m_v.m_dXMinusH = v; }
+    void SetBeta(double v) { m_v.m_dBeta = v; }
+    void SetE0(double v) { m_v.m_dE0 = v; }
+    void SetE2(double v) { m_v.m_dE2 = v; }
+    void SetEa(double v) { m_v.m_dEa = v; }
+    void SetETot(double v) { m_v.m_dETot = v; }
+    void SetOmegaTot(double v) { m_v.m_dOmegaTot = v; }
+    void SetGoverningExtremeY(int v) { m_v.m_nGoverningExtremeY = v; }
+    void SetGoverningExtremeZ(int v) { m_v.m_nGoverningExtremeZ = v; }
+    void SetShearExtreme(int v) { m_v.m_nShearExtreme = v; }
+
+    COENB4200DesignValues& Values() { return m_v; }
+    const COENB4200DesignValues& Values() const { return m_v; }
 
 private:
-    struct Fresh
-    {
-    };
-    explicit COENB4200BuckleT(Fresh) {}
-
-    int m_stateMN = 0;
-    int m_stateQ = 0;
-    double m_m = 0, m_n = 0, m_q = 0, m_vRdc = 0;
-    double m_asTop = 0, m_asBottom = 0, m_addAsTop = 0, m_addAsBottom = 0;
-    double m_minAsTop = 0, m_maxAsTop = 0, m_minAsBottom = 0, m_maxAsBottom = 0;
-    double m_asShear = 0, m_minAsShear = 0, m_av = 0, m_maxSpacing = 0;
-    double m_epsSTop = 0, m_epsSBottom = 0, m_epsCTop = 0, m_epsCBottom = 0, m_leverArm = 0;
-    double m_sigCTop = 0, m_sigCBottom = 0, m_sigSTop = 0, m_sigSBottom = 0, m_xMinusH = 0;
-    double m_beta = 0, m_e0 = 0, m_e2 = 0, m_ea = 0, m_eTot = 0, m_omegaTot = 0;
-    int m_extremeY = 0, m_extremeZ = 0, m_shearExtreme = 0;
+    COENB4200DesignValues m_v;
 };
 
 using COENB4200BuckleR1 = COENB4200BuckleT<IQOENB4200BuckleR1>;
