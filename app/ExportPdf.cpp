@@ -4,6 +4,7 @@
 #include "calc/FirstOrderAnalyses.h"
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
@@ -164,6 +165,7 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     static CFirstOrderAnalyses analyses;
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
+    RegisterOENB4200Design();
     CCollectingUiServices collector;
     CUiServicesScope scope(collector);
     QStringList problems;

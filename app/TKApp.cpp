@@ -9,6 +9,7 @@
 #include "database/TkDatabase.h"
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/DialogHelp.h"
@@ -340,6 +341,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
 
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
+    RegisterOENB4200Design();
     static CPrintOptionsSheetRunner printOptionsSheet;
     RegisterPrintOptionsSheet(&printOptionsSheet);
     SelectLanguage();
