@@ -233,6 +233,8 @@ public:
     bool ConcreteSuffices() const { return m_bConcreteSuffices; }
     bool HasNegativeAs() const { return m_bNegativeAs; }
     int GetLastPasses() const { return m_nPasses; }
+    // Equilibrium passes of all solvers since construction.
+    long long GetTotalPasses() const { return m_nTotalPasses; }
     double GetE0() const { return m_dE0; }
     double GetEa() const { return m_dEa; }
     double GetE2() const { return m_dE2; }
@@ -276,6 +278,7 @@ protected:
     bool m_bTwoLayers = false, m_bCompReinf = false, m_bNegativeAs = false,
          m_bConcreteSuffices = false;
     int m_nPasses = 0;
+    long long m_nTotalPasses = 0;
 
     // Limits (cm2, working orientation).
     double m_dMinAsTop = 0.0, m_dMaxAsTop = 0.0, m_dMinAsBottom = 0.0, m_dMaxAsBottom = 0.0;
@@ -302,7 +305,6 @@ private:
                            int extreme);
     void CalcReinforcementLimitsBoth(double h, const CPolygon& poly, COENB4200DesignValues& top,
                                      COENB4200DesignValues& bottom);
-    void ApplyLimitRule(int rule, double N);
     bool BucklingCombination(CPolygon& work, double M, double N);
     void NewBucklingAreas(double& asTop, double& asBottom) const;
     void TakeBuckling(double h, const CPolygon& poly, COENB4200DesignValues& v, double M,
