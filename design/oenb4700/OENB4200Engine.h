@@ -98,6 +98,9 @@ public:
     // Section values of the polygon into crs and the working state; returns
     // the centroid height above the bottom edge.
     double CalcSectionValues(SCrs& crs);
+    // The same on the one section built; raises the invalid-argument
+    // exception when none is built.
+    double CalcSectionValues();
     static void CopyPolygon(const CPolygon& in, CPolygon& out);
     void CopySectionPolygon(const SCrs& crs, CPolygon& out) const;
     static void MirrorPolygon(double h, CPolygon& poly);
