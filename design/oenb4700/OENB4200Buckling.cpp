@@ -32,17 +32,27 @@ double COENB4200Engine::CalcE2(double h, double omega, double N) const
     return CalcK1() * k2 * 230 * (m_dFyd / m_dEs) * h * (lambda / 100) * (lambda / 100);
 }
 
+double COENB4200Engine::CalcE2Initial(double h) const
+{
+    const double lambda = m_bAxisZ ? m_dLambdaZ : m_dLambdaY;
+    return CalcK1() * 230 * (m_dFyd / m_dEs) * h * (lambda / 100) * (lambda / 100);
+}
+
+double COENB4200Engine::CalcImperfection() const
+{
+    return (m_bAxisZ ? m_dBucklingLengthZ : m_dBucklingLengthY) * 0.5 / 200;
+}
+
 bool COENB4200Engine::DesignEccentricities(double h, const CPolygon& poly, double M, double N)
 {
     const double lambda = m_bAxisZ ? m_dLambdaZ : m_dLambdaY;
-    const double l0 = m_bAxisZ ? m_dBucklingLengthZ : m_dBucklingLengthY;
     const double aN = std::fabs(N);
-    m_dE0 = std::fabs(M / N);
+    m_dE0 = CalcE0(M, N);
     m_dE2 = m_dETot = m_dEa = m_dOmega = 0.0;
     m_bSlender = false;
     const double nuU = aN / (m_dA * m_dFcd);
     m_bSlender = lambda > 25 && lambda > 15 / std::sqrt(nuU);
-    m_dEa = l0 * 0.5 / 200;
+    m_dEa = CalcImperfection();
     const double emin = h / 10;
     auto total = [&]() {
         const double sum = m_dEa + m_dE0 + m_dE2;
@@ -69,8 +79,7 @@ bool COENB4200Engine::DesignEccentricities(double h, const CPolygon& poly, doubl
     }
 
     double omegaPrev = 0.0;
-    // K2 = 1 at the start.
-    m_dE2 = CalcK1() * 230 * (m_dFyd / m_dEs) * h * (lambda / 100) * (lambda / 100);
+    m_dE2 = CalcE2Initial(h);
     m_dETot = total();
     if (design())
     {
@@ -303,7 +312,9 @@ void COENB4200Engine::DesignBucklingY(CPolygon& work, COENB4200DesignValues& buc
         double newT = 0.0, newB = 0.0;
         NewBucklingAreas(newT, newB);
         const double heldT = buckle.m_dAsTop, heldB = buckle.m_dAsBottom;
-        if (newT + kT > heldT || newB + kT > heldB)
+        // A circle's demand is its total, held as the bottom area.
+        const bool more = IsCircle() ? newB + kT > heldB : newT + kT > heldT || newB + kT > heldB;
+        if (more)
         {
             // The combination needing more on a face shows its state; each
             // face keeps the largest demand of all combinations.

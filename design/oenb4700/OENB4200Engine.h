@@ -19,6 +19,7 @@
 
 #include "design/oenb4700/OENB4200Values.h"
 
+#include <cmath>
 #include <vector>
 
 class IQMember;
@@ -197,6 +198,9 @@ public:
     bool DesignEccentricities(double h, const CPolygon& poly, double M, double N);
     bool DesignCompressionForces(double h, const CPolygon& poly, double M, double N);
     double CalcE2(double h, double omega, double N) const;  // with K2 from omega
+    double CalcE2Initial(double h) const;                    // K2 = 1
+    double CalcImperfection() const;                         // ea = l0 / 400
+    static double CalcE0(double M, double N) { return std::fabs(M / N); }
     double CalcK1() const;
     void WriteBucklingResults(double h, COENB4200DesignValues& v);
     static void ClearBucklingResults(COENB4200DesignValues& v);
@@ -299,6 +303,7 @@ protected:
 private:
     double EpsYd() const { return m_dFyd / m_dEs; }
     double CentricSteelStress() const;
+    bool CompressionAtTopPossible(double M, double N) const;
     bool CompressionBranch(double h, const CPolygon& poly, double M, double N, bool forBuckling);
     bool TryRegion3Symmetric(double h, const CPolygon& poly, double M, double N);
     bool AcceptConcreteSuffices(double h, const CPolygon& poly, double M, double N);

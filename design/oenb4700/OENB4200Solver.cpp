@@ -241,6 +241,14 @@ bool ForceTest(double Nint, double N)
 }
 }  // namespace
 
+bool COENB4200Engine::CompressionAtTopPossible(double M, double N) const
+{
+    // One tension layer with concrete compressed at the top balances only a
+    // moment about that layer that compresses the top; an eccentric tension
+    // between the layers needs steel in both (region 1).
+    return M - (m_dZs - m_dEdgeBottom) * N > kT;
+}
+
 bool COENB4200Engine::SolveRegion5(double h, const CPolygon& poly, double M, double N)
 {
     const double d2 = m_dEdgeBottom;
@@ -317,6 +325,12 @@ bool COENB4200Engine::SolveRegion3(double h, const CPolygon& poly, double M, dou
     m_bNegativeAs = false;
     double Mc = 0.0, Fc = 0.0;
     const double Ms = std::fabs(M - (zs - d2) * N);
+    if (!CompressionAtTopPossible(M, N))
+    {
+        m_dAsTop = m_dAsBottom = 0.0;
+        m_bTwoLayers = false;
+        return false;
+    }
     if (NeedsCompressionReinforcement(h, poly, M, N, Mc, Fc))
     {
         const double xh = m_dXMinusH, z = m_dLeverArm;
@@ -396,6 +410,12 @@ bool COENB4200Engine::SolveRegion2(double h, const CPolygon& poly, double M, dou
         return ok;
     }
     const double Ms = std::fabs(M - (zs - d2) * N);
+    if (!CompressionAtTopPossible(M, N))
+    {
+        m_dAsTop = m_dAsBottom = 0.0;
+        m_bTwoLayers = false;
+        return false;
+    }
     const bool ok = Bisect(kEpsCu, 0.0, kEpsCu / 2, m_nPasses, [&](double v, bool& lo) {
         setStrains(v);
         double Mc = 0.0, Fc = 0.0;
@@ -465,6 +485,9 @@ bool COENB4200Engine::SolveRegion1(double h, const CPolygon& poly, double M, dou
             m_dAsTop = m_dAsBottom = As;
             m_dLeverArm = h - d1 - d2;
             Nint = S1 * As - Fc;
+            // The area grows as the strains even out, and with it the force.
+            lo = Nint > N;
+            return ForceTest(Nint, N);
         }
         else
         {
