@@ -19,6 +19,7 @@
 
 #include "design/oenb4700/OENB4200Values.h"
 
+#include <cmath>
 #include <vector>
 
 class IQMember;
@@ -98,6 +99,9 @@ public:
     // Section values of the polygon into crs and the working state; returns
     // the centroid height above the bottom edge.
     double CalcSectionValues(SCrs& crs);
+    // The same on the one section built; raises the invalid-argument
+    // exception when none is built.
+    double CalcSectionValues();
     static void CopyPolygon(const CPolygon& in, CPolygon& out);
     void CopySectionPolygon(const SCrs& crs, CPolygon& out) const;
     static void MirrorPolygon(double h, CPolygon& poly);
@@ -194,6 +198,9 @@ public:
     bool DesignEccentricities(double h, const CPolygon& poly, double M, double N);
     bool DesignCompressionForces(double h, const CPolygon& poly, double M, double N);
     double CalcE2(double h, double omega, double N) const;  // with K2 from omega
+    double CalcE2Initial(double h) const;                    // K2 = 1
+    double CalcImperfection() const;                         // ea = l0 / 400
+    static double CalcE0(double M, double N) { return std::fabs(M / N); }
     double CalcK1() const;
     void WriteBucklingResults(double h, COENB4200DesignValues& v);
     static void ClearBucklingResults(COENB4200DesignValues& v);
@@ -233,6 +240,8 @@ public:
     bool ConcreteSuffices() const { return m_bConcreteSuffices; }
     bool HasNegativeAs() const { return m_bNegativeAs; }
     int GetLastPasses() const { return m_nPasses; }
+    // Equilibrium passes of all solvers since construction.
+    long long GetTotalPasses() const { return m_nTotalPasses; }
     double GetE0() const { return m_dE0; }
     double GetEa() const { return m_dEa; }
     double GetE2() const { return m_dE2; }
@@ -276,6 +285,7 @@ protected:
     bool m_bTwoLayers = false, m_bCompReinf = false, m_bNegativeAs = false,
          m_bConcreteSuffices = false;
     int m_nPasses = 0;
+    long long m_nTotalPasses = 0;
 
     // Limits (cm2, working orientation).
     double m_dMinAsTop = 0.0, m_dMaxAsTop = 0.0, m_dMinAsBottom = 0.0, m_dMaxAsBottom = 0.0;
@@ -293,6 +303,7 @@ protected:
 private:
     double EpsYd() const { return m_dFyd / m_dEs; }
     double CentricSteelStress() const;
+    bool CompressionAtTopPossible(double M, double N) const;
     bool CompressionBranch(double h, const CPolygon& poly, double M, double N, bool forBuckling);
     bool TryRegion3Symmetric(double h, const CPolygon& poly, double M, double N);
     bool AcceptConcreteSuffices(double h, const CPolygon& poly, double M, double N);
@@ -302,7 +313,6 @@ private:
                            int extreme);
     void CalcReinforcementLimitsBoth(double h, const CPolygon& poly, COENB4200DesignValues& top,
                                      COENB4200DesignValues& bottom);
-    void ApplyLimitRule(int rule, double N);
     bool BucklingCombination(CPolygon& work, double M, double N);
     void NewBucklingAreas(double& asTop, double& asBottom) const;
     void TakeBuckling(double h, const CPolygon& poly, COENB4200DesignValues& v, double M,

@@ -9,6 +9,7 @@
 #include "model/IQOENB4200MProp.h"
 #include "model/Material.h"
 #include "numerics/Compare.h"
+#include "platform/core/Exception.h"
 
 #include <cmath>
 
@@ -174,6 +175,13 @@ double COENB4200Engine::CalcSectionValues(SCrs& crs)
     m_dK1 = crs.k1;
     m_dK2 = crs.k2;
     return crs.zs;
+}
+
+double COENB4200Engine::CalcSectionValues()
+{
+    if (m_aSections.empty())
+        AfxThrowInvalidArgException();
+    return CalcSectionValues(m_aSections[0]);
 }
 
 void COENB4200Engine::CopyPolygon(const CPolygon& in, CPolygon& out)

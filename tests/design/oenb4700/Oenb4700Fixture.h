@@ -30,7 +30,7 @@ public:
     {
         engine.Prepare(data, input);
         engine.BuildSection();
-        engine.CalcSectionValues(const_cast<COENB4200Engine::SCrs&>(engine.GetSection()));
+        engine.CalcSectionValues();
         return engine;
     }
 
