@@ -111,3 +111,21 @@ TEST(OENB4200Results, SetsCreateOnDemandAndCheckTheIndex)
     set.SetStamp(owner);
     EXPECT_TRUE(set.GetStamp().IsEqual(owner));
 }
+
+// The catalogue's T sections, round bars and flat bars carry every value
+// the concrete design needs, at 0 and 180 degrees.
+#include "design/oenb4700/CalcOENB4200Steps.h"
+#include "tests/design/din18800/DinFixture.h"
+
+TEST(OENB4200Sections, CatalogueKindsCarryTheirValues)
+{
+    dintest::CBareSystem sys;
+    const std::pair<const char*, const char*> profiles[] = {
+        {"IPET", "  80"}, {"HEBT", " 300"}, {"Rundstahl", " 10"}, {"Flachstahl", " 20x5"}};
+    for (const auto& [klasse, name] : profiles)
+        for (double angle : {0.0, std::acos(-1.0)})
+        {
+            auto cs = dintest::CatalogueSection(&sys, 0, klasse, name, angle);
+            EXPECT_TRUE(CCalcOENB4200Steps::HasSectionValues(*cs)) << klasse << name << " at " << angle;
+        }
+}
