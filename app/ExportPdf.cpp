@@ -5,6 +5,7 @@
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
 #include "design/oenb4100/OENB4100Design.h"
+#include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
@@ -166,6 +167,7 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
     RegisterOENB4100Design();
+    RegisterOENB4200Design();
     CCollectingUiServices collector;
     CUiServicesScope scope(collector);
     QStringList problems;

@@ -10,6 +10,7 @@
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
 #include "design/oenb4100/OENB4100Design.h"
+#include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
 #include "dialogs/CS_Dlg.h"
 #include "dialogs/DialogHelp.h"
@@ -342,6 +343,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
     RegisterOENB4100Design();
+    RegisterOENB4200Design();
     static CPrintOptionsSheetRunner printOptionsSheet;
     RegisterPrintOptionsSheet(&printOptionsSheet);
     SelectLanguage();

@@ -12,6 +12,7 @@
 #include "design/din18800/IQDin18800MR1.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "design/oenb4100/OENB4100Protocol.h"
+#include "design/oenb4700/IQOENB4200Results.h"
 #include "dialogs/ProtocolRichEdit.h"
 #include "document/PrintOptions.h"
 #include "document/TKDoc.h"
@@ -21,6 +22,7 @@
 #include "model/IQMaterial.h"
 #include "model/Material.h"
 #include "model/IQMember.h"
+#include "model/IQOENB4200MProp.h"
 #include "model/IQSystem.h"
 #include "platform/core/UiServices.h"
 #include "platform/ui/RichEdit.h"
@@ -60,6 +62,23 @@ bool IsConcrete(IQMember* member)
 {
     const CMaterial* material = member ? member->GetMaterial() : nullptr;
     return material && material->GetNormClass() == CString("OeNORM") && material->GetNormName() == CString("B4700");
+}
+
+// Raises the maxima to the largest longitudinal (either face) and shear
+// reinforcement of member i's concrete result; a result that was not
+// designed (status other than 0) adds nothing.
+void ConcreteMaxima(IQLoadCase& loadCase, IQMember& member, int i, double& longMax, double& shearMax)
+{
+    auto raise = [&](const auto* r) {
+        if (!r || r->GetStatus() != 0)
+            return;
+        longMax = std::max({longMax, r->GetMaxAsTop(), r->GetMaxAsBottom()});
+        shearMax = std::max(shearMax, r->GetMaxAsShear());
+    };
+    if (member.GetOENB4200MProp()->GetTheoryOrder() == 1)
+        raise(loadCase.GetOENB4200MR2(i));
+    else
+        raise(loadCase.GetOENB4200MR1(i));
 }
 
 // The pieces of what the rich edit control holds.
@@ -314,11 +333,18 @@ bool CTKGrView::PrintDesignGraphic(CTKGrConsts* consts, IQLoadCase* loadCase)
     if (layout.perRow == 0)
         return true;
 
-    // Largest reinforcement of the concrete members' results; their design
-    // results are not available yet, so both maxima stay 0 and the scales
-    // take their automatic values.
-    const double longMax = 0.0;
-    const double shearMax = 0.0;
+    // Largest reinforcement of the concrete members' designed results, in
+    // the theory order each member is designed in; they size the two
+    // reinforcement scales.
+    double longMax = 0.0;
+    double shearMax = 0.0;
+    for (int i = 0; i < members; ++i)
+    {
+        IQMember* member = system->GetMember(i);
+        if (!member || (o.m_nGraphicRange == 1 && !member->GetSelected()) || !IsConcrete(member))
+            continue;
+        ConcreteMaxima(*loadCase, *member, i, longMax, shearMax);
+    }
     const double longScale = PrScaleByMode(PrAutomaticScale(longMax, 1e-20, 0.01), o.m_nScaleModeAsl, o.m_nScaleAsl, true);
     const double shearScale =
         PrScaleByMode(PrAutomaticScale(shearMax, 1e-20, 0.01), o.m_nScaleModeAsw, o.m_nScaleAsw, true);

@@ -62,6 +62,9 @@ class IQMemberRS;
 class IQLoadCaseRDyn;
 class IQMemberRDyn;
 class IQDrawGrid;
+class IQOENB4200MR1;
+class IQOENB4200MR2;
+struct SConcreteDrawing;
 class IQRubberBandSource;
 
 // out = the point at distance d from a towards b (d may exceed |b - a| or be
@@ -264,6 +267,30 @@ public:
     void DrawSupportEnvelope(CDC* dc, const IQSupport* support, const IQSPSupportR1* result);
     void DrawSupportEnvelopeR2(CDC* dc, const IQSupport* support, const IQSPSupportR2* result);
 
+    // --- reinforced-concrete design results ------------------------------------
+    // The member in a colour that tells whether the design was carried out,
+    // the top and bottom longitudinal reinforcement as diagrams along the
+    // member with their shifted tension lines, the shear reinforcement and
+    // the governing amounts as texts. The diagrams follow
+    // bDesignValues together with bLongitudinalReinforcement or
+    // bShearReinforcement and are drawn only from results whose status is 0.
+    // A group draws the top parts from its top-governing result T and the
+    // bottom parts from its bottom-governing result B.
+    void DrawConcreteResult(CDC* dc, IQMember* member, IQOENB4200MR1* result);
+    void DrawConcreteResultR2(CDC* dc, IQMember* member, IQOENB4200MR2* result);
+    void DrawConcreteGroupResult(CDC* dc, IQMember* member, IQOENB4200MR1* top, IQOENB4200MR1* bottom);
+    void DrawReinforcement(CDC* dc, IQMember* member, IQOENB4200MR1* result);
+    void DrawReinforcement(CDC* dc, IQMember* member, IQOENB4200MR2* result);
+    void DrawReinforcement(CDC* dc, IQMember* member, IQOENB4200MR1* top, IQOENB4200MR1* bottom);
+    void DrawShiftedReinforcement(CDC* dc, IQMember* member, IQOENB4200MR1* result);
+    void DrawShiftedReinforcement(CDC* dc, IQMember* member, IQOENB4200MR2* result);
+    void DrawShiftedReinforcement(CDC* dc, IQMember* member, IQOENB4200MR1* top, IQOENB4200MR1* bottom);
+    void DrawShearReinforcement(CDC* dc, IQMember* member, IQOENB4200MR1* result);
+    void DrawShearReinforcement(CDC* dc, IQMember* member, IQOENB4200MR2* result);
+    void DrawReinforcementLabels(CDC* dc, IQMember* member, IQOENB4200MR1* result);
+    void DrawReinforcementLabels(CDC* dc, IQMember* member, IQOENB4200MR2* result);
+    void DrawReinforcementLabels(CDC* dc, IQMember* member, IQOENB4200MR1* top, IQOENB4200MR1* bottom);
+
 private:
     // What distinguishes the member diagrams of the three theories.
     struct SDiagramTheory;
@@ -280,6 +307,11 @@ private:
     template <class TMode>
     void DrawModeCurve(CDC* dc, IQMember* member, TMode* mode, const CString& maxima, const CString& minima,
                        bool texts);
+    void DrawConcrete(CDC* dc, IQMember* member, const SConcreteDrawing& d);
+    void DrawConcreteLongitudinal(CDC* dc, IQMember* member, const SConcreteDrawing& d);
+    void DrawConcreteShifted(CDC* dc, IQMember* member, const SConcreteDrawing& d);
+    void DrawConcreteShear(CDC* dc, IQMember* member, const SConcreteDrawing& d);
+    void DrawConcreteLabels(CDC* dc, IQMember* member, const SConcreteDrawing& d);
     bool StoreCallArguments(const double* scale, const SDisplayOptions* options, double zoom, BOOL unflipped);
     double SymbolScale() const { return m_scale[scaleSymbol]; }
     // RoundToInt(width * symbol factor).

@@ -15,6 +15,8 @@ class IQDin18800MProp;
 class IQDin18800MR1;
 class IQOENB4100MProp;
 class IQOENB4100MR1;
+class IQOENB4200MR1;
+class IQOENB4200MR2;
 class CLCGroup;
 class IQSPGroupR1;
 class IQSPGroupR2;
@@ -65,6 +67,13 @@ public:
     // Member i's ÖNORM B 4100 design result, designed when outdated; null
     // without a registered design.
     virtual IQOENB4100MR1* GetOENB4100MR1(int /*i*/) { return nullptr; }
+    // Member i's reinforced-concrete design results on the envelope: the
+    // top-governing (…MR1, …MR2) and the bottom-governing (…MR1B, …MR2B)
+    // one, designed together when outdated; null without a registered design.
+    virtual IQOENB4200MR1* GetOENB4200MR1(int /*i*/) { return nullptr; }
+    virtual IQOENB4200MR1* GetOENB4200MR1B(int /*i*/) { return nullptr; }
+    virtual IQOENB4200MR2* GetOENB4200MR2(int /*i*/) { return nullptr; }
+    virtual IQOENB4200MR2* GetOENB4200MR2B(int /*i*/) { return nullptr; }
     // Deep copy of the per-member design input into a fresh group.
     virtual void CopyDesignMProps(CLCGroup& target) const = 0;
     // Appends the group's load-case combinations (loads/Combinations.h);

@@ -23,6 +23,8 @@ class IQDin18800MProp;
 class IQDin18800MR1;
 class IQOENB4100MProp;
 class IQOENB4100MR1;
+class IQOENB4200MR1;
+class IQOENB4200MR2;
 class CLoadCase;
 class IQLoadCaseR1;
 class IQGeneralDesignR1;
@@ -128,6 +130,10 @@ public:
     // Member i's ÖNORM B 4100 design result, designed when outdated; null
     // without a registered design.
     virtual IQOENB4100MR1* GetOENB4100MR1(int /*i*/) { return nullptr; }
+    // Member i's reinforced-concrete design result of first or second
+    // order, designed when outdated; null without a registered design.
+    virtual IQOENB4200MR1* GetOENB4200MR1(int /*i*/) { return nullptr; }
+    virtual IQOENB4200MR2* GetOENB4200MR2(int /*i*/) { return nullptr; }
     // Copies the per-member design input into a load case whose entries are
     // still empty.
     virtual void CopyDesignMProps(CLoadCase& target) const = 0;

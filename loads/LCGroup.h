@@ -8,6 +8,7 @@
 #include "loads/GroupEntryLink.h"
 #include "loads/IQDin18800Design.h"
 #include "loads/IQOENB4100Design.h"
+#include "loads/IQOENB4200Design.h"
 #include "loads/IQLCGroup.h"
 #include "loads/MemberDesignProps.h"
 #include "platform/core/Collections.h"
@@ -56,6 +57,26 @@ public:
     {
         IQDin18800Design* design = GetDin18800Design();
         return design ? design->GetMemberResult(*this, m_din18800R1, i) : nullptr;
+    }
+    IQOENB4200MR1* GetOENB4200MR1(int i) override
+    {
+        IQOENB4200Design* design = GetOENB4200Design();
+        return design ? design->GetMemberResultR1(*this, m_oenb4200, i, false) : nullptr;
+    }
+    IQOENB4200MR1* GetOENB4200MR1B(int i) override
+    {
+        IQOENB4200Design* design = GetOENB4200Design();
+        return design ? design->GetMemberResultR1(*this, m_oenb4200, i, true) : nullptr;
+    }
+    IQOENB4200MR2* GetOENB4200MR2(int i) override
+    {
+        IQOENB4200Design* design = GetOENB4200Design();
+        return design ? design->GetMemberResultR2(*this, m_oenb4200, i, false) : nullptr;
+    }
+    IQOENB4200MR2* GetOENB4200MR2B(int i) override
+    {
+        IQOENB4200Design* design = GetOENB4200Design();
+        return design ? design->GetMemberResultR2(*this, m_oenb4200, i, true) : nullptr;
     }
     bool HasEC3MProp(int i) const { return m_designProps.EC3().Has(i); }
     CEC3MProp* GetEC3MPropAuto(int i) { return m_designProps.EC3().Ensure(i); }
@@ -132,5 +153,6 @@ private:
     CGeneralDesignR1 m_generalDesign;
     std::unique_ptr<CDin18800ResultStore> m_din18800R1;
     std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
+    std::unique_ptr<COENB4200ResultStore> m_oenb4200;
     CLCGroupAnchor m_anchor{this};
 };

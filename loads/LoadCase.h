@@ -7,6 +7,7 @@
 
 #include "loads/IQDin18800Design.h"
 #include "loads/IQOENB4100Design.h"
+#include "loads/IQOENB4200Design.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQLoadOwner.h"
 #include "loads/MemberDesignProps.h"
@@ -159,6 +160,16 @@ public:
         IQDin18800Design* design = GetDin18800Design();
         return design ? design->GetMemberResult(*this, m_din18800R1, i) : nullptr;
     }
+    IQOENB4200MR1* GetOENB4200MR1(int i) override
+    {
+        IQOENB4200Design* design = GetOENB4200Design();
+        return design ? design->GetMemberResultR1(*this, m_oenb4200, i) : nullptr;
+    }
+    IQOENB4200MR2* GetOENB4200MR2(int i) override
+    {
+        IQOENB4200Design* design = GetOENB4200Design();
+        return design ? design->GetMemberResultR2(*this, m_oenb4200, i) : nullptr;
+    }
     bool HasEC3MProp(int i) const { return m_designProps.EC3().Has(i); }
     CEC3MProp* GetEC3MPropAuto(int i) { return m_designProps.EC3().Ensure(i); }
     bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
@@ -270,6 +281,7 @@ private:
     CGeneralDesignR1 m_generalDesign;
     std::unique_ptr<CDin18800ResultStore> m_din18800R1;
     std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
+    std::unique_ptr<COENB4200ResultStore> m_oenb4200;
     CLoadCaseRDyn m_rDyn;
     CLoadCaseREQ m_rEQ;
     CLoadCaseRS m_rs;

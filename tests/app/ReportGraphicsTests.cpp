@@ -20,6 +20,8 @@
 #include "tests/design/din18800/DinFixture.h"
 #include "tests/print/RecordingPrintDC.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/oenb4700/IQOENB4200Results.h"
+#include "design/oenb4700/OENB4200Design.h"
 #include "loads/IQDin18800Design.h"
 #include "design/oenb4100/OENB4100Design.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
@@ -70,6 +72,7 @@ protected:
         lc = d.LoadCase(g, i);
         // Steel members the DIN 18800 design can treat.
         RegisterDin18800Design();
+        RegisterOENB4200Design();
         CCrossSection* heb = dintest::CatalogueSection(&d.sys, d.sys.GetCrossSectionCount(), "HE-B", " 200").release();
         d.sys.AddCrossSection(heb);
         d.sys.GetMemberAt(0)->SetStartCrossSection(heb);
@@ -102,6 +105,7 @@ protected:
         if (doc)
             doc->Clear();
         SetDin18800Design(nullptr);
+        SetOENB4200Design(nullptr);
     }
 
     void AddMember(const char* name, CNode* a, CNode* b, CMember* like)
@@ -412,6 +416,50 @@ TEST_F(ReportGraphicsTest, DesignGraphicOfSteelAndOfConcreteMembers)
     // Without reinforcement results the scale is the automatic 1e30 x 0.01
     // rounded to the next standard scale.
     EXPECT_EQ(Text(tables[0], 3), Scale("PR_GR_SCASLT", 100.0 / Picture(tables[0], 4)->GetScales()[5]));
+}
+
+TEST_F(ReportGraphicsTest, ReinforcementScalesFollowTheLargestDesignedAreas)
+{
+    // Member 3 in concrete, a 30/60 rectangle the concrete design can treat.
+    auto* concrete = new CMaterial(&d.sys, d.sys.GetMaterialCount(), "C25", "C25/30", "OeNORM", "B4700", 3.0e7,
+                                   1.25e7, 1.0e-5, 25.0);
+    concrete->SetFck(25000.0);
+    concrete->SetFctm(2600.0);
+    d.sys.AddMaterial(concrete);
+    auto* rect = new CCrossSection(&d.sys, d.sys.GetCrossSectionCount(), 0.18, 0.0054, "* RV", "30/60", 8, 0.0);
+    rect->SetIz(0.00135);
+    rect->SetIT(0.0037);
+    rect->SetWplY(0.027);
+    rect->SetWplZ(0.0135);
+    rect->SetH(0.6);
+    rect->SetB(0.3);
+    d.sys.AddCrossSection(rect);
+    CMember* member = d.sys.GetMemberAt(2);
+    member->SetMaterial(concrete);
+    member->SetStartCrossSection(rect);
+    member->SetEndCrossSection(rect);
+    lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "H", top, 40.0, 0.0, 0.0));
+
+    const IQOENB4200MR1* result = lc->GetOENB4200MR1(2);
+    ASSERT_EQ(result->GetStatus(), 0);
+    const double longMax = std::max(result->GetMaxAsTop(), result->GetMaxAsBottom());
+    ASSERT_GT(longMax, 0.0);
+    ASSERT_GT(result->GetMaxAsShear(), 0.0);
+
+    Options().m_bLCGrDesign = 1;
+    Options().m_nDiagramLayout = 1;
+    ASSERT_TRUE(view.PrintDesignGraphic(&consts, lc));
+    const std::vector<CTableFrame*> tables = Tables();
+    ASSERT_EQ(tables.size(), 2u);
+    const CPrintOptions& o = Options();
+    const double longScale =
+        PrScaleByMode(PrAutomaticScale(longMax, 1e-20, 0.01), o.m_nScaleModeAsl, o.m_nScaleAsl, true);
+    const double shearScale = PrScaleByMode(PrAutomaticScale(result->GetMaxAsShear(), 1e-20, 0.01),
+                                            o.m_nScaleModeAsw, o.m_nScaleAsw, true);
+    EXPECT_DOUBLE_EQ(Picture(tables[0], 4)->GetScales()[5], longScale * 100.0);
+    EXPECT_DOUBLE_EQ(Picture(tables[1], 3)->GetScales()[6], shearScale * 100.0);
+    EXPECT_NE(longScale, PrScaleByMode(PrAutomaticScale(0.0, 1e-20, 0.01), o.m_nScaleModeAsl, o.m_nScaleAsl, true))
+        << "the designed areas, not the empty default, size the scale";
 }
 
 TEST_F(ReportGraphicsTest, PageWithGraphicsRendered)

@@ -4,6 +4,7 @@
 #include "app/ResultsDump.h"
 #include "app/TKGrView.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/oenb4700/OENB4200Design.h"
 #include "platform/core/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ TEST_F(DumpCommandTest, DesignModeAddsTheDin18800MemberResults)
 {
     view.ShowLoadCase(&d.sys, 0, 0, true);
     RegisterDin18800Design(); // as the program does at start-up
+    RegisterOENB4200Design();
     d.LoadCase(0, 0)->GetDin18800MPropAuto(0); // the member carries a DIN 18800 design
     *view.GetEditModePtr() = CTKGrView::modeDesign;
     const fs::path a = folder / "design.txt";
