@@ -73,8 +73,10 @@ public:
         double A = 0.0, S = 0.0, I0 = 0.0, zs = 0.0, Is = 0.0, k1 = 0.0, k2 = 0.0, h = 0.0;
     };
 
-    // Where a shear design runs; the four places differ in the test for a
-    // section too small only where the caller says so (see DesignShear).
+    // Where a shear design runs: a sample point reads the axial force set by
+    // SetSampleN and loses its strut resistance once the reduction factor
+    // drops below 2^-23; a buckling result reads its own N and loses it below
+    // 0. The test for a section too small is the same everywhere.
     enum EShearPlace
     {
         kShearSample,
@@ -182,9 +184,10 @@ public:
     double ShearLeverArm() const;
 
     // --- buckling design ---------------------------------------------------
-    // One combination about y of a load case; the result keeps, per face, the
-    // largest demand of all combinations and the other values of the
-    // combination with the largest total demand.
+    // One combination about y of a load case. A combination that needs more
+    // on either face (a circle: more in total) shows its forces, strains,
+    // eccentricities and state; each face keeps the largest demand of all
+    // combinations, and a face beyond its maximum gives state 5.
     void DesignBucklingY(CPolygon& work, COENB4200DesignValues& buckle, double M, double N);
     // About z with M = 0 and N the smallest axial force (rectangle and
     // circle; symmetric reinforcement for the duration).

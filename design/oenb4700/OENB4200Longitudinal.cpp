@@ -72,10 +72,9 @@ void COENB4200Engine::ClearSampleResults(COENB4200DesignValues& v)
     v.m_dAsTop = v.m_dAsBottom = 0.0;
 }
 
-void COENB4200Engine::CalcReinforcementLimits(double, const CPolygon& poly,
+void COENB4200Engine::CalcReinforcementLimits(double h, const CPolygon& poly,
                                               COENB4200DesignValues& v, double N, double M)
 {
-    const double h = m_aSections.empty() ? m_member.m_dH : m_aSections[0].h;
     const double A = m_dA;
     const double f = 0.001 * m_dFyd;
     const double d2 = m_dEdgeBottom;
@@ -416,7 +415,12 @@ void COENB4200Engine::TakeOverGoverning(double h, CPolygon& work, COENB4200Desig
                                         COENB4200DesignValues& bottom, double M, double N,
                                         int sampleRef, int extreme)
 {
-    CalcReinforcementLimitsBoth(h, work, top, bottom);
+    const double signedM = m_bTurned ? -M : M;
+    // The demand of this combination, raised to its own minimum, against
+    // what each sample holds.
+    COENB4200DesignValues limits;
+    limits.m_nStateMN = 0;
+    CalcReinforcementLimits(h, work, limits, N, signedM);
     double AT = 1e4 * (m_bTurned ? m_dAsBottom : m_dAsTop);
     double AB = 1e4 * (m_bTurned ? m_dAsTop : m_dAsBottom);
     if (IsCircle())
@@ -426,7 +430,6 @@ void COENB4200Engine::TakeOverGoverning(double h, CPolygon& work, COENB4200Desig
     }
     if (m_bConcreteSuffices)
         AT = AB = 0.0;
-    const double signedM = m_bTurned ? -M : M;
     auto take = [&](COENB4200DesignValues& s) {
         if (m_bConcreteSuffices)
         {
@@ -444,10 +447,9 @@ void COENB4200Engine::TakeOverGoverning(double h, CPolygon& work, COENB4200Desig
         CalcReinforcementLimits(h, work, s, N, signedM);
         CheckReinforcementLimits(s);
     };
-    RaiseToMinimum(top, AT, AB);
+    RaiseToMinimum(limits, AT, AB);
     if (AT + kT > top.m_dAsTop)
         take(top);
-    RaiseToMinimum(bottom, AT, AB);
     if (AB + kT > bottom.m_dAsBottom)
         take(bottom);
     if (m_bTurned)

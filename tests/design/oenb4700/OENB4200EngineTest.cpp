@@ -1,4 +1,5 @@
 #include "Oenb4700Fixture.h"
+#include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -333,5 +334,34 @@ TEST(OENB4200Engine, CircleAreasAreTotalsOfTheBars)
     EXPECT_NEAR(v.m_dAsBottom, 1e4 * 56 * t.engine.GetAsBottomM2(), 1e-9);
     EXPECT_GT(v.m_dAsBottom, 0.0);
     EXPECT_EQ(v.m_dMinAsTop, 0.0);
+}
+}  // namespace
+
+namespace
+{
+// The ultimate concrete strain of the solvers is fixed at -3.5 per mille;
+// the input's eps_cu is kept with the member but not read.
+TEST(OENB4200Engine, EpsCuOfTheInputIsNotRead)
+{
+    ConcreteCase c;
+    EngineUnderTest a(c);
+    const COENB4200DesignValues va = Design(a, 250.0, 0.0);
+    EngineUnderTest b(c);
+    b.input.SetEpsCu(-0.005);
+    const COENB4200DesignValues vb = Design(b, 250.0, 0.0);
+    EXPECT_EQ(va.m_dAsBottom, vb.m_dAsBottom);
+    EXPECT_EQ(vb.m_dEpsCTop, -3.5);
+}
+
+TEST(OENB4200Engine, DesignWithoutASectionRaises)
+{
+    ConcreteCase c;
+    EngineUnderTest t(c);
+    t.engine.Prepare(t.data, t.input);
+    COENB4200Engine::CPolygon work;
+    COENB4200DesignValues v;
+    double M = 10.0, Q = 0.0;
+    EXPECT_THROW(t.engine.DesignSample(work, v, M, 0.0, Q), CInvalidArgException);
+    EXPECT_THROW(t.engine.CalcSectionValues(), CInvalidArgException);
 }
 }  // namespace
