@@ -63,6 +63,8 @@ class IQLoadCaseRDyn;
 class IQMemberRDyn;
 class IQDrawGrid;
 class IQRubberBandSource;
+class IQDin18800MR1;
+class IQGDMemberR1;
 
 // out = the point at distance d from a towards b (d may exceed |b - a| or be
 // negative); a when the points coincide.
@@ -264,6 +266,33 @@ public:
     void DrawSupportEnvelope(CDC* dc, const IQSupport* support, const IQSPSupportR1* result);
     void DrawSupportEnvelopeR2(CDC* dc, const IQSupport* support, const IQSPSupportR2* result);
 
+    // --- design and stress layers ------------------------------------------------------
+    // The design layer recolours the members of the owner's structure by
+    // their design result (holds, fails, selected) and, with the design
+    // labels on, writes the governing check and its utilisation at the
+    // middle of each member; the stress layer draws the fibre stresses of the
+    // owner's general stress analysis. Both keep to the selected members when
+    // asked to, and run after every other layer of their entry.
+    void DrawLoadCaseDesign(CDC* dc, IQLoadCase* loadCase);
+    void DrawLoadCaseGroupDesign(CDC* dc, IQLCGroup* group);
+    void DrawSuperpositionGroupDesign(CDC* dc, IQSPGroup* group);
+    void DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* result);
+    void DrawLoadCaseStresses(CDC* dc, IQLoadCase* loadCase);
+    void DrawLoadCaseGroupStresses(CDC* dc, IQLCGroup* group);
+    void DrawSuperpositionGroupStresses(CDC* dc, IQSPGroup* group);
+    void DrawMemberStresses(CDC* dc, IQMember* member, IQGDMemberR1* result);
+    // How a member's design result is shown. A result that did not run is a
+    // failure ("!"), except for an inactive member, which carries nothing to
+    // design and keeps the structure layer's line; a utilisation of exactly
+    // 1.0 holds.
+    enum EDesignState
+    {
+        designHolds,
+        designFailed,
+        designNotApplicable
+    };
+    static EDesignState Din18800State(const IQDin18800MR1& result);
+
 private:
     // What distinguishes the member diagrams of the three theories.
     struct SDiagramTheory;
@@ -280,6 +309,8 @@ private:
     template <class TMode>
     void DrawModeCurve(CDC* dc, IQMember* member, TMode* mode, const CString& maxima, const CString& minima,
                        bool texts);
+    // The member line in the colour of its design state and its label.
+    void DrawDesignedMember(CDC* dc, IQMember* member, bool failed, const CString& label);
     bool StoreCallArguments(const double* scale, const SDisplayOptions* options, double zoom, BOOL unflipped);
     double SymbolScale() const { return m_scale[scaleSymbol]; }
     // RoundToInt(width * symbol factor).
