@@ -23,27 +23,46 @@
 
 struct DesignStructure
 {
-    CSystem sys{"Design"};
+    CSystem own{"Design"};
+    CSystem& sys;
+    const bool owned;
     CMaterial* steel = nullptr;
     CLCGroup* group = nullptr;
     CLoadCase* lc = nullptr;
     int nodes = 0;
 
-    DesignStructure()
+    // A structure of its own, with the analyses and the design registered
+    // for the test's life.
+    DesignStructure() : sys(own), owned(true)
     {
         RegisterDefaultAnalyses();
         RegisterDin18800Design();
-        steel = new CMaterial(&sys, 0, "St 37", "St 37", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+        Init();
+    }
+    // Builds into `target` (a document's structure), whose program has
+    // registered what it needs; a load-case group of one load case is added.
+    explicit DesignStructure(CSystem& target) : sys(target), owned(false)
+    {
+        nodes = static_cast<int>(sys.GetNodeCount());
+        Init();
+    }
+    ~DesignStructure()
+    {
+        if (!owned)
+            return;
+        SetDin18800Design(nullptr);
+        CSystem::SetDefaultAnalyses(nullptr);
+    }
+
+    void Init()
+    {
+        steel = new CMaterial(&sys, static_cast<int>(sys.GetMaterialCount()), "St 37", "St 37", "DIN", "18800",
+                              2.1e8, 8.1e7, 1.2e-5, 78.5);
         steel->SetFy(240000.0);
         sys.AddMaterial(steel);
         group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
         lc = new CLoadCase(&sys, group, "LF 1", 1.0, false, false);
         group->AddLoadCase(lc);
-    }
-    ~DesignStructure()
-    {
-        SetDin18800Design(nullptr);
-        CSystem::SetDefaultAnalyses(nullptr);
     }
 
     // A catalogue section with the values the design and the stress
