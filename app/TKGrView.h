@@ -469,6 +469,15 @@ public:
     // The template of new members (indexes into the structure's arrays).
     SMemberDefaults GetMemberDefaults() const;
     void SetMemberDefaults(const SMemberDefaults& defaults);
+    // --- design of one member (TKGrViewDesign.cpp) ---------------------------------------------
+    // The design standard of a material by its norm class and name: 0 none,
+    // 1 DIN 18800, 2 Eurocode 3, 3 Eurocode 5, 4 ÖNORM B 4100, 5 ÖNORM
+    // B 4300, 6 ÖNORM B 4700 (exact, case-sensitive comparisons).
+    static int DesignStandardOf(const CString& normClass, const CString& normName);
+    // Opens the design sheet of member `member`'s standard for the shown load
+    // case or group. Accepted: one undo step; rejected: the structure as it
+    // was when the sheet opened. Nothing for the structure alone.
+    void DesignMember(int member);
     int GetMemberStep() const { return m_nMemberStep; }
     int GetPolygonStep() const { return m_nPolygonStep; }
     int GetSplitStep() const { return m_nSplitStep; }

@@ -53,3 +53,17 @@ bool SaveRichEditAsRtf(CRichEditCtrl& richEdit, const CString& fileName)
     }
     return true;
 }
+
+CString ProposedProtocolFileName(const CString& documentPath, const CString& memberName)
+{
+    std::string path = documentPath.GetString();
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1))
+        path.erase(dot);
+    std::string name = memberName.GetString();
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':')
+            c = '_';
+    return CString((path + "_Stab_" + name).c_str());
+}

@@ -24,3 +24,10 @@ private:
 // user cancelled or the file could not be written, which has then been told
 // in a message box and leaves an existing file unchanged.
 bool SaveRichEditAsRtf(CRichEditCtrl& richEdit, const CString& fileName);
+
+// The file name a result page proposes for a member's protocol: the
+// document's path without its extension (only a real one, after the last
+// dot of the last path component), "_Stab_" and the member's name, whose
+// '/', '\\' and ':' become '_' so that the name cannot leave the folder. A
+// document never saved gives "_Stab_" and the name.
+CString ProposedProtocolFileName(const CString& documentPath, const CString& memberName);

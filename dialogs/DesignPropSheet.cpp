@@ -1,0 +1,78 @@
+#include "dialogs/DesignPropSheet.h"
+
+#include "dialogs/ProtocolRichEdit.h"
+#include "document/TKDoc.h"
+#include "platform/core/StringTable.h"
+#include "platform/core/UiServices.h"
+
+CDesignPropSheet::CDesignPropSheet(const CString& caption, CWnd* parent, UINT selectPage)
+    : CPropertySheet(caption, parent, selectPage)
+{
+    m_flags |= PSH_NOAPPLYNOW;
+}
+
+INT_PTR CDesignPropSheet::DoModalIfResults()
+{
+    if (!HasResults())
+    {
+        AfxMessageBox(NoResultsMessage(), MB_OK);
+        return 3;
+    }
+    return DoModal();
+}
+
+BOOL CDesignPropSheet::OnInitDialog()
+{
+    CPropertySheet::OnInitDialog();
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetWindowText(LoadResString(IDS_DESIGN_ACCEPT));
+    if (CWnd* cancel = GetDlgItem(IDCANCEL))
+        cancel->SetWindowText(LoadResString(IDS_DESIGN_DISCARD));
+    PageActivated();
+    return TRUE;
+}
+
+void CDesignPropSheet::PageActivated()
+{
+    if (const UINT id = DefaultButtonOf(GetActiveIndex()))
+        SetDefID(id);
+}
+
+CDesignResultPage::CDesignResultPage() : CPropertyPage(IDD)
+{
+    MapCommand(IDC_SAVE, BN_CLICKED, [this] { OnSave(); });
+}
+
+CRichEditCtrl* CDesignResultPage::RichEdit() const
+{
+    return static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
+}
+
+BOOL CDesignResultPage::OnSetActive()
+{
+    WriteProtocol();
+    const BOOL shown = CPropertyPage::OnSetActive();
+    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
+        sheet->PageActivated();
+    return shown;
+}
+
+void CDesignResultPage::WriteProtocol()
+{
+    if (CRichEditCtrl* edit = RichEdit())
+    {
+        CRichEditRtfSink sink(*edit);
+        WriteProtocolTo(sink);
+    }
+}
+
+CString CDesignResultPage::ProposedFileName() const
+{
+    return ProposedProtocolFileName(m_pDocument ? m_pDocument->GetPathName() : CString(), MemberName());
+}
+
+bool CDesignResultPage::OnSave()
+{
+    CRichEditCtrl* edit = RichEdit();
+    return edit && SaveRichEditAsRtf(*edit, ProposedFileName());
+}

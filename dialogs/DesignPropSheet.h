@@ -1,0 +1,74 @@
+#pragma once
+// The frame of every design property sheet and its shared result page.
+//
+// A design sheet edits the live model: its pages write each change at once
+// into the member's design input or the structure and design the member
+// again; the caller takes one undo step when the sheet is accepted
+// ("Übernehmen") and puts the structure back as it was at opening when it is
+// rejected ("Verwerfen"). The sheet has no Apply button, opens only when its
+// owner has valid section forces (else it says so), and makes the default
+// button of the shown page the sheet's default button.
+//
+// The result page shows the long check protocol of the member, written anew
+// every time the page is shown, and saves it as an RTF file under a proposed
+// name (dialogs/ProtocolRichEdit.h). A standard supplies the protocol.
+
+#include "design/common/RtfSink.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/RichEdit.h"
+
+class CTKDoc;
+
+inline constexpr UINT IDS_DESIGN_ACCEPT = 2470;  // "Übernehmen"
+inline constexpr UINT IDS_DESIGN_DISCARD = 2471; // "Verwerfen"
+
+class CDesignPropSheet : public CPropertySheet
+{
+public:
+    CDesignPropSheet(const CString& caption, CWnd* parent, UINT selectPage);
+
+    // Shows the sheet when the pages received an owner with valid section
+    // forces and returns its result; otherwise shows message `noResultsId`
+    // and returns 3, which is not IDOK.
+    INT_PTR DoModalIfResults();
+
+    BOOL OnInitDialog() override;
+    // The default button of page `page`; 0 for none.
+    virtual UINT DefaultButtonOf(int page) const = 0;
+    // Called by the pages when they are shown.
+    void PageActivated();
+
+protected:
+    virtual bool HasResults() const = 0;
+    virtual UINT NoResultsMessage() const = 0;
+};
+
+// The page of the long protocol: template 277 with the rich edit 1232 and
+// the button 1233 "Save".
+class CDesignResultPage : public CPropertyPage
+{
+public:
+    static constexpr UINT IDD = 277;
+    static constexpr int IDC_PROTOCOL = 1232;
+    static constexpr int IDC_SAVE = 1233;
+
+    CDesignResultPage();
+    void SetDocument(CTKDoc* document) { m_pDocument = document; }
+
+    BOOL OnSetActive() override;
+    // Writes the protocol into the rich edit again.
+    void WriteProtocol();
+    // The Save button: true when a file was written.
+    bool OnSave();
+    // The name Save proposes.
+    CString ProposedFileName() const;
+    CRichEditCtrl* RichEdit() const;
+
+protected:
+    // The standard's long protocol of the bound member, into `sink`.
+    virtual void WriteProtocolTo(IQRtfSink& sink) = 0;
+    virtual CString MemberName() const = 0;
+
+private:
+    CTKDoc* m_pDocument = nullptr;
+};

@@ -1,0 +1,156 @@
+#pragma once
+// Page 0 of the DIN 18800 / ÖNORM B 4300 design sheet (template 238): the
+// member's design input for the bound owner (buckling curves, net-area
+// ratio, loading point, buckling lengths, gamma_M, serviceability data,
+// transverse moment), the profile change and "Opt", and the short check
+// protocol. Every change is written at once into the input or the structure
+// and the member designed again.
+
+#include "database/TkDatabase.h"
+#include "dialogs/DesignProfile.h"
+#include "dialogs/Din18800Binding.h"
+#include "platform/ui/PropertySheet.h"
+
+#include <array>
+#include <vector>
+
+// The deflection limits of the list, in its order.
+inline constexpr std::array<int, 6> kDinDeflectionLimits = {167, 200, 250, 300, 333, 500};
+// The curve value of list item 0 to 3 (a to d).
+inline constexpr std::array<double, 4> kDinCurveValues = {0.21, 0.34, 0.49, 0.76};
+
+// The item a stored curve value shows: a, b or c for their exact values, d
+// for anything else.
+int DinCurveItem(double value);
+// A deflection limit typed by the user: a number greater than 0 (',' read as
+// '.'), followed by nothing or a blank and any text. False for anything
+// else, an infinite value included.
+bool ParseDeflectionLimit(const CString& text, double& value);
+// The loading-point radio for z on a section of height h: 0 (-h/2), 1 (0),
+// 2 (+h/2) or -1; -1 when the height is not positive.
+int LoadPointChoice(double z, double h);
+
+class CDin18800ShortDlg : public CPropertyPage
+{
+public:
+    static constexpr UINT IDD = 238;
+    enum : int
+    {
+        IDC_GROUP = 1232,
+        IDC_GROUP_SPIN = 1276,
+        IDC_NAME = 1231,
+        IDC_NAME_SPIN = 1275,
+        IDC_OPT = 1209,
+        IDC_PICTURE = 1252,
+        IDC_CURVE_Y = 1384,
+        IDC_CURVE_Z = 1385,
+        IDC_CURVE_BY_STANDARD = 1422,
+        IDC_NET_RATIO = 1234,
+        IDC_LOAD_TOP = 1183,
+        IDC_LOAD_CENTRE = 1204,
+        IDC_LOAD_BOTTOM = 1205,
+        IDC_LOAD_Z = 1220,
+        IDC_USED_PSI = 1216,
+        IDC_USED_BK_Y = 1186,
+        IDC_USED_BK_Z = 1191,
+        IDC_USED_BDK_Y = 1255,
+        IDC_USED_BDK_Z = 1256,
+        IDC_USED_ZETA_Y = 1260,
+        IDC_USED_ZETA_Z = 1259,
+        IDC_LK_Y = 1195,
+        IDC_LK_Z = 1189,
+        IDC_LK_LT = 1193,
+        IDC_BETA_Y = 1199,
+        IDC_BETA_Z = 1190,
+        IDC_BETA_LT = 1192,
+        IDC_GAMMA_M = 1157,
+        IDC_GAMMA_M_STANDARD = 1423,
+        IDC_REF_LENGTH = 1366,
+        IDC_BETA_L = 1155,
+        IDC_DEFLECTION = 1388,
+        IDC_LOAD_SAFETY = 1367,
+        IDC_MZ = 1185,
+        IDC_CALCULATE = 1239,
+        IDC_PROTOCOL = 1246,
+        IDC_PROFILE_BOX = 1198,
+        IDC_LOAD_POINT_BOX = 1202,
+    };
+
+    CDin18800ShortDlg();
+
+    void SetLoadCase(CLoadCase* loadCase, int member);
+    void SetLoadCaseGroup(CLCGroup* group, int member);
+    void SetSPGroup(CSPGroup* group, int member);
+    const SDin18800Binding& Binding() const { return m_binding; }
+    bool HasMemberResult() const { return m_binding.IsBound(); }
+    // The member defaults of the views, which follow a renumbering of the
+    // cross-sections.
+    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnOK() override;
+
+    // Designs the member again (when outdated) and shows input, used
+    // coefficients and the short protocol.
+    void Recalculate();
+    void ShowSectionPicture();
+    void FillProfileGroups();
+    void FillProfileNames();
+    // Makes catalogue profile `id` the member's cross-section; false (and a
+    // message) when the profile cannot be used.
+    bool ApplyProfile(int id, int kind);
+    void OnOptimise();
+
+    // Exchange values.
+    double m_dGammaM = 0.0;
+    std::array<double, 3> m_lk{};   // y, z, lateral-torsional [m]
+    std::array<double, 3> m_beta{}; // y, z, lateral-torsional
+    double m_dValueR = 0.0;
+    std::array<double, 7> m_used{}; // the seven used moment coefficients
+    double m_dMz = 0.0;
+    int m_nLoadPoint = -1;
+    double m_dLoadZ = 0.0;
+    CString m_strDeflection;
+    double m_dBetaL = 0.0;
+    double m_dRefLength = 0.0;
+    double m_dLoadSafety = 0.0;
+    int m_nCurveByStandard = 0;
+    int m_nGammaMStandard = 0;
+
+    CString m_strGroup;
+    CString m_strName;
+
+private:
+    void RecalculateAndShow();
+    void WriteShortProtocol();
+    int MemberKind() const;
+    double MemberLength() const;
+    double SectionHeight() const;
+    void SelectCurves();
+    void OnGammaM();
+    void OnGammaMStandard();
+    void OnCurveByStandard();
+    void OnCurve(bool y);
+    void OnValueR();
+    void OnBeta(int axis);
+    void OnLk(int axis);
+    void OnBetaL();
+    void OnRefLength();
+    void OnDeflectionEdit();
+    void OnDeflectionList();
+    void OnLoadSafety();
+    void OnMz();
+    void OnLoadZ();
+    void OnLoadPoint(double ratio);
+    void OnGroupChanged();
+    void OnNameChanged();
+    void OnStep(int spinId, int listId, int delta);
+    void OnCalculate();
+
+    SDin18800Binding m_binding;
+    CTkDatabase m_db;
+    std::vector<SMemberDefaults*> m_defaults;
+};
