@@ -285,3 +285,36 @@ TEST_F(DesignModeProgram, DesignModeViewInEveryLanguage)
         app.reset();
     }
 }
+
+// A click on a member without a selection designs it for the shown load
+// case: the sheet of its standard opens; cancelled, it leaves no undo step.
+// A material of no supported standard cannot be designed.
+TEST_F(DesignGestures, AClickDesignsTheMember)
+{
+    ShowLoadCase();
+    std::vector<QString> captions;
+    {
+        CUiScript script;
+        script.OnDialog([&](CDialogDriver& dr) {
+            captions.push_back(dr.Dialog().GetWindowText().GetString());
+            dr.Click(IDCANCEL);
+        });
+        script.AnswerMessageBox(IDOK);
+        Click(6, 0);
+        // The sheet, or its note that the load case has no valid forces.
+        EXPECT_EQ(captions.size() + static_cast<size_t>(script.Messages().size()), 1u);
+    }
+    if (!captions.empty())
+        EXPECT_EQ(captions[0], QString::fromUtf8("Bemessung nach Din18800 für Stab 2"));
+    EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 1);
+
+    auto* other = new CMaterial(&d.sys, static_cast<int>(d.sys.GetMaterialCount()), "C", "C", "DIN", "EC2", 3e7,
+                                1.2e7, 1e-5, 25.0);
+    d.sys.AddMaterial(other);
+    d.sys.GetMemberAt(1)->SetMaterial(other);
+    CUiScript script;
+    script.AnswerMessageBox(IDOK);
+    Click(6, 0);
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_EQ(script.Messages()[0], QString("Design of member not possible!"));
+}
