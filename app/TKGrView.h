@@ -466,6 +466,10 @@ public:
     // accepted dialog is one undo step and sets the template of new members.
     void EditMemberProperties(int member);
     void EditSelectedMembersProperties();
+    // The design input of all selected members for the load case or group
+    // the view shows (nothing for the structure alone); OK is one undo step
+    // when it changed anything (TKGrViewDesignInput.cpp).
+    void EditSelectedMembersDesignInput();
     // The template of new members (indexes into the structure's arrays).
     SMemberDefaults GetMemberDefaults() const;
     void SetMemberDefaults(const SMemberDefaults& defaults);
