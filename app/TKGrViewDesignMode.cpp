@@ -118,6 +118,8 @@ void CTKGrView::OnLButtonUpDesign(UINT flags, CPoint point)
     {
         if (m_nContent == contentSystem)
             AfxMessageBox(IDS_ONLY_STRUCTURE, MB_OK);
+        else
+            EditSelectedMembersDesignInput();
         return;
     }
     if (anySelected)

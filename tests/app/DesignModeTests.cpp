@@ -318,3 +318,25 @@ TEST_F(DesignGestures, AClickDesignsTheMember)
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_EQ(script.Messages()[0], QString("Design of member not possible!"));
 }
+
+// A click on a selected member edits the design input of all selected
+// members (dialog 441); cancelled, it leaves no undo step.
+TEST_F(DesignGestures, AClickOnASelectedMemberEditsTheDesignInputOfTheSelection)
+{
+    ShowLoadCase();
+    Select({true, true, false});
+    std::vector<UINT> opened;
+    {
+        CUiScript script;
+        script.OnDialog([&](CDialogDriver& dr) {
+            opened.push_back(static_cast<CDialog&>(dr.Dialog()).GetTemplateId());
+            dr.Click(IDCANCEL);
+        });
+        Click(6, 0);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], 441u);
+    EXPECT_EQ(Members(), (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 1);
+}
