@@ -414,6 +414,20 @@ public:
     void OnLButtonUpCopy(UINT flags, CPoint point);
     void OnRButtonDownCopy(UINT flags, CPoint point);
 
+    // --- design mode (TKGrViewDesignMode.cpp) --------------------------------------------
+    // Command 32894 enters or leaves the design mode (a zoom mode is ended
+    // first and the view stays in, or enters, the design mode). A click on a
+    // member designs it for what the view shows; a click on a selected member
+    // edits the design input of the selection; a dragged box toggles the
+    // members' selection (crossing ones too when dragged from right to left);
+    // Shift or Ctrl with a click toggles the member. The right button ends a
+    // drag or opens the member property dialogs.
+    void OnModeDesign();
+    void OnLButtonDownDesign(UINT flags, CPoint point);
+    void OnLButtonUpDesign(UINT flags, CPoint point);
+    void OnRButtonDownDesign(UINT flags, CPoint point);
+    int GetDesignDrag() const { return m_bDesignDrag; }
+
     // --- load train (TKGrViewLoadTrain.cpp) -----------------------------------------------
     // The mode picks the chain of members and the loads of the train for the
     // generator's dialog, which a right click brings back.
@@ -454,6 +468,10 @@ public:
     // accepted dialog is one undo step and sets the template of new members.
     void EditMemberProperties(int member);
     void EditSelectedMembersProperties();
+    // The design input of all selected members for the load case or group
+    // the view shows (nothing for the structure alone); OK is one undo step
+    // when it changed anything (TKGrViewDesignInput.cpp).
+    void EditSelectedMembersDesignInput();
     // The template of new members (indexes into the structure's arrays).
     SMemberDefaults GetMemberDefaults() const;
     void SetMemberDefaults(const SMemberDefaults& defaults);
@@ -663,7 +681,9 @@ protected:
     int m_nLoadTrainStep = 0;
     int m_nLoadTrainPick = pickIdle;
     CLoadTrain_Dlg m_loadTrainDlg;
-    int m_nDesignStep = 0;
+    // 1 from a left press in the design mode until its release (or a right
+    // press ends the drag); the mouse is captured meanwhile.
+    int m_bDesignDrag = 0;
     SDisplayOptions m_savedOptions;
     CRect m_rcRubberBox{0, 0, 0, 0};
     CRect m_rcRubberLine{0, 0, 0, 0};
@@ -818,6 +838,7 @@ public:
 
 private:
     void MapNodeAndPickCommands();
+    void MapDesignModeCommands();
     CdPoint SnapToShownGrid(const CdPoint& world) const;
     CdRect PickBoxAtWorld(const CdPoint& world);
     int LastNodeIn(const CdRect& box, bool selectedOnly) const;

@@ -41,7 +41,7 @@ constexpr SModeCommand kModeCommands[] = {
 // Commands of the graphic editing whose handlers are still to come. A mode
 // command in this list stays disabled until its mode is built.
 constexpr UINT kPendingCommands[] = {
-    32894, 32973, 32998,
+    32973, 32998,
 };
 
 bool IsPendingCommand(UINT id)
@@ -436,12 +436,9 @@ void CTKGrView::MapCommands()
         const int mode = mc.mode;
         MapUpdateCommandUI(id, [this, id, mode, &o](CCmdUI* ui) {
             ui->SetCheck(m_nEditMode == mode && GetZoomMode() == zoomOff ? 1 : 0);
+            // The design mode (32894) is offered in every language: its labels
+            // carry no language and its sheets have the texts of each set.
             bool enabled = HasCommand(id) != FALSE && !IsPendingCommand(id);
-            if (id == 32894)
-            {
-                const CString language = GetEnvironment().language ? GetEnvironment().language() : CString("Deutsch");
-                enabled = enabled && language == "Deutsch";
-            }
             if (id == 32907 || id == 32977)
                 enabled = enabled && !o.bShowStability;
             ui->Enable(enabled ? TRUE : FALSE);
@@ -531,4 +528,5 @@ void CTKGrView::MapCommands()
 
     MapGeneratorCommands();
     MapLoadModeCommands();
+    MapDesignModeCommands();
 }

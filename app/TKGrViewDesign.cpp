@@ -21,7 +21,7 @@
 namespace
 {
 constexpr UINT IDS_DESIGN_NOT_POSSIBLE = 2633;
-constexpr UINT IDS_DESIGN_NO_SHEET = 2475;
+constexpr UINT IDS_DESIGN_NO_SHEET = 3991;
 
 enum EDesignStandard
 {

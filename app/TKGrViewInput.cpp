@@ -114,6 +114,7 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
         OnLButtonDownLoad(flags, point);
         break;
     case modeDesign:
+        OnLButtonDownDesign(flags, point);
         break;
     case modeStressAnalysis:
         break;
@@ -217,6 +218,7 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
             OnLButtonUpLoad(flags, point);
             break;
         case modeDesign:
+            OnLButtonUpDesign(flags, point);
             break;
         case modeStressAnalysis:
             break;
@@ -435,6 +437,7 @@ void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
         OnRButtonDownLoad(flags, point);
         break;
     case modeDesign:
+        OnRButtonDownDesign(flags, point);
         break;
     case modeStressAnalysis:
         break;

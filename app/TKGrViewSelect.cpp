@@ -230,7 +230,7 @@ void CTKGrView::OnMouseMoveTrackBox(UINT flags, CPoint point)
         switch (m_nEditMode)
         {
         case modeSelect: state = m_nSelectStep; break;
-        case modeDesign: state = m_nDesignStep; break;
+        case modeDesign: state = m_bDesignDrag; break;
         case modeConMemberLoad: state = m_nConMLStep; break;
         case modeConNodeLoad: state = m_nConNLStep; break;
         case modeLocalDistLoad: state = m_nLTrapezStep; break;

@@ -30,7 +30,7 @@ namespace
 {
 constexpr UINT IDS_LOAD_POINT_OUTSIDE = 2472;
 constexpr UINT IDS_POSITIVE_NUMBER = 2473;
-constexpr UINT IDS_PROFILE_UNUSABLE = 2474;
+constexpr UINT IDS_PROFILE_UNUSABLE = 3990;
 
 // The deflection list's texts, in the order of kDinDeflectionLimits.
 const char* const kDeflectionItems[] = {

@@ -93,6 +93,8 @@ void CTKDraw2D::DrawLoadCase(CDC* dc, IQLoadCase* loadCase, const double* scale,
     DrawLinearisedResults(dc, loadCase);
     DrawStabilityModes(dc, loadCase);
     DrawEarthquakeEnvelope(dc, loadCase);
+    DrawLoadCaseDesign(dc, loadCase);
+    DrawLoadCaseStresses(dc, loadCase);
 }
 
 void CTKDraw2D::DrawLoadCaseGroup(CDC* dc, IQLCGroup* group, const double* scale, const SDisplayOptions* options,
@@ -102,6 +104,8 @@ void CTKDraw2D::DrawLoadCaseGroup(CDC* dc, IQLCGroup* group, const double* scale
         return;
     DrawLoadCaseGroupEnvelope(dc, group);
     DrawLoadCaseGroupEnvelopeR2(dc, group);
+    DrawLoadCaseGroupDesign(dc, group);
+    DrawLoadCaseGroupStresses(dc, group);
 }
 
 void CTKDraw2D::DrawSuperpositionGroup(CDC* dc, IQSPGroup* group, const double* scale,
@@ -111,6 +115,8 @@ void CTKDraw2D::DrawSuperpositionGroup(CDC* dc, IQSPGroup* group, const double* 
         return;
     DrawSuperpositionGroupEnvelope(dc, group);
     DrawSuperpositionGroupEnvelopeR2(dc, group);
+    DrawSuperpositionGroupDesign(dc, group);
+    DrawSuperpositionGroupStresses(dc, group);
 }
 
 void CTKDraw2D::DrawMechanism(CDC* dc, IQSystem* system, IQLoadCaseR1*, const double* scale,

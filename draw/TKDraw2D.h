@@ -66,6 +66,8 @@ class IQOENB4200MR1;
 class IQOENB4200MR2;
 struct SConcreteDrawing;
 class IQRubberBandSource;
+class IQDin18800MR1;
+class IQGDMemberR1;
 
 // out = the point at distance d from a towards b (d may exceed |b - a| or be
 // negative); a when the points coincide.
@@ -290,6 +292,32 @@ public:
     void DrawReinforcementLabels(CDC* dc, IQMember* member, IQOENB4200MR1* result);
     void DrawReinforcementLabels(CDC* dc, IQMember* member, IQOENB4200MR2* result);
     void DrawReinforcementLabels(CDC* dc, IQMember* member, IQOENB4200MR1* top, IQOENB4200MR1* bottom);
+    // --- design and stress layers ------------------------------------------------------
+    // The design layer recolours the members of the owner's structure by
+    // their design result (holds, fails, selected) and, with the design
+    // labels on, writes the governing check and its utilisation at the
+    // middle of each member; the stress layer draws the fibre stresses of the
+    // owner's general stress analysis. Both keep to the selected members when
+    // asked to, and run after every other layer of their entry.
+    void DrawLoadCaseDesign(CDC* dc, IQLoadCase* loadCase);
+    void DrawLoadCaseGroupDesign(CDC* dc, IQLCGroup* group);
+    void DrawSuperpositionGroupDesign(CDC* dc, IQSPGroup* group);
+    void DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* result);
+    void DrawLoadCaseStresses(CDC* dc, IQLoadCase* loadCase);
+    void DrawLoadCaseGroupStresses(CDC* dc, IQLCGroup* group);
+    void DrawSuperpositionGroupStresses(CDC* dc, IQSPGroup* group);
+    void DrawMemberStresses(CDC* dc, IQMember* member, IQGDMemberR1* result);
+    // How a member's design result is shown. A result that did not run is a
+    // failure ("!"), except for an inactive member, which carries nothing to
+    // design and keeps the structure layer's line; a utilisation of exactly
+    // 1.0 holds.
+    enum EDesignState
+    {
+        designHolds,
+        designFailed,
+        designNotApplicable
+    };
+    static EDesignState Din18800State(const IQDin18800MR1& result);
 
 private:
     // What distinguishes the member diagrams of the three theories.
@@ -312,6 +340,8 @@ private:
     void DrawConcreteShifted(CDC* dc, IQMember* member, const SConcreteDrawing& d);
     void DrawConcreteShear(CDC* dc, IQMember* member, const SConcreteDrawing& d);
     void DrawConcreteLabels(CDC* dc, IQMember* member, const SConcreteDrawing& d);
+    // The member line in the colour of its design state and its label.
+    void DrawDesignedMember(CDC* dc, IQMember* member, bool failed, const CString& label);
     bool StoreCallArguments(const double* scale, const SDisplayOptions* options, double zoom, BOOL unflipped);
     double SymbolScale() const { return m_scale[scaleSymbol]; }
     // RoundToInt(width * symbol factor).

@@ -130,7 +130,7 @@ void CLCGroup::NotifyMemberRemoved(const IQMember* member)
     m_designProps.NotifyRemoved(member->GetIndex());
 }
 
-void CLCGroup::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
+void CLCGroup::SetFromMemberSwitches(int i, const SFromMemberSwitches& switches)
 {
-    m_designProps.SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
+    m_designProps.SetFromMemberSwitches(i, switches);
 }

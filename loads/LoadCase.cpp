@@ -347,9 +347,9 @@ void CLoadCase::ScaleMemberLoads(const IQMember* member, double factor)
             m_fLackML.Get(i)->SetDist(factor * m_fLackML.Get(i)->GetDist());
 }
 
-void CLoadCase::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
+void CLoadCase::SetFromMemberSwitches(int i, const SFromMemberSwitches& switches)
 {
-    m_designProps.SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
+    m_designProps.SetFromMemberSwitches(i, switches);
 }
 
 void CLoadCase::ClearWholeMemberFlags(int memberIndex)

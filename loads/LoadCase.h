@@ -226,7 +226,7 @@ public:
     void RemoveLinkageLoads(const CLinkage* linkage);
     void RemoveSupportLoads(const CSupport* support);
     void ScaleMemberLoads(const IQMember* member, double factor);
-    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+    void SetFromMemberSwitches(int i, const SFromMemberSwitches& switches);
     // Whole-member flags of the trapezoidal loads around a member division.
     void ClearWholeMemberFlags(int memberIndex);
     void MarkWholeMemberLoads();

@@ -4,6 +4,7 @@
 // standard, all kept the same length as the structure's member list.
 
 #include "loads/MemberPropArray.h"
+#include "model/FromMemberSwitches.h"
 #include "model/Din18800MProp.h"
 #include "model/EC3MProp.h"
 #include "model/EC5MProp.h"
@@ -68,18 +69,19 @@ public:
         m_oenb4100.NotifyRemoved(memberIndex);
     }
 
-    // Passes the member's flags to the present input of member i: the steel
-    // standards take flags 1-3 and 7, the timber standards flags 4-6.
-    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
+    // Passes the switches to the present input of member i: the steel
+    // standards take the steel switches, the timber standards the timber
+    // ones; a switch that is off changes nothing.
+    void SetFromMemberSwitches(int i, const SFromMemberSwitches& s)
     {
         if (CDin18800MProp* din = m_din18800.Get(i))
-            din->SetFromMemberFlags(f1, f2, f3, f7);
+            din->SetFromMemberFlags(s.steelBuckling, s.steelServiceability, s.steelLoadPoint, s.steelGammaM);
         if (CEC3MProp* ec3 = m_ec3.Get(i))
-            ec3->SetFromMemberFlags(f1, f2, f3, f7);
+            ec3->SetFromMemberFlags(s.steelBuckling, s.steelServiceability, s.steelLoadPoint, s.steelGammaM);
         if (CEC5MProp* ec5 = m_ec5.Get(i))
-            ec5->SetFromMemberFlags(f4, f5, f6);
+            ec5->SetFromMemberFlags(s.timberBuckling, s.timberServiceability, s.timberRestraints);
         if (COENB4100MProp* oenb4100 = m_oenb4100.Get(i))
-            oenb4100->SetFromMemberFlags(f4, f5, f6);
+            oenb4100->SetFromMemberFlags(s.timberBuckling, s.timberServiceability, s.timberRestraints);
     }
 
     CMemberPropArray<CDin18800MProp>& Din18800() { return m_din18800; }

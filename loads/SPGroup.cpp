@@ -247,7 +247,7 @@ void CSPGroup::NotifyMemberRemoved(const IQMember* member)
     m_designProps.NotifyRemoved(member->GetIndex());
 }
 
-void CSPGroup::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
+void CSPGroup::SetFromMemberSwitches(int i, const SFromMemberSwitches& switches)
 {
-    m_designProps.SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
+    m_designProps.SetFromMemberSwitches(i, switches);
 }

@@ -143,7 +143,7 @@ public:
 
     void NotifyMemberAdded(const IQMember* member);
     void NotifyMemberRemoved(const IQMember* member);
-    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+    void SetFromMemberSwitches(int i, const SFromMemberSwitches& switches);
 
     CDin18800MProp* EnsureDin18800MProp(int i) { return m_designProps.Din18800().Ensure(i); }
     CDin18800MProp* GetDin18800MPropObj(int i) const { return m_designProps.Din18800().Get(i); }

@@ -922,17 +922,17 @@ void CSystem::ScaleMemberLoads(const IQMember* member, double factor)
     ForEachLoadCase([member, factor](CLoadCase& lc) { lc.ScaleMemberLoads(member, factor); });
 }
 
-void CSystem::SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7)
+void CSystem::SetFromMemberSwitches(int i, const SFromMemberSwitches& switches)
 {
     for (int g = 0; g < m_lcGroups.GetSize(); ++g)
     {
         CLCGroup* group = m_lcGroups[g];
-        group->SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
+        group->SetFromMemberSwitches(i, switches);
         for (int c = 0; c < group->GetLoadCaseCount(); ++c)
-            group->GetLoadCasePtr(c)->SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
+            group->GetLoadCasePtr(c)->SetFromMemberSwitches(i, switches);
     }
     for (int s = 0; s < m_spGroups.GetSize(); ++s)
-        m_spGroups[s]->SetFromMemberFlags(i, f1, f2, f3, f4, f5, f6, f7);
+        m_spGroups[s]->SetFromMemberSwitches(i, switches);
 }
 
 void CSystem::ClearWholeMemberFlags(int memberIndex)

@@ -18,6 +18,7 @@
 #include "loads/SysHelper.h"
 #include "model/CalcOptions.h"
 #include "model/EQOptions.h"
+#include "model/FromMemberSwitches.h"
 #include "model/IQSystem.h"
 #include "model/IQTimberJointOwner.h"
 #include "model/VTimeStamp.h"
@@ -264,7 +265,9 @@ public:
     void UpdateLoadCases();
     void ResizeStructure(double fx, double fz);
     void ScaleMemberLoads(const IQMember* member, double factor);
-    void SetFromMemberFlags(int i, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+    // Passes the switches to member i's present design inputs in every
+    // load-case group, each of its load cases and every superposition group.
+    void SetFromMemberSwitches(int i, const SFromMemberSwitches& switches);
     // Around a member division: clear the whole-member flags of the loads on
     // the member, and set them again on every trapezoidal load that exactly
     // spans its member.

@@ -275,7 +275,7 @@ class TrackingView : public CTKGrView
 {
 public:
     using CTKGrView::m_nConNLStep;
-    using CTKGrView::m_nDesignStep;
+    using CTKGrView::m_bDesignDrag;
     using CTKGrView::m_nMemberMassStep;
 };
 
@@ -337,7 +337,7 @@ TEST_F(TrackBoxTest, LoadModesTrackOnlyInAnEditableLoadCase)
         else
             view.ShowLoadCase(&d.sys, group, 0, c.content == 1);
         *view.GetEditModePtr() = c.mode;
-        view.m_nConNLStep = view.m_nDesignStep = view.m_nMemberMassStep = c.step;
+        view.m_nConNLStep = view.m_bDesignDrag = view.m_nMemberMassStep = c.step;
         EXPECT_EQ(Follows(), c.follows) << c.mode << " " << c.content << " " << c.step;
     }
 }

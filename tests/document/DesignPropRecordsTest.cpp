@@ -937,11 +937,16 @@ TEST(DesignInputOwners, HoldEveryStandardPerMember)
 
     // The steel switches go to Eurocode 3, the timber switches to Eurocode 5
     // and ÖNORM B 4100.
-    lc->SetFromMemberFlags(1, true, false, false, false, false, true, false);
+    SFromMemberSwitches steelBucklingAndRestraints;
+    steelBucklingAndRestraints.steelBuckling = true;
+    steelBucklingAndRestraints.timberRestraints = true;
+    lc->SetFromMemberSwitches(1, steelBucklingAndRestraints);
     EXPECT_TRUE(lc->GetEC3MPropObj(1)->IsBucklingFromMember());
     EXPECT_TRUE(lc->GetEC5MPropObj(1)->IsRestraintFromMember());
     EXPECT_FALSE(lc->GetOENB4100MPropObj(1)->IsSlsFromMember());
-    lc->SetFromMemberFlags(1, false, false, false, false, true, false, false);
+    SFromMemberSwitches timberServiceability;
+    timberServiceability.timberServiceability = true;
+    lc->SetFromMemberSwitches(1, timberServiceability);
     EXPECT_TRUE(lc->GetOENB4100MPropObj(1)->IsSlsFromMember());
 
     // A copy of the structure carries every input; removing a member moves

@@ -1,0 +1,76 @@
+#pragma once
+// The design input of several selected members for one owner (a load case,
+// a load-case group or a superposition group): the members are sorted by the
+// standard of their material, the dialog of several members is filled with
+// what the members of each area share, and the dialog's values are written
+// back.
+//
+// Steel members (DIN 18800, ÖNORM B 4300, Eurocode 3) are handled; timber
+// and concrete members take no part yet, their areas stay disabled.
+//
+// Reading changes nothing: a member without input in the owner is read as
+// the input it would get (the defaults), and no input is created unless a
+// value is written into it. Only values that differ from a member's own are
+// written, so OK without edits changes nothing. A structure-variable box
+// changes the members' take-from-member switches only when the user changed
+// its state; a member whose switch goes off keeps the values it used.
+
+#include "model/FromMemberSwitches.h"
+
+#include <vector>
+
+class CDinOenPropMultiDlg;
+class CDin18800MProp;
+class CEC3MProp;
+class CLCGroup;
+class CLoadCase;
+class CMember;
+class CSPGroup;
+class CSystem;
+
+class CDesignInputEditor
+{
+public:
+    // Exactly one owner is given.
+    CDesignInputEditor(CSystem& system, CLCGroup* lcGroup, CSPGroup* spGroup, CLoadCase* loadCase);
+
+    // Sorts the selected members by standard, in member order.
+    void CollectSelected();
+    // Sorts the given members (member indexes) by standard.
+    void Collect(const std::vector<int>& members);
+    void Fill(CDinOenPropMultiDlg& dlg) const;
+    // True when anything in the structure changed.
+    bool Apply(const CDinOenPropMultiDlg& dlg);
+
+    int GetSteelCount() const { return static_cast<int>(m_steel.size()); }
+
+private:
+    struct SSteel
+    {
+        int member = 0;
+        bool din = true; // DIN 18800 or ÖNORM B 4300; else Eurocode 3
+    };
+    // The values the design of one steel member uses in the owner.
+    struct SSteelValues
+    {
+        double beta[3] = {1.0, 1.0, 1.0};
+        double refRatio = 1.0;
+        double deflection = 300.0;
+        double loadPoint = 0.0;
+        double mz = 0.0;
+        double loadSafety = 0.0;
+        double gammaM = 1.0;
+        bool from[4] = {true, true, true, true}; // buckling, serviceability, loading point, gammaM
+    };
+
+    SSteelValues ReadSteel(const SSteel& s) const;
+    CDin18800MProp* DinInput(int member, bool create) const;
+    CEC3MProp* EC3Input(int member, bool create) const;
+    bool ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& dlg);
+
+    CSystem& m_system;
+    CLCGroup* m_lcGroup;
+    CSPGroup* m_spGroup;
+    CLoadCase* m_loadCase;
+    std::vector<SSteel> m_steel; // DIN 18800 members first, then Eurocode 3
+};
