@@ -409,11 +409,35 @@ bool CDesignInputEditor::Apply(const CDinOenPropMultiDlg& dlg)
     return changed;
 }
 
+// The member's own design data changed: every steel input of the member
+// that may take values from it is renewed, so that its design and the
+// values completed from the member are made again. The flags stay.
+void CDesignInputEditor::RenewSteelInputs(int member)
+{
+    auto renew = [member](auto& owner)
+    {
+        if (CDin18800MProp* in = owner.GetDin18800MPropObj(member))
+            in->SetBucklingFromMember(in->IsBucklingFromMember());
+        if (CEC3MProp* in = owner.GetEC3MPropObj(member))
+            in->SetBucklingFromMember(in->IsBucklingFromMember());
+    };
+    for (UINT g = 0; g < m_system.GetLCGroupCount(); ++g)
+    {
+        CLCGroup* group = m_system.GetLCGroupAt(static_cast<int>(g));
+        renew(*group);
+        for (int c = 0; c < group->GetLoadCaseCount(); ++c)
+            renew(*group->GetLoadCasePtr(c));
+    }
+    for (UINT g = 0; g < m_system.GetSPGroupCount(); ++g)
+        renew(*m_system.GetSPGroupAt(static_cast<int>(g)));
+}
+
 bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& dlg)
 {
     CMember& member = *m_system.GetMemberAt(s.member);
     const double length = member.GetLength();
     const SSteelValues used = ReadSteel(s);
+    const CVTimeStamp ownBefore(member.GetDesignMPropObj().GetStamp());
 
     // The switch of a group changes only where the user changed its box.
     bool from[gCount], switched[gCount];
@@ -518,6 +542,8 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
                                                        : &EnsureEC3<CLoadCase>;
         steel(static_cast<CEC3MProp*>(nullptr), ensure, owner);
     }
+    if (!member.GetDesignMPropObj().GetStamp().IsEqual(ownBefore))
+        RenewSteelInputs(s.member);
     return changed;
 }
 

@@ -104,10 +104,12 @@ TEST_F(DinOenPropMultiDlgTest, SettingABoxAsksForEveryValueOfItsGroup)
             EXPECT_EQ(d.GetCheck(IDC_DM_STEEL_BUCKLING_VAR), 1);
             d.Click(IDOK);
         });
+    script.AnswerMessageBox(IDOK);
     ASSERT_EQ(dlg.DoModal(), IDOK);
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_EQ(script.Messages()[0], "Bitte geben Sie die Systemgröße ein.");
     EXPECT_TRUE(dlg.SwitchesTurnedOn().steelBuckling);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
 
 // The loading point: a preset radio writes its value, a value beyond half
@@ -131,11 +133,13 @@ TEST_F(DinOenPropMultiDlgTest, LoadingPointFollowsTheRadiosAndStaysInTheSection)
             EXPECT_EQ(d.GetCheck(IDC_DM_LOAD_POINT_LOW), 0);
             d.Click(IDOK);
         });
+    script.AnswerMessageBox(IDOK);
     ASSERT_EQ(dlg.DoModal(), IDOK);
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_EQ(script.Messages()[0], "Angriffspunkt der Belastung liegt außerhalb des Querschnittes.");
     EXPECT_EQ(dlg.m_nLoadPointChoice, 2);
     EXPECT_DOUBLE_EQ(dlg.GetValue(IDC_DM_LOAD_POINT), 0.5);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
 
 // Edge distances that together reach a member's height are refused for that
@@ -177,6 +181,8 @@ TEST_F(DinOenPropMultiDlgTest, EdgeDistancesMustStayBelowEachMembersHeight)
                 if (refused)
                     d.Click(IDCANCEL);
             });
+        if (!c.accepted)
+            script.AnswerMessageBox(IDOK);
         const int result = dlg.DoModal();
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL) << c.top << " " << c.bottom;
         EXPECT_EQ(refused, !c.accepted) << c.top << " " << c.bottom;
@@ -189,6 +195,7 @@ TEST_F(DinOenPropMultiDlgTest, EdgeDistancesMustStayBelowEachMembersHeight)
         {
             EXPECT_TRUE(script.Messages().isEmpty());
         }
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
     }
 }
 
