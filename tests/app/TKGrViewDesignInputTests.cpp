@@ -31,11 +31,11 @@ protected:
     void SetUp() override
     {
         CCrossSection* s = sys.GetMemberAt(0)->GetStartCrossSection();
-        ec3 = new CMaterial(&sys, sys.GetMaterialCount(), "S235", "S235", "Eurocode", "EC3", 2.1e8, 8.1e7, 1.2e-5,
-                            78.5);
+        ec3 = new CMaterial(&sys, sys.GetMaterialCount(), "S235", "S235", "Eurocode", "EC3", 2.1e8, 8.1e7,
+                            1.2e-5, 78.5);
         sys.AddMaterial(ec3);
-        auto* timber = new CMaterial(&sys, sys.GetMaterialCount(), "NH", "S10", "OeNORM", "B4100", 1.0e7, 5.0e5,
-                                     5e-6, 5.0);
+        auto* timber = new CMaterial(&sys, sys.GetMaterialCount(), "NH", "S10", "OeNORM", "B4100", 1.0e7,
+                                     5.0e5, 5e-6, 5.0);
         sys.AddMaterial(timber);
         CNode* far = d.AddNode(10, 0);
         CNode* top = d.AddNode(4, -3);
@@ -50,8 +50,9 @@ protected:
     void AddMember(CNode* a, CNode* b, CCrossSection* s, CMaterial* m)
     {
         sys.AddMember(new CMember(&sys, static_cast<int>(sys.GetMemberCount()),
-                                  CString::Formatted("%u", sys.GetMemberCount() + 1), a, b, s, s, m, 4, 1.0, CdPoint(),
-                                  CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+                                  CString::Formatted("%u", sys.GetMemberCount() + 1), a, b, s, s, m, 4, 1.0,
+                                  CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  0, 0));
     }
     void Select(std::initializer_list<int> members)
     {
@@ -83,7 +84,7 @@ TEST_F(DesignInputTest, DifferentValuesOfTwoStandardsAreBlankAndKept)
             EXPECT_EQ(dd.GetCheck(IDC_DM_STEEL_BUCKLING_VAR), 2);
             EXPECT_EQ(dd.GetCheck(IDC_DM_STEEL_SLS_VAR), 1);
             EXPECT_EQ(dd.Text(IDC_DM_STEEL_LOAD_SAFETY), "1.4"); // the DIN member alone
-            EXPECT_FALSE(dd.IsEnabled(IDC_DM_TIMBER_BETA_Y));   // timber is not edited here yet
+            EXPECT_FALSE(dd.IsEnabled(IDC_DM_TIMBER_BETA_Y));    // timber is not edited here yet
             dd.Click(IDOK);
         });
     view.EditSelectedMembersDesignInput();
