@@ -67,6 +67,7 @@ private:
     CDin18800MProp* DinInput(int member, bool create) const;
     CEC3MProp* EC3Input(int member, bool create) const;
     bool ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& dlg);
+    void RenewSteelInputs(int member);
 
     CSystem& m_system;
     CLCGroup* m_lcGroup;

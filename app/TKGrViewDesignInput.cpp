@@ -38,18 +38,27 @@ constexpr int kLengthIds[3] = {IDC_DM_STEEL_LK_Y, IDC_DM_STEEL_LK_Z, IDC_DM_STEE
 
 const std::vector<int>& TimberAndConcreteIds()
 {
-    static const std::vector<int> ids = {
-        IDC_DM_TIMBER_LK_Y,          IDC_DM_TIMBER_LK_Z,
-        IDC_DM_TIMBER_BETA_Y,        IDC_DM_TIMBER_BETA_Z,
-        IDC_DM_TIMBER_L,             IDC_DM_TIMBER_BETA_L,
-        IDC_DM_TIMBER_DEFLECTION,    IDC_DM_TIMBER_DEFLECTION_FIN_NO_G,
-        IDC_DM_TIMBER_DEFLECTION_FIN, IDC_DM_TIMBER_RESTRAINTS,
-        IDC_DM_TIMBER_MZ,            IDC_DM_TIMBER_LOAD_SAFETY,
-        IDC_DM_CONCRETE_LK_Y,        IDC_DM_CONCRETE_LK_Z,
-        IDC_DM_CONCRETE_BETA_Y,      IDC_DM_CONCRETE_BETA_Z,
-        IDC_DM_CONCRETE_EDGE_TOP,    IDC_DM_CONCRETE_EDGE_BOTTOM,
-        IDC_DM_CONCRETE_GAMMA_C,     IDC_DM_CONCRETE_GAMMA_S,
-        IDC_DM_CONCRETE_TAN_THETA};
+    static const std::vector<int> ids = {IDC_DM_TIMBER_LK_Y,
+                                         IDC_DM_TIMBER_LK_Z,
+                                         IDC_DM_TIMBER_BETA_Y,
+                                         IDC_DM_TIMBER_BETA_Z,
+                                         IDC_DM_TIMBER_L,
+                                         IDC_DM_TIMBER_BETA_L,
+                                         IDC_DM_TIMBER_DEFLECTION,
+                                         IDC_DM_TIMBER_DEFLECTION_FIN_NO_G,
+                                         IDC_DM_TIMBER_DEFLECTION_FIN,
+                                         IDC_DM_TIMBER_RESTRAINTS,
+                                         IDC_DM_TIMBER_MZ,
+                                         IDC_DM_TIMBER_LOAD_SAFETY,
+                                         IDC_DM_CONCRETE_LK_Y,
+                                         IDC_DM_CONCRETE_LK_Z,
+                                         IDC_DM_CONCRETE_BETA_Y,
+                                         IDC_DM_CONCRETE_BETA_Z,
+                                         IDC_DM_CONCRETE_EDGE_TOP,
+                                         IDC_DM_CONCRETE_EDGE_BOTTOM,
+                                         IDC_DM_CONCRETE_GAMMA_C,
+                                         IDC_DM_CONCRETE_GAMMA_S,
+                                         IDC_DM_CONCRETE_TAN_THETA};
     return ids;
 }
 
@@ -129,7 +138,9 @@ bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int
     {
         for (const SField& f : fields)
         {
-            const std::optional<double> want = f.given ? f.given : switched ? std::optional<double>(f.used) : std::nullopt;
+            const std::optional<double> want = f.given    ? f.given
+                                               : switched ? std::optional<double>(f.used)
+                                                          : std::nullopt;
             if (want && Differs((own.*f.memberGet)(), *want))
             {
                 (own.*f.memberSet)(*want);
@@ -155,7 +166,9 @@ bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int
     for (const SField& f : fields)
     {
         const auto [get, set] = *accessor++;
-        const std::optional<double> want = f.given ? f.given : switched ? std::optional<double>(f.used) : std::nullopt;
+        const std::optional<double> want = f.given    ? f.given
+                                           : switched ? std::optional<double>(f.used)
+                                                      : std::nullopt;
         if (!want)
             continue;
         if (!in)
@@ -176,19 +189,18 @@ bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int
     return changed;
 }
 
-template <class TOwner>
-CDin18800MProp* EnsureDin(void* owner, int i)
+template <class TOwner> CDin18800MProp* EnsureDin(void* owner, int i)
 {
     return static_cast<TOwner*>(owner)->EnsureDin18800MProp(i);
 }
-template <class TOwner>
-CEC3MProp* EnsureEC3(void* owner, int i)
+template <class TOwner> CEC3MProp* EnsureEC3(void* owner, int i)
 {
     return static_cast<TOwner*>(owner)->EnsureEC3MProp(i);
 }
 } // namespace
 
-CDesignInputEditor::CDesignInputEditor(CSystem& system, CLCGroup* lcGroup, CSPGroup* spGroup, CLoadCase* loadCase)
+CDesignInputEditor::CDesignInputEditor(CSystem& system, CLCGroup* lcGroup, CSPGroup* spGroup,
+                                       CLoadCase* loadCase)
     : m_system(system), m_lcGroup(lcGroup), m_spGroup(spGroup), m_loadCase(loadCase)
 {
 }
@@ -302,11 +314,11 @@ void CDesignInputEditor::Fill(CDinOenPropMultiDlg& dlg) const
     for (int s = CDinOenPropMultiDlg::swTimberBuckling; s <= CDinOenPropMultiDlg::swTimberRestraints; ++s)
         dlg.SetSwitch(static_cast<CDinOenPropMultiDlg::Switch>(s), 0);
 
-    const std::vector<int> steelIds = {
-        IDC_DM_STEEL_BETA_Y,   IDC_DM_STEEL_BETA_Z,      IDC_DM_STEEL_BETA_LT, IDC_DM_STEEL_LK_Y,
-        IDC_DM_STEEL_LK_Z,     IDC_DM_STEEL_LK_LT,       IDC_DM_STEEL_BETA_L,  IDC_DM_STEEL_L,
-        IDC_DM_STEEL_DEFLECTION, IDC_DM_LOAD_POINT,      IDC_DM_STEEL_MZ,      IDC_DM_STEEL_LOAD_SAFETY,
-        IDC_DM_STEEL_GAMMA_M};
+    const std::vector<int> steelIds = {IDC_DM_STEEL_BETA_Y, IDC_DM_STEEL_BETA_Z, IDC_DM_STEEL_BETA_LT,
+                                       IDC_DM_STEEL_LK_Y,   IDC_DM_STEEL_LK_Z,   IDC_DM_STEEL_LK_LT,
+                                       IDC_DM_STEEL_BETA_L, IDC_DM_STEEL_L,      IDC_DM_STEEL_DEFLECTION,
+                                       IDC_DM_LOAD_POINT,   IDC_DM_STEEL_MZ,     IDC_DM_STEEL_LOAD_SAFETY,
+                                       IDC_DM_STEEL_GAMMA_M};
     if (m_steel.empty())
     {
         dlg.m_bNoSteel = dlg.m_bNoLoadPoint = dlg.m_bNoDinSteel = true;
@@ -322,19 +334,18 @@ void CDesignInputEditor::Fill(CDinOenPropMultiDlg& dlg) const
     auto valuesOf = [this](const SSteel& s, const SSteelValues& v)
     {
         const double length = m_system.GetMemberAt(s.member)->GetLength();
-        std::vector<std::pair<int, double>> out = {
-            {IDC_DM_STEEL_BETA_Y, v.beta[0]},
-            {IDC_DM_STEEL_BETA_Z, v.beta[1]},
-            {IDC_DM_STEEL_BETA_LT, v.beta[2]},
-            {IDC_DM_STEEL_LK_Y, v.beta[0] * length},
-            {IDC_DM_STEEL_LK_Z, v.beta[1] * length},
-            {IDC_DM_STEEL_LK_LT, v.beta[2] * length},
-            {IDC_DM_STEEL_BETA_L, v.refRatio},
-            {IDC_DM_STEEL_L, v.refRatio * length},
-            {IDC_DM_STEEL_DEFLECTION, v.deflection},
-            {IDC_DM_LOAD_POINT, v.loadPoint},
-            {IDC_DM_STEEL_MZ, v.mz},
-            {IDC_DM_STEEL_GAMMA_M, v.gammaM}};
+        std::vector<std::pair<int, double>> out = {{IDC_DM_STEEL_BETA_Y, v.beta[0]},
+                                                   {IDC_DM_STEEL_BETA_Z, v.beta[1]},
+                                                   {IDC_DM_STEEL_BETA_LT, v.beta[2]},
+                                                   {IDC_DM_STEEL_LK_Y, v.beta[0] * length},
+                                                   {IDC_DM_STEEL_LK_Z, v.beta[1] * length},
+                                                   {IDC_DM_STEEL_LK_LT, v.beta[2] * length},
+                                                   {IDC_DM_STEEL_BETA_L, v.refRatio},
+                                                   {IDC_DM_STEEL_L, v.refRatio * length},
+                                                   {IDC_DM_STEEL_DEFLECTION, v.deflection},
+                                                   {IDC_DM_LOAD_POINT, v.loadPoint},
+                                                   {IDC_DM_STEEL_MZ, v.mz},
+                                                   {IDC_DM_STEEL_GAMMA_M, v.gammaM}};
         return out;
     };
     std::array<int, gCount> fromCount{};
@@ -409,11 +420,35 @@ bool CDesignInputEditor::Apply(const CDinOenPropMultiDlg& dlg)
     return changed;
 }
 
+// The member's own design data changed: every steel input of the member
+// that may take values from it is renewed, so that its design and the
+// values completed from the member are made again. The flags stay.
+void CDesignInputEditor::RenewSteelInputs(int member)
+{
+    auto renew = [member](auto& owner)
+    {
+        if (CDin18800MProp* in = owner.GetDin18800MPropObj(member))
+            in->SetBucklingFromMember(in->IsBucklingFromMember());
+        if (CEC3MProp* in = owner.GetEC3MPropObj(member))
+            in->SetBucklingFromMember(in->IsBucklingFromMember());
+    };
+    for (UINT g = 0; g < m_system.GetLCGroupCount(); ++g)
+    {
+        CLCGroup* group = m_system.GetLCGroupAt(static_cast<int>(g));
+        renew(*group);
+        for (int c = 0; c < group->GetLoadCaseCount(); ++c)
+            renew(*group->GetLoadCasePtr(c));
+    }
+    for (UINT g = 0; g < m_system.GetSPGroupCount(); ++g)
+        renew(*m_system.GetSPGroupAt(static_cast<int>(g)));
+}
+
 bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& dlg)
 {
     CMember& member = *m_system.GetMemberAt(s.member);
     const double length = member.GetLength();
     const SSteelValues used = ReadSteel(s);
+    const CVTimeStamp ownBefore(member.GetDesignMPropObj().GetStamp());
 
     // The switch of a group changes only where the user changed its box.
     bool from[gCount], switched[gCount];
@@ -438,11 +473,10 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
     std::optional<double> beta[3];
     for (int k = 0; k < 3; ++k)
         beta[k] = dlg.m_nSteelBucklingMode == 0 ? Given(dlg, kLengthIds[k], length) : Given(dlg, kBetaIds[k]);
-    const std::optional<double> ratio = dlg.m_nSteelSlsMode == 0 ? Given(dlg, IDC_DM_STEEL_L, length)
-                                                                 : Given(dlg, IDC_DM_STEEL_BETA_L);
+    const std::optional<double> ratio =
+        dlg.m_nSteelSlsMode == 0 ? Given(dlg, IDC_DM_STEEL_L, length) : Given(dlg, IDC_DM_STEEL_BETA_L);
     const std::optional<double> deflection = Given(dlg, IDC_DM_STEEL_DEFLECTION);
-    const std::optional<double> loadPoint =
-        dlg.m_bNoLoadPoint ? std::nullopt : Given(dlg, IDC_DM_LOAD_POINT);
+    const std::optional<double> loadPoint = dlg.m_bNoLoadPoint ? std::nullopt : Given(dlg, IDC_DM_LOAD_POINT);
     const std::optional<double> gammaM = Given(dlg, IDC_DM_STEEL_GAMMA_M);
     const std::optional<double> mz = Given(dlg, IDC_DM_STEEL_MZ);
     const std::optional<double> loadSafety =
@@ -454,7 +488,8 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
         {beta[2], used.beta[2], &CDesignMProp::GetBucklingCoeffLT, &CDesignMProp::SetBucklingCoeffLT}};
     const std::initializer_list<SField> slsFields = {
         {ratio, used.refRatio, &CDesignMProp::GetSlsRefLengthRatio, &CDesignMProp::SetSlsRefLengthRatio},
-        {deflection, used.deflection, &CDesignMProp::GetDeflectionLimit1, &CDesignMProp::SetDeflectionLimit1}};
+        {deflection, used.deflection, &CDesignMProp::GetDeflectionLimit1,
+         &CDesignMProp::SetDeflectionLimit1}};
     const std::initializer_list<SField> loadPointFields = {
         {loadPoint, used.loadPoint, &CDesignMProp::GetLoadPoint, &CDesignMProp::SetLoadPoint}};
     const std::initializer_list<SField> gammaFields = {
@@ -464,26 +499,27 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
     auto steel = [&](auto* typeTag, auto ensure, void* owner)
     {
         using T = std::remove_pointer_t<decltype(typeTag)>;
-        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gBuckling], switched[gBuckling], bucklingFields,
+        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gBuckling], switched[gBuckling],
+                                bucklingFields,
                                 {{&T::GetBucklingCoeffY, &T::SetBucklingCoeffY},
                                  {&T::GetBucklingCoeffZ, &T::SetBucklingCoeffZ},
                                  {&T::GetBucklingCoeffLT, &T::SetBucklingCoeffLT}},
                                 &T::SetBucklingFromMember, only(gBuckling), m_system) ||
                   changed;
-        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gServiceability], switched[gServiceability],
-                                slsFields,
+        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gServiceability],
+                                switched[gServiceability], slsFields,
                                 {{&T::GetRefLengthRatio, &T::SetRefLengthRatio},
                                  {&T::GetDeflectionLimit, &T::SetDeflectionLimit}},
                                 &T::SetSlsFromMember, only(gServiceability), m_system) ||
                   changed;
         changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gLoadPoint], switched[gLoadPoint],
-                                loadPointFields, {{&T::GetLoadPoint, &T::SetLoadPoint}}, &T::SetLoadPointFromMember,
-                                only(gLoadPoint), m_system) ||
+                                loadPointFields, {{&T::GetLoadPoint, &T::SetLoadPoint}},
+                                &T::SetLoadPointFromMember, only(gLoadPoint), m_system) ||
                   changed;
         // An entered gamma-M replaces the one of the standard.
-        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gGammaM], switched[gGammaM], gammaFields,
-                                {{&T::GetGammaM, &T::SetGammaM}}, &T::SetGammaMFromMember, only(gGammaM), m_system,
-                                [](T& in) { in.SetGammaMFromStandard(false); }) ||
+        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gGammaM], switched[gGammaM],
+                                gammaFields, {{&T::GetGammaM, &T::SetGammaM}}, &T::SetGammaMFromMember,
+                                only(gGammaM), m_system, [](T& in) { in.SetGammaMFromStandard(false); }) ||
                   changed;
         // Values without a switch live in the owner's input only.
         const std::initializer_list<std::pair<std::optional<double>, std::pair<double, int>>> plain = {
@@ -501,7 +537,7 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
             changed = true;
         }
     };
-    void* owner = m_lcGroup ? static_cast<void*>(m_lcGroup)
+    void* owner = m_lcGroup   ? static_cast<void*>(m_lcGroup)
                   : m_spGroup ? static_cast<void*>(m_spGroup)
                               : static_cast<void*>(m_loadCase);
     if (s.din)
@@ -518,6 +554,8 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
                                                        : &EnsureEC3<CLoadCase>;
         steel(static_cast<CEC3MProp*>(nullptr), ensure, owner);
     }
+    if (!member.GetDesignMPropObj().GetStamp().IsEqual(ownBefore))
+        RenewSteelInputs(s.member);
     return changed;
 }
 

@@ -69,7 +69,7 @@ const std::vector<SEdit>& Edits()
 }
 
 constexpr int kBoxIds[CDinOenPropMultiDlg::swCount] = {
-    IDC_DM_STEEL_BUCKLING_VAR,   IDC_DM_STEEL_SLS_VAR,  IDC_DM_LOAD_POINT_VAR,       IDC_DM_STEEL_GAMMA_M_VAR,
+    IDC_DM_STEEL_BUCKLING_VAR,  IDC_DM_STEEL_SLS_VAR,  IDC_DM_LOAD_POINT_VAR,       IDC_DM_STEEL_GAMMA_M_VAR,
     IDC_DM_TIMBER_BUCKLING_VAR, IDC_DM_TIMBER_SLS_VAR, IDC_DM_TIMBER_RESTRAINTS_VAR};
 
 const char* const kGrades[] = {"Bst 220", "Bst 420", "Bst 500", "Bst 550", "Bst 600"};
@@ -151,14 +151,14 @@ void CDinOenPropMultiDlg::SetSwitch(Switch s, int state)
 SFromMemberSwitches CDinOenPropMultiDlg::SwitchesTurnedOn() const
 {
     auto on = [this](Switch s) { return m_switch[s] == 1 && m_initialSwitch[s] != 1; };
-    return {on(swSteelBuckling), on(swSteelServiceability), on(swSteelLoadPoint),    on(swSteelGammaM),
+    return {on(swSteelBuckling),  on(swSteelServiceability),  on(swSteelLoadPoint),  on(swSteelGammaM),
             on(swTimberBuckling), on(swTimberServiceability), on(swTimberRestraints)};
 }
 
 SFromMemberSwitches CDinOenPropMultiDlg::SwitchesTurnedOff() const
 {
     auto off = [this](Switch s) { return m_switch[s] == 0 && m_initialSwitch[s] != 0; };
-    return {off(swSteelBuckling), off(swSteelServiceability), off(swSteelLoadPoint),    off(swSteelGammaM),
+    return {off(swSteelBuckling),  off(swSteelServiceability),  off(swSteelLoadPoint),  off(swSteelGammaM),
             off(swTimberBuckling), off(swTimberServiceability), off(swTimberRestraints)};
 }
 
@@ -180,11 +180,12 @@ BOOL CDinOenPropMultiDlg::OnInitDialog()
     InstallDialogHelp(*this);
     EnableModes();
     if (m_bNoSteel)
-        Enable({IDC_DM_STEEL_LK_Z, IDC_DM_STEEL_LK_Y, IDC_DM_STEEL_LK_LT, IDC_DM_STEEL_BETA_Y, IDC_DM_STEEL_BETA_Z,
-                IDC_DM_STEEL_BETA_LT, IDC_DM_STEEL_MZ, IDC_DM_STEEL_DEFLECTION, IDC_DM_STEEL_BETA_L,
-                IDC_DM_STEEL_ROW_COEFFS, IDC_DM_STEEL_ROW_LENGTHS, IDC_DM_STEEL_REF_RATIO, IDC_DM_STEEL_REF_LENGTH,
-                IDC_DM_STEEL_L, IDC_DM_STEEL_LOAD_SAFETY, IDC_DM_STEEL_BUCKLING_VAR, IDC_DM_STEEL_SLS_VAR,
-                IDC_DM_STEEL_GAMMA_M_VAR, IDC_DM_STEEL_GAMMA_M},
+        Enable({IDC_DM_STEEL_LK_Z, IDC_DM_STEEL_LK_Y, IDC_DM_STEEL_LK_LT, IDC_DM_STEEL_BETA_Y,
+                IDC_DM_STEEL_BETA_Z, IDC_DM_STEEL_BETA_LT, IDC_DM_STEEL_MZ, IDC_DM_STEEL_DEFLECTION,
+                IDC_DM_STEEL_BETA_L, IDC_DM_STEEL_ROW_COEFFS, IDC_DM_STEEL_ROW_LENGTHS,
+                IDC_DM_STEEL_REF_RATIO, IDC_DM_STEEL_REF_LENGTH, IDC_DM_STEEL_L, IDC_DM_STEEL_LOAD_SAFETY,
+                IDC_DM_STEEL_BUCKLING_VAR, IDC_DM_STEEL_SLS_VAR, IDC_DM_STEEL_GAMMA_M_VAR,
+                IDC_DM_STEEL_GAMMA_M},
                false);
     else if (m_bNoDinSteel)
         Enable({IDC_DM_STEEL_LOAD_SAFETY}, false);
@@ -500,7 +501,7 @@ void CDinOenPropMultiDlg::OnOK()
         text.Format(IDS_DM_EDGE_DISTANCES, member);
         AfxMessageBox(text.GetString(), MB_OK | MB_ICONERROR);
         GotoDlgCtrl(GetDlgItem(IsShown(IDC_DM_CONCRETE_EDGE_TOP) ? IDC_DM_CONCRETE_EDGE_TOP
-                                                                  : IDC_DM_CONCRETE_EDGE_BOTTOM));
+                                                                 : IDC_DM_CONCRETE_EDGE_BOTTOM));
         return;
     }
     EndDialog(IDOK);

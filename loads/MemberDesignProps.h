@@ -4,10 +4,10 @@
 // standard, all kept the same length as the structure's member list.
 
 #include "loads/MemberPropArray.h"
-#include "model/FromMemberSwitches.h"
 #include "model/Din18800MProp.h"
 #include "model/EC3MProp.h"
 #include "model/EC5MProp.h"
+#include "model/FromMemberSwitches.h"
 #include "model/OENB4100MProp.h"
 
 class CMemberDesignProps

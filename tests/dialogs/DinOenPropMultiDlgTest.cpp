@@ -2,8 +2,8 @@
 // shown and blank values, the structure-variable boxes, the loading point,
 // the concrete edge distances and the areas without members.
 
-#include "DialogsTestSupport.h"
 #include "dialogs/DinOenPropMultiDlg.h"
+#include "DialogsTestSupport.h"
 
 namespace
 {
@@ -104,10 +104,12 @@ TEST_F(DinOenPropMultiDlgTest, SettingABoxAsksForEveryValueOfItsGroup)
             EXPECT_EQ(d.GetCheck(IDC_DM_STEEL_BUCKLING_VAR), 1);
             d.Click(IDOK);
         });
+    script.AnswerMessageBox(IDOK);
     ASSERT_EQ(dlg.DoModal(), IDOK);
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_EQ(script.Messages()[0], "Bitte geben Sie die Systemgröße ein.");
     EXPECT_TRUE(dlg.SwitchesTurnedOn().steelBuckling);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
 
 // The loading point: a preset radio writes its value, a value beyond half
@@ -131,11 +133,13 @@ TEST_F(DinOenPropMultiDlgTest, LoadingPointFollowsTheRadiosAndStaysInTheSection)
             EXPECT_EQ(d.GetCheck(IDC_DM_LOAD_POINT_LOW), 0);
             d.Click(IDOK);
         });
+    script.AnswerMessageBox(IDOK);
     ASSERT_EQ(dlg.DoModal(), IDOK);
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_EQ(script.Messages()[0], "Angriffspunkt der Belastung liegt außerhalb des Querschnittes.");
     EXPECT_EQ(dlg.m_nLoadPointChoice, 2);
     EXPECT_DOUBLE_EQ(dlg.GetValue(IDC_DM_LOAD_POINT), 0.5);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
 }
 
 // Edge distances that together reach a member's height are refused for that
@@ -149,15 +153,15 @@ TEST_F(DinOenPropMultiDlgTest, EdgeDistancesMustStayBelowEachMembersHeight)
         bool accepted;
     };
     const SCase cases[] = {
-        {"0.05", "0.05", true},  // 0.10 < 0.30 and < 0.20
-        {"0.1", "0.1", false},   // 0.20 reaches the 0.20 m member
-        {"0.12", "", false},     // 0.12 + own 0.08 of the low member
-        {"0.1", "", true},       // 0.1 + 0.08 < 0.20; 0.1 + 0.05 < 0.30
+        {"0.05", "0.05", true}, // 0.10 < 0.30 and < 0.20
+        {"0.1", "0.1", false},  // 0.20 reaches the 0.20 m member
+        {"0.12", "", false},    // 0.12 + own 0.08 of the low member
+        {"0.1", "", true},      // 0.1 + 0.08 < 0.20; 0.1 + 0.05 < 0.30
     };
     for (const SCase& c : cases)
     {
         CDinOenPropMultiDlg dlg;
-    Acceptable(dlg);
+        Acceptable(dlg);
         dlg.m_bNoSteel = dlg.m_bNoTimber = dlg.m_bNoLoadPoint = true;
         dlg.SetValue(IDC_DM_CONCRETE_GAMMA_C, 1.5);
         dlg.SetValue(IDC_DM_CONCRETE_GAMMA_S, 1.15);
@@ -177,6 +181,8 @@ TEST_F(DinOenPropMultiDlgTest, EdgeDistancesMustStayBelowEachMembersHeight)
                 if (refused)
                     d.Click(IDCANCEL);
             });
+        if (!c.accepted)
+            script.AnswerMessageBox(IDOK);
         const int result = dlg.DoModal();
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL) << c.top << " " << c.bottom;
         EXPECT_EQ(refused, !c.accepted) << c.top << " " << c.bottom;
@@ -189,6 +195,7 @@ TEST_F(DinOenPropMultiDlgTest, EdgeDistancesMustStayBelowEachMembersHeight)
         {
             EXPECT_TRUE(script.Messages().isEmpty());
         }
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("\n").toStdString();
     }
 }
 
@@ -208,8 +215,9 @@ TEST_F(DinOenPropMultiDlgTest, AreasWithoutMembersAreDisabled)
             EXPECT_FALSE(d.IsEnabled(IDC_DM_TIMBER_DEFLECTION_FIN));
             EXPECT_FALSE(d.IsEnabled(IDC_DM_TIMBER_DEFLECTION_FIN_NO_G));
             EXPECT_TRUE(d.IsEnabled(IDC_DM_TIMBER_DEFLECTION));
-            for (int id : {IDC_DM_STEEL_BETA_Y, IDC_DM_STEEL_GAMMA_M, IDC_DM_STEEL_BUCKLING_VAR, IDC_DM_LOAD_POINT,
-                           IDC_DM_LOAD_POINT_VAR, IDC_DM_CONCRETE_DEFAULTS, IDC_DM_CONCRETE_SECOND_ORDER})
+            for (int id :
+                 {IDC_DM_STEEL_BETA_Y, IDC_DM_STEEL_GAMMA_M, IDC_DM_STEEL_BUCKLING_VAR, IDC_DM_LOAD_POINT,
+                  IDC_DM_LOAD_POINT_VAR, IDC_DM_CONCRETE_DEFAULTS, IDC_DM_CONCRETE_SECOND_ORDER})
                 EXPECT_FALSE(d.IsEnabled(id)) << id;
             d.Click(IDCANCEL);
         });
