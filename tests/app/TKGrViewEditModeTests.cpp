@@ -169,9 +169,8 @@ TEST_F(EditModeTest, ModeCommandsToggleAndEndZoomModes)
     EXPECT_EQ(view.GetEditMode(), CTKGrView::modeSelect);
 }
 
-// A mode command is disabled until it is mapped, and while its mode is
-// still to come (the design mode) even when mapped; mapped, it switches the
-// mode and is checked while the mode is on.
+// A mapped mode command (the design mode) is enabled, switches the mode and
+// is checked while the mode is on.
 TEST_F(EditModeTest, MappedModeCommandsAreLiveAndChecked)
 {
     auto update = [this](UINT id) {
@@ -179,11 +178,10 @@ TEST_F(EditModeTest, MappedModeCommandsAreLiveAndChecked)
         view.OnUpdateCommandUI(&ui);
         return ui;
     };
-    EXPECT_FALSE(update(32894).m_enabled);
     EXPECT_TRUE(update(TKGrCmd::SelectMode).m_enabled);
     EXPECT_EQ(update(TKGrCmd::SelectMode).m_check, 1);
     view.MapModeCommand(32894, CTKGrView::modeDesign);
-    EXPECT_FALSE(update(32894).m_enabled);
+    EXPECT_TRUE(update(32894).m_enabled);
     EXPECT_EQ(update(32894).m_check, 0);
     ASSERT_TRUE(view.OnCommand(32894, 0));
     EXPECT_EQ(view.GetEditMode(), CTKGrView::modeDesign);

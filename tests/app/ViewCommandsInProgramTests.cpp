@@ -103,13 +103,14 @@ TEST_F(ViewCommandsFixture, PrintSettingFromTheFileMenuAndCtrlRInTheDrawing)
     }
 }
 
-// The design button has no mode behind it yet: disabled in every language,
-// and pressing it anyway changes nothing.
-TEST_F(ViewCommandsFixture, TheDesignButtonIsDisabledUntilTheDesignModeExists)
+// The design button is live in every language: it is no longer among the
+// pending commands, and pressing it puts the first view into the design mode
+// and takes it out again.
+TEST_F(ViewCommandsFixture, TheDesignButtonEntersAndLeavesTheDesignMode)
 {
     int count = 0;
     const UINT* pending = CTKGrView::GetPendingEditCommands(&count);
-    ASSERT_EQ(std::count(pending, pending + count, ID_DESIGN), 1);
+    ASSERT_EQ(std::count(pending, pending + count, ID_DESIGN), 0);
     for (const char* language : {"Deutsch", "English"})
     {
         SCOPED_TRACE(language);
@@ -121,14 +122,14 @@ TEST_F(ViewCommandsFixture, TheDesignButtonIsDisabledUntilTheDesignModeExists)
         Frame()->UpdateCommands();
         QAction* design = Frame()->GetAction(ID_DESIGN);
         ASSERT_NE(design, nullptr);
-        EXPECT_FALSE(design->isEnabled());
+        EXPECT_TRUE(design->isEnabled());
         CTKGrView* view = frame->GetViewManager().GetFirstView();
         const int mode = view->GetEditMode();
-        frame->GetViewManager().On4Views();
-        const int shown = frame->GetViewManager().CountShownViews();
+        ASSERT_NE(mode, CTKGrView::modeDesign);
+        Frame()->OnCommand(ID_DESIGN, 0);
+        EXPECT_EQ(view->GetEditMode(), CTKGrView::modeDesign);
         Frame()->OnCommand(ID_DESIGN, 0);
         EXPECT_EQ(view->GetEditMode(), mode);
-        EXPECT_EQ(frame->GetViewManager().CountShownViews(), shown);
         app.reset();
     }
 }
