@@ -16,6 +16,7 @@
 #include "model/Geometry.h"
 #include "model/IQMember.h"
 #include "model/IQNode.h"
+#include "model/IQOENB4200MProp.h"
 #include "model/IQSystem.h"
 #include "model/Material.h"
 #include "platform/core/NumberFormat.h"
@@ -40,6 +41,36 @@ bool IsDin18800Material(const CMaterial* material)
            (cls == CString("OeNORM") && name == CString("B4300"));
 }
 
+bool IsOENB4700Material(const CMaterial* material)
+{
+    return material && material->GetNormClass() == CString("OeNORM") && material->GetNormName() == CString("B4700");
+}
+
+// A load case draws the concrete result of the member's theory order; a
+// group always its first-order pair (top- and bottom-governing).
+void DrawConcreteOf(CTKDraw2D& draw, CDC* dc, IQLoadCase* loadCase, IQMember* member)
+{
+    const int i = member->GetIndex();
+    const IQOENB4200MProp* input = member->GetOENB4200MProp();
+    if (input && input->GetTheoryOrder() == 1)
+    {
+        if (IQOENB4200MR2* result = loadCase->GetOENB4200MR2(i))
+            draw.DrawConcreteResultR2(dc, member, result);
+    }
+    else if (IQOENB4200MR1* result = loadCase->GetOENB4200MR1(i))
+        draw.DrawConcreteResult(dc, member, result);
+}
+
+template <class Group>
+void DrawConcreteOf(CTKDraw2D& draw, CDC* dc, Group* group, IQMember* member)
+{
+    const int i = member->GetIndex();
+    IQOENB4200MR1* top = group->GetOENB4200MR1(i);
+    IQOENB4200MR1* bottom = group->GetOENB4200MR1B(i);
+    if (top && bottom)
+        draw.DrawConcreteGroupResult(dc, member, top, bottom);
+}
+
 // The design layer over the members of one owner, which asks each member's
 // result (running the design when it is stale).
 template <class Owner>
@@ -59,6 +90,8 @@ void DrawDesignOf(CTKDraw2D& draw, CDC* dc, Owner* owner, const SDisplayOptions&
         if (IsDin18800Material(member->GetMaterial()))
             if (IQDin18800MR1* result = owner->GetDin18800MR1(member->GetIndex()))
                 draw.DrawDin18800Result(dc, member, result);
+        if (IsOENB4700Material(member->GetMaterial()))
+            DrawConcreteOf(draw, dc, owner, member);
     }
 }
 

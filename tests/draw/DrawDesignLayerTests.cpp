@@ -6,6 +6,9 @@
 #include "DrawTestSupport.h"
 
 #include "design/din18800/Din18800MR1.h"
+#include "design/oenb4700/IQOENB4200Results.h"
+#include "design/oenb4700/OENB4200Design.h"
+#include "loads/IQOENB4200Design.h"
 
 #include <QString>
 
@@ -255,4 +258,54 @@ TEST_F(DesignLayer, StressEndValuesStandOnTheSideOfTheirSign)
     }
     EXPECT_TRUE(seenTop);
     EXPECT_TRUE(seenBottom);
+}
+
+// Concrete members are drawn by their reinforcement: a load case by the
+// result of the member's theory order, a group by its top- and
+// bottom-governing pair; steel members beside them keep their labels.
+TEST_F(DesignLayer, ConcreteMembersShowTheirReinforcement)
+{
+    RegisterOENB4200Design();
+    auto* concrete = new CMaterial(&s.sys, static_cast<int>(s.sys.GetMaterialCount()), "C25", "C25/30", "OeNORM",
+                                   "B4700", 3.0e7, 1.25e7, 1.0e-5, 25.0);
+    concrete->SetFck(25000.0);
+    concrete->SetFctm(2600.0);
+    s.sys.AddMaterial(concrete);
+    auto* rect = new CCrossSection(&s.sys, static_cast<int>(s.sys.GetCrossSectionCount()), 0.18, 0.0054, "* RV",
+                                   "30/60", 8, 0.0);
+    rect->SetIz(0.00135);
+    rect->SetIT(0.0037);
+    rect->SetWplY(0.027);
+    rect->SetWplZ(0.0135);
+    rect->SetH(0.6);
+    rect->SetB(0.3);
+    s.sys.AddCrossSection(rect);
+    s.Tie(0.0, s.Section("IPE", " 140"), 300.0);
+    CMember* tie = s.Tie(-2.0, rect, 300.0, concrete);
+    const IQOENB4200MR1* result = s.lc->GetOENB4200MR1(tie->GetIndex());
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->GetStatus(), 0);
+
+    rec.options.bLongitudinalReinforcement = true;
+    DrawLoadCase();
+    EXPECT_EQ(TextsWith(" 0.837").size(), 1u);
+    EXPECT_FALSE(TextsWith("cm2").empty());
+
+    // Second order asks the second-order result.
+    tie->GetOENB4200MPropObj().SetTheoryOrder(1);
+    DrawLoadCase();
+    EXPECT_FALSE(TextsWith("cm2").empty());
+    EXPECT_NE(s.lc->GetOENB4200MR2(tie->GetIndex()), nullptr);
+
+    tie->GetOENB4200MPropObj().SetTheoryOrder(0);
+    rec.backend.Clear();
+    rec.draw.DrawLoadCaseGroup(&rec.dc, s.group, rec.scale, &rec.options, 1.0, TRUE);
+    EXPECT_FALSE(TextsWith("cm2").empty());
+    EXPECT_EQ(TextsWith(" 0.837").size(), 1u);
+
+    // Without the design layer nothing of it is drawn.
+    rec.options.bDesign = false;
+    DrawLoadCase();
+    EXPECT_TRUE(TextsWith("cm2").empty());
+    SetOENB4200Design(nullptr);
 }
