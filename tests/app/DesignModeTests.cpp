@@ -305,7 +305,9 @@ TEST_F(DesignGestures, AClickDesignsTheMember)
         EXPECT_EQ(captions.size() + static_cast<size_t>(script.Messages().size()), 1u);
     }
     if (!captions.empty())
+    {
         EXPECT_EQ(captions[0], QString::fromUtf8("Bemessung nach Din18800 für Stab 2"));
+    }
     EXPECT_EQ(d.doc.GetUndoSnapshotCount(), 1);
 
     auto* other = new CMaterial(&d.sys, static_cast<int>(d.sys.GetMaterialCount()), "C", "C", "DIN", "EC2", 3e7,

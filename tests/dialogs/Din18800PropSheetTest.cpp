@@ -276,7 +276,9 @@ TEST(Din18800InputRules, CurvesDeflectionTextsAndLoadingPoint)
         double v = -1.0;
         EXPECT_EQ(ParseDeflectionLimit(t.text, v), t.ok) << t.text;
         if (t.ok)
+        {
             EXPECT_EQ(v, t.value) << t.text;
+        }
     }
     const double h = 0.12;
     EXPECT_EQ(LoadPointChoice(-h / 2, h), 0);

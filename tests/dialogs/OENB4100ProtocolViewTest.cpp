@@ -110,7 +110,9 @@ void ExpectReadable(const CString& rtf, const std::string& what, const char* nam
     for (char c : file)
         EXPECT_GE(static_cast<signed char>(c), 0) << what;
     if (rtf.Find("\xC2\xA3") != -1)
+    {
         EXPECT_TRUE(file.contains("\\'a3")) << what;
+    }
 }
 } // namespace
 

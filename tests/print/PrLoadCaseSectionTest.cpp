@@ -105,7 +105,9 @@ TEST(LoadCaseSelection, ANewDocumentPrintsItsImposedLoadCaseInEveryLanguage)
     {
         std::string error;
         if (*set != '\0')
+        {
             ASSERT_TRUE(LoadResourceSet(set, &error)) << error;
+        }
         CTKDoc document;
         const std::vector<SSelectedLoadCase> found =
             FindSelectedLoadCases(document.GetPrintOptions(), document.GetSystem());

@@ -155,7 +155,9 @@ TEST_F(CombinationTest, LongCombinationBreaksBeforeTheTermThatExceedsTheBudget)
             const int end = at < 0 ? rest.GetLength() : at;
             EXPECT_LE(end - lineStart, budget) << budget << " line " << lines;
             if (at >= 0)
+            {
                 EXPECT_EQ(rest.Mid(at - 3, 3), CString(" + ")) << budget;
+            }
             ++lines;
             if (at < 0)
                 break;

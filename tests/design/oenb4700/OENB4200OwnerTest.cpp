@@ -118,7 +118,9 @@ void ExpectSameFace(const COENB4200MR1& group, const COENB4200MR1& single, bool 
         EXPECT_NEAR(g->GetM(), s->GetM(), 1e-9) << i;
         EXPECT_NEAR(top ? g->GetAsTop() : g->GetAsBottom(), top ? s->GetAsTop() : s->GetAsBottom(), kOenTol) << i;
         if (top)
+        {
             EXPECT_NEAR(g->GetAsShear(), s->GetAsShear(), kOenTol) << i;
+        }
         EXPECT_EQ(g->GetStateMN(), s->GetStateMN()) << i;
     }
 }

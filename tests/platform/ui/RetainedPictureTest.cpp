@@ -132,17 +132,17 @@ std::vector<SShape> Scene()
 {
     std::vector<SShape> s;
     for (int i = 0; i < 40; ++i)
-        s.push_back({SShape::Line, 20 + 20 * i, 40, 15, 300 + 7 * i, 3 + i % 4, RGB(10 * i, 0, 200 - 4 * i)});
-    s.push_back({SShape::Box, 100, 100, 200, 120, 5, RGB(0, 128, 0)});
-    s.push_back({SShape::Ring, 250, 150, 160, 100, 1, RGB(200, 0, 0)});
+        s.push_back({SShape::Line, 20 + 20 * i, 40, 15, 300 + 7 * i, 3 + i % 4, RGB(10 * i, 0, 200 - 4 * i), 0, ""});
+    s.push_back({SShape::Box, 100, 100, 200, 120, 5, RGB(0, 128, 0), 0, ""});
+    s.push_back({SShape::Ring, 250, 150, 160, 100, 1, RGB(200, 0, 0), 0, ""});
     s.push_back({SShape::Label, 120, 300, 0, 28, 0, RGB(0, 0, 160), 0, "Stab 12 IPE 300"});
     s.push_back({SShape::Label, 500, 420, 0, 24, 0, RGB(0, 0, 0), 450, "gedreht (3.50, -1.25)"});
     s.push_back({SShape::Label, 700, 100, 0, 22, 0, RGB(90, 0, 90), 2700, "senkrecht"});
-    s.push_back({SShape::Fan, 600, 300, 160, 180, 3, RGB(0, 90, 160)});
-    s.push_back({SShape::Dots, 40, 500, 600, 200, 0, RGB(120, 120, 120)});
-    s.push_back({SShape::Band, 300, 560, 200, 60, 9, RGB(160, 100, 0)});
-    s.push_back({SShape::Xor, 150, 250, 300, 200, 1, RGB(40, 200, 90)});
-    s.push_back({SShape::Line, 0, 0, 900, 700, 1, RGB(0, 0, 0)});
+    s.push_back({SShape::Fan, 600, 300, 160, 180, 3, RGB(0, 90, 160), 0, ""});
+    s.push_back({SShape::Dots, 40, 500, 600, 200, 0, RGB(120, 120, 120), 0, ""});
+    s.push_back({SShape::Band, 300, 560, 200, 60, 9, RGB(160, 100, 0), 0, ""});
+    s.push_back({SShape::Xor, 150, 250, 300, 200, 1, RGB(40, 200, 90), 0, ""});
+    s.push_back({SShape::Line, 0, 0, 900, 700, 1, RGB(0, 0, 0), 0, ""});
     return s;
 }
 
@@ -193,7 +193,7 @@ TEST_F(RetainedPictureTest, EveryChangeGivesThePixelsOfAFreshPaint)
         {"a box grown under the xor box", [](auto& s) { s[40].w += 30; }},
         {"text changed", [](auto& s) { s[42].text = "Stab 12 HEB 300 - HEB 200"; }},
         {"turned text moved", [](auto& s) { s[43].y -= 30; }},
-        {"a shape added in the middle", [](auto& s) { s.insert(s.begin() + 41, {SShape::Ring, 180, 180, 60, 60, 7, RGB(0, 0, 0)}); }},
+        {"a shape added in the middle", [](auto& s) { s.insert(s.begin() + 41, {SShape::Ring, 180, 180, 60, 60, 7, RGB(0, 0, 0), 0, ""}); }},
         {"a shape removed", [](auto& s) { s.erase(s.begin() + 3); }},
         {"two shapes swapped", [](auto& s) { std::swap(s[40], s[41]); }},
         {"the clipped band moved", [](auto& s) { s[s.size() - 3].y += 17; }},
