@@ -78,6 +78,8 @@ struct ReportScene
     QWidget parent;
     CTKGrView view;
 
+    CSPGroup* envelope = nullptr; // the group scene's superposition group
+
     explicit ReportScene(bool groups = false)
     {
         CSystem& sys = doc.GetSystem();
@@ -145,11 +147,12 @@ struct ReportScene
         RegisterDin18800Design();
         // The HEB 300's catalogue values the design reads, so that every
         // member gets its protocol rather than a status line.
-        CCrossSection* cs = sys.GetCrossSectionAt(0);
+        CMember* first = sys.GetMemberAt(0);
+        CCrossSection* cs = first->GetStartCrossSection();
         cs->SetH(0.300), cs->SetB(0.300), cs->SetTw(0.011), cs->SetTf(0.019), cs->SetR(0.027), cs->SetHRed(0.208);
         cs->SetIz(8563e-8), cs->SetIT(185e-8), cs->SetIw(1688e-9), cs->SetWplY(1869e-6), cs->SetWplZ(870.1e-6);
         cs->SetAvz(47.43e-4);
-        sys.GetMaterialAt(0)->SetFy(240000.0);
+        first->GetMaterial()->SetFy(240000.0);
         constexpr double transverse = 1.5707963267948966;
         CLCGroup* permanent = sys.AddLCGroup(new CLCGroup(&sys, "Permanent", 0, 0, 0, 1.0, 1.0, 1.0));
         auto* dead = new CLoadCase(&sys, permanent, "dead", 1.0, false, false);
@@ -177,6 +180,7 @@ struct ReportScene
         }
         auto* sp = new CSPGroup(&sys, "Envelope", 0);
         sys.AddSPGroup(sp);
+        envelope = sp;
         sp->AddLCGEntry(new CLCGEntry(sp, 1.35, 1.0, permanent));
         sp->AddLCGEntry(new CLCGEntry(sp, 1.5, 0.0, imposed));
     }
@@ -189,7 +193,7 @@ struct ReportScene
         o.m_bSysData = o.m_bSysSketch = FALSE;
         CPrintOptions::SSP_INDEX chosen;
         chosen.strName = "Envelope";
-        chosen.nIndex = 0;
+        chosen.nIndex = doc.GetSystem().FindSPGroup(envelope);
         chosen.bSelected = true;
         o.m_listSP.AddTail(chosen);
         if (variant >= 1)
@@ -265,10 +269,10 @@ void BM_GroupReportBuild(benchmark::State& state)
     state.counters["pages"] = printDoc.GetPageCount();
     state.counters["peak_MB"] = PeakMemoryMB();
     // Members whose envelope design ran (status 0), i.e. printed with a protocol.
-    CSystem& sys = scene.doc.GetSystem();
+    const CSystem& sys = scene.doc.GetSystem();
     int designed = 0;
     for (int i = 0; i < static_cast<int>(sys.GetMemberCount()); ++i)
-        if (IQDin18800MR1* r = sys.GetSPGroupAt(0)->GetDin18800MR1(i))
+        if (IQDin18800MR1* r = scene.envelope->GetDin18800MR1(i))
             designed += r->GetStatus() == 0 ? 1 : 0;
     state.counters["designed"] = designed;
     printDoc.Clear();
