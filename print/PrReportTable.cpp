@@ -1,6 +1,7 @@
 #include "print/PrReportTable.h"
 
 #include <cmath>
+#include <memory>
 
 #include "model/IQMember.h"
 #include "model/IQNode.h"
@@ -32,9 +33,11 @@ std::vector<int> Listing(int count, bool selectedOnly, Selectable* (*at)(IQSyste
     return indexes;
 }
 
-CTableFrame* NewTable(int rows, const SReportTable& table, int x, int y, int rowHeight)
+// The table is the caller's until the page takes it, so a failure while its
+// cells are made (an allocation, a fill callback) frees it.
+std::unique_ptr<CTableFrame> NewTable(int rows, const SReportTable& table, int x, int y, int rowHeight)
 {
-    auto* frame = new CTableFrame(rows, static_cast<int>(table.columns.size()));
+    auto frame = std::make_unique<CTableFrame>(rows, static_cast<int>(table.columns.size()));
     for (int r = 0; r < rows; ++r)
         frame->SetRowHeight(r, rowHeight);
     for (size_t c = 0; c < table.columns.size(); ++c)
@@ -162,7 +165,8 @@ void PrintReportTable(CPrDoc& doc, const SReportTable& table, const SReportStyle
     {
         for (int block = 0; block < layout.blocks; ++block)
         {
-            CTableFrame* head = NewTable(1, table, block == 0 ? kFirstBlockX : layout.gap, 15, table.captionHeight);
+            std::unique_ptr<CTableFrame> head =
+                NewTable(1, table, block == 0 ? kFirstBlockX : layout.gap, 15, table.captionHeight);
             for (int c = 0; c < columns; ++c)
             {
                 SReportCell cell;
@@ -174,13 +178,14 @@ void PrintReportTable(CPrDoc& doc, const SReportTable& table, const SReportStyle
                 cell.right = c == columns - 1 ? style.thick : nullptr;
                 head->SetCell(0, c, NewCell(cell));
             }
-            doc.AddFrame(head);
+            doc.AddFrame(head.release());
         }
         doc.NewLine();
 
         for (int block = 0; block < layout.blocks; ++block)
         {
-            CTableFrame* body = NewTable(rows, table, block == 0 ? kFirstBlockX : layout.gap, 0, kRowHeight);
+            std::unique_ptr<CTableFrame> body =
+                NewTable(rows, table, block == 0 ? kFirstBlockX : layout.gap, 0, kRowHeight);
             for (int r = 0; r < rows; ++r, ++next)
             {
                 for (int c = 0; c < columns; ++c)
@@ -195,7 +200,7 @@ void PrintReportTable(CPrDoc& doc, const SReportTable& table, const SReportStyle
                     body->SetCell(r, c, NewCell(cell));
                 }
             }
-            doc.AddFrame(body);
+            doc.AddFrame(body.release());
         }
         doc.NewLine();
 
