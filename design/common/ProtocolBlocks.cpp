@@ -2,6 +2,7 @@
 
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
+#include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
 
 bool UtilisationExceeded(double utilisation)
@@ -96,4 +97,27 @@ void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int 
         if (pos)
             text += " + ";
     }
+}
+
+bool CProtocolPlaces::GetX(int index, double& x) const
+{
+    if (index == kNoSample || index < 0)
+        return false;
+    if (loadCase)
+    {
+        const IQSampleR1* s = loadCase->GetSample(index);
+        if (!s)
+            return false;
+        x = s->GetX();
+        return true;
+    }
+    if (group)
+    {
+        const IQSPSampleR1* s = group->GetSample(index);
+        if (!s)
+            return false;
+        x = s->GetX();
+        return true;
+    }
+    return false;
 }

@@ -17,6 +17,20 @@
 
 #include <initializer_list>
 
+class IQMemberR1;
+class IQSPMemberR1;
+
+// Where x of a governing sample comes from: the first-order results of a
+// load case or the envelope of a group (at most one is set).
+struct CProtocolPlaces
+{
+    const IQMemberR1* loadCase = nullptr;
+    const IQSPMemberR1* group = nullptr;
+    // x in m of sample `index`; false for kNoSample or an index outside the
+    // results.
+    bool GetX(int index, double& x) const;
+};
+
 class IQSPMemberR1;
 
 // --- verdict -------------------------------------------------------------------

@@ -16,29 +16,6 @@
 
 using namespace din18800protocol;
 
-bool CDinProtocolPlaces::GetX(int index, double& x) const
-{
-    if (index == kNoSample || index < 0)
-        return false;
-    if (loadCase)
-    {
-        const IQSampleR1* s = loadCase->GetSample(index);
-        if (!s)
-            return false;
-        x = s->GetX();
-        return true;
-    }
-    if (group)
-    {
-        const IQSPSampleR1* s = group->GetSample(index);
-        if (!s)
-            return false;
-        x = s->GetX();
-        return true;
-    }
-    return false;
-}
-
 // --- text conventions ---------------------------------------------------------
 
 void CDin18800Protocol::AppendUnitCm(CString& text, int power)
@@ -218,7 +195,7 @@ void CDin18800Protocol::WriteTitle(CString& text, const char* title)
 }
 
 void CDin18800Protocol::WriteLongBody(const CString& name, CString& text, IQMember* member,
-                                      const CDinProtocolPlaces& places, const IQDin18800MR1* result,
+                                      const CProtocolPlaces& places, const IQDin18800MR1* result,
                                       const IQDin18800MProp* input)
 {
     const bool group = places.group != nullptr;
@@ -289,7 +266,7 @@ CString CDin18800Protocol::BuildLoadCaseProtocol(const CString& name, IQMember* 
                                                  const IQDin18800MProp* input)
 {
     CString text(RtfHead);
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = memberResults;
     WriteLongBody(name, text, member, places, result, input);
     text += RtfEnd;
@@ -301,7 +278,7 @@ CString CDin18800Protocol::BuildGroupProtocol(const CString& name, IQMember* mem
                                               const IQDin18800MProp* input)
 {
     CString text(RtfHead);
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = memberResults;
     WriteLongBody(name, text, member, places, result, input);
     text += RtfEnd;
@@ -363,7 +340,7 @@ void CDin18800Protocol::WriteShortGroupProtocol(const CString& name, IQMember* m
 }
 
 void CDin18800Protocol::WriteShortSections(const CString& name, CString& text, const IQDin18800MR1* result,
-                                           IQMember* member, const CDinProtocolPlaces& places,
+                                           IQMember* member, const CProtocolPlaces& places,
                                            const IQDin18800MProp* input)
 {
     const bool group = places.group != nullptr;
@@ -396,7 +373,7 @@ void CDin18800Protocol::WriteShortLoadCaseSections(const CString& name, CString&
                                                    IQMember* member, const IQMemberR1* memberResults,
                                                    const IQDin18800MProp* input)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = memberResults;
     WriteShortSections(name, text, result, member, places, input);
 }
@@ -405,7 +382,7 @@ void CDin18800Protocol::WriteShortGroupSections(const CString& name, CString& te
                                                 IQMember* member, const IQSPMemberR1* memberResults,
                                                 const IQDin18800MProp* input)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = memberResults;
     WriteShortSections(name, text, result, member, places, input);
 }

@@ -15,6 +15,7 @@
 // protocol alike. A check the design did not make is said to be not made;
 // it is never shown as fulfilled.
 
+#include "design/common/ProtocolBlocks.h"
 #include "design/common/RtfSink.h"
 #include "design/din18800/IQDin18800MR1.h"
 #include "platform/core/String.h"
@@ -24,17 +25,6 @@ class IQMemberR1;
 class IQSPMemberR1;
 class IQDin18800MProp;
 class IQMaterial;
-
-// Where x of a governing sample comes from: the first-order results of a
-// load case or the envelope of a group (exactly one is set).
-struct CDinProtocolPlaces
-{
-    const IQMemberR1* loadCase = nullptr;
-    const IQSPMemberR1* group = nullptr;
-    // x in m of sample `index`; false for kNoSample or an index outside the
-    // results.
-    bool GetX(int index, double& x) const;
-};
 
 class CDin18800Protocol
 {
@@ -159,19 +149,19 @@ private:
     static int KindOf(IQMember* member);
 
     void WriteTitle(CString& text, const char* title);
-    void WriteLongBody(const CString& name, CString& text, IQMember* member, const CDinProtocolPlaces& places,
+    void WriteLongBody(const CString& name, CString& text, IQMember* member, const CProtocolPlaces& places,
                        const IQDin18800MR1* result, const IQDin18800MProp* input);
     void WriteHead(const CString& name, CString& text, const IQDin18800MR1* result, IQMember* member);
     void WriteShortSections(const CString& name, CString& text, const IQDin18800MR1* result, IQMember* member,
-                            const CDinProtocolPlaces& places, const IQDin18800MProp* input);
+                            const CProtocolPlaces& places, const IQDin18800MProp* input);
 
-    void WritePlates(CString& text, const IQDin18800MR1* result, const CDinProtocolPlaces& places,
+    void WritePlates(CString& text, const IQDin18800MR1* result, const CProtocolPlaces& places,
                      IQMember* member);
-    void WritePlateTable(CString& text, const IQDin18800MR1* result, const CDinProtocolPlaces& places,
+    void WritePlateTable(CString& text, const IQDin18800MR1* result, const CProtocolPlaces& places,
                          IQMember* member);
     void WriteStresses(CString& text, const IQDin18800MR1* result, IQMember* member,
-                       const CDinProtocolPlaces& places, const IQDin18800MProp* input);
+                       const CProtocolPlaces& places, const IQDin18800MProp* input);
     void WriteShortStresses(CString& text, const IQDin18800MR1* result, IQMember* member,
-                            const CDinProtocolPlaces& places, const IQDin18800MProp* input);
+                            const CProtocolPlaces& places, const IQDin18800MProp* input);
     void WriteShortBuckling(CString& text, const IQDin18800MR1* result, IQMember* member, bool group);
 };

@@ -345,7 +345,7 @@ PlateTexts WebTexts(int kind)
 }
 } // namespace
 
-void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, const CDinProtocolPlaces& places,
+void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, const CProtocolPlaces& places,
                                     IQMember* member)
 {
     const int kind = KindOf(member);
@@ -520,7 +520,7 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
 void CDin18800Protocol::WritePlateSlendernessChecks(CString& text, const IQDin18800MR1* result,
                                                     const IQMemberR1* memberResults, IQMember* member)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = memberResults;
     WritePlates(text, result, places, member);
 }
@@ -528,12 +528,12 @@ void CDin18800Protocol::WritePlateSlendernessChecks(CString& text, const IQDin18
 void CDin18800Protocol::WriteGroupPlateSlendernessChecks(CString& text, const IQDin18800MR1* result,
                                                          const IQSPMemberR1* memberResults, IQMember* member)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = memberResults;
     WritePlates(text, result, places, member);
 }
 
-void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* result, const CDinProtocolPlaces& places,
+void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* result, const CProtocolPlaces& places,
                                         IQMember* member)
 {
     const int kind = KindOf(member);
@@ -715,7 +715,7 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
 void CDin18800Protocol::WritePlateSlendernessTable(CString& text, const IQDin18800MR1* result,
                                                    const IQMemberR1* memberResults, IQMember* member)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = memberResults;
     WritePlateTable(text, result, places, member);
 }
@@ -723,7 +723,7 @@ void CDin18800Protocol::WritePlateSlendernessTable(CString& text, const IQDin188
 void CDin18800Protocol::WriteGroupPlateSlendernessTable(CString& text, const IQDin18800MR1* result,
                                                         const IQSPMemberR1* memberResults, IQMember* member)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = memberResults;
     WritePlateTable(text, result, places, member);
 }

@@ -53,7 +53,7 @@ StressValues ValuesOf(const IQDin18800MR1* r, StressCheck c, int code)
 } // namespace
 
 void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result, IQMember* member,
-                                      const CDinProtocolPlaces& places, const IQDin18800MProp* input)
+                                      const CProtocolPlaces& places, const IQDin18800MProp* input)
 {
     const int kind = KindOf(member);
     const bool angle = kind == CS_KIND_L;
@@ -393,7 +393,7 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
 void CDin18800Protocol::WriteStressChecks(CString& text, const IQDin18800MR1* result, IQMember* member,
                                           const IQMemberR1* memberResults, const IQDin18800MProp* input)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = memberResults;
     WriteStresses(text, result, member, places, input);
 }
@@ -401,7 +401,7 @@ void CDin18800Protocol::WriteStressChecks(CString& text, const IQDin18800MR1* re
 void CDin18800Protocol::WriteGroupStressChecks(CString& text, const IQDin18800MR1* result, IQMember* member,
                                                const IQSPMemberR1* memberResults, const IQDin18800MProp* input)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = memberResults;
     WriteStresses(text, result, member, places, input);
 }
@@ -431,7 +431,7 @@ void ForceCell(CString& text, const char* pattern, double value, bool marked, in
 } // namespace
 
 void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* result, IQMember* member,
-                                           const CDinProtocolPlaces& places, const IQDin18800MProp* input)
+                                           const CProtocolPlaces& places, const IQDin18800MProp* input)
 {
     const int kind = KindOf(member);
     const bool group = places.group != nullptr;
@@ -521,7 +521,7 @@ void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* r
 void CDin18800Protocol::WriteShortStressTable(CString& text, const IQDin18800MR1* result, IQMember* member,
                                               const IQMemberR1* memberResults, const IQDin18800MProp* input)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = memberResults;
     WriteShortStresses(text, result, member, places, input);
 }
@@ -529,7 +529,7 @@ void CDin18800Protocol::WriteShortStressTable(CString& text, const IQDin18800MR1
 void CDin18800Protocol::WriteShortGroupStressTable(CString& text, const IQDin18800MR1* result, IQMember* member,
                                                    const IQSPMemberR1* memberResults, const IQDin18800MProp* input)
 {
-    CDinProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = memberResults;
     WriteShortStresses(text, result, member, places, input);
 }

@@ -69,13 +69,6 @@ CString Greek(const char* letter, const char* index)
     return s;
 }
 
-CString UnitKNPerCm2()
-{
-    CString u;
-    COENB4100Protocol::AppendUnitKNPerCm2(u);
-    return u;
-}
-
 // The ratio of a stress to its permissible value with "%.3f"; "-" when the
 // material has no permissible value (the design refuses such a material).
 void Ratio(CString& text, double stress, double permissible)
@@ -318,29 +311,6 @@ bool StabilityChecked(int kind)
 
 constexpr const char kNotChecked[] = "Stabilitätsnachweis wurde nicht geführt!";
 } // namespace
-
-bool COENProtocolPlaces::GetX(int index, double& x) const
-{
-    if (index == kNoSample || index < 0)
-        return false;
-    if (loadCase)
-    {
-        const IQSampleR1* s = loadCase->GetSample(index);
-        if (!s)
-            return false;
-        x = s->GetX();
-        return true;
-    }
-    if (group)
-    {
-        const IQSPSampleR1* s = group->GetSample(index);
-        if (!s)
-            return false;
-        x = s->GetX();
-        return true;
-    }
-    return false;
-}
 
 // --- conventions ------------------------------------------------------------------
 
@@ -1108,7 +1078,7 @@ void COENB4100Protocol::WriteSuperpositionRules(CString& text, const IQOENB4100M
 // --- writers ----------------------------------------------------------------------------------
 
 void COENB4100Protocol::WriteLongBody(const CString& name, CString& text, IQMember* member,
-                                      const COENProtocolPlaces& places, const IQOENB4100MR1* result,
+                                      const CProtocolPlaces& places, const IQOENB4100MR1* result,
                                       const IQOENB4100MProp* input)
 {
     const bool group = places.group != nullptr;
@@ -1224,7 +1194,7 @@ void COENB4100Protocol::WriteLongBody(const CString& name, CString& text, IQMemb
 }
 
 void COENB4100Protocol::WriteShortBody(const CString& name, CString& text, IQMember* member,
-                                       const COENProtocolPlaces& places, const IQOENB4100MR1* result,
+                                       const CProtocolPlaces& places, const IQOENB4100MR1* result,
                                        const IQOENB4100MProp* input)
 {
     WriteHeadLine(name, text, member);
@@ -1270,7 +1240,7 @@ void COENB4100Protocol::WriteShortBody(const CString& name, CString& text, IQMem
     WriteShortSlsCheck(text, result, member, input);
 }
 
-CString COENB4100Protocol::Build(const CString& name, IQMember* member, const COENProtocolPlaces& places,
+CString COENB4100Protocol::Build(const CString& name, IQMember* member, const CProtocolPlaces& places,
                                  const IQOENB4100MR1* result, const IQOENB4100MProp* input, bool shortForm)
 {
     CString text = RtfHeadWithColours(180, 110);
@@ -1288,7 +1258,7 @@ CString COENB4100Protocol::Build(const CString& name, IQMember* member, const CO
 CString COENB4100Protocol::BuildLoadCaseProtocol(const CString& name, IQMember* member, const IQMemberR1* forces,
                                                  const IQOENB4100MR1* result, const IQOENB4100MProp* input)
 {
-    COENProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = forces;
     return Build(name, member, places, result, input, false);
 }
@@ -1296,7 +1266,7 @@ CString COENB4100Protocol::BuildLoadCaseProtocol(const CString& name, IQMember* 
 CString COENB4100Protocol::BuildGroupProtocol(const CString& name, IQMember* member, const IQSPMemberR1* forces,
                                               const IQOENB4100MR1* result, const IQOENB4100MProp* input)
 {
-    COENProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = forces;
     return Build(name, member, places, result, input, false);
 }
@@ -1305,7 +1275,7 @@ CString COENB4100Protocol::BuildShortLoadCaseProtocol(const CString& name, IQMem
                                                       const IQMemberR1* forces, const IQOENB4100MR1* result,
                                                       const IQOENB4100MProp* input)
 {
-    COENProtocolPlaces places;
+    CProtocolPlaces places;
     places.loadCase = forces;
     return Build(name, member, places, result, input, true);
 }
@@ -1314,7 +1284,7 @@ CString COENB4100Protocol::BuildShortGroupProtocol(const CString& name, IQMember
                                                    const IQSPMemberR1* forces, const IQOENB4100MR1* result,
                                                    const IQOENB4100MProp* input)
 {
-    COENProtocolPlaces places;
+    CProtocolPlaces places;
     places.group = forces;
     return Build(name, member, places, result, input, true);
 }

@@ -26,6 +26,7 @@
 // as its index in the member's results (kNoSample when there is none); the
 // protocol looks x up there and writes no place when the sample is missing.
 
+#include "design/common/ProtocolBlocks.h"
 #include "design/common/RtfSink.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "platform/core/String.h"
@@ -34,17 +35,6 @@ class IQMember;
 class IQMemberR1;
 class IQSPMemberR1;
 class IQOENB4100MProp;
-
-// Where x of a governing sample comes from: the first-order results of a
-// load case or the envelope of a group (at most one is set).
-struct COENProtocolPlaces
-{
-    const IQMemberR1* loadCase = nullptr;
-    const IQSPMemberR1* group = nullptr;
-    // x in m of sample `index`; false for kNoSample or an index outside the
-    // results.
-    bool GetX(int index, double& x) const;
-};
 
 class COENB4100Protocol
 {
@@ -137,10 +127,10 @@ public:
     void WriteCombination(CString& text, const IQSPMemberR1* forces, int memberIndex, int extreme, int sample);
 
 private:
-    void WriteLongBody(const CString& name, CString& text, IQMember* member, const COENProtocolPlaces& places,
+    void WriteLongBody(const CString& name, CString& text, IQMember* member, const CProtocolPlaces& places,
                        const IQOENB4100MR1* result, const IQOENB4100MProp* input);
-    void WriteShortBody(const CString& name, CString& text, IQMember* member, const COENProtocolPlaces& places,
+    void WriteShortBody(const CString& name, CString& text, IQMember* member, const CProtocolPlaces& places,
                         const IQOENB4100MR1* result, const IQOENB4100MProp* input);
-    CString Build(const CString& name, IQMember* member, const COENProtocolPlaces& places,
+    CString Build(const CString& name, IQMember* member, const CProtocolPlaces& places,
                   const IQOENB4100MR1* result, const IQOENB4100MProp* input, bool shortForm);
 };

@@ -170,7 +170,7 @@ TEST_F(CalculationCommandsFixture, EarthquakeRunsAsOneUndoStepAndShowsTheSpectra
         EXPECT_EQ(dlg->m_chart.GetDataCount(2), 2);   // the period of the one eigenfrequency
         EXPECT_EQ(d.Text(IDC_EQS_VERTICAL), "100");  // the one mass in its bending mode
         std::filesystem::create_directories("screens");
-        EXPECT_TRUE(d.GrabPng("screens/eq-spectra-run-de.png"));
+        EXPECT_TRUE(d.GrabPng("screens/earthquake-response-run-de.png"));
         d.Click(IDOK);
     });
     EXPECT_TRUE(view->OnCommand(32996, 0));

@@ -95,7 +95,7 @@ TEST_P(EQSpektrenScreens, Dialog)
     dlg.m_pLoadCase = lc;
     CUiScript script;
     script.OnDialog([&](CDialogDriver& d) {
-        EXPECT_TRUE(d.GrabPng(ScreenPath("eq-spectra-" + lang + ".png")));
+        EXPECT_TRUE(d.GrabPng(ScreenPath("earthquake-response-" + lang + ".png")));
         d.Click(IDOK);
     });
     dlg.DoModal();
