@@ -48,7 +48,7 @@ DWORD CDocFileContext::ReadCount(CArchive& ar, const char* what) const
     if (count > maxCount)
     {
         CString detail;
-        detail.Format(LoadResString(IDS_DOCFILE_COUNT, kDocFileCountText).GetString(), what,
+        detail.Format(LoadResString(IDS_DOCFILE_COUNT, kDocFileCountText).GetString(), DocFileText(what),
                       static_cast<unsigned>(count));
         Fail(CArchiveException::badIndex, detail);
     }
@@ -62,7 +62,7 @@ void CDocFileContext::CheckIndex(std::int64_t index, std::uint64_t count, const 
     CString detail;
     const CString format =
         LoadResString(IDS_DOCFILE_INDEX, "%s refers to number %lld, but only %llu are defined before it.");
-    detail.Format(format.GetString(), what, static_cast<long long>(index), static_cast<unsigned long long>(count));
+    detail.Format(format.GetString(), DocFileText(what), static_cast<long long>(index), static_cast<unsigned long long>(count));
     Fail(CArchiveException::badIndex, detail);
 }
 
@@ -72,7 +72,7 @@ void CDocFileContext::CheckRange(std::int64_t value, std::int64_t lo, std::int64
         return;
     CString detail;
     const CString format = LoadResString(IDS_DOCFILE_RANGE, "%s is %lld, outside the allowed range %lld to %lld.");
-    detail.Format(format.GetString(), what, static_cast<long long>(value), static_cast<long long>(lo),
+    detail.Format(format.GetString(), DocFileText(what), static_cast<long long>(value), static_cast<long long>(lo),
                   static_cast<long long>(hi));
     Fail(CArchiveException::badIndex, detail);
 }

@@ -71,6 +71,11 @@ inline constexpr UINT IDS_DOCFILE_INDEX = 3042;
 inline constexpr UINT IDS_DOCFILE_RANGE = 3043;
 inline constexpr const char* kDocFileCountText = "The number of %s (%u) is larger than the file could hold.";
 
+// A record name or detail of a read error ("nodes", "Member %u", "%s: end
+// node") in the language set of the session; a text without a translation
+// (a name the file gave, a detail already put together) comes back as it is.
+CString DocFileText(const char* english);
+
 struct CDocFileContext
 {
     // For reading: the archive supplies the file name for messages and the

@@ -36,10 +36,18 @@ BYTE ReadCode(CArchive& ar, const CDocFileContext& ctx, BYTE max, const char* wh
 LONG ReadIntCode(CArchive& ar, const CDocFileContext& ctx, LONG max, const char* what);
 
 // A text for failure messages: CString::Formatted, handed on as const char*.
+// The format and every plain-text argument are record names or details in
+// English, given in the language set of the session (DocFileText).
+inline CString WhatArg(const char* text) { return DocFileText(text); }
+template <class T>
+const T& WhatArg(const T& value)
+{
+    return value;
+}
 template <class... Args>
 CString What(const char* format, const Args&... args)
 {
-    return CString::Formatted(format, args...);
+    return CString::Formatted(DocFileText(format).GetString(), WhatArg(args)...);
 }
 
 // The design blocks of one owner for every member of the structure.

@@ -992,10 +992,13 @@ bool PrintEnvelopeTables(CPrDoc& doc, const CPrintOptions& options, const CPrLan
         {
             const std::vector<int> nodes = ListNodes(system, selectedOnly);
             const BOOL leads[3] = {options.m_bSPLeadU, options.m_bSPLeadW, options.m_bSPLeadPhi};
-            if (!nodes.empty())
+            if (!nodes.empty() && (leads[0] || leads[1] || leads[2]))
+            {
                 for (int k = 0; k < 3; ++k)
                     if (leads[k])
                         PrintObjectEnvelopeTable(c, kNodes, kNodeLeads[k], nodes);
+                AddTurnedNodeRemark(doc, texts, style, system, nodes);
+            }
         }
         return true;
     }

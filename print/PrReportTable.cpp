@@ -7,6 +7,7 @@
 #include "model/IQNode.h"
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
+#include "results/SystemR1.h"
 #include "platform/core/UiServices.h"
 #include "print/PrBlockTable.h"
 #include "print/PrDoc.h"
@@ -131,6 +132,25 @@ void AddReportTitle(CPrDoc& doc, const CString& text, const SReportStyle& style,
     if (doc.RemainingHeight() < pageBreak)
         doc.NewPage();
     AddReportLine(doc, text, 20, 30, kReportFormatLeft, style.title);
+}
+
+bool HasTurnedNode(IQSystem* system, const std::vector<int>& nodes)
+{
+    const IQSystemR1* r = system == nullptr ? nullptr : system->GetSystemR1();
+    if (r == nullptr || r->GetStatus() != 0 || r->GetNodeDofMatrix() == nullptr)
+        return false;
+    const UINT count = r->GetNodeDofMatrix()->GetRows();
+    for (int i : nodes)
+        if (i >= 0 && static_cast<UINT>(i) < count && std::fabs(r->GetNodeValue(static_cast<UINT>(i))) >= 1.1920928955078125e-07)
+            return true;
+    return false;
+}
+
+void AddTurnedNodeRemark(CPrDoc& doc, const CPrLangTable& texts, const SReportStyle& style, IQSystem* system,
+                         const std::vector<int>& nodes)
+{
+    if (HasTurnedNode(system, nodes))
+        AddReportLine(doc, texts.GetPrintText(CString("PR_TBL_GK_ANM")), 20, 60, kReportFormatWrap, style.cell);
 }
 
 bool ReportOutOfMemory(const CPrLangTable& texts)

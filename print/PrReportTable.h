@@ -63,6 +63,16 @@ void AddReportHeading(CPrDoc& doc, const CString& text, const SReportStyle& styl
 // text in the title font.
 void AddReportTitle(CPrDoc& doc, const CString& text, const SReportStyle& style, int pageBreak);
 
+// The node tables print u and w in the directions of the analysis's node
+// degrees of freedom, which a turned support, an angled linkage or a plastic
+// hinge turns away from the global axes. Envelopes cannot be turned back
+// afterwards (the extreme of a turned component is not a turned extreme), so
+// load-case and envelope tables alike print the node's own directions and
+// say so under the table when any listed node is turned (PR_TBL_GK_ANM).
+bool HasTurnedNode(IQSystem* system, const std::vector<int>& nodes);
+void AddTurnedNodeRemark(CPrDoc& doc, const CPrLangTable& texts, const SReportStyle& style, IQSystem* system,
+                         const std::vector<int>& nodes);
+
 // Shows the print text of "PR_ERR_MEM" with the information icon; returns
 // false, the result of a report block that gives up.
 bool ReportOutOfMemory(const CPrLangTable& texts);

@@ -339,7 +339,7 @@ void PrintNodeDisplacementTable(CPrDoc& doc, const CPrintOptions& options, const
                                 const std::function<bool(int, double[3])>& values)
 {
     PrintThreeValueTable(doc, options, texts, style, infix, {"_KT", "_UT", "_WT", "_PHIT"}, {100, 150, 150, 200}, nodes,
-                         [system](int i) { return NodeName(system->GetNode(i)); }, values, 1000.0, false);
+                         [system](int i) { return NodeName(system->GetNode(i)); }, values, 1000.0, false);    AddTurnedNodeRemark(doc, texts, style, system, nodes);
 }
 
 // The results of one family as PrintFamily reads them: null when the load

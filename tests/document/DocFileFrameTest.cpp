@@ -5,6 +5,7 @@
 #include "tests/document/DocTestFixture.h"
 
 #include "document/DocFile.h"
+#include "document/DocFileRecords.h"
 #include "document/PrintOptions.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
@@ -295,19 +296,40 @@ TEST_F(FrameTest, DetailsOfARefusedFileAreInTheProgramsLanguage)
         const char* set;
         const char* index;
         const char* range;
+        const char* recordNames; // the reader's own names, put together
+        const char* count;
     };
     const Case cases[] = {
         {RESOURCE_SET_GERMAN, "Stab 1: Material verweist auf Nummer 5, davor sind aber nur 2 definiert.",
-         "Stab 1: Teile ist 0 und liegt außerhalb des zulässigen Bereichs von 1 bis 1000."},
+         "Stab 1: Teile ist 0 und liegt außerhalb des zulässigen Bereichs von 1 bis 1000.",
+         "Lastfallgruppe 2, Lastfall 1, Knotenlast von Stab 3: Anfangsknoten verweist auf Nummer 7, davor sind "
+         "aber nur 0 definiert.",
+         "Die Anzahl der Knoten (4294967295) ist größer, als die Datei fassen kann."},
         {RESOURCE_SET_ENGLISH, "Stab 1: Material refers to number 5, but only 2 are defined before it.",
-         "Stab 1: Teile is 0, outside the allowed range 1 to 1000."},
+         "Stab 1: Teile is 0, outside the allowed range 1 to 1000.",
+         "Load-case group 2, load case 1, node load of Member 3: start node refers to number 7, but only 0 are "
+         "defined before it.",
+         "The number of nodes (4294967295) is larger than the file could hold."},
     };
+    const std::string countPath = Path("count.bin");
+    WriteBytes(countPath, Bytes().u32(0xFFFFFFFFu).data);
     for (const Case& c : cases)
     {
         std::string error;
         ASSERT_TRUE(LoadResourceSet(c.set, &error)) << error;
         EXPECT_EQ(detail([&] { ctx.MaterialAt(5, "Stab 1: Material"); }), CString(c.index)) << c.set;
         EXPECT_EQ(detail([&] { ctx.CheckRange(0, 1, kMaxMemberParts, "Stab 1: Teile"); }), CString(c.range)) << c.set;
+        // The reader's record names and details are in the session's language
+        // too; names the file itself gave ("Stab 1") stay as they are.
+        const CString owner = docfile::What("%s, load case %u", docfile::What("Load-case group %u", 2u), 1u);
+        const CString member = docfile::What("%s: start node", docfile::What("Member %u", 3u));
+        EXPECT_EQ(detail([&] { ctx.NodeAt(7, docfile::What("%s, %s", owner, docfile::What("%s of %s", "node load", member))); }),
+                  CString(c.recordNames))
+            << c.set;
+        CFile countFile(countPath.c_str(), CFile::modeRead);
+        CArchive countAr(&countFile, CArchive::load);
+        CDocFileContext countCtx(countAr, 603, s, nullptr);
+        EXPECT_EQ(detail([&] { countCtx.ReadCount(countAr, "nodes"); }), CString(c.count)) << c.set;
     }
     UnloadResourceSet();
 }

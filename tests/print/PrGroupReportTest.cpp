@@ -17,6 +17,8 @@
 #include "print/PrGraphicLayout.h"
 #include "print/PrGroupReport.h"
 #include "print/PrReportTable.h"
+#include "print/PrResultTables.h"
+#include "model/Support.h"
 #include "model/CalcOptions.h"
 #include "results/SPGroupR1.h"
 #include "results/SPGroupR2.h"
@@ -619,4 +621,31 @@ TEST_F(GroupReportFixture, OutOfMemoryIsReportedOnceAndStopsTheReport)
     EXPECT_EQ(summaries, 1);
     EXPECT_EQ(ui.GetMessages().size(), 2u);
     EXPECT_EQ(ui.GetWaitCursorDepth(), 0);
+}
+
+// Node values are printed in the analysis's node directions; a turned support
+// turns them away from the global axes, and the load-case and envelope tables
+// alike say so under the table, only when a listed node is turned.
+TEST_F(GroupReportFixture, NodeTablesSayWhenANodeIsTurned)
+{
+    const std::string remark = T("PR_TBL_GK_ANM");
+    ASSERT_FALSE(remark.empty());
+    auto printed = [&] {
+        const std::vector<std::string> all = AllTexts();
+        return std::count(all.begin(), all.end(), remark);
+    };
+    for (const double angle : {0.0, std::numbers::pi / 6})
+    {
+        Beam beam;
+        beam.sys.GetSupportAt(1)->SetAlphaY(angle);
+        options.m_bSPNodeDisplacements = TRUE;
+        options.m_bSPLeadU = options.m_bSPLeadW = TRUE;
+        options.m_bSPLeadPhi = FALSE;
+        options.m_bLCMemberResults = options.m_bLCReactions = FALSE;
+        options.m_bLCNodeDisplacements = TRUE;
+        ASSERT_TRUE(PrintGroupResults1(doc, options, texts, &beam.sys, beam.sp->GetR1()));
+        EXPECT_EQ(printed(), angle == 0.0 ? 0 : 1) << "envelope tables, angle " << angle;
+        ASSERT_TRUE(PrintLoadCaseResults1(doc, options, texts, beam.g->GetLoadCase(0)));
+        EXPECT_EQ(printed(), angle == 0.0 ? 0 : 2) << "load-case table, angle " << angle;
+    }
 }
