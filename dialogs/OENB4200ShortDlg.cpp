@@ -297,9 +297,17 @@ void COENB4200ShortDlg::ShowSchematic()
 
 // --- handlers ------------------------------------------------------------------------------
 
+bool COENB4200ShortDlg::ReadForLeave()
+{
+    if (UpdateData(TRUE))
+        return true;
+    ++m_nRefusedReads;
+    return false;
+}
+
 void COENB4200ShortDlg::OnLeaveBuckling(int id)
 {
-    if (!m_binding.IsBound() || !UpdateData(TRUE))
+    if (!m_binding.IsBound() || !ReadForLeave())
         return;
     const double l = MemberLength();
     switch (id)
@@ -325,7 +333,7 @@ void COENB4200ShortDlg::OnLeaveBuckling(int id)
 
 void COENB4200ShortDlg::OnLeaveEdge()
 {
-    if (!m_binding.IsBound() || !UpdateData(TRUE))
+    if (!m_binding.IsBound() || !ReadForLeave())
         return;
     RefreshResults();
     Show();
@@ -335,9 +343,11 @@ void COENB4200ShortDlg::OnDesign()
 {
     if (!m_binding.IsBound())
         return;
-    // A pending leave handler runs first.
+    // A pending leave handler runs first; when it refused the page, that
+    // has been said and nothing is written.
+    const int refused = m_nRefusedReads;
     NextDlgCtl();
-    if (!UpdateData(TRUE))
+    if (m_nRefusedReads != refused || !UpdateData(TRUE))
         return;
     COENB4200MProp* in = m_binding.Input();
     const double l = MemberLength();
@@ -439,7 +449,8 @@ bool COENB4200ShortDlg::ApplyProfileByName(const CString& group, const CString& 
     {
         const int id = m_db.FindProfile(group.GetString(), name.GetString());
         const double angle = m_binding.Member()->GetStartCrossSection()->GetAngle();
-        if (id <= 0 || !ReadProfileRecord(m_db, id, MemberKind(), angle, record))
+        // The user's own profiles have negative ids.
+        if (!ReadProfileRecord(m_db, id, MemberKind(), angle, record))
             return false;
     }
     catch (...)

@@ -118,6 +118,8 @@ private:
     int MemberKind() const;
     double MemberLength() const;
     void Show();
+    // Reads the page for a leave handler; counts a refusal.
+    bool ReadForLeave();
     void OnLeaveBuckling(int id);
     void OnLeaveEdge();
     void OnGroupChanged();
@@ -128,4 +130,5 @@ private:
     SOENB4200Binding m_binding;
     CTkDatabase m_db;
     std::vector<SMemberDefaults*> m_defaults;
+    int m_nRefusedReads = 0;
 };
