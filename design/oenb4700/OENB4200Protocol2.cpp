@@ -8,16 +8,23 @@
 
 #include <cmath>
 
-using namespace oenrtf;
+using namespace oenb4200protocol;
 
 namespace
 {
-void Sub(CString& text, const char* index)
-{
-    text += RtfSub;
-    text += index;
-    text += RtfNoSuperSub;
-}
+// The fragments under the names this protocol's layout gives them.
+constexpr const char* RtfArial7B = kLabel;
+constexpr const char* RtfArial9 = kSmallText;
+constexpr const char* RtfArial9B = kHeading;
+constexpr const char* RtfArial10 = kText;
+constexpr const char* RtfArial10B = kSection;
+constexpr const char* RtfCourier10 = kTable;
+constexpr const char* RtfCourier10B = kTableBold;
+constexpr const char* RtfCf0 = RtfBlack;
+constexpr const char* RtfCf1 = RtfRed;
+constexpr const char* RtfCf3 = RtfBlue;
+constexpr const char* RtfUl = RtfUnderline;
+constexpr const char* RtfUlOff = RtfUnderlineOff;
 
 void Num(CString& text, const char* pattern, double value)
 {
@@ -26,7 +33,7 @@ void Num(CString& text, const char* pattern, double value)
 
 bool Same(double a, double b)
 {
-    return std::fabs(a - b) < kOenProtocolTol;
+    return std::fabs(a - b) < kOenTolerance;
 }
 
 template <class A, class B> bool SameForces(const A& a, const B& b)
@@ -36,7 +43,7 @@ template <class A, class B> bool SameForces(const A& a, const B& b)
 
 template <class A> bool NoForces(const A& a)
 {
-    return std::fabs(a.GetM()) < kOenProtocolTol && std::fabs(a.GetN()) < kOenProtocolTol;
+    return std::fabs(a.GetM()) < kOenTolerance && std::fabs(a.GetN()) < kOenTolerance;
 }
 
 const IQOENB4200Sample* SampleOf(const IQOENB4200MR2* result, int index)
@@ -51,55 +58,16 @@ double BucklingFactorZ(const IQOENB4200MProp* input)
     return input ? input->GetBucklingFactorZ() : 0.0;
 }
 
-// The three cells M y, N, Q; the buckling line starts each cell with the
-// tab, the sample lines with the font.
-void ForceCells(CString& text, double M, double N, double Q, bool tabFirst)
+bool BucklingDesigned(IQOENB4200MR2* result)
 {
-    const struct
-    {
-        const char* label;
-        bool index;
-        double value;
-        const char* unit;
-    } cells[] = {{"M", true, M, " kNm"}, {"N", false, N, " kN"}, {"Q", false, Q, " kN"}};
-    bool first = true;
-    for (const auto& c : cells)
-    {
-        if (first && tabFirst)
-        {
-            text += RtfTab;
-            text += RtfCourier10;
-        }
-        else
-        {
-            text += RtfCourier10;
-            text += RtfTab;
-        }
-        first = false;
-        text += c.label;
-        if (c.index)
-            Sub(text, "y");
-        text += " =";
-        text += RtfTab;
-        Num(text, "%9.2f", c.value);
-        text += RtfCourier10;
-        text += c.unit;
-    }
+    return result->GetBuckle()->GetStateMN() != kOenBendNotPerformed;
 }
 
+// The red slenderness line about z, framed by the caller.
 void SlendernessLine(CString& text)
 {
-    text += RtfTab;
-    text += RtfCourier10;
-    text += "Schlankheit ";
-    text += RtfSymbol10;
-    text += "l";
-    text += RtfCourier10;
-    Sub(text, "z");
-    text += " > 140";
+    AppendSlendernessText(text, false, true);
 }
-
-constexpr const char kNoStability[] = "Keine Stabilitätsberechnung erforderlich (positive Normalkraft)!";
 
 // Which buckling data a group check about z shows.
 enum class Shown
@@ -133,6 +101,28 @@ void ResultHeading(CString& text, const char* title)
     text += title;
     text += RtfCourier10;
 }
+
+bool Failed(int stateMN)
+{
+    return stateMN == kOenBendNoEquilibrium || stateMN == kOenBendMaximumExceeded;
+}
+
+// The red text of a failed bending design, then black again.
+void FailureText(CString& text, int stateMN)
+{
+    text += RtfCf1;
+    text += RtfCourier10;
+    text += stateMN == kOenBendNoEquilibrium ? kNoEquilibrium : kMaximumExceeded;
+    text += RtfCf0;
+    text += RtfCourier10;
+}
+
+constexpr std::initializer_list<int> kLoadCaseHeadStops = {284, 1417, 2835, 4110, 5103, 6237, 7371, 8788};
+constexpr std::initializer_list<int> kLoadCaseRowStops = {284, 992, 2268, 3543, 5103, 6378, 7938, 8788};
+constexpr std::initializer_list<int> kLoadCaseDesignedStops = {284, 992, 2268, 3543, 5244, 6378, 7938, 8788};
+constexpr std::initializer_list<int> kGroupHeadStops = {567, 1704, 3260, 4544, 5396, 6390, 7384, 8804};
+constexpr std::initializer_list<int> kGroupRowStops = {567, 1278, 2556, 3834, 5538, 6532, 7952, 8804};
+constexpr std::initializer_list<int> kZRowStops = {284, 1700, 3118, 5244, 6378, 7938, 8788};
 } // namespace
 
 // --- entries ----------------------------------------------------------------------------
@@ -196,18 +186,18 @@ CString COENB4200UtilityR2::BuildLoadCaseProtocol(const CString& name, IQMember*
     WriteOpening(text);
     if (WriteStatusMessage(text, result))
     {
-        WriteMemberHeader(name, text, member);
+        WriteTitle(text, name, member, false);
         WriteTheoryNote(text, false, false);
         WriteMaterialData(text, member, input);
         text += RtfPar;
         WriteEdgeDistances(text, member);
         text += RtfPar;
-        WriteSectionData(text, member, result->GetCentroidDist());
+        WriteCrossSectionData(text, member, result->GetCentroidDist());
         const bool buckling = BucklingFactorZ(input) > 0.0;
         if (buckling)
         {
             WriteBucklingData(text, input, member, result);
-            if (result->GetBuckle()->GetStateMN() != kOenBendNotPerformed)
+            if (BucklingDesigned(result))
             {
                 text += RtfPar;
                 text += RtfArial9B;
@@ -233,12 +223,11 @@ void COENB4200UtilityR2::WriteGroupImperfections(CString& text, IQOENB4200MR2* t
 {
     const IQOENB4200Buckle& t = *top->GetBuckle();
     const IQOENB4200Buckle& b = *bottom->GetBuckle();
-    const bool topDesigned = t.GetStateMN() != kOenBendNotPerformed;
-    const bool bottomDesigned = b.GetStateMN() != kOenBendNotPerformed;
-    if (!topDesigned && !bottomDesigned)
-        return;
-    auto block = [&](const char* heading, IQOENB4200MR2* r) {
-        text += RtfPar;
+    const bool topDesigned = BucklingDesigned(top);
+    const bool bottomDesigned = BucklingDesigned(bottom);
+    auto block = [&](bool leadPar, const char* heading, IQOENB4200MR2* r) {
+        if (leadPar)
+            text += RtfPar;
         text += RtfArial9B;
         text += heading;
         text += RtfCourier10;
@@ -249,24 +238,13 @@ void COENB4200UtilityR2::WriteGroupImperfections(CString& text, IQOENB4200MR2* t
     // result that has one gets its own, so that B's values show even where
     // T needed no buckling design.
     if (topDesigned && bottomDesigned && SameImperfections(t, b))
-    {
-        block("Bewehrungswert und Imperfektionen ", top);
-        return;
-    }
-    if (topDesigned)
-        block("Bewehrungswert und Imperfektionen - Oben ", top);
-    if (bottomDesigned)
+        block(true, "Bewehrungswert und Imperfektionen ", top);
+    else
     {
         if (topDesigned)
-        {
-            text += RtfArial9B;
-            text += "Bewehrungswert und Imperfektionen - Unten ";
-            text += RtfCourier10;
-            WriteImperfections(text, bottom);
-            text += RtfPar;
-        }
-        else
-            block("Bewehrungswert und Imperfektionen - Unten ", bottom);
+            block(true, "Bewehrungswert und Imperfektionen - Oben ", top);
+        if (bottomDesigned)
+            block(!topDesigned, "Bewehrungswert und Imperfektionen - Unten ", bottom);
     }
 }
 
@@ -281,13 +259,13 @@ CString COENB4200UtilityR2::BuildGroupProtocol(const CString& name, IQMember* me
         text += RtfEnd;
         return text;
     }
-    WriteMemberHeader(name, text, member);
+    WriteTitle(text, name, member, false);
     WriteTheoryNote(text, true, false);
     WriteMaterialData(text, member, input);
     text += RtfPar;
     WriteEdgeDistances(text, member);
     text += RtfPar;
-    WriteSectionData(text, member, top->GetCentroidDist());
+    WriteCrossSectionData(text, member, top->GetCentroidDist());
     const bool buckling = BucklingFactorZ(input) > 0.0;
     if (buckling)
     {
@@ -327,7 +305,7 @@ CString COENB4200UtilityR2::BuildShortLoadCaseProtocol(const CString& name, IQMe
         text += RtfEnd;
         return text;
     }
-    WriteShortMemberHeader(name, text, member);
+    WriteTitle(text, name, member, true);
     WriteTheoryNote(text, true, true);
     WriteShortMaterialData(text, member, input, result);
     const bool buckling = BucklingFactorZ(input) > 0.0;
@@ -337,7 +315,7 @@ CString COENB4200UtilityR2::BuildShortLoadCaseProtocol(const CString& name, IQMe
     WriteShortTable(text, result, member);
     if (buckling)
     {
-        if (m_bNoteShearMin || m_bNoteLongMin || m_bNoteCompression)
+        if (m_flags.Any())
         {
             text += RtfPar;
             text += RtfPar;
@@ -361,7 +339,7 @@ CString COENB4200UtilityR2::BuildShortGroupProtocol(const CString& name, IQMembe
         text += RtfEnd;
         return text;
     }
-    WriteShortMemberHeader(name, text, member);
+    WriteTitle(text, name, member, true);
     WriteTheoryNote(text, true, true);
     WriteShortMaterialData(text, member, input, top);
     const bool buckling = BucklingFactorZ(input) > 0.0;
@@ -371,7 +349,7 @@ CString COENB4200UtilityR2::BuildShortGroupProtocol(const CString& name, IQMembe
     WriteShortGroupTable(text, top, bottom, member);
     if (buckling)
     {
-        if (m_bNoteShearMin || m_bNoteLongMin || m_bNoteCompression)
+        if (m_flags.Any())
         {
             text += RtfPar;
             text += RtfPar;
@@ -422,58 +400,79 @@ void COENB4200UtilityR2::WriteShortGroupProtocol(const CString& name, IQMember* 
 
 bool COENB4200UtilityR2::StatusGoesOn(int status)
 {
+    // 10 is a code no run writes; it goes on as it always did.
     return status == kOenR2Designed || status == kOenR2MaximumExceeded || status == 10 ||
            status == kOenR2TooSlender;
 }
 
-bool COENB4200UtilityR2::WriteStatusMessage(CString& text, const IQOENB4200MR2* result)
+int COENB4200UtilityR2::WorseStatus(int top, int bottom)
 {
-    RtfAppendParagraph(text, {284});
-    const int status = result ? result->GetStatus() : kOenR2NotDesigned;
-    if (StatusGoesOn(status))
+    if (!StatusGoesOn(top))
+        return top;
+    if (!StatusGoesOn(bottom))
+        return bottom;
+    return top > bottom ? top : bottom;
+}
+
+namespace
+{
+bool StatusText(CString& text, int status)
+{
+    if (COENB4200UtilityR2::StatusGoesOn(status))
         return true;
     switch (status)
     {
     case kOenR2NoResults:
-        WriteStatusText(text, "Keine gültigen Berechnungsergebnisse. ");
+        WriteStatusLine(text, "Keine gültigen Berechnungsergebnisse. ");
         break;
     case kOenR2Inactive:
-        WriteInactiveText(text);
+        WriteInactiveLine(text);
         break;
     case kOenR2SectionValuesMissing:
-        WriteStatusText(text, "Nicht alle benötigten Querschnittswerte definiert! ");
+        WriteStatusLine(text, "Nicht alle benötigten Querschnittswerte definiert! ");
         break;
     case kOenR2StandardNotDesignable:
-        WriteStatusText(text, "Die ausgewählte Norm kann nicht bemessen werden. ");
+        WriteStatusLine(text, "Die ausgewählte Norm kann nicht bemessen werden. ");
         break;
     case kOenR2SectionsDiffer:
-        WriteStatusText(text, "Anfangs- und Endquerschnitt müssen vom selben Profiltyp sein und den selben "
+        WriteStatusLine(text, "Anfangs- und Endquerschnitt müssen vom selben Profiltyp sein und den selben "
                               "Verdrehwinkel aufweisen. ");
         break;
     case kOenR2KindNotDesignable:
-        WriteStatusText(text, "Dieser Querschnitt kann nicht bemessen werden. ");
+        WriteStatusLine(text, "Dieser Querschnitt kann nicht bemessen werden. ");
         break;
     case kOenR2Rotated:
-        WriteStatusText(text, "Bemessung ist nur bei Querschnitten möglich, die um 0° oder 180° gedreht sind! ");
+        WriteStatusLine(text, "Bemessung ist nur bei Querschnitten möglich, die um 0° oder 180° gedreht sind! ");
         break;
     case kOenR2NoEquilibrium:
-        WriteStatusText(text, "Es wurde kein Gleichgewicht gefunden. ");
+        WriteStatusLine(text, "Es wurde kein Gleichgewicht gefunden. ");
         break;
     default:
-        WriteUnknownStatusText(text, status, status == kOenR2NotDesigned);
+        // A result never designed, or a code no list knows: the protocol
+        // must not end without saying why.
+        WriteStatusLine(text, kNotDesignedMessage);
         break;
     }
     return false;
 }
 
+int StatusOf(const IQOENB4200MR2* result)
+{
+    return result ? result->GetStatus() : kOenR2NotDesigned;
+}
+} // namespace
+
+bool COENB4200UtilityR2::WriteStatusMessage(CString& text, const IQOENB4200MR2* result)
+{
+    RtfAppendParagraph(text, {284});
+    return StatusText(text, StatusOf(result));
+}
+
 bool COENB4200UtilityR2::CheckGroupStatus(CString& text, const IQOENB4200MR2* top, const IQOENB4200MR2* bottom)
 {
     RtfAppendParagraph(text, {284});
-    const bool bottomGoesOn = bottom && StatusGoesOn(bottom->GetStatus());
-    const bool topGoesOn = top && StatusGoesOn(top->GetStatus());
-    if (bottomGoesOn && !topGoesOn)
-        return WriteStatusMessage(text, top);
-    return WriteStatusMessage(text, bottom);
+    RtfAppendParagraph(text, {284});
+    return StatusText(text, WorseStatus(StatusOf(top), StatusOf(bottom)));
 }
 
 // --- data blocks ------------------------------------------------------------------------------
@@ -481,209 +480,32 @@ bool COENB4200UtilityR2::CheckGroupStatus(CString& text, const IQOENB4200MR2* to
 void COENB4200UtilityR2::WriteBucklingData(CString& text, const IQOENB4200MProp* input, IQMember* member,
                                            IQOENB4200MR2* result)
 {
-    RtfAppendParagraph(text, {284, 2835, 3402, 3685, 5670, 6237, 6520});
-    if (result->GetBuckle()->GetStateMN() == kOenBendNotPerformed)
-        return;
-    const double length = member->GetLength();
-    const double beta = BucklingFactorZ(input);
-    const double lambda = SlendernessZ(member, beta);
-    text += RtfArial9B;
-    text += "Allgemeine Knickdaten ";
-    text += RtfPar;
-    auto row = [&](const char* label, const CString& symbol, const char* pattern, double value, const char* unit,
-                   bool courierBeforeEquals) {
-        text += RtfCourier10;
-        text += RtfTab;
-        text += label;
-        text += RtfTab;
-        text += symbol;
-        text += RtfTab;
-        if (courierBeforeEquals)
-            text += RtfCourier10;
-        text += "=";
-        text += RtfTab;
-        Num(text, pattern, value);
-        text += unit;
-    };
-    CString l(RtfCourier10);
-    l += "l";
-    row("Stablänge", l, "%10.2f", length, " m", false);
-    text += RtfPar;
-    CString lk(RtfCourier10);
-    lk += "l";
-    Sub(lk, "k,z");
-    row("Knicklängen", lk, "%10.2f", beta * length, " m", false);
-    text += RtfPar;
-    CString b(RtfSymbol10);
-    b += "b";
-    b += RtfCourier10;
-    Sub(b, "k,z");
-    row("Knicklängenbeiwerte", b, "%10.2f", beta, "", false);
-    text += RtfPar;
-    CString lz(RtfSymbol10);
-    lz += "l";
-    lz += RtfCourier10;
-    Sub(lz, "z");
-    row("Schlankheitsgrade", lz, "%10.2f", lambda, "", true);
-    if (lambda > 140.0)
-    {
-        text += RtfPar;
-        text += RtfCf1;
-        SlendernessLine(text);
-        text += RtfCf0;
-    }
+    WriteGeneralBucklingData(text, member, 0.0, BucklingFactorZ(input), false, BucklingDesigned(result));
 }
 
 void COENB4200UtilityR2::WriteImperfections(CString& text, IQOENB4200MR2* result)
 {
-    RtfAppendParagraph(text, {284, 2835, 3402, 3685, 5670, 6237, 6520});
-    const IQOENB4200Buckle& b = *result->GetBuckle();
-    if (b.GetStateMN() == kOenBendNotPerformed)
-        return;
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfCourier10;
-    text += "Bewehrungswert";
-    if (b.GetOmegaTot() > 0.0)
-    {
-        text += RtfTab;
-        text += RtfSymbol10;
-        text += "w";
-        text += RtfCourier10;
-        Sub(text, "tot,z");
-        text += RtfTab;
-        text += "=";
-        text += RtfTab;
-        Num(text, "%10.3f", b.GetOmegaTot());
-    }
-    text += RtfPar;
-    text += RtfCourier10;
-    text += RtfTab;
-    text += "Lastausmitte infolge";
-    const struct
-    {
-        const char* cause;
-        const char* index;
-        double value;
-        bool underlined;
-    } lines[] = {{" 1.Ordnung", "0,z", b.GetE0(), false},
-                 {" 2.Ordnung", "2,z", b.GetE2(), false},
-                 {" Imperfektion", "a,z", b.GetEa(), true}};
-    for (const auto& line : lines)
-    {
-        text += RtfPar;
-        text += RtfTab;
-        text += RtfF1;
-        text += "  ";
-        text += RtfCourier10;
-        text += line.cause;
-        text += RtfTab;
-        text += RtfCourier10;
-        text += "e";
-        text += RtfCourier10;
-        Sub(text, line.index);
-        text += RtfTab;
-        text += "=";
-        text += RtfTab;
-        if (line.underlined)
-        {
-            text += RtfUl;
-            text += RtfUl;
-        }
-        Num(text, "%10.4f", line.value);
-        text += " m";
-        if (line.underlined)
-            text += RtfUlOff;
-    }
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfCourier10;
-    text += "Gesamtausmitte";
-    text += RtfCourier10;
-    text += "(h";
-    text += RtfSymbol10;
-    text += "\xC2\xB3";   // the greater-or-equal sign in the Symbol font
-    text += RtfCourier10;
-    text += "10)";
-    text += RtfTab;
-    text += RtfCourier10;
-    text += "e";
-    text += RtfCourier10;
-    Sub(text, "tot,z");
-    text += RtfTab;
-    text += "=";
-    text += RtfTab;
-    text += RtfCourier10B;
-    Num(text, "%10.4f", b.GetETot());
-    text += " m";
-    text += RtfCourier10;
-    text += RtfPar;
+    WriteImperfectionData(text, nullptr, result->GetBuckle());
 }
 
 void COENB4200UtilityR2::WriteShortMaterialData(CString& text, IQMember* member, const IQOENB4200MProp* input,
                                                 const IQOENB4200MR2* result)
 {
-    WriteShortMaterialLines(text, member, input);
-    WriteShortEdgeDistances(text, member);
-    text += RtfPar;
-    WriteShortSectionData(text, member, result->GetCentroidDist());
+    oenb4200protocol::WriteShortMaterialData(text, member, input, result->GetCentroidDist());
 }
 
 void COENB4200UtilityR2::WriteShortBucklingData(CString& text, const IQOENB4200MProp* input, IQOENB4200MR2* result,
                                                 IQMember* member)
 {
-    RtfAppendParagraph(text, {284, 708, 2409, 2976, 3118, 4961, 4961, 5528, 5670});
-    const double beta = BucklingFactorZ(input);
-    if (!(beta > kOenProtocolTol) || result->GetBuckle()->GetStateMN() == kOenBendNotPerformed)
-        return;
-    const double length = member->GetLength();
-    text += RtfArial9B;
-    text += "Stablänge / Knicklängen";
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfCourier10;
-    text += "l";
-    text += RtfCourier10;
-    text += " =";
-    text += RtfTab;
-    Num(text, "%7.2f", length);
-    text += " m";
-    text += RtfTab;
-    text += "l";
-    Sub(text, "k,z");
-    text += RtfCourier10;
-    text += RtfTab;
-    text += "=";
-    text += RtfTab;
-    Num(text, "%7.2f", beta * length);
-    text += " m";
-    text += RtfPar;
+    WriteShortBucklingLengths(text, member, 0.0, BucklingFactorZ(input), false, BucklingDesigned(result), "%7.2f");
 }
 
 // --- forces --------------------------------------------------------------------------------------
 
 void COENB4200UtilityR2::WriteSampleForces(CString& text, const IQOENB4200MR2* result, int index)
 {
-    const IQOENB4200Sample* s = SampleOf(result, index);
-    if (!s)
-        return;
-    text += RtfCourier10;
-    text += RtfCourier10;
-    RtfAppendParagraph(text, {284, 710, 2268, 2976, 4819, 5368, 7087, 7654});
-    text += RtfPar;
-    text += RtfCourier10;
-    text += RtfUl;
-    text += RtfArial9B;
-    text += "Ort ";
-    Num(text, "%5.2f", s->GetX());
-    text += RtfArial9B;
-    text += " m";
-    text += RtfCourier10;
-    text += RtfUlOff;
-    text += RtfPar;
-    text += RtfCourier10;
-    RtfAppendParagraph(text, {284, 850, 2977, 3543, 5670, 6237});
-    ForceCells(text, s->GetM(), s->GetN(), s->GetQ(), false);
+    if (const IQOENB4200Sample* s = SampleOf(result, index))
+        WriteSampleHeading(text, TableValues(*s));
 }
 
 void COENB4200UtilityR2::WriteGroupSampleForces(CString& text, const IQOENB4200MR2* result, int index)
@@ -695,17 +517,13 @@ void COENB4200UtilityR2::WriteGroupSampleForces(CString& text, const IQOENB4200M
     text += RtfCourier10;
     RtfAppendParagraph(text, {284, 850, 2977, 3543, 5670, 6237});
     text += RtfPar;
-    text += RtfCourier10;
-    ForceCells(text, s->GetM(), s->GetN(), s->GetQ(), false);
+    WriteForcesLine(text, s->GetM(), s->GetN(), s->GetQ());
 }
 
 void COENB4200UtilityR2::WriteBuckleForces(CString& text, const IQOENB4200Buckle& buckle)
 {
     text += RtfPar;
-    text += RtfCourier10;
-    RtfAppendParagraph(text, {284, 850, 2977, 3543, 5670, 6237});
-    text += RtfCourier10;
-    ForceCells(text, buckle.GetM(), buckle.GetN(), buckle.GetQ(), true);
+    WriteForcesLine(text, buckle.GetM(), buckle.GetN(), buckle.GetQ());
 }
 
 // --- long design tables -------------------------------------------------------------------------
@@ -714,14 +532,14 @@ void COENB4200UtilityR2::WriteLongitudinalReinforcement(CString& text, const IQO
                                                         int index)
 {
     if (const IQOENB4200Sample* s = SampleOf(result, index))
-        WriteLongitudinalTable(text, *s, OenSectionKind(member));
+        WriteLongitudinalTable(text, TableValues(*s), SectionKind(member));
 }
 
 void COENB4200UtilityR2::WriteShearReinforcement(CString& text, const IQOENB4200MR2* result, IQMember* member,
                                                  int index)
 {
     if (const IQOENB4200Sample* s = SampleOf(result, index))
-        WriteShearTable(text, *s, OenSectionKind(member));
+        WriteShearTable(text, TableValues(*s), SectionKind(member));
 }
 
 void COENB4200UtilityR2::WriteDesignTable(CString& text, const IQOENB4200MR2* result, IQMember* member)
@@ -729,7 +547,7 @@ void COENB4200UtilityR2::WriteDesignTable(CString& text, const IQOENB4200MR2* re
     text += RtfArial9B;
     text += "Allgemeine Querschnittsbemessung";
     text += RtfPar;
-    if (!OenKindDesigned(OenSectionKind(member)))
+    if (!IsDesignableKind(SectionKind(member)))
         return;
     for (int i = 0; i < result->GetSampleCount(); ++i)
     {
@@ -752,9 +570,9 @@ void COENB4200UtilityR2::WriteZCheck(CString& text, IQOENB4200MR2* result, IQMem
         text += "Allgemeine Querschnittsbemessung / Druckglied";
     }
     text += RtfPar;
-    if (!OenKindDesigned(OenSectionKind(member)))
+    if (!IsDesignableKind(SectionKind(member)))
         return;
-    if (SlendernessZ(member, beta) > 140.0)
+    if (Slenderness(member, beta, true) > kSlendernessLimit)
     {
         text += RtfPar;
         text += RtfCf1;
@@ -774,7 +592,7 @@ void COENB4200UtilityR2::WriteZCheck(CString& text, IQOENB4200MR2* result, IQMem
     {
         text += RtfPar;
         text += RtfCourier10;
-        text += kNoStability;
+        text += kNoBucklingNeeded;
     }
     else
     {
@@ -787,7 +605,7 @@ void COENB4200UtilityR2::WriteZCheck(CString& text, IQOENB4200MR2* result, IQMem
 
 void COENB4200UtilityR2::WriteZCheckReinforcement(CString& text, const IQOENB4200Buckle& buckle, IQMember* member)
 {
-    WriteLongitudinalTable(text, buckle, OenSectionKind(member));
+    WriteLongitudinalTable(text, TableValues(buckle), SectionKind(member));
 }
 
 // --- group ----------------------------------------------------------------------------------------
@@ -798,8 +616,7 @@ void COENB4200UtilityR2::WriteGroupDesignTable(CString& text, const IQOENB4200MR
     text += RtfArial9B;
     text += "Allgemeine Querschnittsbemessung";
     text += RtfPar;
-    const int kind = OenSectionKind(member);
-    if (!OenKindDesigned(kind))
+    if (!IsDesignableKind(SectionKind(member)))
         return;
     text += RtfCourier10;
     RtfAppendParagraph(text, {284, 710, 2268, 2976, 4819, 5368, 7087, 7654});
@@ -845,7 +662,7 @@ void COENB4200UtilityR2::WriteGroupDesignTable(CString& text, const IQOENB4200MR
 void COENB4200UtilityR2::WriteCombination(CString& text, const IQSPMemberR2* forces, int memberIndex, int extreme,
                                           int sample)
 {
-    RtfAppendCombination(text, forces, memberIndex, extreme, sample, 280, RtfArial9);
+    RtfAppendCombination(text, forces, memberIndex, extreme, sample, kCombinationBudget, RtfArial9);
 }
 
 void COENB4200UtilityR2::WriteGoverningCombinations(CString& text, IQOENB4200MR2* top, IQOENB4200MR2* bottom,
@@ -889,7 +706,7 @@ void COENB4200UtilityR2::WriteGoverningCombinations(CString& text, IQOENB4200MR2
     text += RtfPar;
     if (!agree)
     {
-        // B governs its own face: its longitudinal and its shear line.
+        // B governs a face of its own: its longitudinal and its shear line.
         text += RtfArial9B;
         text += RtfTab;
         text += "Massgebende Lastfallkombination am Stab / Unten:";
@@ -902,12 +719,12 @@ void COENB4200UtilityR2::WriteGoverningCombinations(CString& text, IQOENB4200MR2
         text += RtfPar;
     }
 
-    const IQOENB4200Buckle& zt = *top->GetBuckle();
-    const IQOENB4200Buckle& zb = *bottom->GetBuckle();
-    const bool topBuckling = zt.GetStateMN() != kOenBendNotPerformed;
-    const bool bottomBuckling = zb.GetStateMN() != kOenBendNotPerformed;
+    const bool topBuckling = BucklingDesigned(top);
+    const bool bottomBuckling = BucklingDesigned(bottom);
     if (!topBuckling && !bottomBuckling)
         return;
+    // The buckling design rests on one extreme of the whole member: its
+    // combination is asked at the sample of that extreme.
     auto extremeSample = [&](int k) {
         return forces && k >= 0 && k < 12 ? forces->GetExtremeSampleIndex(k) : kNoSample;
     };
@@ -919,7 +736,7 @@ void COENB4200UtilityR2::WriteGoverningCombinations(CString& text, IQOENB4200MR2
         text += RtfArial9B;
         text += "Massgebende Lastfallkombination um die Z - ACHSE / Oben:";
         text += RtfPar;
-        const int k = zt.GetGoverningExtremeZ();
+        const int k = top->GetBuckle()->GetGoverningExtremeZ();
         line("Längsbewehrung:", k, extremeSample(k));
         text += RtfPar;
     }
@@ -933,7 +750,7 @@ void COENB4200UtilityR2::WriteGoverningCombinations(CString& text, IQOENB4200MR2
         text += RtfPar;
         RtfAppendParagraph(text, {284});
         text += RtfCourier10;
-        const int k = zb.GetGoverningExtremeZ();
+        const int k = bottom->GetBuckle()->GetGoverningExtremeZ();
         line("Längsbewehrung:", k, extremeSample(k));
         text += RtfPar;
     }
@@ -949,9 +766,9 @@ void COENB4200UtilityR2::WriteGroupZCheck(CString& text, IQOENB4200MR2* top, IQO
         text += "Allgemeine Querschnittsbemessung / Druckglied";
     }
     text += RtfPar;
-    if (!OenKindDesigned(OenSectionKind(member)))
+    if (!IsDesignableKind(SectionKind(member)))
         return;
-    if (SlendernessZ(member, beta) > 140.0)
+    if (Slenderness(member, beta, true) > kSlendernessLimit)
     {
         text += RtfPar;
         text += RtfCf1;
@@ -968,7 +785,7 @@ void COENB4200UtilityR2::WriteGroupZCheck(CString& text, IQOENB4200MR2* top, IQO
     auto noStability = [&] {
         text += RtfPar;
         text += RtfCourier10;
-        text += kNoStability;
+        text += kNoBucklingNeeded;
     };
     auto designBlock = [&](const char* heading, const IQOENB4200Buckle& d) {
         ResultHeading(text, heading);
@@ -976,14 +793,17 @@ void COENB4200UtilityR2::WriteGroupZCheck(CString& text, IQOENB4200MR2* top, IQO
         text += RtfPar;
         WriteZCheckReinforcement(text, d, member);
     };
-    if (shown != Shown::Both)
-    {
-        const IQOENB4200Buckle& d = shown == Shown::Top ? t : b;
-        text += RtfPar;
+    auto checkHeading = [&] {
         text += RtfArial9B;
         text += RtfCf0;
         text += "Nachweis um die z-Achse / Nachweis am Stab";
         text += RtfCourier10;
+    };
+    if (shown != Shown::Both)
+    {
+        const IQOENB4200Buckle& d = shown == Shown::Top ? t : b;
+        text += RtfPar;
+        checkHeading();
         if (d.GetStateMN() == kOenBendNotPerformed)
             noStability();
         else
@@ -996,10 +816,7 @@ void COENB4200UtilityR2::WriteGroupZCheck(CString& text, IQOENB4200MR2* top, IQO
     }
     text += RtfPar;
     text += RtfPar;
-    text += RtfArial9B;
-    text += RtfCf0;
-    text += "Nachweis um die z-Achse / Nachweis am Stab";
-    text += RtfCourier10;
+    checkHeading();
     if (t.GetStateMN() == kOenBendNotPerformed)
         noStability();
     else
@@ -1015,20 +832,6 @@ void COENB4200UtilityR2::WriteGroupZCheck(CString& text, IQOENB4200MR2* top, IQO
 
 // --- short tables ----------------------------------------------------------------------------------
 
-namespace
-{
-constexpr std::initializer_list<int> kLoadCaseHeadStops = {284, 1417, 2835, 4110, 5103, 6237, 7371, 8788};
-constexpr std::initializer_list<int> kLoadCaseRowStops = {284, 992, 2268, 3543, 5103, 6378, 7938, 8788};
-constexpr std::initializer_list<int> kLoadCaseDesignedStops = {284, 992, 2268, 3543, 5244, 6378, 7938, 8788};
-constexpr std::initializer_list<int> kGroupHeadStops = {567, 1704, 3260, 4544, 5396, 6390, 7384, 8804};
-constexpr std::initializer_list<int> kGroupRowStops = {567, 1278, 2556, 3834, 5538, 6532, 7952, 8804};
-
-bool Failed(const IQOENB4200Sample& s)
-{
-    return s.GetStateMN() == kOenBendNoEquilibrium || s.GetStateMN() == kOenBendMaximumExceeded;
-}
-} // namespace
-
 void COENB4200UtilityR2::WriteShortTable(CString& text, const IQOENB4200MR2* result, IQMember* member)
 {
     WriteShortTableHead(text, member);
@@ -1037,41 +840,34 @@ void COENB4200UtilityR2::WriteShortTable(CString& text, const IQOENB4200MR2* res
 
 void COENB4200UtilityR2::WriteShortTableHead(CString& text, IQMember* member)
 {
-    WriteShortTableHeadAt(text, member, kLoadCaseHeadStops);
+    WriteShortSectionHeader(text, member, kLoadCaseHeadStops);
 }
 
 void COENB4200UtilityR2::WriteShortTableRows(CString& text, const IQOENB4200MR2* result, IQMember* member)
 {
-    ClearNoteFlags();
-    m_bHideLocation = false;
+    m_flags = {};
     for (int i = 0; i < result->GetSampleCount(); ++i)
     {
-        const IQOENB4200Sample& s = *result->GetSample(i);
+        const SOenTableValues v = TableValues(*result->GetSample(i));
         text += RtfPar;
         RtfAppendParagraph(text, kLoadCaseRowStops);
-        if (Failed(s))
-        {
-            text += RtfCourier10;
-            text += RtfTab;
-            Num(text, "%5.2f", s.GetX());
-            for (double v : {s.GetM(), s.GetN(), s.GetQ()})
-            {
-                text += RtfTab;
-                Num(text, "%10.2f", v);
-            }
-            text += RtfTab;
-            WriteFailureText(text, s.GetStateMN());
-        }
+        if (Failed(v.stateMN))
+            WriteShortFailedRow(text, v, true);
         else
             WriteShortTableRow(text, result, member, i);
     }
-    WriteNotes(text);
+    text += RtfPar;
+    RtfAppendParagraph(text, {284});
+    WriteShortNotes(text, m_flags);
 }
 
 void COENB4200UtilityR2::WriteShortTableRow(CString& text, const IQOENB4200MR2* result, IQMember* member, int index)
 {
-    if (const IQOENB4200Sample* s = SampleOf(result, index))
-        WriteShortRowAt(text, *s, OenSectionKind(member), kLoadCaseDesignedStops, "    V");
+    const IQOENB4200Sample* s = SampleOf(result, index);
+    if (!s)
+        return;
+    RtfAppendParagraph(text, kLoadCaseDesignedStops);
+    WriteShortSampleCells(text, TableValues(*s), SectionKind(member), m_flags, "    V");
 }
 
 void COENB4200UtilityR2::WriteShortGroupTable(CString& text, const IQOENB4200MR2* top, const IQOENB4200MR2* bottom,
@@ -1083,76 +879,70 @@ void COENB4200UtilityR2::WriteShortGroupTable(CString& text, const IQOENB4200MR2
 
 void COENB4200UtilityR2::WriteShortGroupTableHead(CString& text, IQMember* member)
 {
-    WriteShortTableHeadAt(text, member, kGroupHeadStops);
+    WriteShortSectionHeader(text, member, kGroupHeadStops);
 }
 
 void COENB4200UtilityR2::WriteShortGroupTableRows(CString& text, const IQOENB4200MR2* top,
                                                   const IQOENB4200MR2* bottom, IQMember* member)
 {
-    ClearNoteFlags();
+    m_flags.ClearNotes();
+    auto row = [&](const IQOENB4200MR2* result, int i, const SOenTableValues& v, bool withPosition) {
+        if (Failed(v.stateMN))
+        {
+            text += RtfTab;
+            if (withPosition)
+                Num(text, "%5.2f", v.x);
+            oenb4200protocol::WriteForceCells(text, v);
+            FailureText(text, v.stateMN);
+        }
+        else
+            WriteShortGroupTableRow(text, result, member, i);
+    };
+    auto label = [&](const char* word) {
+        text += RtfArial7B;
+        text += RtfCf0;
+        text += word;
+        text += RtfCourier10;
+    };
     for (int i = 0; i < top->GetSampleCount(); ++i)
     {
-        const IQOENB4200Sample& t = *top->GetSample(i);
-        const IQOENB4200Sample* bp = SampleOf(bottom, i);
-        const IQOENB4200Sample& b = bp ? *bp : t;
+        const IQOENB4200Sample& st = *top->GetSample(i);
+        const IQOENB4200Sample* sb = SampleOf(bottom, i);
         text += RtfPar;
         RtfAppendParagraph(text, kGroupRowStops);
-        m_bHideLocation = false;
-        if (SameForces(t, b) || NoForces(t) || NoForces(b))
+        m_flags.secondRow = false;
+        const SOenTableValues t = TableValues(st);
+        const SOenTableValues b = sb ? TableValues(*sb) : t;
+        if (!sb || SameForces(st, *sb) || NoForces(st) || NoForces(*sb))
         {
-            const bool showTop = NoForces(b) || !bp;
-            const IQOENB4200Sample& s = showTop ? t : b;
+            const bool showTop = !sb || NoForces(*sb);
             text += RtfCourier10B;
             text += RtfCf0;
             text += RtfCourier10;
-            if (Failed(s))
-            {
-                text += RtfTab;
-                Num(text, "%5.2f", s.GetX());
-                WriteForceCells(text, s);
-                WriteFailureText(text, s.GetStateMN());
-            }
-            else
-                WriteShortGroupTableRow(text, showTop ? top : bottom, member, i);
+            row(showTop ? top : bottom, i, showTop ? t : b, true);
             continue;
         }
-        text += RtfArial7B;
-        text += RtfCf0;
-        text += "oben";
-        text += RtfCourier10;
-        if (Failed(t))
-        {
-            text += RtfTab;
-            Num(text, "%5.2f", t.GetX());
-            WriteForceCells(text, t);
-            WriteFailureText(text, t.GetStateMN());
-        }
-        else
-            WriteShortGroupTableRow(text, top, member, i);
+        label("oben");
+        row(top, i, t, true);
         text += RtfPar;
-        m_bHideLocation = true;
-        text += RtfArial7B;
-        text += RtfCf0;
-        text += "unten";
-        text += RtfCourier10;
-        if (Failed(b))
-        {
-            text += RtfTab;
-            WriteForceCells(text, b);
-            WriteFailureText(text, b.GetStateMN());
-        }
-        else
-            WriteShortGroupTableRow(text, bottom, member, i);
+        m_flags.secondRow = true;
+        label("unten");
+        row(bottom, i, b, false);
     }
-    m_bHideLocation = false;
-    WriteNotes(text);
+    m_flags.secondRow = false;
+    text += RtfPar;
+    RtfAppendParagraph(text, {284});
+    WriteShortNotes(text, m_flags);
 }
 
 void COENB4200UtilityR2::WriteShortGroupTableRow(CString& text, const IQOENB4200MR2* result, IQMember* member,
                                                  int index)
 {
-    if (const IQOENB4200Sample* s = SampleOf(result, index))
-        WriteShortRowAt(text, *s, OenSectionKind(member), kGroupRowStops, "   V");
+    const IQOENB4200Sample* s = SampleOf(result, index);
+    if (!s)
+        return;
+    RtfAppendParagraph(text, kGroupRowStops);
+    WriteShortSampleCells(text, TableValues(*s), SectionKind(member), m_flags, "   V");
 }
 
 void COENB4200UtilityR2::WriteShortZCheck(CString& text, IQOENB4200MR2* result, IQMember* member,
@@ -1169,12 +959,26 @@ void COENB4200UtilityR2::WriteShortGroupZCheck(CString& text, IQOENB4200MR2* top
         WriteShortGroupZCheckBody(text, top, bottom, member, input);
 }
 
+void COENB4200UtilityR2::WriteShortZCheckRow(CString& text, const IQOENB4200Buckle& buckle, IQMember* member)
+{
+    const SOenTableValues v = TableValues(buckle);
+    if (Failed(v.stateMN))
+    {
+        // 0.00 stands in the moment column, as in every row about z.
+        RtfAppendParagraph(text, kZRowStops);
+        text += RtfCourier10;
+        WriteShortFailedBucklingCells(text, v, true);
+    }
+    else
+        WriteShortBucklingRowZ(text, v, member, m_flags, kZRowStops);
+}
+
 void COENB4200UtilityR2::WriteShortGroupZCheckBody(CString& text, IQOENB4200MR2* top, IQOENB4200MR2* bottom,
                                                    IQMember* member, const IQOENB4200MProp* input)
 {
-    ClearNoteFlags();
+    m_flags.ClearNotes();
     const double beta = BucklingFactorZ(input);
-    if (SlendernessZ(member, beta) > 140.0)
+    if (Slenderness(member, beta, true) > kSlendernessLimit)
     {
         text += RtfCf1;
         SlendernessLine(text);
@@ -1183,12 +987,10 @@ void COENB4200UtilityR2::WriteShortGroupZCheckBody(CString& text, IQOENB4200MR2*
         return;
     }
     text += RtfCourier10;
-    const int kind = OenSectionKind(member);
-    if (beta > 0.0 && kind != 2)
+    if (beta > 0.0 && SectionKind(member) != 2)
     {
         const IQOENB4200Buckle& t = *top->GetBuckle();
         const IQOENB4200Buckle& b = *bottom->GetBuckle();
-        const Shown shown = ChooseBuckle(t, b);
         auto heading = [&] {
             text += RtfArial9B;
             text += RtfCf0;
@@ -1198,33 +1000,32 @@ void COENB4200UtilityR2::WriteShortGroupZCheckBody(CString& text, IQOENB4200MR2*
             text += RtfPar;
             text += RtfCourier10;
         };
+        auto noStability = [&] {
+            text += RtfCourier10;
+            text += kNoBucklingNeeded;
+        };
+        const Shown shown = ChooseBuckle(t, b);
         if (shown != Shown::Both)
         {
             const IQOENB4200Buckle& d = shown == Shown::Top ? t : b;
             heading();
             if (d.GetStateMN() == kOenBendNotPerformed)
-            {
-                text += RtfCourier10;
-                text += kNoStability;
-            }
+                noStability();
             else
             {
-                WriteShortZCheckHead(text, member);
+                WriteShortBucklingHeaderZ(text, member);
                 text += RtfPar;
                 WriteShortZCheckRow(text, d, member);
                 text += RtfPar;
             }
         }
         else if (t.GetStateMN() == kOenBendNotPerformed)
-        {
-            text += RtfCourier10;
-            text += kNoStability;
-        }
+            noStability();
         else
         {
             text += RtfPar;
             heading();
-            WriteShortZCheckHead(text, member);
+            WriteShortBucklingHeaderZ(text, member);
             text += RtfPar;
             text += RtfArial7B;
             text += "oben";
@@ -1239,5 +1040,5 @@ void COENB4200UtilityR2::WriteShortGroupZCheckBody(CString& text, IQOENB4200MR2*
         }
     }
     RtfAppendParagraph(text, {284});
-    WriteNoteLines(text);
+    WriteShortNotes(text, m_flags);
 }

@@ -8,29 +8,34 @@
 // design results; the document is handed to a receiver (a rich edit control
 // behind IQRtfSink), which shows it in place of what it showed before.
 //
-// The texts both orders share (status texts, member line, material data,
-// tables, legend, short rows and notes) are COENB4200ProtocolShared's; this
-// class adds what only the second order writes and the order of the blocks.
+// The texts both orders share (status texts, member title, material and
+// section data, tables, legend, short cells and notes) are the fragments of
+// OENB4200Protocol.h; this class adds what only the second order writes and
+// the order of the blocks.
 //
 // A group keeps a top-governing result T and a bottom-governing result B
 // per member. The protocol shows a block once where both rest on the same
 // forces and twice ("Oben"/"Unten", "oben"/"unten") where they differ. A
-// group goes on only when both results were designed: the status of the
-// worse of the two is reported.
+// group goes on only when both results let it; the text is that of the
+// worse of the two. B's own lines (eccentricities, shear combination,
+// combination about z) are written where B has them, also where T has none.
 //
 // The governing combinations of a group are written with the shared
 // combination writer (line budget 280 characters), asked at the governing
 // sample's own index.
 
 #include "design/common/RtfSink.h"
-#include "design/oenb4700/OENB4200ProtocolShared.h"
+#include "design/oenb4700/OENB4200Protocol.h"
 
 class IQMemberR2;
 class IQSPMemberR2;
 
-class COENB4200UtilityR2 : public COENB4200ProtocolShared
+class COENB4200UtilityR2
 {
 public:
+    COENB4200UtilityR2() = default;
+    virtual ~COENB4200UtilityR2() = default;
+
     // --- the four entries ---------------------------------------------------------
     void WriteLoadCaseProtocol(const CString& name, IQMember* member, const IQMemberR2* forces,
                                IQOENB4200MR2* result, const IQOENB4200MProp* input, IQRtfSink& richEdit);
@@ -56,12 +61,15 @@ public:
     // True for the statuses after which a protocol goes on (designed, or
     // designed with failures the tables show).
     static bool StatusGoesOn(int status);
+    // The worse of two statuses: the first that stops a protocol (T before
+    // B), else the higher of the two.
+    static int WorseStatus(int top, int bottom);
     // A tab stop at 284 and the text of a status that stops the protocol;
     // true when the protocol goes on. A missing result counts as not
     // designed.
     bool WriteStatusMessage(CString& text, const IQOENB4200MR2* result);
-    // A tab stop at 284, then the status of the worse of T and B: B's text
-    // when B stops, else T's. True when both go on.
+    // A tab stop at 284, then the text of the worse status of T and B. True
+    // when both go on.
     bool CheckGroupStatus(CString& text, const IQOENB4200MR2* top, const IQOENB4200MR2* bottom);
 
     // --- data blocks -------------------------------------------------------------------
@@ -128,9 +136,15 @@ public:
     void WriteShortGroupZCheckBody(CString& text, IQOENB4200MR2* top, IQOENB4200MR2* bottom, IQMember* member,
                                    const IQOENB4200MProp* input);
 
+    // The note flags of the short tables (all false at construction).
+    const oenb4200protocol::SOenNoteFlags& GetNoteFlags() const { return m_flags; }
+
 private:
     void WriteOpening(CString& text);
     void WriteTheoryNote(CString& text, bool courierAfterTheory, bool shortForm);
     void WriteDesignHeading(CString& text);
     void WriteGroupImperfections(CString& text, IQOENB4200MR2* top, IQOENB4200MR2* bottom);
+    void WriteShortZCheckRow(CString& text, const IQOENB4200Buckle& buckle, IQMember* member);
+
+    oenb4200protocol::SOenNoteFlags m_flags;
 };
