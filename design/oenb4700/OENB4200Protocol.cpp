@@ -377,6 +377,7 @@ CString COENB4200Utility::BuildLoadCaseProtocol(const CString& name, IQMember* m
     if (WriteStatusMessage(text, result))
         WriteLoadCaseBody(name, text, member, result, input);
     WriteLegend(text);
+    text += RtfEnd;
     return text;
 }
 
@@ -388,6 +389,7 @@ CString COENB4200Utility::BuildGroupProtocol(const CString& name, IQMember* memb
     LongTitleLine(text);
     if (WriteGroupStatusMessage(text, top, bottom))
         WriteGroupBody(name, text, member, forces, top, bottom, input);
+    text += RtfEnd;
     return text;
 }
 
@@ -397,6 +399,7 @@ CString COENB4200Utility::BuildShortLoadCaseProtocol(const CString& name, IQMemb
     CString text = Head();
     if (WriteStatusMessage(text, result))
         WriteShortLoadCaseBody(name, text, member, result, input);
+    text += RtfEnd;
     return text;
 }
 
@@ -406,6 +409,7 @@ CString COENB4200Utility::BuildShortGroupProtocol(const CString& name, IQMember*
     CString text = Head();
     if (WriteGroupStatusMessage(text, top, bottom))
         WriteShortGroupBody(name, text, member, top, bottom, input);
+    text += RtfEnd;
     return text;
 }
 
@@ -414,7 +418,7 @@ void COENB4200Utility::WriteLoadCaseProtocol(const CString& name, IQMember* memb
                                              IQRtfSink& richEdit)
 {
     CString text = BuildLoadCaseProtocol(name, member, result, input);
-    Transfer(text, richEdit);
+    richEdit.ShowRtf(text);
 }
 
 void COENB4200Utility::WriteGroupProtocol(const CString& name, IQMember* member, const IQSPMemberR1* forces,
@@ -422,7 +426,7 @@ void COENB4200Utility::WriteGroupProtocol(const CString& name, IQMember* member,
                                           const IQOENB4200MProp* input, IQRtfSink& richEdit)
 {
     CString text = BuildGroupProtocol(name, member, forces, top, bottom, input);
-    Transfer(text, richEdit);
+    richEdit.ShowRtf(text);
 }
 
 void COENB4200Utility::WriteShortLoadCaseProtocol(const CString& name, IQMember* member, const IQMemberR1*,
@@ -430,7 +434,7 @@ void COENB4200Utility::WriteShortLoadCaseProtocol(const CString& name, IQMember*
                                                   IQRtfSink& richEdit)
 {
     CString text = BuildShortLoadCaseProtocol(name, member, result, input);
-    Transfer(text, richEdit);
+    richEdit.ShowRtf(text);
 }
 
 void COENB4200Utility::WriteShortGroupProtocol(const CString& name, IQMember* member, const IQSPMemberR1*,
@@ -438,5 +442,5 @@ void COENB4200Utility::WriteShortGroupProtocol(const CString& name, IQMember* me
                                                const IQOENB4200MProp* input, IQRtfSink& richEdit)
 {
     CString text = BuildShortGroupProtocol(name, member, top, bottom, input);
-    Transfer(text, richEdit);
+    richEdit.ShowRtf(text);
 }
