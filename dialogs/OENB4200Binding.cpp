@@ -1,7 +1,8 @@
 #include "dialogs/OENB4200Binding.h"
 
 #include "design/common/RtfSink.h"
-#include "design/common/RtfText.h"
+#include "design/oenb4700/OENB4200Protocol.h"
+#include "design/oenb4700/OENB4200Protocol2.h"
 #include "design/oenb4700/IQOENB4200Results.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -134,45 +135,53 @@ CString SOENB4200Binding::OwnerName() const
 
 // --- protocols ---------------------------------------------------------------------------
 
-namespace
+void WriteOENB4200ShortProtocol(const SOENB4200Binding& b, int order, IQRtfSink& sink)
 {
-// Until the protocol writers are linked in, the pages show the owner, the
-// member and the design status.
-void WriteOutline(const SOENB4200Binding& b, int order, bool longForm, IQRtfSink& sink)
-{
-    CString text = RtfHead;
-    RtfAppendText(text, b.OwnerName());
-    text += "\\par ";
-    RtfAppendText(text, b.Member() ? b.Member()->GetName() : CString());
-    text += "\\par ";
+    if (!b.IsBound())
+        return;
+    const CString name = b.OwnerName();
+    CMember* member = b.Member();
+    const COENB4200MProp* input = b.Input();
     if (order == 1)
     {
-        const IQOENB4200MR2* r = b.ResultR2();
-        RtfAppendInt(text, longForm ? "2. Ordnung, Status %d" : "2. Ordnung %d", r ? r->GetStatus() : -1);
-    }
-    else
-    {
-        const IQOENB4200MR1* r = b.ResultR1();
-        RtfAppendInt(text, longForm ? "1. Ordnung, Status %d" : "1. Ordnung %d", r ? r->GetStatus() : -1);
-    }
-    text += "\\par }";
-    sink.ShowRtf(text);
-}
-} // namespace
-
-void WriteOENB4200ShortProtocol(const SOENB4200Binding& binding, int order, IQRtfSink& sink)
-{
-    if (!binding.IsBound())
+        COENB4200UtilityR2 writer;
+        if (b.IsLoadCase())
+            writer.WriteShortLoadCaseProtocol(name, member, b.MemberR2(), b.ResultR2(), input, sink);
+        else
+            writer.WriteShortGroupProtocol(name, member, b.SPMemberR2(), b.ResultR2(false), b.ResultR2(true), input,
+                                           sink);
         return;
-    WriteOutline(binding, order, false, sink);
+    }
+    COENB4200Utility writer;
+    if (b.IsLoadCase())
+        writer.WriteShortLoadCaseProtocol(name, member, b.MemberR1(), b.ResultR1(), input, sink);
+    else
+        writer.WriteShortGroupProtocol(name, member, b.SPMemberR1(), b.ResultR1(false), b.ResultR1(true), input,
+                                       sink);
 }
 
-bool WriteOENB4200LongProtocol(const SOENB4200Binding& binding, int order, IQRtfSink& sink)
+bool WriteOENB4200LongProtocol(const SOENB4200Binding& b, int order, IQRtfSink& sink)
 {
-    if (!binding.IsBound())
+    if (!b.IsBound())
         return false;
-    if (order == 1 && binding.SecondOrderStatus() != 0)
-        return false;
-    WriteOutline(binding, order, true, sink);
+    const CString name = b.OwnerName();
+    CMember* member = b.Member();
+    const COENB4200MProp* input = b.Input();
+    if (order == 1)
+    {
+        if (b.SecondOrderStatus() != 0)
+            return false;
+        COENB4200UtilityR2 writer;
+        if (b.IsLoadCase())
+            writer.WriteLoadCaseProtocol(name, member, b.MemberR2(), b.ResultR2(), input, sink);
+        else
+            writer.WriteGroupProtocol(name, member, b.SPMemberR2(), b.ResultR2(false), b.ResultR2(true), input, sink);
+        return true;
+    }
+    COENB4200Utility writer;
+    if (b.IsLoadCase())
+        writer.WriteLoadCaseProtocol(name, member, b.MemberR1(), b.ResultR1(), input, sink);
+    else
+        writer.WriteGroupProtocol(name, member, b.SPMemberR1(), b.ResultR1(false), b.ResultR1(true), input, sink);
     return true;
 }

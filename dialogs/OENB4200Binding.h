@@ -7,7 +7,8 @@
 // itself, so every owner designs from the same input.
 //
 // The protocols the pages show are written through the two functions at the
-// end, the one place where the sheet meets the protocol writers.
+// end, the one place where the sheet meets the protocol writers
+// (design/oenb4700/OENB4200Protocol.h, OENB4200Protocol2.h).
 
 #include "platform/core/String.h"
 
