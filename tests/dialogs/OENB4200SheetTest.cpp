@@ -117,8 +117,8 @@ protected:
         return r;
     }
 
-    // `section` null: the catalogue's 30/60.
-    void Build(double axial = -300.0, CCrossSection* section = nullptr)
+    // `section` null: the catalogue's `profile`.
+    void Build(double axial = -300.0, CCrossSection* section = nullptr, const char* profile = "30/60")
     {
         doc = std::make_unique<CTKDoc>();
         sys = &doc->GetSystem();
@@ -138,7 +138,7 @@ protected:
         else
         {
             bool changed = false;
-            cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, Profile("30/60"), changed));
+            cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, Profile(profile), changed));
         }
         sys->AddMember(new CMember(sys, 0, "S1", n0, n1, cs, cs, material, 6, 1.0, CdPoint(), CdPoint(), true,
                                    false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
@@ -587,7 +587,7 @@ TEST_F(OENB4200SheetTest, PagesRenderedForReview)
         const QString lang = std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en";
         for (const int order : {0, 1})
         {
-            Build();
+            Build(-300.0, nullptr, "30/70");
             Input().SetTheoryOrder(order);
             Input().SetBucklingFactorZ(0.7);
             COENB4200PropSheet sheet("Bemessung nach \xc3\x96Norm B4700 f\xc3\xbcr Stab S1");
