@@ -5,6 +5,7 @@
 
 #include "app/ViewManager.h"
 #include "dialogs/Din18800PropSheet.h"
+#include "dialogs/OENB4200PropSheet.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -68,15 +69,16 @@ void CTKGrView::DesignMember(int member)
         AfxMessageBox(IDS_DESIGN_NOT_POSSIBLE, MB_OK);
         return;
     }
-    if (code != kStandardDin18800 && code != kStandardB4300)
+    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardB4700)
     {
         // The sheets of the other standards are not part of the program yet.
         AfxMessageBox(IDS_DESIGN_NO_SHEET, MB_OK);
         return;
     }
-    const CString caption = CString(code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
-                                                              : "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab ") +
-                            m->GetName();
+    const char* literal = code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
+                          : code == kStandardB4300  ? "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab "
+                                                    : "Bemessung nach \xc3\x96Norm B4700 f\xc3\xbcr Stab ";
+    const CString caption = CString(literal) + m->GetName();
 
     // The state at opening: rejecting the sheet returns to it, whatever was
     // changed since the last undo step (a selection) included.
@@ -93,26 +95,40 @@ void CTKGrView::DesignMember(int member)
     for (SMemberDefaults& d : defaults)
         pointers.push_back(&d);
 
-    CDin18800PropSheet sheet(caption, nullptr, 0);
-    sheet.SetMemberDefaults(pointers);
-    switch (m_nContent)
+    // Binds the sheet to the owner the view shows and runs it.
+    const auto run = [&](auto& sheet) {
+        sheet.SetMemberDefaults(pointers);
+        switch (m_nContent)
+        {
+        case contentLCGroup:
+        case contentLCGEntry:
+            sheet.SetLoadCaseGroup(dynamic_cast<CLCGroup*>(ContentLCGroup()), member, m_pDocument);
+            break;
+        case contentSPGroup:
+        case contentSPGEntry:
+            sheet.SetSPGroup(dynamic_cast<CSPGroup*>(ContentSPGroup()), member, m_pDocument);
+            break;
+        case contentLoadCase:
+            sheet.SetLoadCase(dynamic_cast<CLoadCase*>(ContentLoadCase()), member, m_pDocument);
+            break;
+        default:
+            break;
+        }
+        m_pDocument->BeginEdit();
+        return sheet.DoModalIfResults();
+    };
+    INT_PTR result = IDCANCEL;
+    if (code == kStandardB4700)
     {
-    case contentLCGroup:
-    case contentLCGEntry:
-        sheet.SetLoadCaseGroup(dynamic_cast<CLCGroup*>(ContentLCGroup()), member, m_pDocument);
-        break;
-    case contentSPGroup:
-    case contentSPGEntry:
-        sheet.SetSPGroup(dynamic_cast<CSPGroup*>(ContentSPGroup()), member, m_pDocument);
-        break;
-    case contentLoadCase:
-        sheet.SetLoadCase(dynamic_cast<CLoadCase*>(ContentLoadCase()), member, m_pDocument);
-        break;
-    default:
-        break;
+        COENB4200PropSheet sheet(caption, nullptr, 0);
+        result = run(sheet);
     }
-    m_pDocument->BeginEdit();
-    if (sheet.DoModalIfResults() == IDOK)
+    else
+    {
+        CDin18800PropSheet sheet(caption, nullptr, 0);
+        result = run(sheet);
+    }
+    if (result == IDOK)
     {
         for (std::size_t i = 0; i < views.size(); ++i)
             views[i]->SetMemberDefaults(defaults[i]);

@@ -38,14 +38,15 @@ void CDesignPropSheet::PageActivated()
         SetDefID(id);
 }
 
-CDesignResultPage::CDesignResultPage() : CPropertyPage(IDD)
+CDesignResultPage::CDesignResultPage(UINT templateId, int protocolId)
+    : CPropertyPage(templateId), m_protocolId(protocolId)
 {
     MapCommand(IDC_SAVE, BN_CLICKED, [this] { OnSave(); });
 }
 
 CRichEditCtrl* CDesignResultPage::RichEdit() const
 {
-    return static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
+    return static_cast<CRichEditCtrl*>(GetDlgItem(m_protocolId));
 }
 
 BOOL CDesignResultPage::OnSetActive()

@@ -43,8 +43,9 @@ protected:
     virtual UINT NoResultsMessage() const = 0;
 };
 
-// The page of the long protocol: template 277 with the rich edit 1232 and
-// the button 1233 "Save".
+// The page of the long protocol: by default template 277 with the rich edit
+// 1232; a standard may name its own template and rich edit. The button 1233
+// "Save" is the same in every template.
 class CDesignResultPage : public CPropertyPage
 {
 public:
@@ -52,7 +53,7 @@ public:
     static constexpr int IDC_PROTOCOL = 1232;
     static constexpr int IDC_SAVE = 1233;
 
-    CDesignResultPage();
+    explicit CDesignResultPage(UINT templateId = IDD, int protocolId = IDC_PROTOCOL);
     void SetDocument(CTKDoc* document) { m_pDocument = document; }
 
     BOOL OnSetActive() override;
@@ -71,4 +72,5 @@ protected:
 
 private:
     CTKDoc* m_pDocument = nullptr;
+    int m_protocolId;
 };

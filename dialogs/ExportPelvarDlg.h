@@ -47,7 +47,7 @@ constexpr int IDC_PELVAR_SAFETY_ONE = 1640;
 constexpr UINT IDS_PELVAR_NO_CONCRETE = 2482;
 constexpr UINT IDS_PELVAR_NO_RESULTS = 2483;
 constexpr UINT IDS_PELVAR_SAME_NAME = 2484;
-constexpr UINT IDS_PELVAR_NO_STANDARD = 2496;
+constexpr UINT IDS_PELVAR_NO_STANDARD = 4500;
 
 // The settings key of the column widths.
 inline constexpr const char* kPelvarWidthsKey = "Software\\Kelvaro\\Trabecon\\Export\\Pelvar40";

@@ -61,13 +61,16 @@ void RtfAppendValueRow(CString& text, const char* style, const char* label, cons
     RtfAppendValueCell(text, symbol, equals, pattern, value, unit);
 }
 
-void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int memberIndex, int extreme,
-                          int sample, int budget, const char* style)
+namespace
+{
+template <class MemberResults>
+void AppendCombination(CString& text, const MemberResults* memberResults, int memberIndex, int extreme, int sample,
+                       int budget, const char* style)
 {
     CList<SPCOUPLE> terms(10);
     if (memberResults && sample != kNoSample && sample >= 0)
     {
-        if (const IQSPSampleR1* s = memberResults->GetSample(sample))
+        if (const auto* s = memberResults->GetSample(sample))
             s->GetCoupledLoadCases(memberIndex, sample, extreme, &terms);
     }
     CRtfLineBudget line(text);
@@ -97,6 +100,19 @@ void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int 
         if (pos)
             text += " + ";
     }
+}
+} // namespace
+
+void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int memberIndex, int extreme,
+                          int sample, int budget, const char* style)
+{
+    AppendCombination(text, memberResults, memberIndex, extreme, sample, budget, style);
+}
+
+void RtfAppendCombination(CString& text, const IQSPMemberR2* memberResults, int memberIndex, int extreme,
+                          int sample, int budget, const char* style)
+{
+    AppendCombination(text, memberResults, memberIndex, extreme, sample, budget, style);
 }
 
 bool CProtocolPlaces::GetX(int index, double& x) const

@@ -19,6 +19,7 @@
 
 class IQMemberR1;
 class IQSPMemberR1;
+class IQSPMemberR2;
 
 // Where x of a governing sample comes from: the first-order results of a
 // load case or the envelope of a group (at most one is set).
@@ -76,4 +77,7 @@ void RtfAppendValueRow(CString& text, const char* style, const char* label, cons
 // words included): RtfPar, a paragraph with one tab stop at 284 twips and
 // RtfTab. A missing sample (kNoSample, out of range) writes `style` only.
 void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int memberIndex, int extreme,
+                          int sample, int budget, const char* style = RtfArialSmall);
+// The same for the envelope of second-order results.
+void RtfAppendCombination(CString& text, const IQSPMemberR2* memberResults, int memberIndex, int extreme,
                           int sample, int budget, const char* style = RtfArialSmall);

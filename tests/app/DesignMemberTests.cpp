@@ -5,7 +5,9 @@
 #include "EditModeFixture.h"
 
 #include "design/din18800/Din18800Design.h"
+#include "design/oenb4700/OENB4200Design.h"
 #include "dialogs/Din18800PropSheet.h"
+#include "dialogs/OENB4200PropSheet.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -81,7 +83,7 @@ TEST_F(DesignMemberTest, MaterialsWithoutSheetGetAMessage)
         const char* message;
     };
     for (const Case c : {Case{"DIN", "EC2", "not possible"}, Case{"din", "18800", "not possible"},
-                         Case{"Eurocode", "EC3", "no design window"}, Case{"OeNORM", "B4700", "no design window"}})
+                         Case{"Eurocode", "EC3", "no design window"}, Case{"OeNORM", "B4100", "no design window"}})
     {
         SetStandard(c.normClass, c.normName);
         CUiScript script;
@@ -217,4 +219,31 @@ TEST_F(DesignMemberTest, UebernehmenIsOneUndoStep)
     d.doc.OnEditUndo();
     d.doc.OnEditUndo();
     EXPECT_FALSE(d.LoadCase(0, 0)->HasDin18800MProp(0));
+}
+
+TEST_F(DesignMemberTest, ConcreteMembersOpenTheConcreteSheetAndVerwerfenRestoresTheOrder)
+{
+    RegisterOENB4200Design();
+    view.ShowLoadCase(&d.sys, 0, 0, true);
+    SetStandard("OeNORM", "B4700");
+    d.doc.ResetUndo();
+    for (const bool accept : {false, true})
+    {
+        CUiScript script;
+        QString caption;
+        script.OnDialog([&](CDialogDriver& driver) {
+            caption = driver.Dialog().GetWidget()->windowTitle();
+            ASSERT_NE(dynamic_cast<COENB4200PropSheet*>(&driver.Dialog()), nullptr);
+            driver.Click(COENB4200ShortDlg::IDC_SECOND_ORDER);
+            EXPECT_EQ(d.sys.GetMemberAt(0)->GetOENB4200MProp()->GetTheoryOrder(), 1);
+            driver.Click(accept ? IDOK : IDCANCEL);
+        });
+        // Without second-order results the page says so.
+        script.AnswerMessageBox(IDOK);
+        view.DesignMember(0);
+        EXPECT_EQ(caption, QString::fromUtf8("Bemessung nach \xc3\x96Norm B4700 f\xc3\xbcr Stab 1"));
+        EXPECT_EQ(d.sys.GetMemberAt(0)->GetOENB4200MProp()->GetTheoryOrder(), accept ? 1 : 0) << accept;
+        EXPECT_EQ(d.doc.GetUndoSnapshotCount(), accept ? 2 : 1);
+    }
+    SetOENB4200Design(nullptr);
 }

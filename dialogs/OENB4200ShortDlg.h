@@ -1,0 +1,134 @@
+#pragma once
+// Page 0 of the concrete (ÖNORM B 4700) design sheet (template 533): the
+// member's design input (steel, partial safety factors, edge distances of
+// the reinforcement, buckling lengths and factors, symmetric reinforcement,
+// tan value, first or second order), the profile change, a schematic of the
+// section and the short check protocol.
+//
+// The page's fields are scratch values until "Design" writes them into the
+// member's design input; the order radios write the theory order at once and
+// a chosen profile becomes the member's section at once. Every handler that
+// reads the page stops when a check fails, so nothing is written or
+// designed from a half-read page.
+
+#include "database/TkDatabase.h"
+#include "dialogs/DesignProfile.h"
+#include "dialogs/OENB4200Binding.h"
+#include "platform/ui/PropertySheet.h"
+
+#include <array>
+#include <vector>
+
+// The reinforcing steels of the list, in its order, and their yield
+// strengths [kN/m²].
+inline constexpr std::array<const char*, 5> kOenSteelNames = {"Bst 220", "Bst 420", "Bst 500", "Bst 550", "Bst 600"};
+inline constexpr std::array<double, 5> kOenSteelFyk = {220000.0, 420000.0, 500000.0, 550000.0, 600000.0};
+
+// The list index of steel `name`, compared exactly; -1 for any other name.
+int OenSteelIndex(const CString& name);
+// A buckling value as the page shows it: rounded to 4 decimals.
+double OenRoundBuckling(double v);
+// The schematic of a section of `kind` turned by `angle`: 539/540 T section
+// at 0/π, 541/542 rectangle at 0/π, 543 circle, 323 any other kind; 0 (no
+// picture) for a T section or rectangle at another angle.
+UINT OenSchematicOf(int kind, double angle);
+
+inline constexpr UINT IDS_OEN_NO_SECOND_ORDER = 2497;
+inline constexpr UINT IDS_OEN_EDGE_DISTANCES = 2479; // the edge distances reach the height (member name)
+
+class COENB4200ShortDlg : public CPropertyPage
+{
+public:
+    static constexpr UINT IDD = 533;
+    enum : int
+    {
+        IDC_PICTURE = 1255,
+        IDC_GROUP = 1232,
+        IDC_GROUP_SPIN = 1276,
+        IDC_NAME = 1231,
+        IDC_NAME_SPIN = 1275,
+        IDC_STEEL = 1706,
+        IDC_GAMMA_C = 1709,
+        IDC_GAMMA_S = 1708,
+        IDC_LENGTH_Y = 1195,
+        IDC_LENGTH_Z = 1189,
+        IDC_CONCRETE = 1707,
+        IDC_EDGE_TOP = 1703,
+        IDC_EDGE_BOTTOM = 1704,
+        IDC_FACTOR_Z = 1714,
+        IDC_FACTOR_Y = 1713,
+        IDC_SYMMETRIC = 1705,
+        IDC_TAN = 1752,
+        IDC_FIRST_ORDER = 1790,
+        IDC_SECOND_ORDER = 1791,
+        IDC_DEFAULTS = 1757,
+        IDC_DESIGN = 1209,
+        IDC_PROTOCOL = 1719,
+    };
+
+    COENB4200ShortDlg();
+
+    void SetLoadCase(CLoadCase* loadCase, int member);
+    void SetLoadCaseGroup(CLCGroup* group, int member);
+    void SetSPGroup(CSPGroup* group, int member);
+    const SOENB4200Binding& Binding() const { return m_binding; }
+    // True when the page was bound to an owner with valid first-order results.
+    bool HasMemberResult() const { return m_binding.IsBound(); }
+    // The member defaults of the views, which follow a renumbering of the
+    // cross-sections.
+    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    // Brings the results of the page's order up to date, sets the fields
+    // that order allows and writes the short protocol.
+    void RefreshResults();
+    void WriteShortProtocol();
+    void ShowSchematic();
+    void FillGroupList();
+    void FillNameList();
+    // Makes profile `name` of `group` the member's cross-section; false when
+    // it cannot be found or read (nothing is then applied).
+    bool ApplyProfileByName(const CString& group, const CString& name);
+
+    void OnDesign();
+    void OnDefaultSettings();
+    void OnOrder(int order);
+
+    // Exchange values.
+    double m_dGammaC = 1.0;
+    double m_dGammaS = 1.0;
+    double m_dLengthY = 0.0;
+    double m_dLengthZ = 0.0;
+    CString m_strConcrete;
+    double m_dEdgeTop = 0.05;
+    CString m_strSteel;
+    double m_dEdgeBottom = 0.05;
+    double m_dFactorZ = 1.0;
+    double m_dFactorY = 1.0;
+    int m_nSymmetric = 0;
+    double m_dTan = 0.6;
+    int m_nOrder = 0;
+    CString m_strProfileName;
+    CString m_strProfileClass;
+
+private:
+    int MemberKind() const;
+    double MemberLength() const;
+    void Show();
+    // Reads the page for a leave handler; counts a refusal.
+    bool ReadForLeave();
+    void OnLeaveBuckling(int id);
+    void OnLeaveEdge();
+    void OnGroupChanged();
+    void OnNameChanged();
+    void OnStep(int listId, int delta);
+    void EnableBucklingFields();
+
+    SOENB4200Binding m_binding;
+    CTkDatabase m_db;
+    std::vector<SMemberDefaults*> m_defaults;
+    int m_nRefusedReads = 0;
+};
