@@ -13,6 +13,7 @@
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "design/oenb4100/OENB4100Protocol.h"
 #include "design/oenb4700/IQOENB4200Results.h"
+#include "design/oenb4700/OENB4200Protocol.h"
 #include "dialogs/ProtocolRichEdit.h"
 #include "document/PrintOptions.h"
 #include "document/TKDoc.h"
@@ -41,7 +42,8 @@ enum EStandard
 {
     standardNone,
     standardDin18800,   // DIN 18800 and ÖNORM B 4300 share one utility
-    standardOENB4100    // ÖNORM B 4100 timber
+    standardOENB4100,   // ÖNORM B 4100 timber
+    standardOENB4700    // ÖNORM B 4700 reinforced concrete (first order)
 };
 
 EStandard StandardOf(IQMember* member)
@@ -55,6 +57,8 @@ EStandard StandardOf(IQMember* member)
         return standardDin18800;
     if (cls == CString("OeNORM") && name == CString("B4100"))
         return standardOENB4100;
+    if (cls == CString("OeNORM") && name == CString("B4700"))
+        return standardOENB4700;
     return standardNone;
 }
 
@@ -162,9 +166,10 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
             continue;
         const IQDin18800MR1* din = standard == standardDin18800 ? loadCase->GetDin18800MR1(i) : nullptr;
         const IQOENB4100MR1* timber = standard == standardOENB4100 ? loadCase->GetOENB4100MR1(i) : nullptr;
-        if (!din && !timber)
+        IQOENB4200MR1* concrete = standard == standardOENB4700 ? loadCase->GetOENB4200MR1(i) : nullptr;
+        if (!din && !timber && !concrete)
             continue;
-        const int status = din ? din->GetStatus() : timber->GetStatus();
+        const int status = din ? din->GetStatus() : timber ? timber->GetStatus() : concrete->GetStatus();
         if (status != 0)
         {
             // A member the design could not treat is named, not left out.
@@ -191,6 +196,17 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
                                                         sink);
                 else
                     protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, din, input, sink);
+            }
+            else if (concrete)
+            {
+                // First order, with the member's own design input.
+                COENB4200Utility protocol;
+                if (o.m_bLCDesignShort)
+                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, memberResults, concrete,
+                                                        member->GetOENB4200MProp(), sink);
+                else
+                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, concrete,
+                                                   member->GetOENB4200MProp(), sink);
             }
             else
             {
@@ -261,16 +277,28 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
         if (!member || (selectedOnly && !member->GetSelected()))
             continue;
         ++k;
-        if (StandardOf(member) != standardDin18800)
+        const EStandard standard = StandardOf(member);
+        if (standard != standardDin18800 && standard != standardOENB4700)
             continue;
-        const IQDin18800MR1* result = designResult(i);
-        if (!result)
+        const IQDin18800MR1* result = standard == standardDin18800 ? designResult(i) : nullptr;
+        // A concrete group keeps a top- and a bottom-governing result; the
+        // worse of the two decides.
+        IQOENB4200MR1* top = nullptr;
+        IQOENB4200MR1* bottom = nullptr;
+        if (standard == standardOENB4700)
+        {
+            top = lcGroup ? lcGroup->GetOENB4200MR1(i) : spGroup->GetOENB4200MR1(i);
+            bottom = lcGroup ? lcGroup->GetOENB4200MR1B(i) : spGroup->GetOENB4200MR1B(i);
+        }
+        if (!result && (!top || !bottom))
             continue;
-        if (result->GetStatus() != 0)
+        const int status = result ? result->GetStatus() : COENB4200Utility::WorseStatus(top->GetStatus(),
+                                                                                          bottom->GetStatus());
+        if (status != 0)
         {
             // A member the design could not treat is named, not left out.
             CString line;
-            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), result->GetStatus());
+            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), status);
             if (!layout.AddHeadingOnce() || !layout.AddLine(line, font))
                 return ReportMemoryError();
         }
@@ -283,9 +311,20 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             }
             const IQSPMemberR1* memberResults =
                 envelope && i < envelope->GetMemberCount() ? envelope->GetSPMemberR1(i) : nullptr;
-            IQDin18800MProp* input = designInput(i);
             CRichEditRtfSink sink(edit.ctrl);
+            if (top)
             {
+                COENB4200Utility protocol;
+                if (o.m_bSPDesignShort)
+                    protocol.WriteShortGroupProtocol(name, member, memberResults, top, bottom,
+                                                     member->GetOENB4200MProp(), sink);
+                else
+                    protocol.WriteGroupProtocol(name, member, memberResults, top, bottom, member->GetOENB4200MProp(),
+                                                sink);
+            }
+            else
+            {
+                IQDin18800MProp* input = designInput(i);
                 CDin18800Protocol protocol;
                 if (o.m_bSPDesignShort)
                     protocol.WriteShortGroupProtocol(name, member, result, input, memberResults, sink);

@@ -96,6 +96,13 @@ TEST(OENB4200Protocol, EveryStatusCodeHasItsTextAndAnswer)
     EXPECT_TRUE(Has(none, kNotDesignedMessage));
 }
 
+TEST(OENB4200Protocol, DocumentHeadWithItsFontsAndColours)
+{
+    EXPECT_EQ(Str(Head()), "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 "
+                           "Symbol;}{\\f2\\froman Times New Roman;}{\\f3\\fmodern Courier New;}}{\\colortbl\\red0"
+                           "\\green0\\blue0;\\red180\\green0\\blue0;\\red0\\green110\\blue0;\\red0\\green0\\blue128;}");
+}
+
 TEST(OENB4200Protocol, GroupReportsTheWorseOfTopAndBottom)
 {
     struct Case
@@ -743,6 +750,12 @@ TEST_F(GroupTest, CombinationsAskTheGoverningSampleAndWrapAt280)
     const size_t firstBreak = s.find(breakText);
     ASSERT_NE(firstBreak, std::string::npos);
     EXPECT_EQ(s.substr(firstBreak - 3, 3), " + ");
+    // Each continued line, break included, holds at most 280 characters.
+    const std::string rest = s.substr(firstBreak);
+    const size_t lineEnd = rest.find("\\par ", breakText.size());
+    const CString line(rest.substr(0, lineEnd).c_str());
+    EXPECT_LE(line.GetLength(), kCombinationBudget);
+    EXPECT_GT(line.GetLength(), kCombinationBudget - 70);
     // No buckling design: no compression-member combinations.
     EXPECT_FALSE(Has(text, "Druckglied"));
 }
