@@ -3,6 +3,7 @@
 #include "design/oenb4100/TimberJointMNQCalc.h"
 #include "design/oenb4100/TimberJointNCalc.h"
 #include "model/IQTimberJoint.h"
+#include "model/IQTimberJointOwner.h"
 #include "model/TimberJoint.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
@@ -280,10 +281,10 @@ int PageOfType(int jointType)
 }
 } // namespace
 
-CTimberJointWizard::CTimberJointWizard(CTimberJoint& joint, bool existing, bool fullValue, CWnd* parent)
+CTimberJointWizard::CTimberJointWizard(CTimberJoint& joint, bool existing, CWnd* parent)
     : m_joint(joint), m_data(*joint.GetJointData()), m_results(*joint.CalcResults()),
-      m_nCalc(std::make_unique<CTimberJointNCalc>(&m_data, &m_results, fullValue)),
-      m_mnqCalc(std::make_unique<CTimberJointMNQCalc>(&m_data, &m_results, fullValue)),
+      m_nCalc(std::make_unique<CTimberJointNCalc>(&m_data, &m_results, joint.GetOwner()->IsTimberJointFullValue())),
+      m_mnqCalc(std::make_unique<CTimberJointMNQCalc>(&m_data, &m_results, joint.GetOwner()->IsTimberJointFullValue())),
       m_sheet(IDS_CAPTION, parent, existing ? static_cast<UINT>(PageOfType(joint.GetJointType())) : 0u)
 {
     m_nPage = std::make_unique<CTimberJointNDlg>(m_nCalc.get());

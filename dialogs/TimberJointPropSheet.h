@@ -190,8 +190,9 @@ class CTimberJointWizard
 {
 public:
     // `existing`: the joint is part of the structure and the wizard opens on
-    // the page of its type; else on the choice page.
-    CTimberJointWizard(CTimberJoint& joint, bool existing, bool fullValue, CWnd* parent = nullptr);
+    // the page of its type; else on the choice page. The calculations take
+    // the full-value option of the joint's structure, as its own does.
+    CTimberJointWizard(CTimberJoint& joint, bool existing, CWnd* parent = nullptr);
     ~CTimberJointWizard();
     CTimberJointWizard(const CTimberJointWizard&) = delete;
     CTimberJointWizard& operator=(const CTimberJointWizard&) = delete;
