@@ -376,10 +376,14 @@ TEST_F(TimberJointWizardTest, PagesRenderedForReview)
             d.Click(kKindMNQ);
             d.Click(ID_WIZNEXT);
             d.Click(kCircle);
-            d.Type(kDiameter, "12");
+            d.Type(kDiameter, "8");
+            d.Type(kOuterRadius, "5");
+            d.Type(kOuterCount, "6");
             d.Click(kCalculate);
+            EXPECT_EQ(w.GetResults().GetErrorCode(), CTimberJointR1::kNoError);
             shot(d, "530-circle");
             d.Click(kRectangle);
+            d.Type(kDiameter, "12");
             d.Type(kRows, "2");
             d.Type(kColumns, "3");
             d.Click(kCalculate);
