@@ -6,6 +6,7 @@
 // command offered in German only.
 
 #include "EditModeFixture.h"
+#include "ProgramWithDatabaseFixture.h"
 
 #include "app/ChildFrame.h"
 #include "design/oenb4100/TimberJointCalculation.h"
@@ -310,4 +311,86 @@ TEST(TimberJointModeFrame, UndoRecordsTheModeFirst)
         EXPECT_FALSE(view.HasUnrecordedTimberJoints());
     }
     SetTimberJointCalculation(nullptr);
+}
+
+namespace
+{
+struct TimberJointModeProgram : ProgramWithDatabaseFixture
+{
+    TimberJointModeProgram() : ProgramWithDatabaseFixture("") {}
+    CChildFrame* frame = nullptr;
+    CTKDoc* doc = nullptr;
+
+    // A new document with members 0 (0, 0)-(4, 0) and 1 (4, 0)-(8, 0) and
+    // a joint whose member 1 is member 1; view 0 in mode 10.
+    void Open()
+    {
+        RegisterTimberJointCalculation();
+        Start("Deutsch");
+        frame = app->NewDocument();
+        ASSERT_NE(frame, nullptr);
+        doc = frame->GetDocument();
+        CSystem& sys = doc->GetSystem();
+        CNode* n[3];
+        for (int i = 0; i < 3; ++i)
+        {
+            n[i] = new CNode(&sys, i, CString::Formatted("%d", i + 1), 4.0 * i, 0.0);
+            sys.AddNode(n[i]);
+        }
+        CCrossSection* s = sys.GetCrossSectionAt(0);
+        CMaterial* m = sys.GetMaterialAt(0);
+        CMember* members[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            members[i] = new CMember(&sys, i, CString::Formatted("%d", i + 1), n[i], n[i + 1], s, s, m, 4, 1.0,
+                                     CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            sys.AddMember(members[i]);
+        }
+        sys.AddTimberJoint(new CTimberJoint(&sys, 0, IQTimberJoint::kNormalForceJoint, members[1], members[0]));
+        doc->ResetUndo();
+        doc->SetModifiedFlag(false);
+        doc->UpdateAllViews();
+        QApplication::processEvents();
+        CTKGrView& view = frame->GetGrView(0);
+        view.ZoomFullAndNotify();
+        view.OnCommand(kTimberJointsCmd, 0);
+        ASSERT_EQ(view.GetEditMode(), CTKGrView::modeTimberJoints);
+        const CPoint p = ClientPoint(view, 5.0, 0.0);
+        MouseDrag(view, p, p);
+        ASSERT_EQ(sys.GetTimberJointCount(), 0u);
+        ASSERT_TRUE(view.HasUnrecordedTimberJoints());
+    }
+    void TearDown() override
+    {
+        SetTimberJointCalculation(nullptr);
+        ProgramWithDatabaseFixture::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(TimberJointModeProgram, SavingRecordsTheModeAndSavesTheJoints)
+{
+    Open();
+    const std::filesystem::path file = dir / "joints.tkf";
+    ui.AnswerSaveFile(file.c_str());
+    ASSERT_TRUE(app->SaveDocument(doc, false));
+    EXPECT_FALSE(frame->GetGrView(0).HasUnrecordedTimberJoints());
+    EXPECT_EQ(doc->GetUndoSnapshotCount(), 2);
+    EXPECT_FALSE(doc->IsModified());
+    CTKDoc reread;
+    reread.ReadFile(file.c_str());
+    EXPECT_EQ(reread.GetSystem().GetTimberJointCount(), 0u);
+    EXPECT_EQ(reread.GetSystem().GetMemberCount(), 2u);
+}
+
+TEST_F(TimberJointModeProgram, ClosingAsksToSaveTheModesChanges)
+{
+    Open();
+    // Not yet an undo step, but closing records it: the document is modified
+    // and the question to save comes.
+    ui.AnswerMessageBox(IDCANCEL);
+    EXPECT_FALSE(app->CloseFrame(frame));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetUndoSnapshotCount(), 2);
+    ASSERT_EQ(ui.GetMessages().size(), 1u);
 }
