@@ -396,3 +396,30 @@ TEST_F(TimberJointWizardTest, PagesRenderedForReview)
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     }
 }
+
+TEST_F(TimberJointWizardTest, DiameterOutOfRangeOnTheMNQPage)
+{
+    CTimberJointWizard w(*joint, false);
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Click(kKindMNQ);
+        d.Click(ID_WIZNEXT);
+        d.Type(kDiameter, "32");
+        // Leaving the field calculates and names the range.
+        // (No circle fits the 20 cm members: the page shows the rectangle.)
+        d.Type(kRows, "2");
+        EXPECT_EQ(script.Messages().size(), 1);
+        EXPECT_EQ(w.GetResults().GetErrorCode(), CTimberJointR1::kDiameterOutOfRange);
+        // "Berechnen" says nothing of it, and Finish stays blocked.
+        d.Click(kCalculate);
+        EXPECT_EQ(script.Messages().size(), 1);
+        d.Click(ID_WIZFINISH);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(IDCANCEL);
+    });
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(w.Run(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_EQ(script.Messages()[0], "Dowel diameter only from 8 to 30 mm!");
+}
