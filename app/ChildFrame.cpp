@@ -182,6 +182,12 @@ void CChildFrame::InitialUpdateFrame()
         v->OnInitialUpdate();
 }
 
+void CChildFrame::FinishViewEdits()
+{
+    for (auto& v : m_views)
+        v->FinishTimberJoints();
+}
+
 void CChildFrame::OnDocumentUpdate()
 {
     m_pTree->OnUpdate();
@@ -214,10 +220,12 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     switch (id)
     {
     case ID_EDIT_UNDO:
+        FinishViewEdits();
         if (m_pDoc->CanUndo())
             m_pDoc->OnEditUndo();
         return TRUE;
     case ID_EDIT_REDO:
+        FinishViewEdits();
         if (m_pDoc->CanRedo())
             m_pDoc->OnEditRedo();
         return TRUE;

@@ -46,6 +46,9 @@ public:
     void OnTimer(UINT_PTR id) override;
     // The document must be shown again (after an undo checkpoint, undo, redo).
     void OnDocumentUpdate();
+    // Edits the views keep for an undo step of their own (the timber joints
+    // of mode 10) become that step now: before saving, closing, undo, redo.
+    void FinishViewEdits();
 
     CTKDoc* GetDocument() const { return m_pDoc; }
     CViewManager& GetViewManager() { return m_viewManager; }

@@ -500,6 +500,9 @@ bool CTKApp::SaveDocument(CTKDoc* doc, bool saveAs)
         if (!GetUiServices().GetSaveFileName(request, path))
             return false;
     }
+    if (SOpenDoc* entry = FindDoc(doc))
+        for (auto& f : entry->frames)
+            f->FinishViewEdits();
     if (!doc->OnSaveDocument(path))
         return false;
     doc->SetPathName(path);
@@ -548,6 +551,7 @@ bool CTKApp::CloseFrame(CChildFrame* frame)
         {
             if (f->get() != frame)
                 continue;
+            frame->FinishViewEdits();
             if (d.frames.size() == 1 && !AskToSave(*this, d.doc.get()))
                 return false;
             if (m_pMainFrame)

@@ -42,6 +42,9 @@ struct SLinkageTemplate;
 using SSupportTemplate = SLinkageTemplate;
 class CLoadCase;
 class CLCGroup;
+class CMember;
+class CTimberJoint;
+class CTimberJointData;
 class CSPGroup;
 class CSystem;
 class CTKDoc;
@@ -514,6 +517,40 @@ public:
     void OnRButtonDownHalfHinges(UINT nFlags, CPoint point);
     int GetHingeStep(int mode) const;
 
+    // --- timber joints, mode 10 (TKGrViewTimberJoint.cpp) ------------------------------------
+    // Command 32973 (offered in German only) enters and leaves the mode. A
+    // click on a member within 30 % of its length from an end removes the
+    // joints whose first member it is at that end, elsewhere selects it; with
+    // one member selected a click on a member that shares a node with it
+    // opens the wizard for a new joint (a member that shares none gets a
+    // message). The right button opens the wizard of the joint at that end.
+    // The joints' changes become one undo step when the mode is left.
+    void OnModeTimberJoints();
+    void OnUpdateModeTimberJoints(CCmdUI* cmdUI);
+    void OnLButtonDownTimberJoints(UINT flags, CPoint point);
+    void OnLButtonUpTimberJoints(UINT flags, CPoint point);
+    void OnMouseMoveTimberJoints(UINT flags, CPoint point);
+    void OnRButtonDownTimberJoints(UINT flags, CPoint point);
+    // Records what mode 10 changed since its last undo step as one step
+    // (marking the structure modified); nothing when it changed nothing. The
+    // mode's own command, every other mode command, saving, closing and undo
+    // call it.
+    void FinishTimberJoints();
+    bool HasUnrecordedTimberJoints() const { return m_bTimberJointsChanged; }
+    int GetTimberJointsDrag() const { return m_nTimberJointsDrag; }
+    double GetJointDiameter() const { return m_timberJointInput.diameter; }
+
+private:
+    void MapTimberJointCommands();
+    // Mode 10 left for another mode: its pending changes become an undo step.
+    void LeaveTimberJoints();
+    void LeaveForOtherMode();
+    int TimberJointMemberAt(CPoint point);
+    void TakeJointForces(CTimberJointData& data, CMember* member1, bool atStart);
+    // The wizard of an existing joint, or of a new one between member 1 and
+    // member 2 (added to the structure on Finish).
+    void RunTimberJointWizard(CTimberJoint* existing, CMember* member1, CMember* member2);
+
 private:
     // Helpers of the member, support and hinge modes.
     CPoint WorldToLogicalPoint(const CdPoint& world);
@@ -608,12 +645,16 @@ private:
 protected:
     // Per-mode input state of the graphic editing (values kept between
     // mouse events).
+    // The layout the last timber joint of this view was finished with; a new
+    // joint starts with it.
     struct STimberJointInput
     {
-        double d1 = 12.0;
-        int n1 = 0, n2 = 1, n3 = 2, n4 = 2, n5 = 8, n6 = 0;
-        double d2 = 20.0, d3 = 0.0;
-        int n7 = 1, n8 = 1;
+        double diameter = 12.0;   // mm
+        int pieces1 = 0, pieces2 = 1;
+        int columns = 2, rows = 2;
+        int outerCount = 8, innerCount = 0;
+        double outerRadius = 20.0, innerRadius = 0.0;   // cm
+        int evenSpacing1 = 1, evenSpacing2 = 1;
     };
 
     bool m_bShowGrid = false;
@@ -642,7 +683,10 @@ protected:
     int m_nFullHingeStep = 0, m_nPinHingeStep = 0, m_nHalfHingeStep = 0;
     int m_nNewLinkageX = 1, m_nNewLinkageZ = 1, m_nNewLinkagePhi = 0;
     double m_dNewLinkageSpringX = 0, m_dNewLinkageSpringZ = 0, m_dNewLinkageSpringPhi = 0, m_dNewLinkageAngle = 0;
-    int m_nTimberJointStep = 0;
+    // 1 while the left button is held in mode 10 (rubber box, mouse captured).
+    int m_nTimberJointsDrag = 0;
+    // Mode 10 changed joints that are not yet an undo step.
+    bool m_bTimberJointsChanged = false;
     STimberJointInput m_timberJointInput;
     int m_nSplitStep = 0;
     int m_nSplitParts = 2;

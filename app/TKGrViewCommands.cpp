@@ -41,7 +41,7 @@ constexpr SModeCommand kModeCommands[] = {
 // Commands of the graphic editing whose handlers are still to come. A mode
 // command in this list stays disabled until its mode is built.
 constexpr UINT kPendingCommands[] = {
-    32973, 32998,
+    32998,
 };
 
 bool IsPendingCommand(UINT id)
@@ -202,6 +202,8 @@ void CTKGrView::OnForceDiagram(UINT id)
 
 void CTKGrView::EnterEditMode(UINT id, int mode)
 {
+    if (m_nEditMode == modeTimberJoints && mode != modeTimberJoints)
+        LeaveTimberJoints();
     // A drag of nodes left for another mode no longer follows the mouse.
     if (m_nEditMode == modeNodes && m_nNodeStep == 2 && m_pDocument)
         m_pDocument->SetLiveEdit(false);
@@ -529,4 +531,5 @@ void CTKGrView::MapCommands()
     MapGeneratorCommands();
     MapLoadModeCommands();
     MapDesignModeCommands();
+    MapTimberJointCommands();
 }

@@ -29,6 +29,8 @@ void CTKGrView::MapDesignModeCommands()
 
 void CTKGrView::OnModeDesign()
 {
+    if (m_nEditMode == modeTimberJoints)
+        LeaveTimberJoints();
     if (GetZoomMode() != zoomOff)
     {
         SetZoomMode(zoomOff);

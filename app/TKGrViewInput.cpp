@@ -79,6 +79,7 @@ void CTKGrView::OnLButtonDown(UINT flags, CPoint point)
         OnLButtonDownSplitMember(flags, point);
         break;
     case modeTimberJoints:
+        OnLButtonDownTimberJoints(flags, point);
         break;
     case modeConMemberLoad:
         OnLButtonDownLoad(flags, point);
@@ -183,6 +184,7 @@ void CTKGrView::OnLButtonUp(UINT flags, CPoint point)
             OnLButtonUpSplitMember(flags, point);
             break;
         case modeTimberJoints:
+            OnLButtonUpTimberJoints(flags, point);
             break;
         case modeConMemberLoad:
             OnLButtonUpLoad(flags, point);
@@ -290,6 +292,7 @@ void CTKGrView::OnMouseMove(UINT flags, CPoint point)
             OnMouseMoveSplitMember(flags, point);
             break;
         case modeTimberJoints:
+            OnMouseMoveTimberJoints(flags, point);
             break;
         case modeConMemberLoad:
             OnMouseMoveTrackBox(flags, point);
@@ -402,6 +405,7 @@ void CTKGrView::OnRButtonDown(UINT flags, CPoint point)
         OnRButtonDownSplitMember(flags, point);
         break;
     case modeTimberJoints:
+        OnRButtonDownTimberJoints(flags, point);
         break;
     case modeConMemberLoad:
         OnRButtonDownLoad(flags, point);
@@ -726,6 +730,8 @@ BOOL CTKGrView::OnSetCursor()
 
 void CTKGrView::OnModeSelect()
 {
+    if (m_nEditMode == modeTimberJoints)
+        LeaveTimberJoints();
     if (GetZoomMode() != zoomOff)
         SetZoomMode(zoomOff);
     RestoreDesignOptions();

@@ -275,6 +275,8 @@ void CTKGrView::OnRButtonDownCopyMembers(UINT flags, CPoint point)
 
 void CTKGrView::OnModeRenameMember()
 {
+    if (m_nEditMode == modeTimberJoints)
+        LeaveTimberJoints();
     if (GetZoomMode() != zoomOff)
         SetZoomMode(zoomOff);
     else if (m_nEditMode == modeRenameMember)
