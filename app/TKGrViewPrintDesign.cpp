@@ -10,6 +10,8 @@
 #include "app/TKGrViewPrintCommon.h"
 #include "design/din18800/Din18800Protocol.h"
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/ec3/EC3Utility.h"
+#include "design/ec3/IQEC3MR1.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "design/oenb4100/OENB4100Protocol.h"
 #include "design/oenb4700/IQOENB4200Results.h"
@@ -41,7 +43,8 @@ enum EStandard
 {
     standardNone,
     standardDin18800,   // DIN 18800 and ÖNORM B 4300 share one utility
-    standardOENB4100    // ÖNORM B 4100 timber
+    standardOENB4100,   // ÖNORM B 4100 timber
+    standardEC3         // Eurocode 3 steel
 };
 
 EStandard StandardOf(IQMember* member)
@@ -55,6 +58,8 @@ EStandard StandardOf(IQMember* member)
         return standardDin18800;
     if (cls == CString("OeNORM") && name == CString("B4100"))
         return standardOENB4100;
+    if (cls == CString("Eurocode") && name == CString("EC3"))
+        return standardEC3;
     return standardNone;
 }
 
@@ -162,9 +167,10 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
             continue;
         const IQDin18800MR1* din = standard == standardDin18800 ? loadCase->GetDin18800MR1(i) : nullptr;
         const IQOENB4100MR1* timber = standard == standardOENB4100 ? loadCase->GetOENB4100MR1(i) : nullptr;
-        if (!din && !timber)
+        const IQEC3MR1* steel = standard == standardEC3 ? loadCase->GetEC3MR1(i) : nullptr;
+        if (!din && !timber && !steel)
             continue;
-        const int status = din ? din->GetStatus() : timber->GetStatus();
+        const int status = din ? din->GetStatus() : timber ? timber->GetStatus() : steel->GetStatus();
         if (status != 0)
         {
             // A member the design could not treat is named, not left out.
@@ -191,6 +197,16 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
                                                         sink);
                 else
                     protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, din, input, sink);
+            }
+            else if (steel)
+            {
+                IQEC3MProp* input = loadCase->GetEC3MPropAuto(i);
+                CEC3Utility protocol;
+                if (o.m_bLCDesignShort)
+                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, steel, input, memberResults,
+                                                        sink);
+                else
+                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, steel, input, sink);
             }
             else
             {
@@ -237,6 +253,12 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
     auto designInput = [&](int i) {
         return lcGroup ? lcGroup->GetDin18800MPropAuto(i) : spGroup->GetDin18800MPropAuto(i);
     };
+    auto steelResult = [&](int i) -> const IQEC3MR1* {
+        return lcGroup ? lcGroup->GetEC3MR1(i) : spGroup->GetEC3MR1(i);
+    };
+    auto steelInput = [&](int i) -> IQEC3MProp* {
+        return lcGroup ? lcGroup->GetEC3MPropAuto(i) : spGroup->GetEC3MPropAuto(i);
+    };
 
     SHiddenRichEdit edit;
     edit.ctrl.Create(GetWidget(), 0);
@@ -261,16 +283,19 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
         if (!member || (selectedOnly && !member->GetSelected()))
             continue;
         ++k;
-        if (StandardOf(member) != standardDin18800)
+        const EStandard standard = StandardOf(member);
+        if (standard != standardDin18800 && standard != standardEC3)
             continue;
-        const IQDin18800MR1* result = designResult(i);
-        if (!result)
+        const IQDin18800MR1* result = standard == standardDin18800 ? designResult(i) : nullptr;
+        const IQEC3MR1* steel = standard == standardEC3 ? steelResult(i) : nullptr;
+        if (!result && !steel)
             continue;
-        if (result->GetStatus() != 0)
+        const int status = result ? result->GetStatus() : steel->GetStatus();
+        if (status != 0)
         {
             // A member the design could not treat is named, not left out.
             CString line;
-            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), result->GetStatus());
+            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), status);
             if (!layout.AddHeadingOnce() || !layout.AddLine(line, font))
                 return ReportMemoryError();
         }
@@ -283,9 +308,19 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             }
             const IQSPMemberR1* memberResults =
                 envelope && i < envelope->GetMemberCount() ? envelope->GetSPMemberR1(i) : nullptr;
-            IQDin18800MProp* input = designInput(i);
             CRichEditRtfSink sink(edit.ctrl);
+            if (steel)
             {
+                IQEC3MProp* input = steelInput(i);
+                CEC3Utility protocol;
+                if (o.m_bSPDesignShort)
+                    protocol.WriteShortGroupProtocol(name, member, steel, input, memberResults, sink);
+                else
+                    protocol.WriteGroupProtocol(name, member, memberResults, steel, input, sink);
+            }
+            else
+            {
+                IQDin18800MProp* input = designInput(i);
                 CDin18800Protocol protocol;
                 if (o.m_bSPDesignShort)
                     protocol.WriteShortGroupProtocol(name, member, result, input, memberResults, sink);

@@ -68,7 +68,7 @@ CString CEC3Utility::BuildLoadCaseProtocol(const CString& name, IQMember* member
     text += kTitle;
     text += RtfBoldOff;
     text += RtfPar;
-    if (member && input && WriteStatusMessage(text, result))
+    if (WriteStatusMessage(text, member && input ? result : nullptr))
     {
         text += RtfPar;
         WriteMemberHead(name, text, result, member);
@@ -87,7 +87,7 @@ CString CEC3Utility::BuildGroupProtocol(const CString& name, IQMember* member,
     text += kTitle;
     text += RtfBoldOff;
     text += RtfPar;
-    if (member && input && WriteStatusMessage(text, result))
+    if (WriteStatusMessage(text, member && input ? result : nullptr))
     {
         text += RtfPar;
         WriteGroupMemberHead(name, text, result, member);
@@ -104,7 +104,7 @@ CString CEC3Utility::BuildShortLoadCaseProtocol(const CString& name, IQMember* m
                                                 const IQEC3MProp* input, const IQMemberR1* /*memberResults*/)
 {
     CString text(RtfHead);
-    if (member && input && WriteStatusMessage(text, result))
+    if (WriteStatusMessage(text, member && input ? result : nullptr))
         WriteShortLoadCaseBody(name, text, result, member, input);
     text += RtfEnd;
     return text;
@@ -114,7 +114,7 @@ CString CEC3Utility::BuildShortGroupProtocol(const CString& name, IQMember* memb
                                              const IQEC3MProp* input, const IQSPMemberR1* /*memberResults*/)
 {
     CString text(RtfHead);
-    if (member && input && WriteStatusMessage(text, result))
+    if (WriteStatusMessage(text, member && input ? result : nullptr))
         WriteShortGroupBody(name, text, result, member, input);
     text += RtfEnd;
     return text;
@@ -187,6 +187,8 @@ bool CEC3Utility::WriteStatusMessage(CString& text, const IQEC3MR1* result)
              "aufweisen. "},
         {12, "Unsymmetrische L-Profile werden nicht bemessen."},
     };
+    // Without a result (or without the member or input it belongs to) the
+    // member counts as not designed.
     const int status = result ? result->GetStatus() : 2;
     if (status == 0)
         return true;

@@ -5,18 +5,27 @@
 // result's setters with the figures of the IPE 270 beam of 6 m under
 // 12 kN/m (S 235, gamma-M 1.0).
 
+#include "calc/FirstOrderAnalyses.h"
+#include "design/ec3/EC3Design.h"
 #include "design/ec3/EC3MR1.h"
+#include "loads/IQEC3Design.h"
+#include "loads/LCGroup.h"
+#include "loads/LTrapezML.h"
+#include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "model/EC3MProp.h"
 #include "model/Material.h"
 #include "model/Member.h"
 #include "model/Node.h"
+#include "model/Support.h"
 #include "results/MemberR1.h"
+#include "results/SPGroupR1.h"
 #include "results/SPMember.h"
 #include "tests/design/din18800/DinFixture.h"
 
 #include <memory>
+#include <numbers>
 
 namespace ec3test
 {
@@ -71,6 +80,54 @@ struct SBeam
         input.SetAlphaY(0.21);
         input.SetAlphaZ(0.34);
         input.SetAlphaLT(0.34);
+    }
+};
+
+// The same beam in a whole structure, designed by the engine: a span of
+// 6 m between a pin and a roller, 12 kN/m at the centroid, one load case in
+// a load-case group, and a superposition group of that group chosen for the
+// characteristic serviceability combination.
+struct SDesignedBeam
+{
+    CSystem sys;
+    CLCGroup* group = nullptr;
+    CLoadCase* lc = nullptr;
+    CSPGroup* sls = nullptr;
+    CMember* member = nullptr;
+
+    SDesignedBeam()
+    {
+        RegisterDefaultAnalyses();
+        RegisterEC3Design();
+        auto* n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
+        auto* n1 = new CNode(&sys, 1, "2", 6.0, 0.0);
+        sys.AddNode(n0);
+        sys.AddNode(n1);
+        CCrossSection* cs = dintest::CatalogueSection(&sys, 0, "IPE", " 270").release();
+        sys.AddCrossSection(cs);
+        auto* mat = new CMaterial(&sys, 0, "S 235", "S 235", "Eurocode", "EC3", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+        mat->SetFy(235000.0);
+        mat->SetFu(360000.0);
+        sys.AddMaterial(mat);
+        member = new CMember(&sys, 0, "Träger 1", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true,
+                             false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys.AddMember(member);
+        sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
+        sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
+        group = sys.AddLCGroup(new CLCGroup(&sys, "Nutzlast", 0, 0, 0, 0.7, 0.5, 0.3));
+        lc = new CLoadCase(&sys, group, "q = 12 kN/m", 1.0, false, false);
+        group->AddLoadCase(lc);
+        lc->AddLTrapezML(
+            new CLTrapezML(lc, 0, "q", member, 0, 0, 6.0, 0, 12.0, 12.0, 0, 0, std::numbers::pi / 2, true));
+        sls = new CSPGroup(&sys, "SLS charakteristisch", 0);
+        sys.AddSPGroup(sls);
+        sls->AddLCGroup(1.0, 1.0, group);
+        sys.SetSLSCharacteristicSPG(0);
+    }
+    ~SDesignedBeam()
+    {
+        SetEC3Design(nullptr);
+        CSystem::SetDefaultAnalyses(nullptr);
     }
 };
 

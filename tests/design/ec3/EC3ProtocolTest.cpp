@@ -127,6 +127,12 @@ TEST_F(EC3ProtocolTest, StatusThatLeavesNothingToReportWritesItsMessageOnly)
     // No result at all counts as not designed.
     const CString none = protocol.BuildLoadCaseProtocol("LF", Member(), &beam.forces, nullptr, &beam.input);
     EXPECT_TRUE(Contains(none, "Stab wurde noch nicht bemessen. "));
+    result.SetStatus(0);
+    const CString noInput =
+        protocol.BuildShortLoadCaseProtocol("LF", Member(), &result, nullptr, &beam.forces);
+    EXPECT_TRUE(Contains(noInput, "Stab wurde noch nicht bemessen. "));
+    const CString noMember = protocol.BuildGroupProtocol("G", nullptr, &beam.envelope, &result, &beam.input);
+    EXPECT_TRUE(Contains(noMember, "Stab wurde noch nicht bemessen. "));
 }
 
 TEST_F(EC3ProtocolTest, UnloadedMemberIsTitleMessageAndEnd)
