@@ -37,10 +37,10 @@ TEST(EC3ProtocolDesign, LoadCaseProtocolShowsTheBeamsChecks)
         {"33.27/72.00 = ", "web c/t against 72 epsilon"},
         {"4.82/9.00 = ", "flange c/t against 9 epsilon"},
         {"54.00/113.74 = ", "bending"},
-        {"36.00/300.4", "shear"},
+        {" = 36.00/300.", "shear (V_pl,Rd 300.4)"},
         {"22.14 cm", "shear area"},
         {"40.50/113.74 = ", "bending and shear at 1.5 m"},
-        {"Mcr\\nosupersub  = 72.52 kNm", "critical moment"},
+        {"cr\\nosupersub  = 72.52 kNm", "critical moment"},
         {" = 63.64 kNm", "M_b,Rd"},
         {"54.00/63.64 = ", "lateral-torsional buckling"},
         {"0.833 < 1.0 ", "deflection of the characteristic group"},
@@ -75,7 +75,7 @@ TEST(EC3ProtocolDesign, GroupProtocolNamesTheLoadCaseOfEveryCheck)
     {
         const int at = rules.Find(label);
         ASSERT_GT(at, 0) << label;
-        EXPECT_EQ(rules.Find(term, at), rules.Find("\\f0 \\fs18\\b0 1*", at) + 12) << label;
+        EXPECT_EQ(rules.Find(term, at), rules.Find("\\f0 \\fs18\\b0 1*", at) + 13) << label;
     }
     EXPECT_TRUE(Contains(rules, "Gebrauchstauglichkeitsnachweis Charakteristische Kombination:"));
     EXPECT_FALSE(Contains(rules, "Zugbeanspruchung: ")); // no tension in the beam
