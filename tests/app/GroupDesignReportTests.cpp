@@ -9,9 +9,13 @@
 #include "AppTestSupport.h"
 #include "design/din18800/Din18800Design.h"
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/ec3/EC3Design.h"
+#include "design/ec3/IQEC3MR1.h"
 #include "document/PrintOptions.h"
 #include "loads/ConNL.h"
 #include "loads/IQDin18800Design.h"
+#include "loads/IQEC3Design.h"
+#include "model/EC3MProp.h"
 #include "platform/core/ScriptedUiServices.h"
 #include "platform/ui/PainterBackend.h"
 #include "print/PrintTexts.h"
@@ -160,6 +164,61 @@ TEST_F(GroupDesignReportTest, ProtocolsOfEachStandardAndTheStatusLineOfAFailedDe
     EXPECT_EQ(texts[0], PrintText("PR_LF_HDL_DEST"));
     CString line;
     line.Format(PrintText("PR_LF_DES_STATUS").GetString(), CString("4"), failed->GetStatus());
+    EXPECT_EQ(texts[1], line);
+}
+
+TEST_F(GroupDesignReportTest, EurocodeThreeMemberPrintsItsGroupProtocol)
+{
+    RegisterEC3Design();
+    struct SUnregister
+    {
+        ~SUnregister() { SetEC3Design(nullptr); }
+    } unregister;
+    const IQEC3MR1* steel = group->GetEC3MR1(2);
+    ASSERT_NE(steel, nullptr);
+    ASSERT_EQ(steel->GetStatus(), 0);
+    ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
+    std::vector<CString> texts;
+    std::string order = Order(&texts);
+    order.erase(std::remove(order.begin(), order.end(), 'R'), order.end());
+    // DIN 18800, ÖNORM B 4300 and Eurocode 3 protocols, then the status line.
+    EXPECT_EQ(order, "HPPPH");
+
+    // The same in the design section of a load case.
+    CLoadCase* lc = nullptr;
+    for (int i = 0; i < group->GetLoadCaseCount() && !lc; ++i)
+        if (!group->GetLoadCasePtr(i)->IsSelfWeight())
+            lc = group->GetLoadCasePtr(i);
+    ASSERT_NE(lc, nullptr);
+    ASSERT_NE(lc->GetEC3MR1(2), nullptr);
+    ASSERT_EQ(lc->GetEC3MR1(2)->GetStatus(), 0);
+    d.doc.GetPrintOptions().m_bLCDesign = 1;
+    doc->Clear();
+    doc->NewPage();
+    ASSERT_TRUE(view.PrintDesignSection(lc));
+    order = Order();
+    order.erase(std::remove(order.begin(), order.end(), 'R'), order.end());
+    EXPECT_EQ(order, "HPPPH");
+
+    // A Eurocode 3 member whose input the design refuses (gamma-M 0) gets
+    // its status line, not the protocol of its last design.
+    CEC3MProp* input = group->GetEC3MPropAuto(2);
+    input->SetGammaMFromStandard(false);
+    input->SetGammaMFromMember(false);
+    input->SetGammaM(0.0);
+    const IQEC3MR1* refused = group->GetEC3MR1(2);
+    ASSERT_NE(refused, nullptr);
+    ASSERT_NE(refused->GetStatus(), 0);
+    doc->Clear();
+    doc->NewPage();
+    ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
+    texts.clear();
+    order = Order(&texts);
+    order.erase(std::remove(order.begin(), order.end(), 'R'), order.end());
+    EXPECT_EQ(order, "HPPHH");
+    CString line;
+    line.Format(PrintText("PR_LF_DES_STATUS").GetString(), CString("3"), refused->GetStatus());
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], line);
 }
 
