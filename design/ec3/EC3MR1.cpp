@@ -212,6 +212,9 @@ double CEC3MR1::GetMaxUtilisation() const
 
 bool CEC3MR1::IsFulfilled() const
 {
+    // An unloaded member has nothing to carry.
+    if (m_status == kEC3Unloaded)
+        return true;
     return IsFullyChecked() && GetMaxUtilisation() <= 1.0;
 }
 

@@ -190,7 +190,8 @@ public:
     // The member verdict everywhere (head, labels, sheet, "Opt"): designed
     // (status 0), fully checked and the largest utilisation at most 1.0.
     // A serviceability check that could not be made (no SLS group, see
-    // IsSlsChecked) neither fails nor passes the member.
+    // IsSlsChecked) neither fails nor passes the member. An unloaded member
+    // (status 7) is fulfilled.
     virtual bool IsFulfilled() const = 0;
 
     // Material values used: f_y and f_u already reduced for elements thicker
