@@ -38,8 +38,8 @@ using trabecon_report::PrintText;
 namespace
 {
 // The cantilever document with four steel members in a row: DIN 18800,
-// ÖNORM B 4300, Eurocode 3 (no group protocol yet) and one whose section is
-// turned by 45 degrees, which the design cannot treat.
+// ÖNORM B 4300, Eurocode 3 and one whose section is turned by 45 degrees,
+// which the DIN design cannot treat.
 class GroupDesignReportTest : public ::testing::Test
 {
 protected:
@@ -54,6 +54,7 @@ protected:
     void SetUp() override
     {
         RegisterDin18800Design();
+        RegisterEC3Design();
         CLoadCase* lc = nullptr;
         for (int g = 0; g < static_cast<int>(d.sys.GetLCGroupCount()) && lc == nullptr; ++g)
             for (int i = 0; i < d.sys.GetLCGroupAt(g)->GetLoadCaseCount(); ++i)
@@ -99,6 +100,7 @@ protected:
         if (doc)
             doc->Clear();
         SetDin18800Design(nullptr);
+        SetEC3Design(nullptr);
     }
     CMaterial* Material(const char* normClass, const char* normName)
     {
@@ -153,12 +155,12 @@ TEST_F(GroupDesignReportTest, ProtocolsOfEachStandardAndTheStatusLineOfAFailedDe
     ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
     std::vector<CString> texts;
     const std::string order = Order(&texts);
-    // One heading, the two steel protocols with a rule after the first (a
-    // rule needs room left on the page, so the second's depends on where it
-    // ends), nothing for Eurocode 3, the status line last.
+    // One heading, the three steel protocols (DIN 18800, ÖNORM B 4300,
+    // Eurocode 3) with a rule after the first (a rule needs room left on the
+    // page, so the others' depend on where they end), the status line last.
     std::string withoutRules = order;
     withoutRules.erase(std::remove(withoutRules.begin(), withoutRules.end(), 'R'), withoutRules.end());
-    EXPECT_EQ(withoutRules, "HPPH") << order;
+    EXPECT_EQ(withoutRules, "HPPPH") << order;
     EXPECT_EQ(order.substr(0, 3), "HPR") << order;
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], PrintText("PR_LF_HDL_DEST"));
@@ -167,24 +169,16 @@ TEST_F(GroupDesignReportTest, ProtocolsOfEachStandardAndTheStatusLineOfAFailedDe
     EXPECT_EQ(texts[1], line);
 }
 
-TEST_F(GroupDesignReportTest, EurocodeThreeMemberPrintsItsGroupProtocol)
+TEST_F(GroupDesignReportTest, EurocodeThreeMemberPrintsItsProtocolOrItsStatus)
 {
-    RegisterEC3Design();
-    struct SUnregister
-    {
-        ~SUnregister() { SetEC3Design(nullptr); }
-    } unregister;
     const IQEC3MR1* steel = group->GetEC3MR1(2);
     ASSERT_NE(steel, nullptr);
     ASSERT_EQ(steel->GetStatus(), 0);
-    ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
     std::vector<CString> texts;
-    std::string order = Order(&texts);
-    order.erase(std::remove(order.begin(), order.end(), 'R'), order.end());
-    // DIN 18800, ÖNORM B 4300 and Eurocode 3 protocols, then the status line.
-    EXPECT_EQ(order, "HPPPH");
+    std::string order;
 
-    // The same in the design section of a load case.
+    // The design section of a load case: DIN 18800, ÖNORM B 4300 and
+    // Eurocode 3 protocols, then the status line.
     CLoadCase* lc = nullptr;
     for (int i = 0; i < group->GetLoadCaseCount() && !lc; ++i)
         if (!group->GetLoadCasePtr(i)->IsSelfWeight())
