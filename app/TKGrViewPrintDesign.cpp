@@ -10,6 +10,8 @@
 #include "app/TKGrViewPrintCommon.h"
 #include "design/din18800/Din18800Protocol.h"
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/ec3/EC3Utility.h"
+#include "design/ec3/IQEC3MR1.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "design/oenb4100/OENB4100Protocol.h"
 #include "design/oenb4700/IQOENB4200Results.h"
@@ -43,7 +45,8 @@ enum EStandard
     standardNone,
     standardDin18800,   // DIN 18800 and ÖNORM B 4300 share one utility
     standardOENB4100,   // ÖNORM B 4100 timber
-    standardOENB4700    // ÖNORM B 4700 reinforced concrete (first order)
+    standardOENB4700,   // ÖNORM B 4700 reinforced concrete (first order)
+    standardEC3         // Eurocode 3 steel
 };
 
 EStandard StandardOf(IQMember* member)
@@ -59,6 +62,8 @@ EStandard StandardOf(IQMember* member)
         return standardOENB4100;
     if (cls == CString("OeNORM") && name == CString("B4700"))
         return standardOENB4700;
+    if (cls == CString("Eurocode") && name == CString("EC3"))
+        return standardEC3;
     return standardNone;
 }
 
@@ -167,9 +172,13 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
         const IQDin18800MR1* din = standard == standardDin18800 ? loadCase->GetDin18800MR1(i) : nullptr;
         const IQOENB4100MR1* timber = standard == standardOENB4100 ? loadCase->GetOENB4100MR1(i) : nullptr;
         IQOENB4200MR1* concrete = standard == standardOENB4700 ? loadCase->GetOENB4200MR1(i) : nullptr;
-        if (!din && !timber && !concrete)
+        const IQEC3MR1* steel = standard == standardEC3 ? loadCase->GetEC3MR1(i) : nullptr;
+        if (!din && !timber && !concrete && !steel)
             continue;
-        const int status = din ? din->GetStatus() : timber ? timber->GetStatus() : concrete->GetStatus();
+        const int status = din      ? din->GetStatus()
+                           : timber ? timber->GetStatus()
+                           : steel  ? steel->GetStatus()
+                                    : concrete->GetStatus();
         if (status != 0)
         {
             // A member the design could not treat is named, not left out.
@@ -207,6 +216,16 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
                 else
                     protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, concrete,
                                                    member->GetOENB4200MProp(), sink);
+            }
+            else if (steel)
+            {
+                IQEC3MProp* input = loadCase->GetEC3MPropAuto(i);
+                CEC3Utility protocol;
+                if (o.m_bLCDesignShort)
+                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, steel, input, memberResults,
+                                                        sink);
+                else
+                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, steel, input, sink);
             }
             else
             {
@@ -253,6 +272,12 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
     auto designInput = [&](int i) {
         return lcGroup ? lcGroup->GetDin18800MPropAuto(i) : spGroup->GetDin18800MPropAuto(i);
     };
+    auto steelResult = [&](int i) -> const IQEC3MR1* {
+        return lcGroup ? lcGroup->GetEC3MR1(i) : spGroup->GetEC3MR1(i);
+    };
+    auto steelInput = [&](int i) -> IQEC3MProp* {
+        return lcGroup ? lcGroup->GetEC3MPropAuto(i) : spGroup->GetEC3MPropAuto(i);
+    };
 
     SHiddenRichEdit edit;
     edit.ctrl.Create(GetWidget(), 0);
@@ -278,9 +303,10 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             continue;
         ++k;
         const EStandard standard = StandardOf(member);
-        if (standard != standardDin18800 && standard != standardOENB4700)
+        if (standard != standardDin18800 && standard != standardOENB4700 && standard != standardEC3)
             continue;
         const IQDin18800MR1* result = standard == standardDin18800 ? designResult(i) : nullptr;
+        const IQEC3MR1* steel = standard == standardEC3 ? steelResult(i) : nullptr;
         // A concrete group keeps a top- and a bottom-governing result; the
         // worse of the two decides.
         IQOENB4200MR1* top = nullptr;
@@ -290,10 +316,11 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             top = lcGroup ? lcGroup->GetOENB4200MR1(i) : spGroup->GetOENB4200MR1(i);
             bottom = lcGroup ? lcGroup->GetOENB4200MR1B(i) : spGroup->GetOENB4200MR1B(i);
         }
-        if (!result && (!top || !bottom))
+        if (!result && !steel && (!top || !bottom))
             continue;
-        const int status = result ? result->GetStatus() : COENB4200Utility::WorseStatus(top->GetStatus(),
-                                                                                          bottom->GetStatus());
+        const int status = result  ? result->GetStatus()
+                           : steel ? steel->GetStatus()
+                                   : COENB4200Utility::WorseStatus(top->GetStatus(), bottom->GetStatus());
         if (status != 0)
         {
             // A member the design could not treat is named, not left out.
@@ -321,6 +348,15 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
                 else
                     protocol.WriteGroupProtocol(name, member, memberResults, top, bottom, member->GetOENB4200MProp(),
                                                 sink);
+            }
+            else if (steel)
+            {
+                IQEC3MProp* input = steelInput(i);
+                CEC3Utility protocol;
+                if (o.m_bSPDesignShort)
+                    protocol.WriteShortGroupProtocol(name, member, steel, input, memberResults, sink);
+                else
+                    protocol.WriteGroupProtocol(name, member, memberResults, steel, input, sink);
             }
             else
             {

@@ -9,9 +9,13 @@
 #include "AppTestSupport.h"
 #include "design/din18800/Din18800Design.h"
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/ec3/EC3Design.h"
+#include "design/ec3/IQEC3MR1.h"
 #include "document/PrintOptions.h"
 #include "loads/ConNL.h"
 #include "loads/IQDin18800Design.h"
+#include "loads/IQEC3Design.h"
+#include "model/EC3MProp.h"
 #include "platform/core/ScriptedUiServices.h"
 #include "platform/ui/PainterBackend.h"
 #include "print/PrintTexts.h"
@@ -34,8 +38,8 @@ using trabecon_report::PrintText;
 namespace
 {
 // The cantilever document with four steel members in a row: DIN 18800,
-// ÖNORM B 4300, Eurocode 3 (no group protocol yet) and one whose section is
-// turned by 45 degrees, which the design cannot treat.
+// ÖNORM B 4300, Eurocode 3 and one whose section is turned by 45 degrees,
+// which the DIN design cannot treat.
 class GroupDesignReportTest : public ::testing::Test
 {
 protected:
@@ -50,6 +54,7 @@ protected:
     void SetUp() override
     {
         RegisterDin18800Design();
+        RegisterEC3Design();
         CLoadCase* lc = nullptr;
         for (int g = 0; g < static_cast<int>(d.sys.GetLCGroupCount()) && lc == nullptr; ++g)
             for (int i = 0; i < d.sys.GetLCGroupAt(g)->GetLoadCaseCount(); ++i)
@@ -95,6 +100,7 @@ protected:
         if (doc)
             doc->Clear();
         SetDin18800Design(nullptr);
+        SetEC3Design(nullptr);
     }
     CMaterial* Material(const char* normClass, const char* normName)
     {
@@ -149,17 +155,64 @@ TEST_F(GroupDesignReportTest, ProtocolsOfEachStandardAndTheStatusLineOfAFailedDe
     ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
     std::vector<CString> texts;
     const std::string order = Order(&texts);
-    // One heading, the two steel protocols with a rule after the first (a
-    // rule needs room left on the page, so the second's depends on where it
-    // ends), nothing for Eurocode 3, the status line last.
+    // One heading, the three steel protocols (DIN 18800, ÖNORM B 4300,
+    // Eurocode 3) with a rule after the first (a rule needs room left on the
+    // page, so the others' depend on where they end), the status line last.
     std::string withoutRules = order;
     withoutRules.erase(std::remove(withoutRules.begin(), withoutRules.end(), 'R'), withoutRules.end());
-    EXPECT_EQ(withoutRules, "HPPH") << order;
+    EXPECT_EQ(withoutRules, "HPPPH") << order;
     EXPECT_EQ(order.substr(0, 3), "HPR") << order;
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], PrintText("PR_LF_HDL_DEST"));
     CString line;
     line.Format(PrintText("PR_LF_DES_STATUS").GetString(), CString("4"), failed->GetStatus());
+    EXPECT_EQ(texts[1], line);
+}
+
+TEST_F(GroupDesignReportTest, EurocodeThreeMemberPrintsItsProtocolOrItsStatus)
+{
+    const IQEC3MR1* steel = group->GetEC3MR1(2);
+    ASSERT_NE(steel, nullptr);
+    ASSERT_EQ(steel->GetStatus(), 0);
+    std::vector<CString> texts;
+    std::string order;
+
+    // The design section of a load case: DIN 18800, ÖNORM B 4300 and
+    // Eurocode 3 protocols, then the status line.
+    CLoadCase* lc = nullptr;
+    for (int i = 0; i < group->GetLoadCaseCount() && !lc; ++i)
+        if (!group->GetLoadCasePtr(i)->IsSelfWeight())
+            lc = group->GetLoadCasePtr(i);
+    ASSERT_NE(lc, nullptr);
+    ASSERT_NE(lc->GetEC3MR1(2), nullptr);
+    ASSERT_EQ(lc->GetEC3MR1(2)->GetStatus(), 0);
+    d.doc.GetPrintOptions().m_bLCDesign = 1;
+    doc->Clear();
+    doc->NewPage();
+    ASSERT_TRUE(view.PrintDesignSection(lc));
+    order = Order();
+    order.erase(std::remove(order.begin(), order.end(), 'R'), order.end());
+    EXPECT_EQ(order, "HPPPH");
+
+    // A Eurocode 3 member whose input the design refuses (gamma-M 0) gets
+    // its status line, not the protocol of its last design.
+    CEC3MProp* input = group->GetEC3MPropAuto(2);
+    input->SetGammaMFromStandard(false);
+    input->SetGammaMFromMember(false);
+    input->SetGammaM(0.0);
+    const IQEC3MR1* refused = group->GetEC3MR1(2);
+    ASSERT_NE(refused, nullptr);
+    ASSERT_NE(refused->GetStatus(), 0);
+    doc->Clear();
+    doc->NewPage();
+    ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
+    texts.clear();
+    order = Order(&texts);
+    order.erase(std::remove(order.begin(), order.end(), 'R'), order.end());
+    EXPECT_EQ(order, "HPPHH");
+    CString line;
+    line.Format(PrintText("PR_LF_DES_STATUS").GetString(), CString("3"), refused->GetStatus());
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], line);
 }
 
