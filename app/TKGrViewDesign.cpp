@@ -5,6 +5,7 @@
 
 #include "app/ViewManager.h"
 #include "dialogs/Din18800PropSheet.h"
+#include "dialogs/OENB4100PropSheet.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -68,14 +69,15 @@ void CTKGrView::DesignMember(int member)
         AfxMessageBox(IDS_DESIGN_NOT_POSSIBLE, MB_OK);
         return;
     }
-    if (code != kStandardDin18800 && code != kStandardB4300)
+    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardB4100)
     {
         // The sheets of the other standards are not part of the program yet.
         AfxMessageBox(IDS_DESIGN_NO_SHEET, MB_OK);
         return;
     }
-    const CString caption = CString(code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
-                                                              : "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab ") +
+    const CString caption = CString(code == kStandardDin18800   ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
+                                    : code == kStandardB4100 ? "Bemessung nach \xc3\x96Norm B4100 f\xc3\xbcr Stab "
+                                                             : "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab ") +
                             m->GetName();
 
     // The state at opening: rejecting the sheet returns to it, whatever was
@@ -93,26 +95,54 @@ void CTKGrView::DesignMember(int member)
     for (SMemberDefaults& d : defaults)
         pointers.push_back(&d);
 
-    CDin18800PropSheet sheet(caption, nullptr, 0);
-    sheet.SetMemberDefaults(pointers);
-    switch (m_nContent)
+    INT_PTR result = IDCANCEL;
+    if (code == kStandardB4100)
     {
-    case contentLCGroup:
-    case contentLCGEntry:
-        sheet.SetLoadCaseGroup(dynamic_cast<CLCGroup*>(ContentLCGroup()), member, m_pDocument);
-        break;
-    case contentSPGroup:
-    case contentSPGEntry:
-        sheet.SetSPGroup(dynamic_cast<CSPGroup*>(ContentSPGroup()), member, m_pDocument);
-        break;
-    case contentLoadCase:
-        sheet.SetLoadCase(dynamic_cast<CLoadCase*>(ContentLoadCase()), member, m_pDocument);
-        break;
-    default:
-        break;
+        COENB4100PropSheet sheet(caption, nullptr, 0);
+        sheet.SetMemberDefaults(pointers);
+        switch (m_nContent)
+        {
+        case contentLCGroup:
+        case contentLCGEntry:
+            sheet.InitForLCGroup(dynamic_cast<CLCGroup*>(ContentLCGroup()), member, m_pDocument);
+            break;
+        case contentSPGroup:
+        case contentSPGEntry:
+            sheet.InitForSPGroup(dynamic_cast<CSPGroup*>(ContentSPGroup()), member, m_pDocument);
+            break;
+        case contentLoadCase:
+            sheet.InitForLoadCase(dynamic_cast<CLoadCase*>(ContentLoadCase()), member, m_pDocument);
+            break;
+        default:
+            break;
+        }
+        m_pDocument->BeginEdit();
+        result = sheet.DoModal();
     }
-    m_pDocument->BeginEdit();
-    if (sheet.DoModalIfResults() == IDOK)
+    else
+    {
+        CDin18800PropSheet sheet(caption, nullptr, 0);
+        sheet.SetMemberDefaults(pointers);
+        switch (m_nContent)
+        {
+        case contentLCGroup:
+        case contentLCGEntry:
+            sheet.SetLoadCaseGroup(dynamic_cast<CLCGroup*>(ContentLCGroup()), member, m_pDocument);
+            break;
+        case contentSPGroup:
+        case contentSPGEntry:
+            sheet.SetSPGroup(dynamic_cast<CSPGroup*>(ContentSPGroup()), member, m_pDocument);
+            break;
+        case contentLoadCase:
+            sheet.SetLoadCase(dynamic_cast<CLoadCase*>(ContentLoadCase()), member, m_pDocument);
+            break;
+        default:
+            break;
+        }
+        m_pDocument->BeginEdit();
+        result = sheet.DoModalIfResults();
+    }
+    if (result == IDOK)
     {
         for (std::size_t i = 0; i < views.size(); ++i)
             views[i]->SetMemberDefaults(defaults[i]);

@@ -38,14 +38,19 @@ void CDesignPropSheet::PageActivated()
         SetDefID(id);
 }
 
-CDesignResultPage::CDesignResultPage() : CPropertyPage(IDD)
+CDesignResultPage::CDesignResultPage() : CDesignResultPage(IDD, IDC_PROTOCOL, IDC_SAVE)
 {
-    MapCommand(IDC_SAVE, BN_CLICKED, [this] { OnSave(); });
+}
+
+CDesignResultPage::CDesignResultPage(UINT templateId, int protocolId, int saveId)
+    : CPropertyPage(templateId), m_protocolId(protocolId), m_saveId(saveId)
+{
+    MapCommand(static_cast<UINT>(m_saveId), BN_CLICKED, [this] { OnSave(); });
 }
 
 CRichEditCtrl* CDesignResultPage::RichEdit() const
 {
-    return static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
+    return static_cast<CRichEditCtrl*>(GetDlgItem(m_protocolId));
 }
 
 BOOL CDesignResultPage::OnSetActive()

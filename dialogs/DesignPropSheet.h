@@ -43,8 +43,9 @@ protected:
     virtual UINT NoResultsMessage() const = 0;
 };
 
-// The page of the long protocol: template 277 with the rich edit 1232 and
-// the button 1233 "Save".
+// The page of the long protocol: by default template 277 with the rich edit
+// 1232 and the button 1233 "Save"; a standard may give its own template and
+// the ids of its two controls.
 class CDesignResultPage : public CPropertyPage
 {
 public:
@@ -53,6 +54,7 @@ public:
     static constexpr int IDC_SAVE = 1233;
 
     CDesignResultPage();
+    CDesignResultPage(UINT templateId, int protocolId, int saveId);
     void SetDocument(CTKDoc* document) { m_pDocument = document; }
 
     BOOL OnSetActive() override;
@@ -71,4 +73,6 @@ protected:
 
 private:
     CTKDoc* m_pDocument = nullptr;
+    int m_protocolId = IDC_PROTOCOL;
+    int m_saveId = IDC_SAVE;
 };
