@@ -4,6 +4,7 @@
 #include "calc/FirstOrderAnalyses.h"
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/oenb4100/CalcBS4.h"
 #include "design/oenb4100/OENB4100Design.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
@@ -167,6 +168,7 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
     RegisterOENB4100Design();
+    RegisterBS4Design();
     RegisterOENB4200Design();
     CCollectingUiServices collector;
     CUiServicesScope scope(collector);

@@ -9,6 +9,7 @@
 #include "database/TkDatabase.h"
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/oenb4100/CalcBS4.h"
 #include "design/oenb4100/OENB4100Design.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
@@ -343,6 +344,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
     RegisterOENB4100Design();
+    RegisterBS4Design();
     RegisterOENB4200Design();
     static CPrintOptionsSheetRunner printOptionsSheet;
     RegisterPrintOptionsSheet(&printOptionsSheet);

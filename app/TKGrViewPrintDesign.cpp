@@ -261,16 +261,21 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
         if (!member || (selectedOnly && !member->GetSelected()))
             continue;
         ++k;
-        if (StandardOf(member) != standardDin18800)
+        const auto standard = StandardOf(member);
+        if (standard != standardDin18800 && standard != standardOENB4100)
             continue;
-        const IQDin18800MR1* result = designResult(i);
-        if (!result)
+        const IQDin18800MR1* result = standard == standardDin18800 ? designResult(i) : nullptr;
+        const IQOENB4100MR1* timber = nullptr;
+        if (standard == standardOENB4100)
+            timber = lcGroup ? lcGroup->GetOENB4100MR1(i) : spGroup->GetOENB4100MR1(i);
+        if (!result && !timber)
             continue;
-        if (result->GetStatus() != 0)
+        const int status = result ? result->GetStatus() : timber->GetStatus();
+        if (status != 0)
         {
             // A member the design could not treat is named, not left out.
             CString line;
-            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), result->GetStatus());
+            line.Format(PrintText("PR_LF_DES_STATUS").GetString(), member->GetName(), status);
             if (!layout.AddHeadingOnce() || !layout.AddLine(line, font))
                 return ReportMemoryError();
         }
@@ -283,14 +288,25 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             }
             const IQSPMemberR1* memberResults =
                 envelope && i < envelope->GetMemberCount() ? envelope->GetSPMemberR1(i) : nullptr;
-            IQDin18800MProp* input = designInput(i);
             CRichEditRtfSink sink(edit.ctrl);
+            if (result)
             {
+                IQDin18800MProp* input = designInput(i);
                 CDin18800Protocol protocol;
                 if (o.m_bSPDesignShort)
                     protocol.WriteShortGroupProtocol(name, member, result, input, memberResults, sink);
                 else
                     protocol.WriteGroupProtocol(name, member, memberResults, result, input, sink);
+            }
+            else
+            {
+                IQOENB4100MProp* input =
+                    lcGroup ? lcGroup->GetOENB4100MPropAuto(i) : spGroup->GetOENB4100MPropAuto(i);
+                COENB4100Protocol protocol;
+                if (o.m_bSPDesignShort)
+                    protocol.WriteShortGroupProtocol(name, member, memberResults, timber, input, sink);
+                else
+                    protocol.WriteGroupProtocol(name, member, memberResults, timber, input, sink);
             }
             CRichEditPieces pieces(edit.ctrl, *doc);
             if (!layout.AddHeadingOnce() || !layout.AddProtocol(pieces))
