@@ -396,7 +396,7 @@ bool COENB4100ShortDlg::SetProfileById(int id, int kind)
 {
     SSectionRecord record;
     const double angle = m_binding.Member()->GetStartCrossSection()->GetAngle();
-    if (id <= 0 || !ReadProfileRecord(m_db, id, kind, angle, record))
+    if (!ReadProfileRecord(m_db, id, kind, angle, record))
         return false;
     ApplySectionToMember(*m_binding.system, m_binding.member, record, m_defaults);
     return true;
@@ -404,16 +404,19 @@ bool COENB4100ShortDlg::SetProfileById(int id, int kind)
 
 bool COENB4100ShortDlg::SetProfile(const CString& profileClass, const CString& profileName, int kind)
 {
+    // The user's own profiles have negative ids: only the look-up tells
+    // whether the catalogue knows the profile.
+    bool found = false;
     int id = 0;
     try
     {
         id = m_db.FindProfile(profileClass.GetString(), profileName.GetString());
+        found = true;
     }
     catch (...)
     {
-        id = 0;
     }
-    if (SetProfileById(id, kind))
+    if (found && SetProfileById(id, kind))
         return true;
     AfxMessageBox(IDS_PROFILE_UNUSABLE, MB_OK | MB_ICONEXCLAMATION);
     return false;

@@ -14,12 +14,14 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/IQBS4R1.h"
 #include "model/Support.h"
 #include "tests/dialogs/DialogsTestSupport.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QTextEdit>
 
 namespace
 {
@@ -50,7 +52,19 @@ protected:
     {
         CTkDatabase db;
         db.OpenDatabase(catalogue.c_str());
-        const int id = db.FindProfile("Sawn timber", "12/20");
+        // The class as the language of the catalogue names it.
+        int id = 0;
+        for (const char* cls : {"Sawn timber", "Kantholz"})
+        {
+            try
+            {
+                id = db.FindProfile(cls, "12/20");
+                break;
+            }
+            catch (...)
+            {
+            }
+        }
         SSectionRecord record;
         ASSERT_TRUE(ReadProfileRecord(db, id, CS_KIND_RV, 0.0, record));
         doc = std::make_unique<CTKDoc>();
@@ -87,23 +101,33 @@ TEST_F(BS4SheetTest, OptiIsDisabledValuesAreCheckedAndProtocolsWritten)
     CUiScript script;
     script.OnDialog([&](CDialogDriver& d) {
         EXPECT_FALSE(d.IsEnabled(CBS4ShortDlg::IDC_OPTI));
-        EXPECT_TRUE(sheet.ShortPage().GetDlgItem(CBS4ShortDlg::IDC_PROTOCOL) != nullptr);
-        const CString shortText =
-            static_cast<CRichEditCtrl*>(sheet.ShortPage().GetDlgItem(CBS4ShortDlg::IDC_PROTOCOL))->GetPlainText();
-        EXPECT_NE(shortText.Find("Stab S3"), -1);
-        EXPECT_NE(shortText.Find("4.50"), -1);
-        // Every value starts at 0: "Bemessen" is refused by area ratio 1.
+        auto* protocol = qobject_cast<QTextEdit*>(d.Control(CBS4ShortDlg::IDC_PROTOCOL));
+        ASSERT_NE(protocol, nullptr);
+        EXPECT_TRUE(protocol->toPlainText().contains("Stab S3")) << protocol->toPlainText().toStdString();
+        EXPECT_TRUE(protocol->toPlainText().contains("4.50"));
+        // Every value starts at 0: "Bemessen" is refused by area ratio 1,
+        // and so is leaving the page.
         d.Click(CBS4ShortDlg::IDC_DESIGN);
         EXPECT_EQ(d.FocusedId(), CBS4ShortDlg::IDC_AREA_RATIO_1);
-        d.SelectTab(1);
-        EXPECT_NE(sheet.ResultPage().RichEdit()->GetPlainText().Find("Nachweise nach"), -1);
-        EXPECT_EQ(sheet.ResultPage().ProposedFileName(), CString("Daten/Halle_Stab_S3"));
         d.Click(IDCANCEL);
     });
     script.AnswerMessageBox(IDOK);
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     EXPECT_EQ(script.Messages().size(), 1);
+
+    // The result page, shown first.
+    CBS4PropSheet results("BS4 S3", nullptr, 1);
+    results.InitForLoadCase(lc, 0, doc.get());
+    CUiScript second;
+    second.OnDialog([&](CDialogDriver& d) {
+        ASSERT_NE(results.ResultPage().RichEdit(), nullptr);
+        EXPECT_NE(results.ResultPage().RichEdit()->GetPlainText().Find("Nachweise nach"), -1);
+        EXPECT_EQ(results.ResultPage().ProposedFileName(), CString("Daten/Halle_Stab_S3"));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(results.DoModal(), IDCANCEL);
+    EXPECT_TRUE(second.Problems().isEmpty()) << second.Problems().join("; ").toStdString();
     // Only the pages asked the owner for a result.
     ASSERT_NE(lc->GetBS4R1(), nullptr);
     EXPECT_EQ(lc->GetBS4R1()->GetSize(), 1);
@@ -149,24 +173,25 @@ TEST_F(BS4SheetTest, PagesRenderedForReview)
         UseLanguage(set);
         const QString lang = std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en";
         Build();
-        CBS4PropSheet sheet("BS4 Stab S3");
-        sheet.InitForLoadCase(lc, 0, doc.get());
-        CUiScript script;
-        script.OnDialog([&](CDialogDriver& d) {
-            const char* names[] = {"bs4-sheet-557", "bs4-sheet-556"};
-            for (int page = 0; page < 2; ++page)
-            {
-                d.SelectTab(page);
+        const char* names[] = {"bs4-sheet-557", "bs4-sheet-556"};
+        // Each page is shown first: the input page cannot be left before
+        // its values are entered.
+        for (UINT page = 0; page < 2; ++page)
+        {
+            CBS4PropSheet sheet("BS4 Stab S3", nullptr, page);
+            sheet.InitForLoadCase(lc, 0, doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
                 QImage canvas(1280, 800, QImage::Format_ARGB32);
                 canvas.fill(Qt::white);
                 QPainter painter(&canvas);
                 painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
                 painter.end();
                 EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
-            }
-            d.Click(IDCANCEL);
-        });
-        sheet.DoModal();
-        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModal();
+            EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+        }
     }
 }

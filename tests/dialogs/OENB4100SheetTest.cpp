@@ -306,7 +306,7 @@ TEST_F(OENB4100SheetTest, OptiKeepsTheSectionAndSaysSoWhenNothingFits)
     {
         Build("10/24", 40.0);
         if (!designable)
-            sys->GetMaterialAt(0)->SetQuality("C24"); // no grade class: no design runs
+            sys->GetMaterialAt(0)->SetSigB(0.0); // no bending strength: no design runs
         lc->SetModified();
         ASSERT_EQ(Result()->GetStatus() == 0, designable);
         COENB4100PropSheet sheet("S3");
