@@ -6,8 +6,9 @@
 // structure, so the first-order analysis of the whole frame runs again
 // before the beam is designed. The page's refresh is not included.
 //
-// Counters: trials (profiles tried before one fitted); the label names the
-// profile that stays.
+// Arguments: 0 the frame as it is (20/40 fits after 5 trials), 1 a weak
+// material (nothing fits, all 15 are tried).
+// Counters: trials; the label names the profile the search ends on.
 
 #include "BenchFrame.h"
 #include "database/TkDatabase.h"
@@ -94,6 +95,10 @@ void BM_OptiOverFifteenProfiles(benchmark::State& state)
         auto frame = std::make_unique<Frame>(20, 50, 1);
         Frame& f = *frame;
         MakeTimber(f);
+        // Argument 1: a material of a tenth of the strength, so that no
+        // profile fits and all 15 are tried.
+        if (state.range(0) == 1)
+            f.sys.GetMaterialAt(0)->SetSigB(1400.0);
         CLoadCase* lc = f.cases[0];
         // The middle beam of the loaded first storey.
         const int beam = 21 + 10;
@@ -123,5 +128,5 @@ void BM_OptiOverFifteenProfiles(benchmark::State& state)
     SetOENB4100Design(nullptr);
     CSystem::SetDefaultAnalyses(nullptr);
 }
-BENCHMARK(BM_OptiOverFifteenProfiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OptiOverFifteenProfiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
