@@ -5,6 +5,7 @@
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
 #include "design/ec3/EC3Design.h"
+#include "design/oenb4100/CalcBS4.h"
 #include "design/oenb4100/OENB4100Design.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
@@ -169,6 +170,7 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     RegisterDin18800Design();
     RegisterEC3Design();
     RegisterOENB4100Design();
+    RegisterBS4Design();
     RegisterOENB4200Design();
     CCollectingUiServices collector;
     CUiServicesScope scope(collector);

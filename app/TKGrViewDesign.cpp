@@ -6,6 +6,7 @@
 #include "app/ViewManager.h"
 #include "dialogs/Din18800PropSheet.h"
 #include "dialogs/OENB4200PropSheet.h"
+#include "dialogs/OENB4100PropSheet.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -69,7 +70,7 @@ void CTKGrView::DesignMember(int member)
         AfxMessageBox(IDS_DESIGN_NOT_POSSIBLE, MB_OK);
         return;
     }
-    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardB4700)
+    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardB4700 && code != kStandardB4100)
     {
         // The sheets of the other standards are not part of the program yet.
         AfxMessageBox(IDS_DESIGN_NO_SHEET, MB_OK);
@@ -77,6 +78,7 @@ void CTKGrView::DesignMember(int member)
     }
     const char* literal = code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
                           : code == kStandardB4300  ? "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab "
+                          : code == kStandardB4100  ? "Bemessung nach \xc3\x96Norm B4100 f\xc3\xbcr Stab "
                                                     : "Bemessung nach \xc3\x96Norm B4700 f\xc3\xbcr Stab ";
     const CString caption = CString(literal) + m->GetName();
 
@@ -122,6 +124,30 @@ void CTKGrView::DesignMember(int member)
     {
         COENB4200PropSheet sheet(caption, nullptr, 0);
         result = run(sheet);
+    }
+    else if (code == kStandardB4100)
+    {
+        // The timber sheet is bound by its own entry points and always opens.
+        COENB4100PropSheet sheet(caption, nullptr, 0);
+        sheet.SetMemberDefaults(pointers);
+        switch (m_nContent)
+        {
+        case contentLCGroup:
+        case contentLCGEntry:
+            sheet.InitForLCGroup(dynamic_cast<CLCGroup*>(ContentLCGroup()), member, m_pDocument);
+            break;
+        case contentSPGroup:
+        case contentSPGEntry:
+            sheet.InitForSPGroup(dynamic_cast<CSPGroup*>(ContentSPGroup()), member, m_pDocument);
+            break;
+        case contentLoadCase:
+            sheet.InitForLoadCase(dynamic_cast<CLoadCase*>(ContentLoadCase()), member, m_pDocument);
+            break;
+        default:
+            break;
+        }
+        m_pDocument->BeginEdit();
+        result = sheet.DoModal();
     }
     else
     {

@@ -303,10 +303,14 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             continue;
         ++k;
         const EStandard standard = StandardOf(member);
-        if (standard != standardDin18800 && standard != standardOENB4700 && standard != standardEC3)
+        if (standard != standardDin18800 && standard != standardOENB4700 && standard != standardEC3 &&
+            standard != standardOENB4100)
             continue;
         const IQDin18800MR1* result = standard == standardDin18800 ? designResult(i) : nullptr;
         const IQEC3MR1* steel = standard == standardEC3 ? steelResult(i) : nullptr;
+        const IQOENB4100MR1* timber = nullptr;
+        if (standard == standardOENB4100)
+            timber = lcGroup ? lcGroup->GetOENB4100MR1(i) : spGroup->GetOENB4100MR1(i);
         // A concrete group keeps a top- and a bottom-governing result; the
         // worse of the two decides.
         IQOENB4200MR1* top = nullptr;
@@ -316,11 +320,12 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             top = lcGroup ? lcGroup->GetOENB4200MR1(i) : spGroup->GetOENB4200MR1(i);
             bottom = lcGroup ? lcGroup->GetOENB4200MR1B(i) : spGroup->GetOENB4200MR1B(i);
         }
-        if (!result && !steel && (!top || !bottom))
+        if (!result && !steel && !timber && (!top || !bottom))
             continue;
-        const int status = result  ? result->GetStatus()
-                           : steel ? steel->GetStatus()
-                                   : COENB4200Utility::WorseStatus(top->GetStatus(), bottom->GetStatus());
+        const int status = result   ? result->GetStatus()
+                           : steel  ? steel->GetStatus()
+                           : timber ? timber->GetStatus()
+                                    : COENB4200Utility::WorseStatus(top->GetStatus(), bottom->GetStatus());
         if (status != 0)
         {
             // A member the design could not treat is named, not left out.
@@ -358,7 +363,7 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
                 else
                     protocol.WriteGroupProtocol(name, member, memberResults, steel, input, sink);
             }
-            else
+            else if (result)
             {
                 IQDin18800MProp* input = designInput(i);
                 CDin18800Protocol protocol;
@@ -366,6 +371,16 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
                     protocol.WriteShortGroupProtocol(name, member, result, input, memberResults, sink);
                 else
                     protocol.WriteGroupProtocol(name, member, memberResults, result, input, sink);
+            }
+            else
+            {
+                IQOENB4100MProp* input =
+                    lcGroup ? lcGroup->GetOENB4100MPropAuto(i) : spGroup->GetOENB4100MPropAuto(i);
+                COENB4100Protocol protocol;
+                if (o.m_bSPDesignShort)
+                    protocol.WriteShortGroupProtocol(name, member, memberResults, timber, input, sink);
+                else
+                    protocol.WriteGroupProtocol(name, member, memberResults, timber, input, sink);
             }
             CRichEditPieces pieces(edit.ctrl, *doc);
             if (!layout.AddHeadingOnce() || !layout.AddProtocol(pieces))

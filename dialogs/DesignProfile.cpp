@@ -1,10 +1,18 @@
 #include "dialogs/DesignProfile.h"
 
 #include "database/TkDatabase.h"
+#include "dialogs/SectionPictures.h"
 #include "dialogs/SectionValues.h"
 #include "loads/System.h"
+#include "platform/ui/Controls.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <numeric>
 
 std::vector<CString> ProfileGroupsOfKind(CTkDatabase& db, int kind)
@@ -153,4 +161,72 @@ int StepToAdequate(int count, int current, const SProfileTrial& now, const Profi
         }
     }
     return kept;
+}
+
+QPixmap DesignSectionPicture(int kind, double angle, int side)
+{
+    side = std::max(1, side);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    int quarter = -1;
+    for (int q = 0; q < 4; ++q)
+        if (std::fabs(angle - q * std::numbers::pi / 2) <= 2.220446049250313e-16)
+            quarter = q;
+    // Round shapes look the same at every angle.
+    const bool round = kind == 5 || kind == 6;
+    const bool known = kind >= 0 && kind <= 8;
+    if (quarter < 0 && !round && known)
+        return pixmap;
+    QPixmap shape = DrawSectionDimensionPicture(known ? kind : 9, QSize(side, side));
+    if (quarter > 0 && !round && known)
+        shape = shape.transformed(QTransform().rotate(90.0 * quarter));
+    QPainter painter(&pixmap);
+    painter.drawPixmap(0, 0, shape.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return pixmap;
+}
+
+void FillProfileGroupBox(CComboBox& groups, CTkDatabase& db, int kind, CString& group)
+{
+    groups.ResetContent();
+    try
+    {
+        for (const CString& g : ProfileGroupsOfKind(db, kind))
+            groups.AddString(g);
+    }
+    catch (...)
+    {
+        // What was read is listed.
+    }
+    const int sel = groups.FindStringExact(-1, group);
+    groups.SetCurSel(sel < 0 ? 0 : sel);
+    if (groups.GetCount() > 0)
+        group = groups.GetLBText(std::max(groups.GetCurSel(), 0));
+}
+
+void FillProfileNameBox(CComboBox& names, const CComboBox& groups, CTkDatabase& db, int kind, CString& group,
+                        CString& name)
+{
+    if (groups.GetCount() > 0)
+        group = groups.GetLBText(std::max(groups.GetCurSel(), 0));
+    names.ResetContent();
+    try
+    {
+        for (const SProfileEntry& e : ProfilesOfGroup(db, group, kind))
+            names.AddString(e.name);
+    }
+    catch (...)
+    {
+    }
+    const int sel = names.FindStringExact(-1, name);
+    names.SetCurSel(sel < 0 ? 0 : sel);
+    if (names.GetCount() > 0)
+        name = names.GetLBText(std::max(names.GetCurSel(), 0));
+}
+
+bool StepComboSelection(CComboBox& box, int delta)
+{
+    if (box.GetCount() == 0)
+        return false;
+    box.SetCurSel(std::clamp(box.GetCurSel() + delta, 0, box.GetCount() - 1));
+    return true;
 }

@@ -40,6 +40,27 @@ bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSection
 bool ApplySectionToMember(CSystem& sys, int member, const SSectionRecord& record,
                           const std::vector<SMemberDefaults*>& defaults);
 
+// The group and name boxes of a design sheet's profile choice (sorted
+// lists). FillProfileGroupBox lists the groups of `kind` and selects `group`
+// by exact match (else entry 0); FillProfileNameBox lists the names of the
+// selected group and selects `name` exactly (else entry 0); both then read
+// `group` and `name` back from the selections. A catalogue that cannot be
+// read lists what was read.
+class CComboBox;
+void FillProfileGroupBox(CComboBox& groups, CTkDatabase& db, int kind, CString& group);
+void FillProfileNameBox(CComboBox& names, const CComboBox& groups, CTkDatabase& db, int kind, CString& group,
+                        CString& name);
+// Moves a box's selection by `delta`, kept inside the list; false for an
+// empty list.
+bool StepComboSelection(CComboBox& box, int delta);
+
+// The picture of a member's start section on a design sheet, `side` pixels
+// square: the outline of `kind` turned by `angle` (radians) when that is a
+// quarter turn within 2^-52 (round kinds at any angle), a question mark for
+// an unknown kind, and nothing (transparent) otherwise.
+class QPixmap;
+QPixmap DesignSectionPicture(int kind, double angle, int side);
+
 // --- "Opt" ---------------------------------------------------------------------
 
 // What a design made of one profile tried.

@@ -38,10 +38,10 @@ void CDesignPropSheet::PageActivated()
         SetDefID(id);
 }
 
-CDesignResultPage::CDesignResultPage(UINT templateId, int protocolId)
-    : CPropertyPage(templateId), m_protocolId(protocolId)
+CDesignResultPage::CDesignResultPage(UINT templateId, int protocolId, int saveId)
+    : CPropertyPage(templateId), m_protocolId(protocolId), m_saveId(saveId)
 {
-    MapCommand(IDC_SAVE, BN_CLICKED, [this] { OnSave(); });
+    MapCommand(static_cast<UINT>(m_saveId), BN_CLICKED, [this] { OnSave(); });
 }
 
 CRichEditCtrl* CDesignResultPage::RichEdit() const

@@ -44,8 +44,8 @@ protected:
 };
 
 // The page of the long protocol: by default template 277 with the rich edit
-// 1232; a standard may name its own template and rich edit. The button 1233
-// "Save" is the same in every template.
+// 1232 and the button 1233 "Save"; a standard may give its own template and
+// the ids of its two controls.
 class CDesignResultPage : public CPropertyPage
 {
 public:
@@ -53,7 +53,7 @@ public:
     static constexpr int IDC_PROTOCOL = 1232;
     static constexpr int IDC_SAVE = 1233;
 
-    explicit CDesignResultPage(UINT templateId = IDD, int protocolId = IDC_PROTOCOL);
+    explicit CDesignResultPage(UINT templateId = IDD, int protocolId = IDC_PROTOCOL, int saveId = IDC_SAVE);
     void SetDocument(CTKDoc* document) { m_pDocument = document; }
 
     BOOL OnSetActive() override;
@@ -72,5 +72,6 @@ protected:
 
 private:
     CTKDoc* m_pDocument = nullptr;
-    int m_protocolId;
+    int m_protocolId = IDC_PROTOCOL;
+    int m_saveId = IDC_SAVE;
 };

@@ -67,6 +67,7 @@ class IQOENB4200MR2;
 struct SConcreteDrawing;
 class IQRubberBandSource;
 class IQDin18800MR1;
+class IQOENB4100MR1;
 class IQGDMemberR1;
 
 // out = the point at distance d from a towards b (d may exceed |b - a| or be
@@ -303,6 +304,7 @@ public:
     void DrawLoadCaseGroupDesign(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupDesign(CDC* dc, IQSPGroup* group);
     void DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* result);
+    void DrawOENB4100Result(CDC* dc, IQMember* member, IQOENB4100MR1* result);
     void DrawLoadCaseStresses(CDC* dc, IQLoadCase* loadCase);
     void DrawLoadCaseGroupStresses(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupStresses(CDC* dc, IQSPGroup* group);
@@ -318,6 +320,10 @@ public:
         designNotApplicable
     };
     static EDesignState Din18800State(const IQDin18800MR1& result);
+    static EDesignState OENB4100State(const IQOENB4100MR1& result);
+    // The timber label: the governing check's short name and the
+    // utilisation, the slenderness limit, or "!" for an undesigned member.
+    static CString OENB4100Label(const IQOENB4100MR1& result);
 
 private:
     // What distinguishes the member diagrams of the three theories.

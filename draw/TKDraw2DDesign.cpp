@@ -2,13 +2,14 @@
 // recoloured and labelled by their design result for the shown load case or
 // group, and the fibre stresses of the general stress analysis.
 //
-// The standard of a member comes from its material. Only the DIN 18800 /
-// ÖNORM B 4300 result is drawn; members of the other standards keep the line
-// the structure layer drew.
+// The standard of a member comes from its material. The DIN 18800 /
+// ÖNORM B 4300 and the ÖNORM B 4100 results are drawn; members of the other
+// steel and timber standards keep the line the structure layer drew.
 
 #include "draw/TKDraw2D.h"
 
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/oenb4100/IQOENB4100MR1.h"
 #include "draw/GdiSelection.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
@@ -39,6 +40,11 @@ bool IsDin18800Material(const CMaterial* material)
     const CString& name = material->GetNormName();
     return (cls == CString("DIN") && name == CString("18800")) ||
            (cls == CString("OeNORM") && name == CString("B4300"));
+}
+
+bool IsOENB4100Material(const CMaterial* material)
+{
+    return material && material->GetNormClass() == CString("OeNORM") && material->GetNormName() == CString("B4100");
 }
 
 bool IsOENB4700Material(const CMaterial* material)
@@ -90,6 +96,9 @@ void DrawDesignOf(CTKDraw2D& draw, CDC* dc, Owner* owner, const SDisplayOptions&
         if (IsDin18800Material(member->GetMaterial()))
             if (IQDin18800MR1* result = owner->GetDin18800MR1(member->GetIndex()))
                 draw.DrawDin18800Result(dc, member, result);
+        if (IsOENB4100Material(member->GetMaterial()))
+            if (IQOENB4100MR1* result = owner->GetOENB4100MR1(member->GetIndex()))
+                draw.DrawOENB4100Result(dc, member, result);
         if (IsOENB4700Material(member->GetMaterial()))
             DrawConcreteOf(draw, dc, owner, member);
     }
@@ -157,6 +166,55 @@ void CTKDraw2D::DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* res
         label.AppendFormat(" %s", FormatFixedUnsignedZero(result->GetMaxUtilisation(), 3).c_str());
     }
     DrawDesignedMember(dc, member, state == designFailed, label);
+}
+
+CTKDraw2D::EDesignState CTKDraw2D::OENB4100State(const IQOENB4100MR1& result)
+{
+    const int status = result.GetStatus();
+    // As for steel: an inactive member carries nothing to design.
+    if (status == kOenInactive)
+        return designNotApplicable;
+    if (status != kOenDesigned)
+        return designFailed;
+    const int check = result.GetGoverningCheck();
+    if (check == kOenCheckSlenderY || check == kOenCheckSlenderZ || check == kOenCheckSlenderYZ)
+        return designFailed;
+    // Exactly 1.0 holds.
+    return result.GetMaxUtilisation() > 1.0 ? designFailed : designHolds;
+}
+
+CString CTKDraw2D::OENB4100Label(const IQOENB4100MR1& result)
+{
+    if (result.GetStatus() != kOenDesigned)
+        return CString("!");
+    static const char* const kNames[] = {"", "TAU", "SIG", "TAUN", "SIGN", "KNY", "KNZ", "KIPP", "SLS", "BDK"};
+    const int check = result.GetGoverningCheck();
+    switch (check)
+    {
+    case kOenCheckNone:
+        return CString("kSK");
+    case kOenCheckSlenderY:
+        return CString("lambda_y > 200");
+    case kOenCheckSlenderZ:
+        return CString("lambda_z > 200");
+    case kOenCheckSlenderYZ:
+        return CString("lambda_y, lambda_z > 200");
+    default:
+        break;
+    }
+    if (check < 1 || check > 9)
+        return CString("!");
+    CString label(kNames[check]);
+    label.AppendFormat(" %s", FormatFixedUnsignedZero(result.GetMaxUtilisation(), 3).c_str());
+    return label;
+}
+
+void CTKDraw2D::DrawOENB4100Result(CDC* dc, IQMember* member, IQOENB4100MR1* result)
+{
+    const EDesignState state = OENB4100State(*result);
+    if (state == designNotApplicable)
+        return;
+    DrawDesignedMember(dc, member, state == designFailed, OENB4100Label(*result));
 }
 
 void CTKDraw2D::DrawDesignedMember(CDC* dc, IQMember* member, bool failed, const CString& label)

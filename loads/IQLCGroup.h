@@ -17,6 +17,7 @@ class IQEC3MProp;
 class IQEC3MR1;
 class IQOENB4100MProp;
 class IQOENB4100MR1;
+class IQBS4MR1;
 class IQOENB4200MR1;
 class IQOENB4200MR2;
 class CLCGroup;
@@ -75,6 +76,9 @@ public:
     // Member i's ÖNORM B 4100 design result, designed when outdated; null
     // without a registered design.
     virtual IQOENB4100MR1* GetOENB4100MR1(int /*i*/) { return nullptr; }
+    // Member i's BS4 result, refreshed when outdated; null without a
+    // registered BS4 design (see loads/IQBS4Design.h).
+    virtual IQBS4MR1* GetBS4MR1(int /*i*/) { return nullptr; }
     // Member i's reinforced-concrete design results on the envelope: the
     // top-governing (…MR1, …MR2) and the bottom-governing (…MR1B, …MR2B)
     // one, designed together when outdated; null without a registered design.

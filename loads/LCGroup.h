@@ -8,6 +8,7 @@
 #include "loads/GroupEntryLink.h"
 #include "loads/IQDin18800Design.h"
 #include "loads/IQEC3Design.h"
+#include "loads/IQBS4Design.h"
 #include "loads/IQOENB4100Design.h"
 #include "loads/IQOENB4200Design.h"
 #include "loads/IQLCGroup.h"
@@ -107,6 +108,18 @@ public:
         IQOENB4100Design* design = GetOENB4100Design();
         return design ? design->GetMemberResult(*this, m_oenb4100R1, i) : nullptr;
     }
+    IQBS4MR1* GetBS4MR1(int i) override
+    {
+        IQBS4Design* design = GetBS4Design();
+        return design ? design->GetMemberResult(*this, m_bs4R1, i) : nullptr;
+    }
+    // The BS4 result set; null before the first request or without a
+    // registered BS4 design.
+    const IQBS4R1* GetBS4R1() const
+    {
+        const IQBS4Design* design = GetBS4Design();
+        return design ? design->GetResultSet(m_bs4R1) : nullptr;
+    }
     void CopyDesignMProps(CLCGroup& target) const override;
     bool GetCombinations(CCombinationList& list) const override { return AppendCombinations(*this, list); }
 
@@ -166,6 +179,7 @@ private:
     std::unique_ptr<CDin18800ResultStore> m_din18800R1;
     std::unique_ptr<CEC3ResultStore> m_ec3R1;
     std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
+    std::unique_ptr<CBS4ResultStore> m_bs4R1;
     std::unique_ptr<COENB4200ResultStore> m_oenb4200;
     CLCGroupAnchor m_anchor{this};
 };

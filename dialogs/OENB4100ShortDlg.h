@@ -1,0 +1,124 @@
+#pragma once
+// Page 0 of the ÖNORM B 4100 design sheet (template 281, "Angaben"): the
+// member's design input for the bound owner (area and section-modulus
+// ratios, buckling coefficients and lengths, restraint distance, transverse
+// moment, serviceability data, load safety), the profile change and "Opti",
+// and the short check protocol. Every value is written into the design
+// input when its field loses the focus, and the member is designed again at
+// once.
+
+#include "database/TkDatabase.h"
+#include "dialogs/DesignProfile.h"
+#include "dialogs/OENB4100Binding.h"
+#include "platform/ui/PropertySheet.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The limits n of the deflection list's rows (L / n), in the list's order.
+inline constexpr std::array<double, 5> kOenDeflectionLimits = {100.0, 150.0, 200.0, 200.0, 300.0};
+// The row the list shows for a stored limit: 100, 150, 200 (the second of
+// the two rows) and 300 by exact comparison; -1 for any other limit.
+int OenDeflectionRow(double limit);
+
+class COENB4100ShortDlg : public CPropertyPage
+{
+public:
+    static constexpr UINT IDD = 281;
+    enum : int
+    {
+        IDC_DEFLECTION = 1389,
+        IDC_GROUP = 1232,
+        IDC_GROUP_SPIN = 1276,
+        IDC_PICTURE = 1255,
+        IDC_NAME = 1231,
+        IDC_NAME_SPIN = 1275,
+        IDC_OPTI = 1210,
+        IDC_AREA_RATIO_1 = 1247,
+        IDC_AREA_RATIO_2 = 1248,
+        IDC_RESTRAINT = 1251,
+        IDC_MODULUS_RATIO_1 = 1253,
+        IDC_MODULUS_RATIO_2 = 1254,
+        IDC_BETA_Y = 1249,
+        IDC_BETA_Z = 1250,
+        IDC_LK_Y = 1195,
+        IDC_LK_Z = 1189,
+        IDC_BETA_L = 1155,
+        IDC_MZ = 1252,
+        IDC_REF_LENGTH = 1366,
+        IDC_LOAD_SAFETY = 1367,
+        IDC_DESIGN = 1209,
+        IDC_PROTOCOL = 1246,
+    };
+
+    COENB4100ShortDlg();
+
+    void InitForLoadCase(CLoadCase* loadCase, int member);
+    void InitForLCGroup(CLCGroup* group, int member);
+    void InitForSPGroup(CSPGroup* group, int member);
+    const SOENB4100Binding& Binding() const { return m_binding; }
+    bool HasMemberResult() const;
+    // The member defaults of the views, which follow a renumbering of the
+    // cross-sections.
+    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    // Designs the member again (when outdated), reloads the fields from the
+    // design input and rewrites the short protocol; the controls are not
+    // refreshed.
+    void Recalculate();
+    void WriteShortProtocol();
+    void ShowSectionPicture();
+    void FillGroupList();
+    void FillNameList();
+    // Makes catalogue profile `class`/`name` the member's start and end
+    // section; false (and a message) when it cannot be used.
+    bool SetProfile(const CString& profileClass, const CString& profileName, int kind);
+    bool SetProfileById(int id, int kind);
+    void OnOptimise();
+
+    // Exchange values.
+    CString m_strDeflection;
+    double m_dAreaRatio1 = 0.0;
+    double m_dAreaRatio2 = 0.0;
+    double m_dRestraint = 0.0;
+    double m_dModulusRatio1 = 0.0;
+    double m_dModulusRatio2 = 0.0;
+    double m_dBetaY = 0.0;
+    double m_dBetaZ = 0.0;
+    double m_dLkY = 0.0;
+    double m_dLkZ = 0.0;
+    double m_dBetaL = 0.0;
+    double m_dMz = 0.0;
+    double m_dRefLength = 0.0;
+    double m_dLoadSafety = 0.0;
+    CString m_strName;
+    CString m_strGroup;
+
+private:
+    void RecalculateAndShow();
+    int MemberKind() const;
+    double MemberLength() const;
+    // The kill-focus handler of an edit: takes every field (stops when one is
+    // refused); when the value `value` computes differs from the input's
+    // current one (`stored`), `store` writes it, `derived` updates a field
+    // computed from it, and the member is designed again.
+    void OnValue(const std::function<double()>& value, const std::function<double(const COENB4100MProp&)>& stored,
+                 const std::function<void(COENB4100MProp&, double)>& store,
+                 const std::function<void(double)>& derived = {});
+    void OnDeflectionList();
+    void OnDeflectionEdit();
+    void OnDesign();
+    void OnGroupChange();
+    void OnNameChange();
+    void OnSpin(int listId, int delta);
+
+    SOENB4100Binding m_binding;
+    CTkDatabase m_db;
+    std::vector<SMemberDefaults*> m_defaults;
+};

@@ -1,0 +1,197 @@
+// The BS4 sheet, which no command opens: its input page with the profile
+// choice ("Opti" disabled), the values' checks, the result page's protocol
+// and proposed file name, and both pages rendered for review.
+
+#include "calc/FirstOrderAnalyses.h"
+#include "design/oenb4100/CalcBS4.h"
+#include "dialogs/BS4PropSheet.h"
+#include "dialogs/DesignProfile.h"
+#include "document/TKDoc.h"
+#include "loads/ConNL.h"
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
+#include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/IQBS4R1.h"
+#include "model/Support.h"
+#include "tests/dialogs/DialogsTestSupport.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QTextEdit>
+
+namespace
+{
+class BS4SheetTest : public DialogsTest
+{
+protected:
+    CFirstOrderAnalyses analyses;
+    std::unique_ptr<CTKDoc> doc;
+    CSystem* sys = nullptr;
+    CLoadCase* lc = nullptr;
+    std::string catalogue;
+
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        RegisterBS4Design();
+        catalogue = CatalogueCopy();
+        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        SetBS4Design(nullptr);
+        DialogsTest::TearDown();
+    }
+    // A 4.5 m tie "S3" of a catalogue RV section "12/20" of sawn timber.
+    void Build()
+    {
+        CTkDatabase db;
+        db.OpenDatabase(catalogue.c_str());
+        // The class as the language of the catalogue names it.
+        int id = 0;
+        for (const char* cls : {"Sawn timber", "Kantholz"})
+        {
+            try
+            {
+                id = db.FindProfile(cls, "12/20");
+                break;
+            }
+            catch (...)
+            {
+            }
+        }
+        SSectionRecord record;
+        ASSERT_TRUE(ReadProfileRecord(db, id, CS_KIND_RV, 0.0, record));
+        doc = std::make_unique<CTKDoc>();
+        sys = &doc->GetSystem();
+        sys->SetAnalyses(&analyses);
+        auto* n0 = new CNode(sys, 0, "1", 0.0, 0.0);
+        auto* n1 = new CNode(sys, 1, "2", 4.5, 0.0);
+        sys->AddNode(n0);
+        sys->AddNode(n1);
+        auto* mat = new CMaterial(sys, 0, "Holz: Nadel", "S10", "OeNORM", "B4100", 1e7, 5e5, 5e-6, 6.0);
+        sys->AddMaterial(mat);
+        bool changed = false;
+        CCrossSection* cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, record, changed));
+        sys->AddMember(new CMember(sys, 0, "S3", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0,
+                                   false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+        sys->AddSupport(new CSupport(sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
+        sys->AddSupport(new CSupport(sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
+        CLCGroup* group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
+        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
+        group->AddLoadCase(lc);
+        lc->AddConNL(new CConNL(lc, 0, "N", n1, 10.0, 0.0, 0.0));
+        DeleteUnusedMaterialsAndSections(*sys, {});
+        doc->ResetUndo();
+    }
+};
+} // namespace
+
+TEST_F(BS4SheetTest, OptiIsDisabledValuesAreCheckedAndProtocolsWritten)
+{
+    Build();
+    doc->SetPathName("Daten/Halle.tkf");
+    CBS4PropSheet sheet("BS4 S3");
+    sheet.InitForLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(CBS4ShortDlg::IDC_OPTI));
+        auto* protocol = qobject_cast<QTextEdit*>(d.Control(CBS4ShortDlg::IDC_PROTOCOL));
+        ASSERT_NE(protocol, nullptr);
+        EXPECT_TRUE(protocol->toPlainText().contains("Stab S3")) << protocol->toPlainText().toStdString();
+        EXPECT_TRUE(protocol->toPlainText().contains("4.50"));
+        // Every value starts at 0: "Bemessen" is refused by area ratio 1,
+        // and so is leaving the page.
+        d.Click(CBS4ShortDlg::IDC_DESIGN);
+        EXPECT_EQ(d.FocusedId(), CBS4ShortDlg::IDC_AREA_RATIO_1);
+        d.Click(IDCANCEL);
+    });
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_EQ(script.Messages().size(), 1);
+
+    // The result page, shown first.
+    CBS4PropSheet results("BS4 S3", nullptr, 1);
+    results.InitForLoadCase(lc, 0, doc.get());
+    CUiScript second;
+    second.OnDialog([&](CDialogDriver& d) {
+        ASSERT_NE(results.ResultPage().RichEdit(), nullptr);
+        EXPECT_NE(results.ResultPage().RichEdit()->GetPlainText().Find("Nachweise nach"), -1);
+        EXPECT_EQ(results.ResultPage().ProposedFileName(), CString("Daten/Halle_Stab_S3"));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(results.DoModal(), IDCANCEL);
+    EXPECT_TRUE(second.Problems().isEmpty()) << second.Problems().join("; ").toStdString();
+    // Only the pages asked the owner for a result.
+    ASSERT_NE(lc->GetBS4R1(), nullptr);
+    EXPECT_EQ(lc->GetBS4R1()->GetSize(), 1);
+}
+
+TEST_F(BS4SheetTest, ProfileChoiceChangesTheMembersSection)
+{
+    Build();
+    CBS4PropSheet sheet("BS4 S3");
+    sheet.InitForLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* names = qobject_cast<QComboBox*>(d.Control(CBS4ShortDlg::IDC_NAME));
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(names->currentText(), QString("12/20"));
+        const int other = names->findText("12/24");
+        ASSERT_GE(other, 0);
+        d.SelectComboItem(CBS4ShortDlg::IDC_NAME, other);
+        EXPECT_EQ(sys->GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), CString("12/24"));
+        EXPECT_EQ(sys->GetCrossSectionCount(), 1u);
+        d.Click(IDCANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+}
+
+TEST_F(BS4SheetTest, NoSheetWithoutValidForces)
+{
+    Build();
+    sys->RemoveSupport(1);
+    lc->SetModified();
+    CBS4PropSheet sheet("BS4 S3");
+    sheet.InitForLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    EXPECT_EQ(sheet.DoModal(), 3);
+    EXPECT_TRUE(script.Messages().isEmpty());
+}
+
+TEST_F(BS4SheetTest, PagesRenderedForReview)
+{
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
+    {
+        UseLanguage(set);
+        const QString lang = std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en";
+        Build();
+        const char* names[] = {"bs4-sheet-557", "bs4-sheet-556"};
+        // Each page is shown first: the input page cannot be left before
+        // its values are entered.
+        for (UINT page = 0; page < 2; ++page)
+        {
+            CBS4PropSheet sheet("BS4 Stab S3", nullptr, page);
+            sheet.InitForLoadCase(lc, 0, doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                QImage canvas(1280, 800, QImage::Format_ARGB32);
+                canvas.fill(Qt::white);
+                QPainter painter(&canvas);
+                painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
+                painter.end();
+                EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModal();
+            EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+        }
+    }
+}
