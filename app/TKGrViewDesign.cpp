@@ -5,6 +5,7 @@
 
 #include "app/ViewManager.h"
 #include "dialogs/Din18800PropSheet.h"
+#include "dialogs/EC3PropSheet.h"
 #include "document/TKDoc.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -33,6 +34,19 @@ enum EDesignStandard
     kStandardB4300 = 5,
     kStandardB4700 = 6
 };
+
+// Binds the sheet to the one owner given.
+template <class TSheet>
+void BindSheet(TSheet& sheet, CLoadCase* loadCase, CLCGroup* lcGroup, CSPGroup* spGroup, int member,
+               CTKDoc* document)
+{
+    if (lcGroup)
+        sheet.SetLoadCaseGroup(lcGroup, member, document);
+    else if (spGroup)
+        sheet.SetSPGroup(spGroup, member, document);
+    else if (loadCase)
+        sheet.SetLoadCase(loadCase, member, document);
+}
 } // namespace
 
 int CTKGrView::DesignStandardOf(const CString& normClass, const CString& normName)
@@ -68,15 +82,16 @@ void CTKGrView::DesignMember(int member)
         AfxMessageBox(IDS_DESIGN_NOT_POSSIBLE, MB_OK);
         return;
     }
-    if (code != kStandardDin18800 && code != kStandardB4300)
+    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardEC3)
     {
         // The sheets of the other standards are not part of the program yet.
         AfxMessageBox(IDS_DESIGN_NO_SHEET, MB_OK);
         return;
     }
-    const CString caption = CString(code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
-                                                              : "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab ") +
-                            m->GetName();
+    const char* literal = code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
+                          : code == kStandardEC3    ? "Bemessung nach Eurocode 3 f\xc3\xbcr Stab "
+                                                    : "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab ";
+    const CString caption = CString(literal) + m->GetName();
 
     // The state at opening: rejecting the sheet returns to it, whatever was
     // changed since the last undo step (a selection) included.
@@ -93,26 +108,42 @@ void CTKGrView::DesignMember(int member)
     for (SMemberDefaults& d : defaults)
         pointers.push_back(&d);
 
-    CDin18800PropSheet sheet(caption, nullptr, 0);
-    sheet.SetMemberDefaults(pointers);
+    CLoadCase* loadCase = nullptr;
+    CLCGroup* lcGroup = nullptr;
+    CSPGroup* spGroup = nullptr;
     switch (m_nContent)
     {
     case contentLCGroup:
     case contentLCGEntry:
-        sheet.SetLoadCaseGroup(dynamic_cast<CLCGroup*>(ContentLCGroup()), member, m_pDocument);
+        lcGroup = dynamic_cast<CLCGroup*>(ContentLCGroup());
         break;
     case contentSPGroup:
     case contentSPGEntry:
-        sheet.SetSPGroup(dynamic_cast<CSPGroup*>(ContentSPGroup()), member, m_pDocument);
+        spGroup = dynamic_cast<CSPGroup*>(ContentSPGroup());
         break;
     case contentLoadCase:
-        sheet.SetLoadCase(dynamic_cast<CLoadCase*>(ContentLoadCase()), member, m_pDocument);
+        loadCase = dynamic_cast<CLoadCase*>(ContentLoadCase());
         break;
     default:
         break;
     }
     m_pDocument->BeginEdit();
-    if (sheet.DoModalIfResults() == IDOK)
+    INT_PTR result = 0;
+    if (code == kStandardEC3)
+    {
+        CEC3PropSheet sheet(caption, nullptr, 0);
+        sheet.SetMemberDefaults(pointers);
+        BindSheet(sheet, loadCase, lcGroup, spGroup, member, m_pDocument);
+        result = sheet.DoModalIfResults();
+    }
+    else
+    {
+        CDin18800PropSheet sheet(caption, nullptr, 0);
+        sheet.SetMemberDefaults(pointers);
+        BindSheet(sheet, loadCase, lcGroup, spGroup, member, m_pDocument);
+        result = sheet.DoModalIfResults();
+    }
+    if (result == IDOK)
     {
         for (std::size_t i = 0; i < views.size(); ++i)
             views[i]->SetMemberDefaults(defaults[i]);

@@ -1,6 +1,7 @@
 #include "dialogs/DesignProfile.h"
 
 #include "database/TkDatabase.h"
+#include "database/TkDatabaseExc.h"
 #include "dialogs/SectionValues.h"
 #include "loads/System.h"
 
@@ -23,23 +24,40 @@ std::vector<CString> ProfileGroupsOfKind(CTkDatabase& db, int kind)
 
 std::vector<SProfileEntry> ProfilesOfGroup(CTkDatabase& db, const CString& group, int kind)
 {
-    std::vector<SProfileEntry> names;
+    std::vector<CString> names;
     for (db.MoveFirstProfile(); !db.IsProfileEOF(); db.MoveNextProfile())
         if (db.GetProfileType(0) == kind && db.GetProfileClass(0) == group)
-            names.push_back({db.GetProfileName(0), 0, 0.0});
-    for (SProfileEntry& e : names)
+            names.push_back(db.GetProfileName(0));
+    return LookUpProfiles(db, group, names);
+}
+
+std::vector<SProfileEntry> LookUpProfiles(CTkDatabase& db, const CString& group, const std::vector<CString>& names)
+{
+    std::vector<SProfileEntry> entries;
+    entries.reserve(names.size());
+    for (const CString& name : names)
     {
-        e.id = db.FindProfile(group.GetString(), e.name.GetString());
+        SProfileEntry e{name, 0, 0.0};
+        try
+        {
+            e.id = db.FindProfile(group.GetString(), name.GetString());
+        }
+        catch (const CTkDatabaseExc&)
+        {
+            entries.push_back(e);
+            continue;
+        }
         try
         {
             e.area = db.GetProfileValue(e.id, "A");
         }
-        catch (...)
+        catch (const CTkDatabaseExc&)
         {
             e.area = 0.0;
         }
+        entries.push_back(e);
     }
-    return names;
+    return entries;
 }
 
 bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSectionRecord& record)

@@ -41,10 +41,13 @@ public:
 protected:
     virtual bool HasResults() const = 0;
     virtual UINT NoResultsMessage() const = 0;
+    // The texts of the OK and Cancel buttons.
+    virtual UINT AcceptText() const { return IDS_DESIGN_ACCEPT; }
+    virtual UINT DiscardText() const { return IDS_DESIGN_DISCARD; }
 };
 
-// The page of the long protocol: template 277 with the rich edit 1232 and
-// the button 1233 "Save".
+// The page of the long protocol: a template (277 unless the standard has
+// its own) with the rich edit 1232 and the button 1233 "Save".
 class CDesignResultPage : public CPropertyPage
 {
 public:
@@ -52,7 +55,7 @@ public:
     static constexpr int IDC_PROTOCOL = 1232;
     static constexpr int IDC_SAVE = 1233;
 
-    CDesignResultPage();
+    explicit CDesignResultPage(UINT templateId = IDD);
     void SetDocument(CTKDoc* document) { m_pDocument = document; }
 
     BOOL OnSetActive() override;

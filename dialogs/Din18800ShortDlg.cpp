@@ -355,36 +355,11 @@ void CDin18800ShortDlg::ShowSectionPicture()
 {
     const CCrossSection* cs = m_binding.Member()->GetStartCrossSection();
     const int kind = cs->GetKind();
-    const double angle = cs->GetAngle();
-    int quarter = -1;
-    for (int q = 0; q < 4; ++q)
-        if (angle == q * std::numbers::pi / 2)
-            quarter = q;
     if (auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_PICTURE)))
     {
         CRect rc;
         picture->GetWindowRect(&rc);
-        const int side = std::max(1, std::min(rc.Width(), rc.Height()));
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        // Round shapes look the same at every angle.
-        const bool round = kind == 5 || kind == 6;
-        if (quarter >= 0 || round || kind < 0 || kind > 8)
-        {
-            QPixmap shape = DrawSectionDimensionPicture(kind >= 0 && kind <= 8 ? kind : 9, QSize(side, side));
-            if (quarter > 0 && !round)
-                shape = shape.transformed(QTransform().rotate(90.0 * quarter));
-            QPainter painter(&pixmap);
-            painter.drawPixmap(0, 0, shape.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            if (kind == 0 && quarter == 0)
-            {
-                // The loading point's scale: z points downwards.
-                painter.setPen(Qt::black);
-                painter.drawText(QRect(side - 16, 0, 16, 16), Qt::AlignCenter, QStringLiteral("-"));
-                painter.drawText(QRect(side - 16, side - 16, 16, 16), Qt::AlignCenter, QStringLiteral("+"));
-            }
-        }
-        picture->SetPixmap(pixmap);
+        picture->SetPixmap(DrawDesignSectionPicture(kind, cs->GetAngle(), std::min(rc.Width(), rc.Height())));
     }
     const bool isI = kind == 0;
     if (CWnd* w = GetDlgItem(IDC_PROFILE_BOX))

@@ -6,6 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
+
+#include <algorithm>
+#include <numbers>
 
 namespace
 {
@@ -221,4 +225,31 @@ QPixmap DrawSectionDimensionPicture(int kind, QSize size)
         break;
     }
     return pm;
+}
+
+QPixmap DrawDesignSectionPicture(int kind, double angle, int side)
+{
+    side = std::max(1, side);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    int quarter = -1;
+    for (int q = 0; q < 4; ++q)
+        if (angle == q * std::numbers::pi / 2)
+            quarter = q;
+    // Round shapes look the same at every angle.
+    const bool round = kind == 5 || kind == 6;
+    if (quarter < 0 && !round && kind >= 0 && kind <= 8)
+        return pixmap;
+    QPixmap shape = DrawSectionDimensionPicture(kind >= 0 && kind <= 8 ? kind : 9, QSize(side, side));
+    if (quarter > 0 && !round)
+        shape = shape.transformed(QTransform().rotate(90.0 * quarter));
+    QPainter painter(&pixmap);
+    painter.drawPixmap(0, 0, shape.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (kind == 0 && quarter == 0)
+    {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(side - 16, 0, 16, 16), Qt::AlignCenter, QStringLiteral("-"));
+        painter.drawText(QRect(side - 16, side - 16, 16, 16), Qt::AlignCenter, QStringLiteral("+"));
+    }
+    return pixmap;
 }

@@ -67,6 +67,7 @@ class IQOENB4200MR2;
 struct SConcreteDrawing;
 class IQRubberBandSource;
 class IQDin18800MR1;
+class IQEC3MR1;
 class IQGDMemberR1;
 
 // out = the point at distance d from a towards b (d may exceed |b - a| or be
@@ -303,6 +304,7 @@ public:
     void DrawLoadCaseGroupDesign(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupDesign(CDC* dc, IQSPGroup* group);
     void DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* result);
+    void DrawEC3Result(CDC* dc, IQMember* member, IQEC3MR1* result);
     void DrawLoadCaseStresses(CDC* dc, IQLoadCase* loadCase);
     void DrawLoadCaseGroupStresses(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupStresses(CDC* dc, IQSPGroup* group);
@@ -318,6 +320,9 @@ public:
         designNotApplicable
     };
     static EDesignState Din18800State(const IQDin18800MR1& result);
+    // Eurocode 3: the design's own verdict (a member with samples it could
+    // not check fails); a member without internal forces fails as well.
+    static EDesignState EC3State(const IQEC3MR1& result);
 
 private:
     // What distinguishes the member diagrams of the three theories.

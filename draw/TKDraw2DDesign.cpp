@@ -2,13 +2,14 @@
 // recoloured and labelled by their design result for the shown load case or
 // group, and the fibre stresses of the general stress analysis.
 //
-// The standard of a member comes from its material. Only the DIN 18800 /
-// ÖNORM B 4300 result is drawn; members of the other standards keep the line
-// the structure layer drew.
+// The standard of a member comes from its material. The DIN 18800 /
+// ÖNORM B 4300 and the Eurocode 3 results are drawn; members of the other
+// standards keep the line the structure layer drew.
 
 #include "draw/TKDraw2D.h"
 
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/ec3/IQEC3MR1.h"
 #include "draw/GdiSelection.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
@@ -39,6 +40,11 @@ bool IsDin18800Material(const CMaterial* material)
     const CString& name = material->GetNormName();
     return (cls == CString("DIN") && name == CString("18800")) ||
            (cls == CString("OeNORM") && name == CString("B4300"));
+}
+
+bool IsEC3Material(const CMaterial* material)
+{
+    return material && material->GetNormClass() == CString("Eurocode") && material->GetNormName() == CString("EC3");
 }
 
 bool IsOENB4700Material(const CMaterial* material)
@@ -90,6 +96,9 @@ void DrawDesignOf(CTKDraw2D& draw, CDC* dc, Owner* owner, const SDisplayOptions&
         if (IsDin18800Material(member->GetMaterial()))
             if (IQDin18800MR1* result = owner->GetDin18800MR1(member->GetIndex()))
                 draw.DrawDin18800Result(dc, member, result);
+        if (IsEC3Material(member->GetMaterial()))
+            if (IQEC3MR1* result = owner->GetEC3MR1(member->GetIndex()))
+                draw.DrawEC3Result(dc, member, result);
         if (IsOENB4700Material(member->GetMaterial()))
             DrawConcreteOf(draw, dc, owner, member);
     }
@@ -155,6 +164,30 @@ void CTKDraw2D::DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* res
     {
         label = result->GetCheckCode();
         label.AppendFormat(" %s", FormatFixedUnsignedZero(result->GetMaxUtilisation(), 3).c_str());
+    }
+    DrawDesignedMember(dc, member, state == designFailed, label);
+}
+
+CTKDraw2D::EDesignState CTKDraw2D::EC3State(const IQEC3MR1& result)
+{
+    if (result.GetStatus() == kEC3Inactive)
+        return designNotApplicable;
+    return result.IsFulfilled() ? designHolds : designFailed;
+}
+
+void CTKDraw2D::DrawEC3Result(CDC* dc, IQMember* member, IQEC3MR1* result)
+{
+    const EDesignState state = EC3State(*result);
+    if (state == designNotApplicable)
+        return;
+    CString label("!");
+    const int status = result->GetStatus();
+    if (status == kEC3Designed || status == kEC3Unloaded)
+    {
+        CString name;
+        const double u = result->GetGoverningCheck(name, true);
+        label = name;
+        label.AppendFormat(" %s", FormatFixedUnsignedZero(u, 3).c_str());
     }
     DrawDesignedMember(dc, member, state == designFailed, label);
 }
