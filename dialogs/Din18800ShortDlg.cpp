@@ -17,13 +17,9 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/NumberEntry.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QTransform>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace
