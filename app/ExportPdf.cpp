@@ -4,6 +4,7 @@
 #include "calc/FirstOrderAnalyses.h"
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/ec3/EC3Design.h"
 #include "design/oenb4100/OENB4100Design.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
@@ -166,6 +167,7 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     static CFirstOrderAnalyses analyses;
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
+    RegisterEC3Design();
     RegisterOENB4100Design();
     RegisterOENB4200Design();
     CCollectingUiServices collector;

@@ -9,6 +9,7 @@
 #include "database/TkDatabase.h"
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
+#include "design/ec3/EC3Design.h"
 #include "design/oenb4100/OENB4100Design.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4100/TimberJointCalculation.h"
@@ -342,6 +343,7 @@ bool CTKApp::InitInstance(const SStartOptions& options)
 
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
+    RegisterEC3Design();
     RegisterOENB4100Design();
     RegisterOENB4200Design();
     static CPrintOptionsSheetRunner printOptionsSheet;

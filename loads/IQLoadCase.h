@@ -21,6 +21,8 @@ class IQMassML;
 class IQConMassML;
 class IQDin18800MProp;
 class IQDin18800MR1;
+class IQEC3MProp;
+class IQEC3MR1;
 class IQOENB4100MProp;
 class IQOENB4100MR1;
 class IQOENB4200MR1;
@@ -123,6 +125,12 @@ public:
     // Member i's DIN 18800 design result, designed when outdated; null
     // without a registered design.
     virtual IQDin18800MR1* GetDin18800MR1(int /*i*/) { return nullptr; }
+    // Member i's Eurocode 3 design input, created when missing and completed
+    // first when it asks for it (see loads/IQEC3Design.h); its Eurocode 3
+    // design result, designed when outdated. Both null without a registered
+    // design (the input: also for an owner that keeps none).
+    virtual IQEC3MProp* GetEC3MPropAuto(int /*i*/) { return nullptr; }
+    virtual IQEC3MR1* GetEC3MR1(int /*i*/) { return nullptr; }
     // Member i's timber design input, created with its defaults when missing
     // and refreshed from the member's general design data first (see
     // loads/IQOENB4100Design.h).

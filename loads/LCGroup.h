@@ -7,6 +7,7 @@
 
 #include "loads/GroupEntryLink.h"
 #include "loads/IQDin18800Design.h"
+#include "loads/IQEC3Design.h"
 #include "loads/IQOENB4100Design.h"
 #include "loads/IQOENB4200Design.h"
 #include "loads/IQLCGroup.h"
@@ -79,7 +80,18 @@ public:
         return design ? design->GetMemberResultR2(*this, m_oenb4200, i, true) : nullptr;
     }
     bool HasEC3MProp(int i) const { return m_designProps.EC3().Has(i); }
-    CEC3MProp* GetEC3MPropAuto(int i) { return m_designProps.EC3().Ensure(i); }
+    CEC3MProp* GetEC3MPropAuto(int i) override
+    {
+        CEC3MProp* input = m_designProps.EC3().Ensure(i);
+        if (IQEC3Design* design = GetEC3Design())
+            design->CompleteInput(*this, *input, i);
+        return input;
+    }
+    IQEC3MR1* GetEC3MR1(int i) override
+    {
+        IQEC3Design* design = GetEC3Design();
+        return design ? design->GetMemberResult(*this, m_ec3R1, i) : nullptr;
+    }
     bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
     CEC5MProp* GetEC5MPropAuto(int i) { return m_designProps.EC5().Ensure(i); }
     bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
@@ -152,6 +164,7 @@ private:
     CSPGroupR2 m_r2;
     CGeneralDesignR1 m_generalDesign;
     std::unique_ptr<CDin18800ResultStore> m_din18800R1;
+    std::unique_ptr<CEC3ResultStore> m_ec3R1;
     std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
     std::unique_ptr<COENB4200ResultStore> m_oenb4200;
     CLCGroupAnchor m_anchor{this};

@@ -1,0 +1,90 @@
+#pragma once
+// Design of one steel member to EN 1993-1-1 from first-order internal
+// forces. The object lives for its constructor call: the constructor checks
+// the input, takes the material values and, at every sample, classifies the
+// section (5.5), checks its resistance (6.2) and the member stability for
+// the load situations 0, 2, 3 and 5 (6.3), then the deflection (7.2). Each
+// check block of the result keeps its governing sample. Bad input never
+// throws; it ends in a status code of the result (EC3Status).
+//
+// Samples whose section is class 4 are skipped and listed in the result
+// (the member is then not fully checked). Section values are the start
+// section's stored values, turned here for sections built in at a quarter
+// turn.
+
+#include "design/ec3/EC3MR1.h"
+
+class IQMember;
+class IQMemberR1;
+class IQSPMemberR1;
+class IQEC3MProp;
+class IQCrossSection;
+
+class CCalcEC3
+{
+public:
+    // Design for a load case: the member's first-order results. The records
+    // name samples by their index in `forces`.
+    CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp* input, CEC3MR1* result);
+    virtual ~CCalcEC3() = default;
+
+    CCalcEC3(const CCalcEC3&) = delete;
+    CCalcEC3& operator=(const CCalcEC3&) = delete;
+
+    // Table 5.2, internal element between edge stresses sa and sb
+    // (compression negative, kN/m2): the class (0 without compression), the
+    // limit c/t was compared with, alpha (compressed fraction) and psi (stress
+    // ratio), both kNotApplicable where they do not apply.
+    static int ClassifyInternal(double sa, double sb, double c, double t, double epsilon, double& limit,
+                                double& alpha, double& psi);
+    // Table 5.2, outstand with stresses at the root and the tip: class, limit,
+    // alpha and k_sigma.
+    static int ClassifyOutstand(double sRoot, double sTip, double c, double t, double epsilon, double& limit,
+                                double& alpha, double& kSigma);
+    // EN 1993-1-5 Table 4.2 for outstands; compression negative.
+    static double OutstandBucklingFactor(double sRoot, double sTip);
+    // Flexural buckling (6.49): chi and Phi for a relative slenderness and an
+    // imperfection factor; chi 1 and Phi 0 up to 0.2.
+    static double ReductionFactor(double lambdaBar, double alpha, double& phi);
+    // Lateral-torsional buckling, rolled/equivalent welded sections (6.57,
+    // 6.58): chi_LT, at most 1 and 1 / lambdaBar^2.
+    static double ReductionFactorLT(double lambdaBar, double alpha, double& phi);
+
+    // Section values the checks read, gathered once per design.
+    struct Section;
+    // One sample: its forces (after the turn of the section) and record.
+    struct Sample;
+
+protected:
+    CCalcEC3(const IQEC3MProp* input, CEC3MR1* result);
+
+    // Input checks; each returns false after it set its refusing status.
+    bool CheckInputValues();
+    bool CheckMomentCoefficients();
+    bool CheckGammaM();
+    bool CheckUnequalAngle(const IQCrossSection& cs);
+    bool CheckSectionValues(const IQCrossSection& cs);
+    bool CheckYieldStrength(IQMember& member);
+    bool CheckSameSections(IQMember& member);
+    void TakeMaterial(IQMember& member, const IQCrossSection& cs);
+
+    // One sample with the situations its stability checks run for.
+    void DesignSample(IQMember& member, const Section& sec, double x, double n, double vz, double my,
+                      int situation, int sample, bool stability, bool group);
+    void Classify(const Section& sec, Sample& s);
+    void Resistance(const Section& sec, const Sample& s);
+    void Stability(const Section& sec, const Sample& s, int situation);
+    void Serviceability(IQMember& member);
+
+    const IQEC3MProp* m_input;
+    CEC3MR1* m_result;
+};
+
+// Design for a load-case group or superposition group from its envelope:
+// at every envelope sample the six force extremes with their simultaneous
+// values; the records name samples by their index in the envelope.
+class CCalcEC3Group : public CCalcEC3
+{
+public:
+    CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, const IQEC3MProp* input, CEC3MR1* result);
+};
