@@ -35,6 +35,24 @@ const char* RtfExceededColour(bool exceeded)
     return exceeded ? RtfRed : RtfGreen;
 }
 
+void RtfAppendUtilisation(CString& text, const char* style, double utilisation)
+{
+    text += style;
+    text += RtfVerdictColour(utilisation);
+    RtfAppendNumber(text, "%.3f", utilisation);
+    if (UtilisationExceeded(utilisation))
+        text += "  >  1.0";
+    else
+    {
+        text += "  ";
+        text += RtfFontSymbol;
+        text += RtfSymbolLessEqual;
+        text += style;
+        text += "  1.0";
+    }
+    text += RtfBlack;
+}
+
 void RtfAppendRowLabel(CString& text, const char* style, const char* label)
 {
     text += RtfTab;

@@ -49,6 +49,16 @@ const char* RtfExceededColour(bool exceeded);
 // The comparison with the limit that follows a utilisation.
 inline constexpr char RtfAboveOne[] = " > 1.0 ";
 inline constexpr char RtfUpToOne[] = " < 1.0 ";
+// The verdict of one check as it ends a check line: `style`, the colour of
+// the verdict, `utilisation` in "%.3f", then "  >  1.0" when exceeded or
+// "  ", the Symbol font's less-or-equal sign, `style` again and "  1.0" when
+// kept, and black.
+void RtfAppendUtilisation(CString& text, const char* style, double utilisation);
+// The less-or-equal sign of the Symbol font (character 0xA3, in its UTF-8
+// form; a saved file holds it as \'a3).
+inline constexpr char RtfSymbolLessEqual[] = "\xC2\xA3";
+// The square-root sign of the Symbol font (character 0xD6).
+inline constexpr char RtfSymbolRoot[] = "\xC3\x96";
 
 // --- labelled value rows -------------------------------------------------------
 

@@ -26,6 +26,20 @@ void RtfAppendParagraph(CString& text, std::initializer_list<int> tabStopsTwips)
     }
 }
 
+void RtfAppendSub(CString& text, const char* piece)
+{
+    text += RtfSub;
+    text += piece;
+    text += RtfNoSuperSub;
+}
+
+void RtfAppendSuper(CString& text, const char* piece)
+{
+    text += RtfSuper;
+    text += piece;
+    text += RtfNoSuperSub;
+}
+
 CString RtfEscape(const CString& raw)
 {
     std::string out;

@@ -56,6 +56,20 @@ inline constexpr const char RtfArialSmallBold[] = "\\f0 \\fs18\\b ";
 inline constexpr const char RtfArialSmall[] = "\\f0 \\fs18\\b0 ";
 inline constexpr const char RtfSymbol[] = "\\f1 \\fs20\\b0 ";
 inline constexpr const char RtfSymbolBold[] = "\\f1 \\fs20\\b ";
+inline constexpr const char RtfPlain[] = "\\plain ";
+// A right-aligned and a decimal-aligned tab stop (followed by the position).
+inline constexpr const char RtfTqrTx[] = "\\tqr\\tx";
+inline constexpr const char RtfTqdecTx[] = "\\tqdec\\tx";
+inline constexpr const char RtfItalic[] = "\\i ";
+inline constexpr const char RtfItalicOff[] = "\\i0 ";
+// The product dot.
+inline constexpr const char RtfBullet[] = "\\bullet ";
+inline constexpr const char RtfArial[] = "\\f0 \\fs20\\b0 ";
+inline constexpr const char RtfCourierItalic[] = "\\f3 \\fs20\\i ";
+
+// An index or an exponent: RtfSub (RtfSuper), `piece`, RtfNoSuperSub.
+void RtfAppendSub(CString& text, const char* piece);
+void RtfAppendSuper(CString& text, const char* piece);
 
 // A paragraph start: RtfPard, then RtfTx and the position in twips for each
 // stop from left to right.

@@ -42,6 +42,29 @@ TEST(ProtocolVerdict, KeptUpToOneExceededAboveAndForNoNumber)
     EXPECT_FALSE(AnyUtilisationExceeded({}));
 }
 
+TEST(ProtocolVerdict, UtilisationEndsACheckLineWithItsLimit)
+{
+    struct Case
+    {
+        double u;
+        const char* expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {0.8486, "\\f0 \\fs18\\b \\cf2 0.849  \\f1 \xC2\xA3\\f0 \\fs18\\b   1.0\\cf0 "},
+        {1.0, "\\f0 \\fs18\\b \\cf2 1.000  \\f1 \xC2\xA3\\f0 \\fs18\\b   1.0\\cf0 "},
+        // Just above the limit: red, although it reads 1.000.
+        {1.0000001, "\\f0 \\fs18\\b \\cf1 1.000  >  1.0\\cf0 "},
+        {nan, "\\f0 \\fs18\\b \\cf1 nan  >  1.0\\cf0 "},
+    };
+    for (const Case& c : cases)
+    {
+        CString text("kept %s ");
+        RtfAppendUtilisation(text, RtfArialSmallBold, c.u);
+        EXPECT_EQ(text, CString("kept %s ") + c.expected) << c.u;
+    }
+}
+
 TEST(ProtocolValueRow, LabelSymbolValueAndUnitAtTabStops)
 {
     CString text("kept % text ");

@@ -71,6 +71,15 @@ TEST(RtfText, UnitsWriteTheirPowerAsSuperscript)
     EXPECT_EQ(text, CString("kN/cm\\super 2\\nosupersub "));
 }
 
+TEST(RtfText, IndicesAndExponentsCloseTheirShift)
+{
+    CString text("M");
+    RtfAppendSub(text, "y,c,Rd");
+    text += "/W";
+    RtfAppendSuper(text, "2");
+    EXPECT_EQ(text, CString("M\\sub y,c,Rd\\nosupersub /W\\super 2\\nosupersub "));
+}
+
 TEST(RtfText, Round3RoundsHalvesUpwards)
 {
     EXPECT_DOUBLE_EQ(Round3(0.1234), 0.123);
