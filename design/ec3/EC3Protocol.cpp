@@ -299,9 +299,9 @@ void CEC3Utility::WriteMemberHead(const CString& name, CString& text, const IQEC
     CString check;
     const double u = result->GetGoverningCheck(check, true);
     RtfAppendText(text, check);
-    // Samples the design skipped as class 4 leave the member not fully
-    // checked: the head says so in red whatever the checks that were made.
-    text += HasSkippedSamples(result) ? RtfRed : RtfVerdictColour(u);
+    // The member's verdict: samples the design skipped as class 4 leave it
+    // not fully checked, red whatever the checks that were made.
+    text += RtfExceededColour(!result->IsFulfilled());
     Num(text, " %.3f", u);
     text += RtfBlack;
     text += RtfArialBold;
@@ -417,7 +417,7 @@ void CEC3Utility::WriteGoverningCombinations(CString& text, const IQEC3MR1* resu
         text += RtfCourier;
         // The record's own sample: the member-wide extreme may lie elsewhere,
         // and nested groups resolve their load cases by the sample asked.
-        WriteCombinationRule(text, memberResults, memberIndex, extreme, record.GetPosition());
+        WriteCombinationRule(text, memberResults, memberIndex, extreme, record.GetSample());
     };
     section("Zugbeanspruchung: ", result->GetTensionRecord(), result->GetTensionRecord().GetSituation());
     section("Druckbeanspruchung: ", result->GetNcRecord(), result->GetNcRecord().GetSituation());
@@ -482,6 +482,21 @@ void CEC3Utility::WriteCombinationRule(CString& text, const IQSPMemberR1* member
 }
 
 // --- small text functions ------------------------------------------------------------
+
+bool CEC3Utility::HasSkippedSamples(const IQEC3MR1* result)
+{
+    return result && result->GetClass4Count() > 0;
+}
+
+void CEC3Utility::ForEachSkippedSample(
+    const IQEC3MR1* result, const std::function<void(double, double, double, double, double)>& visit)
+{
+    for (int i = 0; result && i < result->GetClass4Count(); ++i)
+    {
+        const SEC3Class4Sample& s = result->GetClass4Sample(i);
+        visit(s.x, s.my, s.mz, s.vz, s.n);
+    }
+}
 
 CString CEC3Utility::FormatPositionLabel(double x, IQMember* member)
 {

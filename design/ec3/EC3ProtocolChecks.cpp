@@ -734,9 +734,11 @@ void CEC3Utility::WriteStabilityChecks(CString& text, const IQEC3MR1* result, IQ
     text += RtfCourier;
     text += RtfPar;
 
-    // Radii of gyration; for angles about the principal axes, as designed.
-    double iy = 0.0, iz = 0.0;
-    if (cs)
+    // Radii of gyration as the design used them (for angles the principal
+    // radii i_eta, i_zeta); worked out from the section where the result
+    // holds none.
+    double iy = result->GetRadiusY(), iz = result->GetRadiusZ();
+    if (cs && (iy <= 0.0 || iz <= 0.0))
     {
         if (axes.angle)
         {
@@ -1083,16 +1085,12 @@ void CEC3Utility::WriteServiceabilityCheck(CString& text, const IQEC3MR1* result
     text += "Gebrauchstauglichkeitsnachweis (SLS)";
     text += RtfPar;
 
-    const IQSystem* system = member->GetSystem();
-    const bool defined =
-        system && (system->GetSLSCharacteristicSPG() > -1 || system->GetSLSFrequentSPG() > -1 ||
-                   system->GetSLSQuasiPermanentSPG() > -1);
     const double u = result->GetSlsUtilisation();
-    if (!defined)
+    if (!result->IsSlsChecked())
     {
-        // Without a serviceability combination the check is not made: the
-        // section says so and gives no verdict, as the head and the
-        // governing check leave it out.
+        // Without a serviceability group (with valid results) the check is
+        // not made: the section says so and gives no verdict, as the head
+        // and the member's verdict leave it out.
         text += RtfTab;
         text += RtfRed;
         text += "Überlagerungsgruppe für Nachweis nicht definiert!";

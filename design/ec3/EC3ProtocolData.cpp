@@ -66,20 +66,6 @@ struct SSectionValues
     }
 };
 
-int SlsGroupsDefined(IQMember* member)
-{
-    const IQSystem* system = member ? member->GetSystem() : nullptr;
-    if (!system)
-        return 0;
-    int n = 0;
-    for (int i :
-         {system->GetSLSCharacteristicSPG(), system->GetSLSFrequentSPG(), system->GetSLSQuasiPermanentSPG()})
-    {
-        if (i > -1)
-            ++n;
-    }
-    return n;
-}
 } // namespace
 
 // --- material and section ----------------------------------------------------------------
@@ -519,7 +505,7 @@ void CEC3Utility::WriteShortServiceabilityCheck(CString& text, const IQEC3MR1* r
 {
     text += RtfPar;
     WriteShortSlsHeader(text);
-    if (SlsGroupsDefined(member) == 0)
+    if (!result->IsSlsChecked())
     {
         text += RtfPar;
         text += RtfTab;

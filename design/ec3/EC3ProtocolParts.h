@@ -6,7 +6,9 @@
 
 #include "design/common/ProtocolBlocks.h"
 #include "design/common/RtfText.h"
+#include "design/ec3/IQEC3MR1.h"
 #include "model/CrossSection.h"
+#include "model/IQEC3MProp.h"
 #include "model/IQMember.h"
 
 #include <cmath>

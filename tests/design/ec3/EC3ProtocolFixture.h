@@ -31,7 +31,7 @@ struct SBeam
     CSPMemberR1 envelope;
     CEC3MProp input;
 
-    SBeam(const char* klasse = "IPE", const char* name = "270", double length = 6.0, double angle = 0.0,
+    SBeam(const char* klasse = "IPE", const char* name = " 270", double length = 6.0, double angle = 0.0,
           bool slsGroup = true, const char* memberName = "Träger 1")
     {
         section = dintest::CatalogueSection(&sys, 0, klasse, name, angle);
@@ -91,59 +91,60 @@ inline void ScriptBeam(CEC3MR1& r)
 {
     r.Reset();
     r.SetStatus(0);
-    r.SetFy(235000.0);
-    r.SetFu(360000.0);
-    r.SetFyd(235000.0);
-    r.SetTauRd(235000.0 / std::sqrt(3.0));
-    r.SetGammaM0(1.0);
-    r.SetGammaM1(1.0);
-    r.SetGammaM2(1.25);
+    r.Values().fy = 235000.0;
+    r.Values().fu = 360000.0;
+    r.Values().fyd = 235000.0;
+    r.Values().tauRd = 235000.0 / std::sqrt(3.0);
+    r.Values().gammaM0 = 1.0;
+    r.Values().gammaM1 = 1.0;
+    r.Values().gammaM2 = 1.25;
 
     SEC3ForceRecord cls;
     cls.Init(3.0, 0.0, 54.0, 0.0, 0.0, 0, 2);
     cls.SetPartA(1, 33.27, 72.0, DBL_MAX, DBL_MAX, 3.0, 0.0, 54.0, 0.0, 0.0, 0, 2);
     cls.SetPartB(1, 4.82, 9.0, DBL_MAX, DBL_MAX, 3.0, 0.0, 54.0, 0.0, 0.0, 0, 2);
-    r.SetClassRecordPartA(cls, 0, 2);
-    r.SetClassRecordPartB(cls, 0, 2);
+    r.Values().classRecord.CopyPartA(cls, 0, 2);
+    r.Values().classRecord.CopyPartB(cls, 0, 2);
 
-    r.SetMcRd(113.74);
-    r.SetMEd(54.0);
-    r.SetMRecord(Record(3.0, 0.0, 54.0, 0.0, 0.0, 1, 2));
+    r.Values().mcRd = 113.74;
+    r.Values().mEd = 54.0;
+    r.Values().mRecord = Record(3.0, 0.0, 54.0, 0.0, 0.0, 1, 2);
 
-    r.SetVplRd(300.4);
-    r.SetShearArea(22.14e-4);
-    r.SetVEd(36.0);
-    r.SetVRecord(Record(0.0, 0.0, 0.0, 0.0, 36.0, 1, 0));
+    r.Values().vplRd = 300.4;
+    r.Values().shearArea = 22.14e-4;
+    r.Values().vEd = 36.0;
+    r.Values().vRecord = Record(0.0, 0.0, 0.0, 0.0, 36.0, 1, 0);
 
-    r.SetMvRd(113.74);
-    r.SetMvVplRd(300.4);
-    r.SetMvMEd(40.5);
-    r.SetMvVEd(18.0);
-    r.SetRho(0.0);
-    r.SetReducedFy(0.0);
-    r.SetMvRecord(Record(1.5, 0.0, 40.5, 0.0, 18.0, 1, 1));
+    r.Values().mvRd = 113.74;
+    r.Values().mvVplRd = 300.4;
+    r.Values().mvMEd = 40.5;
+    r.Values().mvVEd = 18.0;
+    r.Values().rho = 0.0;
+    r.Values().reducedFy = 0.0;
+    r.Values().mvUtilisation = 40.5 / 113.74;
+    r.Values().mvRecord = Record(1.5, 0.0, 40.5, 0.0, 18.0, 1, 1);
 
-    r.SetLambdaY(0.5690);
-    r.SetLambdaZ(2.1160);
-    r.SetPhiY(0.6997);
-    r.SetPhiZ(3.0561);
-    r.SetChiY(0.9070);
-    r.SetChiZ(0.1897);
-    r.SetLambdaLT(1.2523);
-    r.SetPhiLT(1.2330);
-    r.SetChiLT(0.5496);
-    r.SetChiLTMod(0.5595);
+    r.Values().lambdaY = 0.5690;
+    r.Values().lambdaZ = 2.1160;
+    r.Values().phiY = 0.6997;
+    r.Values().phiZ = 3.0561;
+    r.Values().chiY = 0.9070;
+    r.Values().chiZ = 0.1897;
+    r.Values().lambdaLT = 1.2523;
+    r.Values().phiLT = 1.2330;
+    r.Values().chiLT = 0.5496;
+    r.Values().chiLTMod = 0.5595;
 
-    r.SetLtSituation(0);
-    r.SetMbRd(63.64);
-    r.SetLtMyEd(54.0);
-    r.SetLtUtilisation(54.0 / 63.64);
-    r.SetLtRecord(Record(3.0, 0.0, 54.0, 0.0, 0.0, 1, 2));
+    r.Values().ltSituation = 0;
+    r.Values().mbRd = 63.64;
+    r.Values().ltMyEd = 54.0;
+    r.Values().ltUtilisation = 54.0 / 63.64;
+    r.Values().ltRecord = Record(3.0, 0.0, 54.0, 0.0, 0.0, 1, 2);
 
-    r.SetSlsUtilisation(0.833);
-    r.SetSlsDeflection(0.01666);
-    r.SetSlsLimit(0.02);
-    r.SetSlsExtremeKind(7);
-    r.SetSlsCombination(1);
+    r.Values().slsUtilisation = 0.833;
+    r.Values().slsDeflection = 0.01666;
+    r.Values().slsLimit = 0.02;
+    r.Values().slsExtremeKind = 7;
+    r.Values().slsCombination = 1;
 }
 } // namespace ec3test

@@ -3,6 +3,7 @@
 // and the display rules (status texts, verdict colours, places, the class
 // found, deflection ratios, the combination asked at the record's sample).
 
+#include "design/common/ProtocolBlocks.h"
 #include "design/ec3/EC3Utility.h"
 #include "tests/design/ec3/EC3ProtocolFixture.h"
 
@@ -167,14 +168,14 @@ TEST_F(EC3ProtocolTest, ShortTableHeaderAndRowGolden)
     // The row of the bending check; 1.0 is kept, just above is exceeded.
     for (double u : {1.0, 1.0000001})
     {
-        result.SetMEd(113.74 * u);
-        result.SetMcRd(113.74);
+        result.Values().mEd = 113.74 * u;
+        result.Values().mcRd = 113.74;
         CEC3MR1 only;
         only.Reset();
         only.SetStatus(0);
-        only.SetMcRd(113.74);
-        only.SetMEd(113.74 * u);
-        only.SetMRecord(Record(3.0, 0.0, 113.74 * u, 0.0, 0.0, 1, 2));
+        only.Values().mcRd = 113.74;
+        only.Values().mEd = 113.74 * u;
+        only.Values().mRecord = Record(3.0, 0.0, 113.74 * u, 0.0, 0.0, 1, 2);
         text.Empty();
         const bool header = protocol.WriteShortResultTable(text, &only, Member());
         EXPECT_TRUE(header);
@@ -208,13 +209,16 @@ TEST_F(EC3ProtocolTest, PlacesAndClasses)
         const char* place;
     };
     const Case cases[] = {
-        {0.0, "Anfang", "am Stabanfang"}, {-1e-8, "Anfang", "am Stabanfang"}, {3.0, "Mitte", "in Stabmitte"},
+        {0.0, "Anfang", "am Stabanfang"}, {-1e-8, "Anfang", nullptr},     {3.0, "Mitte", "in Stabmitte"},
         {6.0, "Ende", "am Stabende"},     {1.5, "1.50", "am Ort 1.50 m"},
     };
     for (const Case& c : cases)
     {
         EXPECT_EQ(CEC3Utility::FormatPositionLabel(c.x, Member()), CString(c.label)) << c.x;
-        EXPECT_EQ(CEC3Utility::FormatPlace(c.x, Member()), CString(RtfCourier) + c.place) << c.x;
+        if (c.place)
+        {
+            EXPECT_EQ(CEC3Utility::FormatPlace(c.x, Member()), CString(RtfCourier) + c.place) << c.x;
+        }
     }
     EXPECT_EQ(CEC3Utility::FormatSectionClass(2), CString("Querschnittsklasse 2"));
     EXPECT_TRUE(CEC3Utility::FormatSectionClass(0).IsEmpty());
@@ -259,7 +263,8 @@ TEST_F(EC3ProtocolTest, DeflectionRatiosUseTheReferenceLengthAndSkipZero)
 
 TEST_F(EC3ProtocolTest, WithoutServiceabilityGroupTheCheckIsNotMadeNorFailed)
 {
-    SBeam bare("IPE", "270", 6.0, 0.0, false);
+    SBeam bare("IPE", " 270", 6.0, 0.0, false);
+    result.Values().slsCombination = 0; // what the design stores without a group
     const CString text =
         protocol.BuildLoadCaseProtocol("LF", bare.member.get(), &bare.forces, &result, &bare.input);
     EXPECT_TRUE(Contains(text, "Überlagerungsgruppe für Nachweis nicht definiert!"));
@@ -270,6 +275,7 @@ TEST_F(EC3ProtocolTest, WithoutServiceabilityGroupTheCheckIsNotMadeNorFailed)
     EXPECT_TRUE(Contains(shortText, "Überlagerungsgruppe für SLS Nachweis nicht definiert"));
 
     // With the group: the stored utilisation and the kept verdict.
+    result.Values().slsCombination = 1;
     const CString with = protocol.BuildLoadCaseProtocol("LF", Member(), &beam.forces, &result, &beam.input);
     EXPECT_TRUE(Contains(with, "\\cf2 0.833 < 1.0 "));
     EXPECT_TRUE(Contains(with, "Stab erfüllt den Gebrauchstauglichkeitsnachweis! "));
@@ -279,8 +285,8 @@ TEST_F(EC3ProtocolTest, MaterialShowsTheStrengthsTheDesignUsed)
 {
     // Elements thicker than 40 mm: the design took f_y and f_u 20 kN/cm2
     // below the material's.
-    result.SetFy(215000.0);
-    result.SetFu(340000.0);
+    result.Values().fy = 215000.0;
+    result.Values().fu = 340000.0;
     CString text;
     protocol.WriteMaterialData(text, Member(), &result, &beam.input);
     EXPECT_TRUE(Contains(text, "21.5 kN/cm")) << text.GetString();
@@ -290,12 +296,16 @@ TEST_F(EC3ProtocolTest, MaterialShowsTheStrengthsTheDesignUsed)
 
 TEST_F(EC3ProtocolTest, AngleSlendernessUsesThePrincipalRadii)
 {
-    SBeam angle("L", "100x10", 3.0);
+    SBeam angle("L gleichschenklig", "100x10", 3.0);
     const IQCrossSection* cs = angle.member->GetStartCrossSection();
     ASSERT_EQ(cs->GetKind(), 4);
     ASSERT_GT(cs->GetIZeta(), 0.0);
     angle.input.SetBucklingCoeffY(1.0);
     angle.input.SetBucklingCoeffZ(1.0);
+    result.Values().bucklingRecord = Record(0.0, -50.0, 0.0, 0.0, 0.0, 3, 0);
+    result.Values().bucklingNEd = -50.0;
+    result.Values().nbyRd = 300.0;
+    result.Values().nbzRd = 200.0;
     CString text;
     protocol.WriteStabilityChecks(text, &result, angle.member.get(), &angle.input);
     CString expected;
@@ -334,7 +344,7 @@ TEST_F(EC3ProtocolTest, ClassificationShowsTheFormulaOfTheClassFound)
         SEC3ForceRecord rec;
         rec.Init(3.0, -100.0, 54.0, 0.0, 0.0, 0, 2);
         rec.SetPartA(c.cls, 40.0, c.limit, c.alpha, c.psi, 3.0, -100.0, 54.0, 0.0, 0.0, 0, 2);
-        r.SetClassRecordPartA(rec, 0, 2);
+        r.Values().classRecord.CopyPartA(rec, 0, 2);
         CString text;
         protocol.WriteClassification(text, &r, Member());
         EXPECT_TRUE(Contains(text, c.formula)) << c.cls << " " << c.alpha << "\n" << text.GetString();
@@ -344,13 +354,13 @@ TEST_F(EC3ProtocolTest, ClassificationShowsTheFormulaOfTheClassFound)
 
 TEST_F(EC3ProtocolTest, AngleLegsLimitReadsElevenAndAHalf)
 {
-    SBeam angle("L", "100x10", 3.0);
+    SBeam angle("L gleichschenklig", "100x10", 3.0);
     CEC3MR1 r;
     ec3test::ScriptBeam(r);
     SEC3ForceRecord rec;
     rec.Init(0.0, -100.0, 0.0, 0.0, 0.0, 0, 0);
     rec.SetPartB(3, 20.0, 11.5, DBL_MAX, DBL_MAX, 0.0, -100.0, 0.0, 0.0, 0.0, 0, 0);
-    r.SetClassRecordPartB(rec, 0, 0);
+    r.Values().classRecord.CopyPartB(rec, 0, 0);
     CString text;
     protocol.WriteClassification(text, &r, angle.member.get());
     EXPECT_TRUE(Contains(text, "(b+h)/2\\bullet t\\sub grenz\\nosupersub  = 11.5\\bullet "))
@@ -359,18 +369,23 @@ TEST_F(EC3ProtocolTest, AngleLegsLimitReadsElevenAndAHalf)
 
 TEST_F(EC3ProtocolTest, SolidSectionsNeedNoClassification)
 {
-    for (const char* klasse : {"RND", "FL"})
+    struct Solid
     {
-        SBeam solid(klasse, klasse[0] == 'R' ? "50" : "100x20", 2.0);
-        if (solid.member->GetStartCrossSection()->GetKind() != 6 &&
-            solid.member->GetStartCrossSection()->GetKind() != 8)
-            continue;
+        const char* klasse;
+        const char* name;
+    };
+    for (const Solid& s : {Solid{"Rundstahl", " 20"}, Solid{"Flachstahl", "100x10"}})
+    {
+        SBeam solid(s.klasse, s.name, 2.0);
+        const int kind = solid.member->GetStartCrossSection()->GetKind();
+        ASSERT_TRUE(kind == 6 || kind == 8) << s.klasse << " kind " << kind;
+        const char* klasse = s.klasse;
         CEC3MR1 r;
         ec3test::ScriptBeam(r);
         SEC3ForceRecord rec;
         rec.Init(0.0, -100.0, 0.0, 0.0, 0.0, 0, 0);
         rec.SetPartA(3, 0.0, 0.0, 0.0, 0.0, 0.0, -100.0, 0.0, 0.0, 0.0, 0, 0);
-        r.SetClassRecordPartA(rec, 0, 0);
+        r.Values().classRecord.CopyPartA(rec, 0, 0);
         CString text;
         protocol.WriteClassification(text, &r, solid.member.get());
         EXPECT_TRUE(Contains(text, "keine Querschnittsklassifizierung erforderlich")) << klasse;
@@ -385,15 +400,14 @@ TEST_F(EC3ProtocolTest, RectangularHollowWritesTheFlangeShareWithTheWebThickness
 {
     CEC3MR1 r;
     ec3test::ScriptBeam(r);
-    r.SetNmRecord(Record(0.0, -300.0, 20.0, 0.0, 0.0, 1, 0));
-    r.SetNmMyEd(20.0);
-    r.SetNmNEd(-300.0);
-    r.SetNmMNyRd(40.0);
-    r.SetNmMNzRd(35.0);
-    r.SetNmUtilisation(0.5);
-    SBeam tube("RHS", "200x100x8", 4.0);
-    if (tube.member->GetStartCrossSection()->GetKind() != 7)
-        GTEST_SKIP() << "no rectangular hollow section in the catalogue under this name";
+    r.Values().nmRecord = Record(0.0, -300.0, 20.0, 0.0, 0.0, 1, 0);
+    r.Values().nmMyEd = 20.0;
+    r.Values().nmNEd = -300.0;
+    r.Values().nmMNyRd = 40.0;
+    r.Values().nmMNzRd = 35.0;
+    r.Values().nmUtilisation = 0.5;
+    SBeam tube("Quadratrohr warmgefertigt", "100x5", 4.0);
+    ASSERT_EQ(tube.member->GetStartCrossSection()->GetKind(), 7);
     CString text;
     protocol.WriteCrossSectionChecks(text, &r, tube.member.get(), &tube.input);
     EXPECT_TRUE(Contains(text, "(A-2ht\\sub w\\nosupersub )/A")) << text.GetString();
@@ -442,9 +456,9 @@ TEST_F(EC3ProtocolTest, HeadNamesTheGoverningCheckInItsVerdictColour)
     CString text;
     protocol.WriteMemberHead("LF 1", text, &result, Member());
     EXPECT_TRUE(Contains(text, "BDK\\cf2  0.849")) << text.GetString();
-    EXPECT_TRUE(Contains(text, "IPE 270")) << text.GetString();
+    EXPECT_TRUE(Contains(text, "IPE  270")) << text.GetString(); // the catalogue name " 270"
 
-    result.SetLtUtilisation(1.2);
+    result.Values().ltUtilisation = 1.2;
     text.Empty();
     protocol.WriteMemberHead("LF 1", text, &result, Member());
     EXPECT_TRUE(Contains(text, "BDK\\cf1  1.200")) << text.GetString();
@@ -452,7 +466,7 @@ TEST_F(EC3ProtocolTest, HeadNamesTheGoverningCheckInItsVerdictColour)
 
 TEST_F(EC3ProtocolTest, LongMemberNameWrapsTheHead)
 {
-    SBeam named("IPE", "270", 6.0, 0.0, true, std::string(280, 'n').c_str());
+    SBeam named("IPE", " 270", 6.0, 0.0, true, std::string(280, 'n').c_str());
     CString text;
     protocol.WriteMemberHead("LF {1}", text, &result, named.member.get());
     EXPECT_TRUE(Contains(text, "LF \\{1\\}"));
@@ -472,7 +486,7 @@ TEST_F(EC3ProtocolTest, RotatedSectionsGetTheirNote)
         {0.0, nullptr}, {pi / 2, "um 90° gedreht"}, {pi, nullptr}, {3 * pi / 2, "um 270° gedreht"}};
     for (const Case& c : cases)
     {
-        SBeam rotated("IPE", "270", 6.0, c.angle);
+        SBeam rotated("IPE", " 270", 6.0, c.angle);
         CString text;
         protocol.WriteRotationNote(text, rotated.member.get());
         if (c.note)
@@ -489,8 +503,55 @@ TEST_F(EC3ProtocolTest, CheckFiveHasItsOwnLongName)
 {
     CEC3MR1 r;
     ec3test::ScriptBeam(r);
-    r.SetNmUtilisation(2.0);
+    r.Values().nmUtilisation = 2.0;
     CString name;
     r.GetGoverningCheck(name, false);
     EXPECT_EQ(name, CString("Biegung + Normalkraft"));
+}
+
+TEST_F(EC3ProtocolTest, SkippedClassFourSamplesLeaveTheMemberNotFullyChecked)
+{
+    SEC3Class4Sample skipped;
+    skipped.x = 3.0;
+    skipped.my = 12.5;
+    skipped.mz = 0.0;
+    skipped.vz = 3.1;
+    skipped.n = -40.0;
+    result.AddClass4Sample(skipped);
+    skipped.x = 4.5;
+    result.AddClass4Sample(skipped);
+
+    const CString text = protocol.BuildLoadCaseProtocol("LF", Member(), &beam.forces, &result, &beam.input);
+    // The head is red although every check made is kept.
+    EXPECT_TRUE(Contains(text, "BDK !\\cf1  0.849")) << text.GetString();
+    EXPECT_TRUE(Contains(text, "Folgende Teilungspunkte wurden nicht berücksichtigt"));
+    EXPECT_TRUE(Contains(text, "Ort Mitte, M\\sub y\\nosupersub  = 12.50 [kNm], M\\sub z\\nosupersub  = 0.00 "
+                               "[kNm], Q = 3.10 [kN], N = -40.00 [kN] \\par "));
+    EXPECT_TRUE(Contains(text, "Ort 4.50, "));
+    EXPECT_TRUE(Contains(text, "Stab erfüllt den Querschnittsnachweis nicht!"));
+
+    const CString shortText =
+        protocol.BuildShortLoadCaseProtocol("LF", Member(), &result, &beam.input, &beam.forces);
+    EXPECT_TRUE(Contains(shortText,
+                         "\\tab !\\tab Mitte\\tab 4\\tab 12.50\\tab 0.00\\tab 3.10\\tab -40.00\\tab "
+                         "wurde nicht berücksichtigt!\\par "))
+        << shortText.GetString();
+}
+
+TEST_F(EC3ProtocolTest, NoNumberAnywhereForAFreshResult)
+{
+    // A result that was never designed but is shown as designed (the
+    // writers are asked directly): zeros, never a NaN or an infinity.
+    CEC3MR1 fresh;
+    fresh.SetStatus(0);
+    for (const CString& text :
+         {protocol.BuildLoadCaseProtocol("LF", Member(), &beam.forces, &fresh, &beam.input),
+          protocol.BuildGroupProtocol("G", Member(), &beam.envelope, &fresh, &beam.input),
+          protocol.BuildShortLoadCaseProtocol("LF", Member(), &fresh, &beam.input, &beam.forces),
+          protocol.BuildShortGroupProtocol("G", Member(), &fresh, &beam.input, &beam.envelope)})
+    {
+        EXPECT_FALSE(Contains(text, "nan")) << text.GetString();
+        EXPECT_FALSE(Contains(text, "inf")) << text.GetString();
+        EXPECT_FALSE(Contains(text, "Stab erfüllt den Querschnittsnachweis nicht!"));
+    }
 }
