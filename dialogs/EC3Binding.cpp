@@ -77,6 +77,17 @@ CEC3MProp* SEC3Binding::Input() const
     return dynamic_cast<CEC3MProp*>(input);
 }
 
+CEC3MProp* SEC3Binding::StoredInput() const
+{
+    if (loadCase)
+        return loadCase->GetEC3MPropObj(member);
+    if (lcGroup)
+        return lcGroup->GetEC3MPropObj(member);
+    if (spGroup)
+        return spGroup->GetEC3MPropObj(member);
+    return nullptr;
+}
+
 IQEC3MR1* SEC3Binding::Result() const
 {
     if (loadCase)

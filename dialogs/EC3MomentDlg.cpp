@@ -73,7 +73,7 @@ void CEC3MomentDlg::SetSPGroup(CSPGroup* group, int member)
 
 double CEC3MomentDlg::Stored(int block, int column) const
 {
-    const CEC3MProp* in = m_binding.Input();
+    const CEC3MProp* in = m_binding.StoredInput();
     const int s = kEC3MomentSituations[static_cast<std::size_t>(block)];
     switch (column)
     {
@@ -92,7 +92,7 @@ bool CEC3MomentDlg::StoreIfChanged(int block, int column)
     const double v = m_values[static_cast<std::size_t>(block)][static_cast<std::size_t>(column)];
     if (v == Stored(block, column))
         return false;
-    CEC3MProp* in = m_binding.Input();
+    CEC3MProp* in = m_binding.StoredInput();
     const int s = kEC3MomentSituations[static_cast<std::size_t>(block)];
     switch (column)
     {
@@ -247,15 +247,15 @@ void CEC3MomentDlg::OnCoefficient(int block, int column)
         return;
     if (!StoreIfChanged(block, column))
         return;
-    // Cmz is no My coefficient: the automatic generation stays as it is.
-    if (column == kCmz)
-        return;
     CoefficientEdited();
 }
 
 void CEC3MomentDlg::CoefficientEdited()
 {
-    m_binding.Input()->SetMomentCoeffAuto(false);
+    // Before the input is completed again, which would write the generated
+    // coefficients over the one just typed. A typed Cmz switches the
+    // generation off as well: the completion keeps no Cmz of its own else.
+    m_binding.StoredInput()->SetMomentCoeffAuto(false);
     Refresh();
 }
 
@@ -329,22 +329,23 @@ BOOL CEC3MomentDlg::OnKillActive()
         return FALSE;
     if (!m_binding.IsBound())
         return TRUE;
-    // Every value that differs is stored before anything is read again.
-    bool myChanged = false;
+    // Every value that differs is stored before the input is completed
+    // again.
+    bool changed = false;
     for (int block = 0; block < 4; ++block)
         for (int column = 0; column < kColumns; ++column)
         {
             if (CWnd* w = GetDlgItem(kEditIds[block][column]); w && !w->IsWindowEnabled())
                 continue;
-            if (StoreIfChanged(block, column) && column != kCmz)
-                myChanged = true;
+            if (StoreIfChanged(block, column))
+                changed = true;
         }
-    CEC3MProp* in = m_binding.Input();
+    CEC3MProp* in = m_binding.StoredInput();
     if (CWnd* w = GetDlgItem(IDC_PSI_Z); w && w->IsWindowEnabled() && m_dPsiZ != in->GetPsiZ())
         in->SetPsiZ(m_dPsiZ);
     if (CWnd* w = GetDlgItem(IDC_MS_Z); w && w->IsWindowEnabled() && m_dMsZ != in->GetMsZ())
         in->SetMsZ(m_dMsZ);
-    if (myChanged)
+    if (changed)
         in->SetMomentCoeffAuto(false);
     return TRUE;
 }

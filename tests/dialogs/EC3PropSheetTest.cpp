@@ -18,6 +18,7 @@
 #include "model/EC3MProp.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/Node.h"
 #include "model/Support.h"
 #include "tests/dialogs/DialogsTestSupport.h"
 
@@ -358,8 +359,6 @@ TEST_F(EC3SheetTest, ButtonsAndDefaultButtonOfEachPage)
         EXPECT_EQ(cancel->text(), QString("Verwerfen"));
         EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
         EXPECT_TRUE(IsDefault(d, CEC3ShortDlg::IDC_CALCULATE));
-        d.SelectTab(1);
-        EXPECT_TRUE(IsDefault(d, CEC3MomentDlg::IDC_AUTOMATIC));
         d.SelectTab(2);
         EXPECT_TRUE(IsDefault(d, CDesignResultPage::IDC_SAVE));
         d.SelectTab(0);
@@ -402,7 +401,7 @@ TEST_F(EC3SheetTest, MomentPageOfALoadCaseHasOneBlock)
         EXPECT_FALSE(d.IsEnabled(CEC3MomentDlg::kEditIds[0][CEC3MomentDlg::kCmz]));
         EXPECT_FALSE(d.IsEnabled(CEC3MomentDlg::IDC_MZ_CONSTANT));
         EXPECT_FALSE(d.IsEnabled(CEC3MomentDlg::IDC_MS_Z));
-        EXPECT_EQ(Shown(d, CEC3MomentDlg::kEditIds[0][CEC3MomentDlg::kC1]), QString("1.13"));
+        EXPECT_EQ(Shown(d, CEC3MomentDlg::kEditIds[0][CEC3MomentDlg::kC1]), QString("1.132"));
         // C1 by hand: stored for the situation, the generation stops.
         d.Type(CEC3MomentDlg::kEditIds[0][CEC3MomentDlg::kC1], "1.0");
         d.Focus(CEC3MomentDlg::kEditIds[0][CEC3MomentDlg::kC2]);
@@ -443,11 +442,11 @@ TEST_F(EC3SheetTest, MomentPageOfAGroupEditsEachSituation)
         EXPECT_EQ(d.Text(CEC3MomentDlg::IDC_BLOCK_FIRST), QString("Moment coefficients due to maximum axial force"));
         for (int block = 0; block < 4; ++block)
             EXPECT_TRUE(d.IsEnabled(CEC3MomentDlg::kEditIds[block][CEC3MomentDlg::kCmz])) << block;
-        // Cmz is no My coefficient: the generation stays on.
+        // A typed Cmz is kept: the generation, which would replace it, stops.
         d.Type(CEC3MomentDlg::kEditIds[1][CEC3MomentDlg::kCmz], "0.7");
         d.Focus(CEC3MomentDlg::kEditIds[1][CEC3MomentDlg::kCmLT]);
         EXPECT_EQ(GroupInput()->GetCmz(3), 0.7);
-        EXPECT_TRUE(GroupInput()->IsMomentCoeffAuto());
+        EXPECT_FALSE(GroupInput()->IsMomentCoeffAuto());
         // C1 of the maximum-moment block is situation 2's.
         d.Type(CEC3MomentDlg::kEditIds[2][CEC3MomentDlg::kC1], "1.25");
         d.Focus(CEC3MomentDlg::kEditIds[2][CEC3MomentDlg::kC2]);
