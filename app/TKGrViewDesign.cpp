@@ -5,6 +5,7 @@
 
 #include "app/ViewManager.h"
 #include "dialogs/Din18800PropSheet.h"
+#include "dialogs/EC3PropSheet.h"
 #include "dialogs/OENB4200PropSheet.h"
 #include "dialogs/OENB4100PropSheet.h"
 #include "document/TKDoc.h"
@@ -35,6 +36,7 @@ enum EDesignStandard
     kStandardB4300 = 5,
     kStandardB4700 = 6
 };
+
 } // namespace
 
 int CTKGrView::DesignStandardOf(const CString& normClass, const CString& normName)
@@ -70,7 +72,8 @@ void CTKGrView::DesignMember(int member)
         AfxMessageBox(IDS_DESIGN_NOT_POSSIBLE, MB_OK);
         return;
     }
-    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardB4700 && code != kStandardB4100)
+    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardB4700 && code != kStandardB4100 &&
+        code != kStandardEC3)
     {
         // The sheets of the other standards are not part of the program yet.
         AfxMessageBox(IDS_DESIGN_NO_SHEET, MB_OK);
@@ -79,6 +82,7 @@ void CTKGrView::DesignMember(int member)
     const char* literal = code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
                           : code == kStandardB4300  ? "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab "
                           : code == kStandardB4100  ? "Bemessung nach \xc3\x96Norm B4100 f\xc3\xbcr Stab "
+                          : code == kStandardEC3    ? "Bemessung nach Eurocode 3 f\xc3\xbcr Stab "
                                                     : "Bemessung nach \xc3\x96Norm B4700 f\xc3\xbcr Stab ";
     const CString caption = CString(literal) + m->GetName();
 
@@ -148,6 +152,11 @@ void CTKGrView::DesignMember(int member)
         }
         m_pDocument->BeginEdit();
         result = sheet.DoModal();
+    }
+    else if (code == kStandardEC3)
+    {
+        CEC3PropSheet sheet(caption, nullptr, 0);
+        result = run(sheet);
     }
     else
     {

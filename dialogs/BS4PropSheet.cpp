@@ -2,6 +2,7 @@
 
 #include "design/oenb4100/BS4Protocol.h"
 #include "dialogs/ProtocolRichEdit.h"
+#include "dialogs/SectionPictures.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
@@ -278,7 +279,7 @@ void CBS4ShortDlg::ShowSectionPicture()
     {
         CRect rc;
         picture->GetWindowRect(&rc);
-        picture->SetPixmap(DesignSectionPicture(cs->GetKind(), cs->GetAngle(), std::min(rc.Width(), rc.Height())));
+        picture->SetPixmap(DrawDesignSectionPicture(cs->GetKind(), cs->GetAngle(), std::min(rc.Width(), rc.Height())));
     }
 }
 

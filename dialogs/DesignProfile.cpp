@@ -1,6 +1,7 @@
 #include "dialogs/DesignProfile.h"
 
 #include "database/TkDatabase.h"
+#include "database/TkDatabaseExc.h"
 #include "dialogs/SectionPictures.h"
 #include "dialogs/SectionValues.h"
 #include "loads/System.h"
@@ -31,23 +32,40 @@ std::vector<CString> ProfileGroupsOfKind(CTkDatabase& db, int kind)
 
 std::vector<SProfileEntry> ProfilesOfGroup(CTkDatabase& db, const CString& group, int kind)
 {
-    std::vector<SProfileEntry> names;
+    std::vector<CString> names;
     for (db.MoveFirstProfile(); !db.IsProfileEOF(); db.MoveNextProfile())
         if (db.GetProfileType(0) == kind && db.GetProfileClass(0) == group)
-            names.push_back({db.GetProfileName(0), 0, 0.0});
-    for (SProfileEntry& e : names)
+            names.push_back(db.GetProfileName(0));
+    return LookUpProfiles(db, group, names);
+}
+
+std::vector<SProfileEntry> LookUpProfiles(CTkDatabase& db, const CString& group, const std::vector<CString>& names)
+{
+    std::vector<SProfileEntry> entries;
+    entries.reserve(names.size());
+    for (const CString& name : names)
     {
-        e.id = db.FindProfile(group.GetString(), e.name.GetString());
+        SProfileEntry e{name, 0, 0.0};
+        try
+        {
+            e.id = db.FindProfile(group.GetString(), name.GetString());
+        }
+        catch (const CTkDatabaseExc&)
+        {
+            entries.push_back(e);
+            continue;
+        }
         try
         {
             e.area = db.GetProfileValue(e.id, "A");
         }
-        catch (...)
+        catch (const CTkDatabaseExc&)
         {
             e.area = 0.0;
         }
+        entries.push_back(e);
     }
-    return names;
+    return entries;
 }
 
 bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSectionRecord& record)
@@ -161,28 +179,6 @@ int StepToAdequate(int count, int current, const SProfileTrial& now, const Profi
         }
     }
     return kept;
-}
-
-QPixmap DesignSectionPicture(int kind, double angle, int side)
-{
-    side = std::max(1, side);
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    int quarter = -1;
-    for (int q = 0; q < 4; ++q)
-        if (std::fabs(angle - q * std::numbers::pi / 2) <= 2.220446049250313e-16)
-            quarter = q;
-    // Round shapes look the same at every angle.
-    const bool round = kind == 5 || kind == 6;
-    const bool known = kind >= 0 && kind <= 8;
-    if (quarter < 0 && !round && known)
-        return pixmap;
-    QPixmap shape = DrawSectionDimensionPicture(known ? kind : 9, QSize(side, side));
-    if (quarter > 0 && !round && known)
-        shape = shape.transformed(QTransform().rotate(90.0 * quarter));
-    QPainter painter(&pixmap);
-    painter.drawPixmap(0, 0, shape.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return pixmap;
 }
 
 void FillProfileGroupBox(CComboBox& groups, CTkDatabase& db, int kind, CString& group)

@@ -27,6 +27,10 @@ struct SProfileEntry
 };
 // The profiles of `group` and `kind`, in catalogue order, with their areas.
 std::vector<SProfileEntry> ProfilesOfGroup(CTkDatabase& db, const CString& group, int kind);
+// The profiles `names` of `group` with their ids and areas, in the order of
+// `names`. A profile the catalogue cannot find or read gets id 0, which no
+// profile has, so that a search passes over it; one without "A" gets area 0.
+std::vector<SProfileEntry> LookUpProfiles(CTkDatabase& db, const CString& group, const std::vector<CString>& names);
 
 // Catalogue profile `id` as a section record of `kind` turned by `angle`, in
 // the model's units. False (the record untouched) when the profile lacks
@@ -54,13 +58,6 @@ void FillProfileNameBox(CComboBox& names, const CComboBox& groups, CTkDatabase& 
 // empty list.
 bool StepComboSelection(CComboBox& box, int delta);
 
-// The picture of a member's start section on a design sheet, `side` pixels
-// square: the outline of `kind` turned by `angle` (radians) when that is a
-// quarter turn within 2^-52 (round kinds at any angle), a question mark for
-// an unknown kind, and nothing (transparent) otherwise.
-class QPixmap;
-QPixmap DesignSectionPicture(int kind, double angle, int side);
-
 // --- "Opt" ---------------------------------------------------------------------
 
 // What a design made of one profile tried.
@@ -69,10 +66,13 @@ struct SProfileTrial
     bool applied = false; // false: the profile could not be applied
     int status = -1;      // the design's status; 0 when it ran
     double utilisation = 0.0;
+    // False when the design left parts of the member unchecked: such a
+    // profile is not adequate whatever its utilisation.
+    bool complete = true;
 
     // A design that did not run has no utilisation and never counts as
     // adequate; a check is fulfilled up to 1.0.
-    bool Adequate() const { return applied && status == 0 && utilisation < 1.0000000000000002; }
+    bool Adequate() const { return applied && status == 0 && complete && utilisation < 1.0000000000000002; }
 };
 // Applies profile `index` of the list, designs the member and tells the outcome.
 using ProfileTrialFn = std::function<SProfileTrial(int index)>;

@@ -25,9 +25,9 @@ BOOL CDesignPropSheet::OnInitDialog()
 {
     CPropertySheet::OnInitDialog();
     if (CWnd* ok = GetDlgItem(IDOK))
-        ok->SetWindowText(LoadResString(IDS_DESIGN_ACCEPT));
+        ok->SetWindowText(LoadResString(AcceptText()));
     if (CWnd* cancel = GetDlgItem(IDCANCEL))
-        cancel->SetWindowText(LoadResString(IDS_DESIGN_DISCARD));
+        cancel->SetWindowText(LoadResString(DiscardText()));
     PageActivated();
     return TRUE;
 }

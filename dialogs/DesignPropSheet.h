@@ -41,6 +41,9 @@ public:
 protected:
     virtual bool HasResults() const = 0;
     virtual UINT NoResultsMessage() const = 0;
+    // The texts of the OK and Cancel buttons.
+    virtual UINT AcceptText() const { return IDS_DESIGN_ACCEPT; }
+    virtual UINT DiscardText() const { return IDS_DESIGN_DISCARD; }
 };
 
 // The page of the long protocol: by default template 277 with the rich edit

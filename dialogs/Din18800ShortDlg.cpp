@@ -17,13 +17,9 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/NumberEntry.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QTransform>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace
@@ -355,26 +351,11 @@ void CDin18800ShortDlg::ShowSectionPicture()
 {
     const CCrossSection* cs = m_binding.Member()->GetStartCrossSection();
     const int kind = cs->GetKind();
-    const double angle = cs->GetAngle();
-    int quarter = -1;
-    for (int q = 0; q < 4; ++q)
-        if (angle == q * std::numbers::pi / 2)
-            quarter = q;
     if (auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_PICTURE)))
     {
         CRect rc;
         picture->GetWindowRect(&rc);
-        const int side = std::max(1, std::min(rc.Width(), rc.Height()));
-        QPixmap pixmap = DesignSectionPicture(kind, angle, side);
-        if (kind == 0 && quarter == 0)
-        {
-            // The loading point's scale: z points downwards.
-            QPainter painter(&pixmap);
-            painter.setPen(Qt::black);
-            painter.drawText(QRect(side - 16, 0, 16, 16), Qt::AlignCenter, QStringLiteral("-"));
-            painter.drawText(QRect(side - 16, side - 16, 16, 16), Qt::AlignCenter, QStringLiteral("+"));
-        }
-        picture->SetPixmap(pixmap);
+        picture->SetPixmap(DrawDesignSectionPicture(kind, cs->GetAngle(), std::min(rc.Width(), rc.Height())));
     }
     const bool isI = kind == 0;
     if (CWnd* w = GetDlgItem(IDC_PROFILE_BOX))

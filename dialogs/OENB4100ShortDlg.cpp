@@ -2,6 +2,7 @@
 
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "design/oenb4100/OENB4100Protocol.h"
+#include "dialogs/SectionPictures.h"
 #include "dialogs/DesignPropSheet.h"
 #include "dialogs/Din18800ShortDlg.h"
 #include "dialogs/ProtocolRichEdit.h"
@@ -304,7 +305,7 @@ void COENB4100ShortDlg::ShowSectionPicture()
     {
         CRect rc;
         picture->GetWindowRect(&rc);
-        picture->SetPixmap(DesignSectionPicture(cs->GetKind(), cs->GetAngle(), std::min(rc.Width(), rc.Height())));
+        picture->SetPixmap(DrawDesignSectionPicture(cs->GetKind(), cs->GetAngle(), std::min(rc.Width(), rc.Height())));
     }
 }
 

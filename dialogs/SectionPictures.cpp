@@ -6,6 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -221,4 +226,32 @@ QPixmap DrawSectionDimensionPicture(int kind, QSize size)
         break;
     }
     return pm;
+}
+
+QPixmap DrawDesignSectionPicture(int kind, double angle, int side)
+{
+    side = std::max(1, side);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    int quarter = -1;
+    for (int q = 0; q < 4; ++q)
+        if (std::fabs(angle - q * std::numbers::pi / 2) <= 2.220446049250313e-16)
+            quarter = q;
+    // Round shapes look the same at every angle.
+    const bool round = kind == 5 || kind == 6;
+    const bool known = kind >= 0 && kind <= 8;
+    if (quarter < 0 && !round && known)
+        return pixmap;
+    QPixmap shape = DrawSectionDimensionPicture(known ? kind : 9, QSize(side, side));
+    if (quarter > 0 && !round && known)
+        shape = shape.transformed(QTransform().rotate(90.0 * quarter));
+    QPainter painter(&pixmap);
+    painter.drawPixmap(0, 0, shape.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (kind == 0 && quarter == 0)
+    {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(side - 16, 0, 16, 16), Qt::AlignCenter, QStringLiteral("-"));
+        painter.drawText(QRect(side - 16, side - 16, 16, 16), Qt::AlignCenter, QStringLiteral("+"));
+    }
+    return pixmap;
 }

@@ -68,6 +68,7 @@ struct SConcreteDrawing;
 class IQRubberBandSource;
 class IQDin18800MR1;
 class IQOENB4100MR1;
+class IQEC3MR1;
 class IQGDMemberR1;
 
 // out = the point at distance d from a towards b (d may exceed |b - a| or be
@@ -305,6 +306,7 @@ public:
     void DrawSuperpositionGroupDesign(CDC* dc, IQSPGroup* group);
     void DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* result);
     void DrawOENB4100Result(CDC* dc, IQMember* member, IQOENB4100MR1* result);
+    void DrawEC3Result(CDC* dc, IQMember* member, IQEC3MR1* result);
     void DrawLoadCaseStresses(CDC* dc, IQLoadCase* loadCase);
     void DrawLoadCaseGroupStresses(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupStresses(CDC* dc, IQSPGroup* group);
@@ -324,6 +326,9 @@ public:
     // The timber label: the governing check's short name and the
     // utilisation, the slenderness limit, or "!" for an undesigned member.
     static CString OENB4100Label(const IQOENB4100MR1& result);
+    // Eurocode 3: the design's own verdict (a member with samples it could
+    // not check fails); a member without internal forces fails as well.
+    static EDesignState EC3State(const IQEC3MR1& result);
 
 private:
     // What distinguishes the member diagrams of the three theories.

@@ -3,12 +3,13 @@
 // group, and the fibre stresses of the general stress analysis.
 //
 // The standard of a member comes from its material. The DIN 18800 /
-// ÖNORM B 4300 and the ÖNORM B 4100 results are drawn; members of the other
-// steel and timber standards keep the line the structure layer drew.
+// ÖNORM B 4300, the ÖNORM B 4100 and the Eurocode 3 results are drawn; members
+// of the other standards keep the line the structure layer drew.
 
 #include "draw/TKDraw2D.h"
 
 #include "design/din18800/IQDin18800MR1.h"
+#include "design/ec3/IQEC3MR1.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "draw/GdiSelection.h"
 #include "loads/IQLCGroup.h"
@@ -45,6 +46,11 @@ bool IsDin18800Material(const CMaterial* material)
 bool IsOENB4100Material(const CMaterial* material)
 {
     return material && material->GetNormClass() == CString("OeNORM") && material->GetNormName() == CString("B4100");
+}
+
+bool IsEC3Material(const CMaterial* material)
+{
+    return material && material->GetNormClass() == CString("Eurocode") && material->GetNormName() == CString("EC3");
 }
 
 bool IsOENB4700Material(const CMaterial* material)
@@ -99,6 +105,9 @@ void DrawDesignOf(CTKDraw2D& draw, CDC* dc, Owner* owner, const SDisplayOptions&
         if (IsOENB4100Material(member->GetMaterial()))
             if (IQOENB4100MR1* result = owner->GetOENB4100MR1(member->GetIndex()))
                 draw.DrawOENB4100Result(dc, member, result);
+        if (IsEC3Material(member->GetMaterial()))
+            if (IQEC3MR1* result = owner->GetEC3MR1(member->GetIndex()))
+                draw.DrawEC3Result(dc, member, result);
         if (IsOENB4700Material(member->GetMaterial()))
             DrawConcreteOf(draw, dc, owner, member);
     }
@@ -215,6 +224,30 @@ void CTKDraw2D::DrawOENB4100Result(CDC* dc, IQMember* member, IQOENB4100MR1* res
     if (state == designNotApplicable)
         return;
     DrawDesignedMember(dc, member, state == designFailed, OENB4100Label(*result));
+}
+
+CTKDraw2D::EDesignState CTKDraw2D::EC3State(const IQEC3MR1& result)
+{
+    if (result.GetStatus() == kEC3Inactive)
+        return designNotApplicable;
+    return result.IsFulfilled() ? designHolds : designFailed;
+}
+
+void CTKDraw2D::DrawEC3Result(CDC* dc, IQMember* member, IQEC3MR1* result)
+{
+    const EDesignState state = EC3State(*result);
+    if (state == designNotApplicable)
+        return;
+    CString label("!");
+    const int status = result->GetStatus();
+    if (status == kEC3Designed || status == kEC3Unloaded)
+    {
+        CString name;
+        const double u = result->GetGoverningCheck(name, true);
+        label = name;
+        label.AppendFormat(" %s", FormatFixedUnsignedZero(u, 3).c_str());
+    }
+    DrawDesignedMember(dc, member, state == designFailed, label);
 }
 
 void CTKDraw2D::DrawDesignedMember(CDC* dc, IQMember* member, bool failed, const CString& label)

@@ -6,7 +6,9 @@
 
 #include "design/din18800/Din18800Design.h"
 #include "design/oenb4700/OENB4200Design.h"
+#include "design/ec3/EC3Design.h"
 #include "dialogs/Din18800PropSheet.h"
+#include "dialogs/EC3PropSheet.h"
 #include "dialogs/OENB4200PropSheet.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
@@ -29,6 +31,7 @@ protected:
     {
         EditModeFixture::SetUp();
         RegisterDin18800Design();
+        RegisterEC3Design();
         CTkDatabase::SetDefaultDatabasePath(TRABECON_DEFAULT_DB);
         d.AddTipLoad(d.LoadCase(0, 0), 10.0);
         d.AddTipLoad(d.LoadCase(1, 0), 5.0);
@@ -37,6 +40,7 @@ protected:
     void TearDown() override
     {
         SetDin18800Design(nullptr);
+        SetEC3Design(nullptr);
         EditModeFixture::TearDown();
     }
     void SetStandard(const char* normClass, const char* normName)
@@ -83,7 +87,7 @@ TEST_F(DesignMemberTest, MaterialsWithoutSheetGetAMessage)
         const char* message;
     };
     for (const Case c : {Case{"DIN", "EC2", "not possible"}, Case{"din", "18800", "not possible"},
-                         Case{"Eurocode", "EC3", "no design window"}, Case{"OeNORM", "B4100", "no design window"}})
+                         Case{"Eurocode", "EC5", "no design window"}})
     {
         SetStandard(c.normClass, c.normName);
         CUiScript script;
@@ -246,4 +250,46 @@ TEST_F(DesignMemberTest, ConcreteMembersOpenTheConcreteSheetAndVerwerfenRestores
         EXPECT_EQ(d.doc.GetUndoSnapshotCount(), accept ? 2 : 1);
     }
     SetOENB4200Design(nullptr);
+}
+
+TEST_F(DesignMemberTest, EurocodeThreeSheetIsOneUndoStepOrNone)
+{
+    SetStandard("Eurocode", "EC3");
+    view.ShowLoadCase(&d.sys, 0, 0, true);
+    const CString profile = d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName();
+    for (const bool accept : {false, true})
+    {
+        const int before = d.doc.GetUndoSnapshotCount();
+        CUiScript script;
+        QString caption;
+        script.OnDialog([&](CDialogDriver& driver) {
+            caption = driver.Dialog().GetWidget()->windowTitle();
+            ASSERT_NE(dynamic_cast<CEC3PropSheet*>(&driver.Dialog()), nullptr);
+            driver.Type(CEC3ShortDlg::IDC_BETA_Y, "2");
+            driver.Focus(CEC3ShortDlg::IDC_GAMMA_M);
+            auto* names = qobject_cast<QComboBox*>(driver.Control(CEC3ShortDlg::IDC_NAME));
+            ASSERT_NE(names, nullptr);
+            ASSERT_GT(names->count(), 3);
+            driver.SelectComboItem(CEC3ShortDlg::IDC_NAME, 3);
+            EXPECT_NE(d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), profile);
+            driver.Click(accept ? IDOK : IDCANCEL);
+        });
+        view.DesignMember(0);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+        EXPECT_EQ(caption, QString::fromUtf8("Bemessung nach Eurocode 3 f\xc3\xbcr Stab 1"));
+        EXPECT_EQ(d.doc.GetUndoSnapshotCount(), before + (accept ? 1 : 0)) << accept;
+        if (!accept)
+        {
+            // "Verwerfen": the profile and the input as they were.
+            EXPECT_EQ(d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), profile);
+            EXPECT_FALSE(d.LoadCase(0, 0)->HasEC3MProp(0));
+            EXPECT_FALSE(d.doc.IsModified());
+        }
+    }
+    EXPECT_NE(d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), profile);
+    EXPECT_EQ(d.LoadCase(0, 0)->GetEC3MPropAuto(0)->GetBucklingCoeffY(), 2.0);
+    // One undo takes the whole sheet back.
+    d.doc.OnEditUndo();
+    EXPECT_EQ(d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), profile);
+    EXPECT_FALSE(d.LoadCase(0, 0)->HasEC3MProp(0));
 }
