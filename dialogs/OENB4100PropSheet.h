@@ -10,7 +10,7 @@
 
 class CTKDoc;
 
-inline constexpr UINT IDS_OEN_NO_RESULTS = 2670;
+inline constexpr UINT IDS_OENB4100_NO_RESULTS = 2670;
 
 class COENB4100ResultDlg : public CDesignResultPage
 {
@@ -57,7 +57,7 @@ public:
 
 protected:
     bool HasResults() const override { return m_short.HasMemberResult(); }
-    UINT NoResultsMessage() const override { return IDS_OEN_NO_RESULTS; }
+    UINT NoResultsMessage() const override { return IDS_OENB4100_NO_RESULTS; }
 
 private:
     COENB4100ShortDlg m_short;

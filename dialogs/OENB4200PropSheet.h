@@ -9,7 +9,7 @@
 
 class CTKDoc;
 
-inline constexpr UINT IDS_OEN_NO_RESULTS = 2496;
+inline constexpr UINT IDS_OENB4200_NO_RESULTS = 2496;
 inline constexpr UINT IDS_OEN_ACCEPT = 2875;  // "Übernehmen"
 inline constexpr UINT IDS_OEN_DISCARD = 2876; // "Verwerfen"
 
@@ -54,7 +54,7 @@ public:
 
 protected:
     bool HasResults() const override { return m_short.HasMemberResult(); }
-    UINT NoResultsMessage() const override { return IDS_OEN_NO_RESULTS; }
+    UINT NoResultsMessage() const override { return IDS_OENB4200_NO_RESULTS; }
 
 private:
     COENB4200ShortDlg m_short;
