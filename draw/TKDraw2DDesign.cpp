@@ -230,7 +230,9 @@ CTKDraw2D::EDesignState CTKDraw2D::EC3State(const IQEC3MR1& result)
 {
     if (result.GetStatus() == kEC3Inactive)
         return designNotApplicable;
-    return result.IsFulfilled() ? designHolds : designFailed;
+    // A member without internal forces is labelled "kSk" but drawn as failed:
+    // nothing was checked.
+    return result.GetStatus() == kEC3Designed && result.IsFulfilled() ? designHolds : designFailed;
 }
 
 void CTKDraw2D::DrawEC3Result(CDC* dc, IQMember* member, IQEC3MR1* result)

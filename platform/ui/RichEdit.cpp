@@ -73,6 +73,11 @@ LONG CRichEditCtrl::StreamIn(UINT format, EDITSTREAM& es)
         w->rtf.clear();
     }
     w->setProperty("trabeconStreaming", false);
+    // The new text is shown from its start, with the caret before its first
+    // character: the reader's insertions carried the caret, and with it the
+    // view, to the end.
+    w->setTextCursor(QTextCursor(w->document()));
+    w->ensureCursorVisible();
     return static_cast<LONG>(data.size());
 }
 

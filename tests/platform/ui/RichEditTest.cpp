@@ -5,6 +5,8 @@
 #include "platform/ui/RtfReader.h"
 
 #include <QFile>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -193,6 +195,29 @@ TEST(StreamCallbacks, SavedFileHoldsTheRtfThatWasStreamedIn)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), RtfFileForm(kProtocol));
+    delete edit.GetWidget();
+}
+
+TEST(StreamCallbacks, LongTextIsShownFromItsStart)
+{
+    EnsureApplication();
+    CRichEditCtrl edit;
+    edit.Create(nullptr, 0);
+    auto* widget = qobject_cast<QTextEdit*>(edit.GetWidget());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(300, 120);
+    widget->show();
+    CString rtf("{\\rtf1\\ansi ");
+    for (int i = 0; i < 200; ++i)
+        rtf.AppendFormat("line %d\\par ", i);
+    rtf += "}";
+    EDITSTREAM in;
+    in.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf);
+    in.pfnCallback = StreamInFromString;
+    edit.StreamIn(SF_RTF, in);
+    EXPECT_EQ(widget->textCursor().position(), 0);
+    EXPECT_GT(widget->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(widget->verticalScrollBar()->value(), 0);
     delete edit.GetWidget();
 }
 
