@@ -26,7 +26,9 @@ protected:
     // Writes the file and imports it; the message of a failure in m_message.
     bool Import(const std::string& content)
     {
-        const std::filesystem::path path = m_dir / "structure.csv";
+        // CTest runs the tests of this fixture side by side: each its own file.
+        const std::filesystem::path path =
+            m_dir / (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".csv");
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out << content;
