@@ -5,8 +5,9 @@
 // what the members of each area share, and the dialog's values are written
 // back.
 //
-// Steel members (DIN 18800, ÖNORM B 4300, Eurocode 3) are handled; timber
-// and concrete members take no part yet, their areas stay disabled.
+// Steel members (DIN 18800, ÖNORM B 4300, Eurocode 3) and timber members
+// (ÖNORM B 4100, Eurocode 5) are edited in the owner's input; concrete
+// members (ÖNORM B 4700) in their own input, whatever the owner.
 //
 // Reading changes nothing: a member without input in the owner is read as
 // the input it would get (the defaults), and no input is created unless a
@@ -22,6 +23,8 @@
 class CDinOenPropMultiDlg;
 class CDin18800MProp;
 class CEC3MProp;
+class CEC5MProp;
+class COENB4100MProp;
 class CLCGroup;
 class CLoadCase;
 class CMember;
@@ -43,6 +46,8 @@ public:
     bool Apply(const CDinOenPropMultiDlg& dlg);
 
     int GetSteelCount() const { return static_cast<int>(m_steel.size()); }
+    int GetTimberCount() const { return static_cast<int>(m_timber.size()); }
+    int GetConcreteCount() const { return static_cast<int>(m_concrete.size()); }
 
 private:
     struct SSteel
@@ -63,15 +68,45 @@ private:
         bool from[4] = {true, true, true, true}; // buckling, serviceability, loading point, gammaM
     };
 
+    struct STimber
+    {
+        int member = 0;
+        bool b4100 = true; // ÖNORM B 4100; else Eurocode 5
+    };
+    // The values the design of one timber member uses in the owner.
+    struct STimberValues
+    {
+        double beta[2] = {1.0, 1.0};
+        double refRatio = 1.0;
+        double deflection = 300.0;      // initial deflection for Eurocode 5
+        double deflectionFinNoG = 0.0;  // Eurocode 5 only
+        double deflectionFin = 0.0;     // Eurocode 5 only
+        double restraintRatio = 1.0;    // distance of the lateral restraints / member length
+        double restraintDistance = 0.0; // [m]
+        double mz = 0.0;
+        double loadSafety = 0.0; // ÖNORM B 4100 only
+        bool from[3] = {true, true, true}; // buckling, serviceability, restraints
+    };
+
+    void FillSteel(CDinOenPropMultiDlg& dlg) const;
+    void FillTimber(CDinOenPropMultiDlg& dlg) const;
+    void FillConcrete(CDinOenPropMultiDlg& dlg) const;
     SSteelValues ReadSteel(const SSteel& s) const;
+    STimberValues ReadTimber(const STimber& t) const;
     CDin18800MProp* DinInput(int member, bool create) const;
     CEC3MProp* EC3Input(int member, bool create) const;
+    COENB4100MProp* B4100Input(int member, bool create) const;
+    CEC5MProp* EC5Input(int member, bool create) const;
     bool ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& dlg);
-    void RenewSteelInputs(int member);
+    bool ApplyTimber(const STimber& t, const CDinOenPropMultiDlg& dlg);
+    bool ApplyConcrete(int member, const CDinOenPropMultiDlg& dlg);
+    void RenewInputs(int member);
 
     CSystem& m_system;
     CLCGroup* m_lcGroup;
     CSPGroup* m_spGroup;
     CLoadCase* m_loadCase;
-    std::vector<SSteel> m_steel; // DIN 18800 members first, then Eurocode 3
+    std::vector<SSteel> m_steel;   // DIN 18800 members first, then Eurocode 3
+    std::vector<STimber> m_timber; // ÖNORM B 4100 members first, then Eurocode 5
+    std::vector<int> m_concrete;   // ÖNORM B 4700 members
 };

@@ -177,6 +177,11 @@ BOOL CDinOenPropMultiDlg::OnInitDialog()
         if (auto* box = static_cast<CButton*>(GetDlgItem(kBoxIds[s])))
             box->SetButtonStyle(m_switch[s] == kSwitchDiffers ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
     CDialog::OnInitDialog();
+    // A grade the members do not share stays blank: a list shows its first
+    // entry otherwise, and OK would give it to every member.
+    if (!m_bShowGrade)
+        if (auto* grades = static_cast<CComboBox*>(GetDlgItem(IDC_DM_CONCRETE_GRADE)))
+            grades->SetCurSel(-1);
     InstallDialogHelp(*this);
     EnableModes();
     if (m_bNoSteel)
