@@ -643,7 +643,14 @@ bool COENB4200Engine::CompressionBranch(double h, const CPolygon& poly, double M
             return success();
         if (m_bNegativeAs && TryRegion3Symmetric(h, poly, M, N))
             return success();
-        return AcceptConcreteSuffices(h, poly, M, N);
+        if (AcceptConcreteSuffices(h, poly, M, N))
+            return true;
+        // A small compression with a moment the plain section does not quite
+        // carry: the little tension steel needed works beyond the steel
+        // strain at which region 3 ends, so region 2 balances it.
+        if (SolveRegion2(h, poly, M, N))
+            return success();
+        return false;
     }
     if (SolveRegion3(h, poly, M, N))
         return success();

@@ -612,3 +612,19 @@ TEST_F(OENB4200SheetTest, PagesRenderedForReview)
         }
     }
 }
+
+// The sheet's beam-column on the catalogue's 30/60 with the default input
+// is designed about y, also with the buckling length of the whole member.
+TEST_F(OENB4200SheetTest, CatalogueSectionIsDesignedAboutY)
+{
+    for (double beta : {1.0, 0.7})
+    {
+        SCOPED_TRACE(beta);
+        Build();
+        Input().SetBucklingFactorY(beta);
+        IQOENB4200MR1* r = lc->GetOENB4200MR1(0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->GetStatus(), kOenR1Designed);
+        EXPECT_GT(r->GetBuckleY()->GetAsBottom(), 0.0);
+    }
+}

@@ -224,8 +224,8 @@ TEST(OENB4200Engine, CentricCasesWithoutSteelAndInTension)
 
 // Regions 4 and 5 find no equilibrium under a small compression with a
 // moment the concrete force alone exceeds; the sample is designed without
-// steel only when the plain section carries N and M, else it has no
-// equilibrium.
+// steel only when the plain section carries N and M. Else the little bottom
+// steel it needs works at the steel's strain limit (region 2).
 TEST(OENB4200Engine, ConcreteAloneOnlyWhenThePlainSectionCarries)
 {
     ConcreteCase c;  // 30/60, fcd 20000
@@ -253,13 +253,26 @@ TEST(OENB4200Engine, ConcreteAloneOnlyWhenThePlainSectionCarries)
         EXPECT_EQ(v.m_nStateMN, 4);  // no steel needed: the minimum governs
         EXPECT_NEAR(v.m_dAsBottom, v.m_dMinAsBottom, 1e-12);
     }
+    for (double M : {86.0, 88.0}) // the compression between the kern and the bottom edge
     {
+        SCOPED_TRACE(M);
         EngineUnderTest t(c);
-        const COENB4200DesignValues v = Design(t, 86.0, N);
+        const COENB4200DesignValues v = Design(t, M, N);
         EXPECT_FALSE(t.engine.ConcreteSuffices());
-        EXPECT_EQ(v.m_nStateMN, 1);
-        EXPECT_EQ(v.m_dAsBottom, 0.0);
+        EXPECT_NE(v.m_nStateMN, 1);
+        EXPECT_NEAR(v.m_dEpsSBottom, 20.0, 1e-9);  // the steel at its strain limit
         EXPECT_EQ(v.m_dAsTop, 0.0);
+        // Equilibrium by the reference integration of the strain state found:
+        // the concrete force balances |N| and the steel force, and with them
+        // the moment about the centroid.
+        const double fyd = 550000 / 1.15;
+        const double eT = v.m_dEpsCTop / 1000, eS = 0.02;
+        const double eB = eS + (eS - eT) * 0.05 / 0.55;
+        const StripResult s = Strips(0.3, 0.6, 20000, eT, eB);
+        const double steel = s.force + N;
+        EXPECT_GT(steel, 0.0);
+        EXPECT_NEAR(s.force * (s.height - 0.3) + steel * 0.25, M, 0.05);
+        EXPECT_NEAR(std::max(1e4 * steel / fyd, v.m_dMinAsBottom), v.m_dAsBottom, 0.01);
     }
 }
 

@@ -195,7 +195,8 @@ TEST(OENB4200Longitudinal, NoEquilibriumInAGroupStopsThePoint)
     COENB4200Engine& e = g.Ready();
     COENB4200Engine::CPolygon work;
     COENB4200DesignValues top, bottom;
-    e.DesignSampleGroup(work, top, bottom, 86.0, -300.0, 0, 2);
+    // A compression far beyond what the section can take.
+    e.DesignSampleGroup(work, top, bottom, 10.0, -12000.0, 0, 2);
     EXPECT_EQ(top.m_nStateMN, 1);
     EXPECT_EQ(bottom.m_nStateMN, 1);
     EXPECT_TRUE(e.IsStopGroup());

@@ -52,12 +52,13 @@ struct SConcreteModel
         return s;
     }
 
-    void Build()
+    // `twin`: a second member between the same nodes.
+    void Build(double length = 5.0, double q = 80.0, bool twin = true)
     {
         RegisterDefaultAnalyses();
         RegisterOENB4200Design();
         n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
-        n1 = new CNode(&sys, 1, "2", 5.0, 0.0);
+        n1 = new CNode(&sys, 1, "2", length, 0.0);
         sys.AddNode(n0);
         sys.AddNode(n1);
         cs = Rectangle(&sys, 0, 0.3, 0.6);
@@ -71,15 +72,16 @@ struct SConcreteModel
         sys.AddMember(member);
         // A second member beside it keeps the structure sound when the
         // first is switched off.
-        sys.AddMember(new CMember(&sys, 1, "2", n0, n1, cs, cs, mat, 6, 1.0, CdPoint(), CdPoint(), true, false,
-                                  0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+        if (twin)
+            sys.AddMember(new CMember(&sys, 1, "2", n0, n1, cs, cs, mat, 6, 1.0, CdPoint(), CdPoint(), true,
+                                      false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
         sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
         sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
         group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 1.0, 1.0, 1.0));
         lc = new CLoadCase(&sys, group, "LF 1", 1.0, false, false);
         group->AddLoadCase(lc);
         lc->AddLTrapezML(
-            new CLTrapezML(lc, 0, "q", member, 0, 0, 5.0, 0, 80.0, 80.0, 0, 0, std::numbers::pi / 2, true));
+            new CLTrapezML(lc, 0, "q", member, 0, 0, length, 0, q, q, 0, 0, std::numbers::pi / 2, true));
         lc->AddConNL(new CConNL(lc, 0, "N", n1, -300.0, 0.0, 0.0));
     }
     void Release()
@@ -150,6 +152,28 @@ TEST_F(SConcreteSpan, LoadCaseIsDesignedAndKeptUntilTheInputChanges)
     IQOENB4200MR1* again = lc->GetOENB4200MR1(0);
     ASSERT_EQ(again->GetStatus(), kOenR1Designed);
     EXPECT_GT(again->GetMaxAsBottom(), bottom * 1.2);
+}
+
+// A 4 m span under 40 kN/m and 300 kN compression: about y the compression
+// acts between the kern and the bottom edge, with a moment the plain section
+// does not quite carry; a little bottom steel at its strain limit balances
+// it, for either buckling length.
+TEST(SConcreteColumn, ABeamColumnBetweenKernAndEdgeIsDesignedAboutY)
+{
+    for (double beta : {1.0, 0.7})
+    {
+        SCOPED_TRACE(beta);
+        SConcreteModel m;
+        m.Build(4.0, 40.0, false);
+        m.member->GetOENB4200MPropObj().SetBucklingFactorY(beta);
+        IQOENB4200MR1* r = m.lc->GetOENB4200MR1(0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->GetStatus(), kOenR1Designed);
+        const IQOENB4200BuckleR1* y = r->GetBuckleY();
+        EXPECT_NE(y->GetStateMN(), kOenBendNoEquilibrium);
+        EXPECT_GT(y->GetAsBottom(), 0.0);
+        m.Release();
+    }
 }
 
 TEST_F(SConcreteSpan, SecondOrderResultIsDesigned)
