@@ -93,6 +93,8 @@ private:
     void FillConcrete(CDinOenPropMultiDlg& dlg) const;
     SSteelValues ReadSteel(const SSteel& s) const;
     STimberValues ReadTimber(const STimber& t) const;
+    // The owner's object, for the functions that ensure an input in it.
+    void* Owner() const;
     CDin18800MProp* DinInput(int member, bool create) const;
     CEC3MProp* EC3Input(int member, bool create) const;
     COENB4100MProp* B4100Input(int member, bool create) const;

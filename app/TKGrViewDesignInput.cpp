@@ -176,6 +176,22 @@ struct SField
     void (CDesignMProp::*memberSet)(double);
 };
 
+// Whether each group of an area is taken from the member's own data after
+// OK, and whether that changes: the switch of a group changes only where the
+// user changed its box.
+template <size_t N>
+void TakenFromMember(const CDinOenPropMultiDlg& dlg, const CDinOenPropMultiDlg::Switch (&boxes)[N],
+                     const bool (&used)[N], bool (&from)[N], bool (&switched)[N])
+{
+    for (size_t g = 0; g < N; ++g)
+    {
+        const int state = dlg.GetSwitch(boxes[g]);
+        from[g] = dlg.IsSwitchChanged(boxes[g]) && state != CDinOenPropMultiDlg::kSwitchDiffers ? state == 1
+                                                                                                 : used[g];
+        switched[g] = from[g] != used[g];
+    }
+}
+
 // Writes the fields of one group: into the member's own design data while
 // the group is taken from there, else into the owner's input. When the
 // switch changes, the values the member used so far carry over unless the
@@ -309,6 +325,13 @@ void CDesignInputEditor::Collect(const std::vector<int>& members)
     }
     m_steel.insert(m_steel.end(), ec3.begin(), ec3.end());
     m_timber.insert(m_timber.end(), ec5.begin(), ec5.end());
+}
+
+void* CDesignInputEditor::Owner() const
+{
+    return m_lcGroup   ? static_cast<void*>(m_lcGroup)
+           : m_spGroup ? static_cast<void*>(m_spGroup)
+                       : static_cast<void*>(m_loadCase);
 }
 
 CDin18800MProp* CDesignInputEditor::DinInput(int member, bool create) const
@@ -700,16 +723,8 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
     const SSteelValues used = ReadSteel(s);
     const CVTimeStamp ownBefore(member.GetDesignMPropObj().GetStamp());
 
-    // The switch of a group changes only where the user changed its box.
     bool from[gCount], switched[gCount];
-    for (int g = 0; g < gCount; ++g)
-    {
-        const int state = dlg.GetSwitch(kSteelSwitch[g]);
-        from[g] = dlg.IsSwitchChanged(kSteelSwitch[g]) && state != CDinOenPropMultiDlg::kSwitchDiffers
-                      ? state == 1
-                      : used.from[g];
-        switched[g] = from[g] != used.from[g];
-    }
+    TakenFromMember(dlg, kSteelSwitch, used.from, from, switched);
     auto only = [](int g)
     {
         SFromMemberSwitches s;
@@ -787,9 +802,7 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
             changed = true;
         }
     };
-    void* owner = m_lcGroup   ? static_cast<void*>(m_lcGroup)
-                  : m_spGroup ? static_cast<void*>(m_spGroup)
-                              : static_cast<void*>(m_loadCase);
+    void* owner = Owner();
     if (s.din)
     {
         CDin18800MProp* (*ensure)(void*, int) = m_lcGroup   ? &EnsureDin<CLCGroup>
@@ -816,16 +829,8 @@ bool CDesignInputEditor::ApplyTimber(const STimber& t, const CDinOenPropMultiDlg
     const STimberValues used = ReadTimber(t);
     const CVTimeStamp ownBefore(member.GetDesignMPropObj().GetStamp());
 
-    // The switch of a group changes only where the user changed its box.
     bool from[tCount], switched[tCount];
-    for (int g = 0; g < tCount; ++g)
-    {
-        const int state = dlg.GetSwitch(kTimberSwitch[g]);
-        from[g] = dlg.IsSwitchChanged(kTimberSwitch[g]) && state != CDinOenPropMultiDlg::kSwitchDiffers
-                      ? state == 1
-                      : used.from[g];
-        switched[g] = from[g] != used.from[g];
-    }
+    TakenFromMember(dlg, kTimberSwitch, used.from, from, switched);
     auto only = [](int g)
     {
         SFromMemberSwitches s;
@@ -905,9 +910,7 @@ bool CDesignInputEditor::ApplyTimber(const STimber& t, const CDinOenPropMultiDlg
             changed = true;
         }
     };
-    void* owner = m_lcGroup   ? static_cast<void*>(m_lcGroup)
-                  : m_spGroup ? static_cast<void*>(m_spGroup)
-                              : static_cast<void*>(m_loadCase);
+    void* owner = Owner();
     if (t.b4100)
     {
         COENB4100MProp* (*ensure)(void*, int) = m_lcGroup   ? &EnsureB4100<CLCGroup>
