@@ -84,7 +84,7 @@ private:
         double restraintRatio = 1.0;    // distance of the lateral restraints / member length
         double restraintDistance = 0.0; // [m]
         double mz = 0.0;
-        double loadSafety = 0.0; // ÖNORM B 4100 only
+        double loadSafety = 0.0;           // ÖNORM B 4100 only
         bool from[3] = {true, true, true}; // buckling, serviceability, restraints
     };
 
@@ -93,8 +93,11 @@ private:
     void FillConcrete(CDinOenPropMultiDlg& dlg) const;
     SSteelValues ReadSteel(const SSteel& s) const;
     STimberValues ReadTimber(const STimber& t) const;
-    // The owner's object, for the functions that ensure an input in it.
-    void* Owner() const;
+    // Calls f with the owner's object.
+    template <class F> auto InOwner(F f) const
+    {
+        return m_lcGroup ? f(*m_lcGroup) : m_spGroup ? f(*m_spGroup) : f(*m_loadCase);
+    }
     CDin18800MProp* DinInput(int member, bool create) const;
     CEC3MProp* EC3Input(int member, bool create) const;
     COENB4100MProp* B4100Input(int member, bool create) const;

@@ -63,23 +63,27 @@ const std::vector<int>& SteelIds()
 
 const std::vector<int>& TimberIds()
 {
-    static const std::vector<int> ids = {
-        IDC_DM_TIMBER_LK_Y,       IDC_DM_TIMBER_LK_Z,
-        IDC_DM_TIMBER_BETA_Y,     IDC_DM_TIMBER_BETA_Z,
-        IDC_DM_TIMBER_L,          IDC_DM_TIMBER_BETA_L,
-        IDC_DM_TIMBER_DEFLECTION, IDC_DM_TIMBER_DEFLECTION_FIN_NO_G,
-        IDC_DM_TIMBER_DEFLECTION_FIN, IDC_DM_TIMBER_RESTRAINTS,
-        IDC_DM_TIMBER_MZ,         IDC_DM_TIMBER_LOAD_SAFETY};
+    static const std::vector<int> ids = {IDC_DM_TIMBER_LK_Y,
+                                         IDC_DM_TIMBER_LK_Z,
+                                         IDC_DM_TIMBER_BETA_Y,
+                                         IDC_DM_TIMBER_BETA_Z,
+                                         IDC_DM_TIMBER_L,
+                                         IDC_DM_TIMBER_BETA_L,
+                                         IDC_DM_TIMBER_DEFLECTION,
+                                         IDC_DM_TIMBER_DEFLECTION_FIN_NO_G,
+                                         IDC_DM_TIMBER_DEFLECTION_FIN,
+                                         IDC_DM_TIMBER_RESTRAINTS,
+                                         IDC_DM_TIMBER_MZ,
+                                         IDC_DM_TIMBER_LOAD_SAFETY};
     return ids;
 }
 
 const std::vector<int>& ConcreteIds()
 {
-    static const std::vector<int> ids = {IDC_DM_CONCRETE_LK_Y,      IDC_DM_CONCRETE_LK_Z,
-                                         IDC_DM_CONCRETE_BETA_Y,    IDC_DM_CONCRETE_BETA_Z,
-                                         IDC_DM_CONCRETE_EDGE_TOP,  IDC_DM_CONCRETE_EDGE_BOTTOM,
-                                         IDC_DM_CONCRETE_GAMMA_C,   IDC_DM_CONCRETE_GAMMA_S,
-                                         IDC_DM_CONCRETE_TAN_THETA};
+    static const std::vector<int> ids = {
+        IDC_DM_CONCRETE_LK_Y,    IDC_DM_CONCRETE_LK_Z,     IDC_DM_CONCRETE_BETA_Y,
+        IDC_DM_CONCRETE_BETA_Z,  IDC_DM_CONCRETE_EDGE_TOP, IDC_DM_CONCRETE_EDGE_BOTTOM,
+        IDC_DM_CONCRETE_GAMMA_C, IDC_DM_CONCRETE_GAMMA_S,  IDC_DM_CONCRETE_TAN_THETA};
     return ids;
 }
 
@@ -187,7 +191,7 @@ void TakenFromMember(const CDinOenPropMultiDlg& dlg, const CDinOenPropMultiDlg::
     {
         const int state = dlg.GetSwitch(boxes[g]);
         from[g] = dlg.IsSwitchChanged(boxes[g]) && state != CDinOenPropMultiDlg::kSwitchDiffers ? state == 1
-                                                                                                 : used[g];
+                                                                                                : used[g];
         switched[g] = from[g] != used[g];
     }
 }
@@ -197,8 +201,8 @@ void TakenFromMember(const CDinOenPropMultiDlg& dlg, const CDinOenPropMultiDlg::
 // switch changes, the values the member used so far carry over unless the
 // dialog gives new ones.
 template <class TInput>
-bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int index, bool from,
-                bool switched, const std::vector<SField>& fields, const std::vector<SAccess<TInput>>& input,
+bool ApplyGroup(CMember& member, const std::function<TInput*()>& ensure, int index, bool from, bool switched,
+                const std::vector<SField>& fields, const std::vector<SAccess<TInput>>& input,
                 void (TInput::*setFromMember)(bool), SFromMemberSwitches switches, CSystem& system,
                 void (*afterWrite)(TInput&) = nullptr)
 {
@@ -221,7 +225,7 @@ bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int
         if (switched)
         {
             // The owner's input must exist to take the values from the member.
-            ensure(owner, index);
+            ensure();
             system.SetFromMemberSwitches(index, switches);
             changed = true;
         }
@@ -230,7 +234,7 @@ bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int
     TInput* in = nullptr;
     if (switched)
     {
-        in = ensure(owner, index);
+        in = ensure();
         (in->*setFromMember)(false);
         changed = true;
     }
@@ -247,7 +251,7 @@ bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int
             // Nothing to do where the value is already the one in use.
             if (!Differs(f.used, *want))
                 continue;
-            in = ensure(owner, index);
+            in = ensure();
         }
         if (switched || Differs(access.get(*in), *want))
         {
@@ -260,22 +264,6 @@ bool ApplyGroup(CMember& member, TInput* (*ensure)(void*, int), void* owner, int
     return changed;
 }
 
-template <class TOwner> CDin18800MProp* EnsureDin(void* owner, int i)
-{
-    return static_cast<TOwner*>(owner)->EnsureDin18800MProp(i);
-}
-template <class TOwner> CEC3MProp* EnsureEC3(void* owner, int i)
-{
-    return static_cast<TOwner*>(owner)->EnsureEC3MProp(i);
-}
-template <class TOwner> COENB4100MProp* EnsureB4100(void* owner, int i)
-{
-    return static_cast<TOwner*>(owner)->EnsureOENB4100MProp(i);
-}
-template <class TOwner> CEC5MProp* EnsureEC5(void* owner, int i)
-{
-    return static_cast<TOwner*>(owner)->EnsureEC5MProp(i);
-}
 } // namespace
 
 CDesignInputEditor::CDesignInputEditor(CSystem& system, CLCGroup* lcGroup, CSPGroup* spGroup,
@@ -327,47 +315,26 @@ void CDesignInputEditor::Collect(const std::vector<int>& members)
     m_timber.insert(m_timber.end(), ec5.begin(), ec5.end());
 }
 
-void* CDesignInputEditor::Owner() const
-{
-    return m_lcGroup   ? static_cast<void*>(m_lcGroup)
-           : m_spGroup ? static_cast<void*>(m_spGroup)
-                       : static_cast<void*>(m_loadCase);
-}
-
 CDin18800MProp* CDesignInputEditor::DinInput(int member, bool create) const
 {
-    if (m_lcGroup)
-        return create ? m_lcGroup->EnsureDin18800MProp(member) : m_lcGroup->GetDin18800MPropObj(member);
-    if (m_spGroup)
-        return create ? m_spGroup->EnsureDin18800MProp(member) : m_spGroup->GetDin18800MPropObj(member);
-    return create ? m_loadCase->EnsureDin18800MProp(member) : m_loadCase->GetDin18800MPropObj(member);
+    return InOwner([=](auto& o)
+                   { return create ? o.EnsureDin18800MProp(member) : o.GetDin18800MPropObj(member); });
 }
 
 CEC3MProp* CDesignInputEditor::EC3Input(int member, bool create) const
 {
-    if (m_lcGroup)
-        return create ? m_lcGroup->EnsureEC3MProp(member) : m_lcGroup->GetEC3MPropObj(member);
-    if (m_spGroup)
-        return create ? m_spGroup->EnsureEC3MProp(member) : m_spGroup->GetEC3MPropObj(member);
-    return create ? m_loadCase->EnsureEC3MProp(member) : m_loadCase->GetEC3MPropObj(member);
+    return InOwner([=](auto& o) { return create ? o.EnsureEC3MProp(member) : o.GetEC3MPropObj(member); });
 }
 
 COENB4100MProp* CDesignInputEditor::B4100Input(int member, bool create) const
 {
-    if (m_lcGroup)
-        return create ? m_lcGroup->EnsureOENB4100MProp(member) : m_lcGroup->GetOENB4100MPropObj(member);
-    if (m_spGroup)
-        return create ? m_spGroup->EnsureOENB4100MProp(member) : m_spGroup->GetOENB4100MPropObj(member);
-    return create ? m_loadCase->EnsureOENB4100MProp(member) : m_loadCase->GetOENB4100MPropObj(member);
+    return InOwner([=](auto& o)
+                   { return create ? o.EnsureOENB4100MProp(member) : o.GetOENB4100MPropObj(member); });
 }
 
 CEC5MProp* CDesignInputEditor::EC5Input(int member, bool create) const
 {
-    if (m_lcGroup)
-        return create ? m_lcGroup->EnsureEC5MProp(member) : m_lcGroup->GetEC5MPropObj(member);
-    if (m_spGroup)
-        return create ? m_spGroup->EnsureEC5MProp(member) : m_spGroup->GetEC5MPropObj(member);
-    return create ? m_loadCase->EnsureEC5MProp(member) : m_loadCase->GetEC5MPropObj(member);
+    return InOwner([=](auto& o) { return create ? o.EnsureEC5MProp(member) : o.GetEC5MPropObj(member); });
 }
 
 CDesignInputEditor::SSteelValues CDesignInputEditor::ReadSteel(const SSteel& s) const
@@ -761,30 +728,30 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
         {gammaM, used.gammaM, &CDesignMProp::GetGammaM, &CDesignMProp::SetGammaM}};
 
     bool changed = false;
-    auto steel = [&](auto* typeTag, auto ensure, void* owner)
+    auto steel = [&](auto* typeTag, const auto& ensure)
     {
         using T = std::remove_pointer_t<decltype(typeTag)>;
-        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gBuckling], switched[gBuckling],
-                                bucklingFields,
-                                {{&T::GetBucklingCoeffY, &T::SetBucklingCoeffY},
-                                 {&T::GetBucklingCoeffZ, &T::SetBucklingCoeffZ},
-                                 {&T::GetBucklingCoeffLT, &T::SetBucklingCoeffLT}},
-                                &T::SetBucklingFromMember, only(gBuckling), m_system) ||
-                  changed;
-        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gServiceability],
-                                switched[gServiceability], slsFields,
+        changed =
+            ApplyGroup<T>(member, ensure, s.member, from[gBuckling], switched[gBuckling], bucklingFields,
+                          {{&T::GetBucklingCoeffY, &T::SetBucklingCoeffY},
+                           {&T::GetBucklingCoeffZ, &T::SetBucklingCoeffZ},
+                           {&T::GetBucklingCoeffLT, &T::SetBucklingCoeffLT}},
+                          &T::SetBucklingFromMember, only(gBuckling), m_system) ||
+            changed;
+        changed = ApplyGroup<T>(member, ensure, s.member, from[gServiceability], switched[gServiceability],
+                                slsFields,
                                 {{&T::GetRefLengthRatio, &T::SetRefLengthRatio},
                                  {&T::GetDeflectionLimit, &T::SetDeflectionLimit}},
                                 &T::SetSlsFromMember, only(gServiceability), m_system) ||
                   changed;
-        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gLoadPoint], switched[gLoadPoint],
+        changed = ApplyGroup<T>(member, ensure, s.member, from[gLoadPoint], switched[gLoadPoint],
                                 loadPointFields, {{&T::GetLoadPoint, &T::SetLoadPoint}},
                                 &T::SetLoadPointFromMember, only(gLoadPoint), m_system) ||
                   changed;
         // An entered gamma-M replaces the one of the standard.
-        changed = ApplyGroup<T>(member, ensure, owner, s.member, from[gGammaM], switched[gGammaM],
-                                gammaFields, {{&T::GetGammaM, &T::SetGammaM}}, &T::SetGammaMFromMember,
-                                only(gGammaM), m_system, [](T& in) { in.SetGammaMFromStandard(false); }) ||
+        changed = ApplyGroup<T>(member, ensure, s.member, from[gGammaM], switched[gGammaM], gammaFields,
+                                {{&T::GetGammaM, &T::SetGammaM}}, &T::SetGammaMFromMember, only(gGammaM),
+                                m_system, [](T& in) { in.SetGammaMFromStandard(false); }) ||
                   changed;
         // Values without a switch live in the owner's input only.
         const std::initializer_list<std::pair<std::optional<double>, std::pair<double, int>>> plain = {
@@ -794,7 +761,7 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
             const auto [current, field] = what;
             if (!want || !Differs(current, *want))
                 continue;
-            T* in = ensure(owner, s.member);
+            T* in = ensure();
             if (field == 0)
                 in->SetTransverseMoment(*want);
             else if constexpr (std::is_same_v<T, CDin18800MProp>)
@@ -802,21 +769,12 @@ bool CDesignInputEditor::ApplySteel(const SSteel& s, const CDinOenPropMultiDlg& 
             changed = true;
         }
     };
-    void* owner = Owner();
     if (s.din)
-    {
-        CDin18800MProp* (*ensure)(void*, int) = m_lcGroup   ? &EnsureDin<CLCGroup>
-                                                : m_spGroup ? &EnsureDin<CSPGroup>
-                                                            : &EnsureDin<CLoadCase>;
-        steel(static_cast<CDin18800MProp*>(nullptr), ensure, owner);
-    }
+        steel(static_cast<CDin18800MProp*>(nullptr),
+              std::function<CDin18800MProp*()>([&] { return DinInput(s.member, true); }));
     else
-    {
-        CEC3MProp* (*ensure)(void*, int) = m_lcGroup   ? &EnsureEC3<CLCGroup>
-                                           : m_spGroup ? &EnsureEC3<CSPGroup>
-                                                       : &EnsureEC3<CLoadCase>;
-        steel(static_cast<CEC3MProp*>(nullptr), ensure, owner);
-    }
+        steel(static_cast<CEC3MProp*>(nullptr),
+              std::function<CEC3MProp*()>([&] { return EC3Input(s.member, true); }));
     if (!member.GetDesignMPropObj().GetStamp().IsEqual(ownBefore))
         RenewInputs(s.member);
     return changed;
@@ -864,7 +822,8 @@ bool CDesignInputEditor::ApplyTimber(const STimber& t, const CDinOenPropMultiDlg
         {betaZ, used.beta[1], &CDesignMProp::GetBucklingCoeffZ, &CDesignMProp::SetBucklingCoeffZ}};
     std::vector<SField> slsFields = {
         {ratio, used.refRatio, &CDesignMProp::GetSlsRefLengthRatio, &CDesignMProp::SetSlsRefLengthRatio},
-        {deflection, used.deflection, &CDesignMProp::GetDeflectionLimit1, &CDesignMProp::SetDeflectionLimit1}};
+        {deflection, used.deflection, &CDesignMProp::GetDeflectionLimit1,
+         &CDesignMProp::SetDeflectionLimit1}};
     if (!t.b4100)
     {
         slsFields.push_back({finNoG, used.deflectionFinNoG, &CDesignMProp::GetDeflectionLimit2,
@@ -876,32 +835,33 @@ bool CDesignInputEditor::ApplyTimber(const STimber& t, const CDinOenPropMultiDlg
         {restraint, used.restraintRatio, &CDesignMProp::GetRestraintRatio, &CDesignMProp::SetRestraintRatio}};
 
     bool changed = false;
-    auto timber = [&](auto* typeTag, auto ensure, void* owner, const auto& slsAccess, const auto& restraintAccess)
+    auto timber = [&](auto* typeTag, const auto& ensure, const auto& slsAccess, const auto& restraintAccess)
     {
         using T = std::remove_pointer_t<decltype(typeTag)>;
-        changed = ApplyGroup<T>(member, ensure, owner, t.member, from[tBuckling], switched[tBuckling],
-                                bucklingFields,
-                                {{&T::GetBucklingCoeffY, &T::SetBucklingCoeffY},
-                                 {&T::GetBucklingCoeffZ, &T::SetBucklingCoeffZ}},
-                                &T::SetBucklingFromMember, only(tBuckling), m_system) ||
-                  changed;
-        changed = ApplyGroup<T>(member, ensure, owner, t.member, from[tServiceability],
-                                switched[tServiceability], slsFields, slsAccess, &T::SetSlsFromMember,
-                                only(tServiceability), m_system) ||
-                  changed;
-        changed = ApplyGroup<T>(member, ensure, owner, t.member, from[tRestraints], switched[tRestraints],
-                                restraintFields, restraintAccess, &T::SetRestraintFromMember,
-                                only(tRestraints), m_system) ||
-                  changed;
+        changed =
+            ApplyGroup<T>(member, ensure, t.member, from[tBuckling], switched[tBuckling], bucklingFields,
+                          {{&T::GetBucklingCoeffY, &T::SetBucklingCoeffY},
+                           {&T::GetBucklingCoeffZ, &T::SetBucklingCoeffZ}},
+                          &T::SetBucklingFromMember, only(tBuckling), m_system) ||
+            changed;
+        changed =
+            ApplyGroup<T>(member, ensure, t.member, from[tServiceability], switched[tServiceability],
+                          slsFields, slsAccess, &T::SetSlsFromMember, only(tServiceability), m_system) ||
+            changed;
+        changed =
+            ApplyGroup<T>(member, ensure, t.member, from[tRestraints], switched[tRestraints], restraintFields,
+                          restraintAccess, &T::SetRestraintFromMember, only(tRestraints), m_system) ||
+            changed;
         // Values without a switch live in the owner's input only; an entered
         // one replaces the value of the standard.
-        const std::pair<std::optional<double>, double> plain[] = {{mz, used.mz}, {loadSafety, used.loadSafety}};
+        const std::pair<std::optional<double>, double> plain[] = {{mz, used.mz},
+                                                                  {loadSafety, used.loadSafety}};
         for (size_t k = 0; k < 2; ++k)
         {
             const auto& [want, current] = plain[k];
             if (!want || !Differs(current, *want))
                 continue;
-            T* in = ensure(owner, t.member);
+            T* in = ensure();
             if (k == 0)
                 in->SetTransverseMoment(*want);
             else if constexpr (std::is_same_v<T, COENB4100MProp>)
@@ -910,33 +870,28 @@ bool CDesignInputEditor::ApplyTimber(const STimber& t, const CDinOenPropMultiDlg
             changed = true;
         }
     };
-    void* owner = Owner();
     if (t.b4100)
     {
-        COENB4100MProp* (*ensure)(void*, int) = m_lcGroup   ? &EnsureB4100<CLCGroup>
-                                                : m_spGroup ? &EnsureB4100<CSPGroup>
-                                                            : &EnsureB4100<CLoadCase>;
         using T = COENB4100MProp;
+        const std::function<T*()> ensure = [&] { return B4100Input(t.member, true); };
         const std::vector<SAccess<T>> sls = {{&T::GetRefLengthRatio, &T::SetRefLengthRatio},
                                              {&T::GetDeflectionLimit, &T::SetDeflectionLimit}};
         // This input holds the distance itself.
         const std::vector<SAccess<T>> restraints = {
             {[length](const T& in) { return length > 0.0 ? in.GetRestraintDistance() / length : 0.0; },
              [length](T& in, double ratio) { in.SetRestraintDistance(ratio * length); }}};
-        timber(static_cast<T*>(nullptr), ensure, owner, sls, restraints);
+        timber(static_cast<T*>(nullptr), ensure, sls, restraints);
     }
     else
     {
-        CEC5MProp* (*ensure)(void*, int) = m_lcGroup   ? &EnsureEC5<CLCGroup>
-                                           : m_spGroup ? &EnsureEC5<CSPGroup>
-                                                       : &EnsureEC5<CLoadCase>;
         using T = CEC5MProp;
+        const std::function<T*()> ensure = [&] { return EC5Input(t.member, true); };
         const std::vector<SAccess<T>> sls = {{&T::GetRefLengthRatio, &T::SetRefLengthRatio},
                                              {&T::GetDeflectionLimitInst, &T::SetDeflectionLimitInst},
                                              {&T::GetDeflectionLimitFinNoG, &T::SetDeflectionLimitFinNoG},
                                              {&T::GetDeflectionLimitFin, &T::SetDeflectionLimitFin}};
         const std::vector<SAccess<T>> restraints = {{&T::GetRestraintRatio, &T::SetRestraintRatio}};
-        timber(static_cast<T*>(nullptr), ensure, owner, sls, restraints);
+        timber(static_cast<T*>(nullptr), ensure, sls, restraints);
     }
     if (!member.GetDesignMPropObj().GetStamp().IsEqual(ownBefore))
         RenewInputs(t.member);

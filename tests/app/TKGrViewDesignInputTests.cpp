@@ -287,7 +287,8 @@ protected:
         auto* concrete = new CMaterial(&sys, sys.GetMaterialCount(), "Beton", "B 30", "OeNORM", "B4700", 3e7,
                                        1.25e7, 1e-5, 25.0);
         sys.AddMaterial(concrete);
-        auto* section = new CCrossSection(&sys, sys.GetCrossSectionCount(), 0.18, 0.0054, "* RV", "30/60", 8, 0.0);
+        auto* section =
+            new CCrossSection(&sys, sys.GetCrossSectionCount(), 0.18, 0.0054, "* RV", "30/60", 8, 0.0);
         section->SetH(0.6);
         section->SetB(0.3);
         sys.AddCrossSection(section);
