@@ -8,7 +8,6 @@
 #include "design/common/RtfText.h"
 #include "design/ec5/EC5Completion.h"
 #include "design/ec5/EC5LoadDuration.h"
-#include "loads/EC5Utility.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGEntry.h"
@@ -530,7 +529,8 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
     if (!Admit(member, v))
         return;
     const IQLCGroup* group = loadCase.GetLCGroup();
-    const int kled = group ? CEC5Utility().ToLoadDurationClass(group->GetKLED()) : 0;
+    // The group's class as stored: an index outside 0 … 5 gets the lowest k_mod.
+    const int kled = group ? group->GetKLED() : 0;
     const Strengths s = v.For(kled);
     const int count = results.GetSampleCount();
     auto forcesAt = [&](int i) {
