@@ -56,8 +56,21 @@ std::vector<CEC5MProp> Inputs(Frame& f)
     return inputs;
 }
 
-void Counters(benchmark::State& state, int members, int designed)
+// Designs every member per iteration with `design`(i, result).
+template <class Design> void DesignAll(benchmark::State& state, int members, Design design)
 {
+    int designed = 0;
+    for (auto _ : state)
+    {
+        designed = 0;
+        for (int i = 0; i < members; ++i)
+        {
+            CEC5MR1 result;
+            design(i, result);
+            designed += result.GetStatus() == kEC5Designed;
+            benchmark::DoNotOptimize(result.GetMaxUtilisation());
+        }
+    }
     state.counters["members"] = members;
     state.counters["members/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["designed"] = designed;
@@ -71,19 +84,7 @@ void BM_DesignLoadCase(benchmark::State& state)
     IQLoadCaseR1* r1 = lc->GetR1(1.0);
     const std::vector<CEC5MProp> inputs = Inputs(f);
     const int n = static_cast<int>(inputs.size());
-    int designed = 0;
-    for (auto _ : state)
-    {
-        designed = 0;
-        for (int i = 0; i < n; ++i)
-        {
-            CEC5MR1 result;
-            CCalcEC5 calc(*lc, *f.sys.GetMember(i), *r1->GetMemberR1(i), inputs[i], result);
-            designed += result.GetStatus() == kEC5Designed;
-            benchmark::DoNotOptimize(result.GetMaxUtilisation());
-        }
-    }
-    Counters(state, n, designed);
+    DesignAll(state, n, [&](int i, CEC5MR1& result) { CCalcEC5 calc(*lc, *f.sys.GetMember(i), *r1->GetMemberR1(i), inputs[i], result); });
 }
 
 void BM_DesignGroup20Cases(benchmark::State& state)
@@ -93,19 +94,7 @@ void BM_DesignGroup20Cases(benchmark::State& state)
     IQSPGroupR1* r1 = f.combination->GetR1();
     const std::vector<CEC5MProp> inputs = Inputs(f);
     const int n = static_cast<int>(inputs.size());
-    int designed = 0;
-    for (auto _ : state)
-    {
-        designed = 0;
-        for (int i = 0; i < n; ++i)
-        {
-            CEC5MR1 result;
-            CCalcEC5 calc(f.sys, *f.combination, *f.sys.GetMember(i), *r1->GetSPMemberR1(i), inputs[i], result);
-            designed += result.GetStatus() == kEC5Designed;
-            benchmark::DoNotOptimize(result.GetMaxUtilisation());
-        }
-    }
-    Counters(state, n, designed);
+    DesignAll(state, n, [&](int i, CEC5MR1& result) { CCalcEC5 calc(f.sys, *f.combination, *f.sys.GetMember(i), *r1->GetSPMemberR1(i), inputs[i], result); });
 }
 
 void BM_DesignTotalOfThreeGroups(benchmark::State& state)
@@ -128,19 +117,7 @@ void BM_DesignTotalOfThreeGroups(benchmark::State& state)
     IQSPGroupR1* r1 = total->GetR1();
     const std::vector<CEC5MProp> inputs = Inputs(f);
     const int n = static_cast<int>(inputs.size());
-    int designed = 0;
-    for (auto _ : state)
-    {
-        designed = 0;
-        for (int i = 0; i < n; ++i)
-        {
-            CEC5MR1 result;
-            CCalcEC5 calc(f.sys, *total, *f.sys.GetMember(i), *r1->GetSPMemberR1(i), inputs[i], result);
-            designed += result.GetStatus() == kEC5Designed;
-            benchmark::DoNotOptimize(result.GetMaxUtilisation());
-        }
-    }
-    Counters(state, n, designed);
+    DesignAll(state, n, [&](int i, CEC5MR1& result) { CCalcEC5 calc(f.sys, *total, *f.sys.GetMember(i), *r1->GetSPMemberR1(i), inputs[i], result); });
 }
 } // namespace
 

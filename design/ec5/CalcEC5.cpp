@@ -448,6 +448,17 @@ const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup*
     return r1->GetSPMemberR1(memberIndex);
 }
 
+bool CCalcEC5::Begin(IQMember& member, Values& v)
+{
+    m_result.Reset();
+    if (!member.GetActive())
+    {
+        m_result.SetStatus(kEC5Inactive);
+        return false;
+    }
+    return Admit(member, v);
+}
+
 bool CCalcEC5::Admit(IQMember& member, Values& v)
 {
     const IQCrossSection* start = member.GetStartCrossSection();
@@ -519,14 +530,8 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
                    CEC5MR1& result)
     : m_prop(prop), m_result(result)
 {
-    m_result.Reset();
-    if (!member.GetActive())
-    {
-        m_result.SetStatus(kEC5Inactive);
-        return;
-    }
     Values v;
-    if (!Admit(member, v))
+    if (!Begin(member, v))
         return;
     const IQLCGroup* group = loadCase.GetLCGroup();
     // The group's class as stored: an index outside 0 … 5 gets the lowest k_mod.
@@ -568,14 +573,8 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
 CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result)
     : m_prop(prop), m_result(result)
 {
-    m_result.Reset();
-    if (!member.GetActive())
-    {
-        m_result.SetStatus(kEC5Inactive);
-        return;
-    }
     Values v;
-    if (!Admit(member, v))
+    if (!Begin(member, v))
         return;
     DesignGroup(member, results, -1, v);
     CheckServiceability(member);
@@ -586,14 +585,8 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
                    const IQEC5MProp& prop, CEC5MR1& result)
     : m_prop(prop), m_result(result)
 {
-    m_result.Reset();
-    if (!member.GetActive())
-    {
-        m_result.SetStatus(kEC5Inactive);
-        return;
-    }
     Values v;
-    if (!Admit(member, v))
+    if (!Begin(member, v))
         return;
     const int total = system.GetULSEC5TotalSPG();
     // The group itself, not a namesake: groups may share a name.
