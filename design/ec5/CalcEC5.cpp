@@ -113,42 +113,39 @@ void OfferNormal(CEC5MR1& result, Target target, const SEC5NormalRecord& r)
     }
 }
 
+// A shear record of `kind` with the forces (the net-section records keep
+// no moments).
+SEC5ShearRecord ShearRecord(int kind, Target target, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    SEC5ShearRecord r;
+    r.kind = kind;
+    r.n = f.n;
+    r.v = f.v;
+    if (target == Target::Gross)
+    {
+        r.my = f.my;
+        r.mz = f.mz;
+    }
+    r.fvd = s.fvd;
+    r.place = place;
+    return r;
+}
+
 // EN 1995-1-1 6.1.7 with the crack factor: tau_d = 1.5 V / (A k_cr). The
 // size factor k_h belongs to bending (3.2, 3.3) and does not enter here.
 void CheckShear(CEC5MR1& result, Target target, const Values& v, double area, const Forces& f,
                 const Strengths& s, const SEC5Place& place)
 {
-    SEC5ShearRecord r;
-    r.kind = kEC5ShearKind;
-    r.n = f.n;
-    r.v = f.v;
-    if (target == Target::Gross)
-    {
-        r.my = f.my;
-        r.mz = f.mz;
-    }
+    SEC5ShearRecord r = ShearRecord(kEC5ShearKind, target, f, s, place);
     const double denominator = area * v.kcr;
     r.tau = denominator > 0.0 ? 1.5 * std::fabs(f.v) / denominator : 0.0;
     r.utilisation = s.fvd > 0.0 ? r.tau / s.fvd : 0.0;
-    r.fvd = s.fvd;
-    r.place = place;
     OfferShear(result, target, r);
 }
 
 void StoreNoShear(CEC5MR1& result, Target target, const Forces& f, const Strengths& s, const SEC5Place& place)
 {
-    SEC5ShearRecord r;
-    r.kind = kEC5NoShear;
-    r.n = f.n;
-    r.v = f.v;
-    if (target == Target::Gross)
-    {
-        r.my = f.my;
-        r.mz = f.mz;
-    }
-    r.fvd = s.fvd;
-    r.place = place;
-    OfferShear(result, target, r);
+    OfferShear(result, target, ShearRecord(kEC5NoShear, target, f, s, place));
 }
 
 double Ratio(double stress, double strength)
