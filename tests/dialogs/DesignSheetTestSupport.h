@@ -20,7 +20,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include <array>
@@ -131,6 +133,18 @@ protected:
     {
         DeleteUnusedMaterialsAndSections(*sys, {});
         doc->ResetUndo();
+    }
+
+    // The dialog as shown, on a white 1280 x 800 canvas, saved as screen
+    // `file` for review.
+    static bool SaveSheetScreen(CDialogDriver& d, const QString& file)
+    {
+        QImage canvas(1280, 800, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
+        painter.end();
+        return canvas.save(ScreenPath(file));
     }
 
     int MemberIndex() const { return static_cast<int>(sys->GetMemberCount()) - 1; }

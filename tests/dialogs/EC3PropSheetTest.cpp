@@ -469,13 +469,8 @@ TEST_F(EC3SheetTest, PagesRenderedForReview)
                     if (ofGroup && page != 1)
                         continue;
                     d.SelectTab(page);
-                    QImage canvas(1280, 800, QImage::Format_ARGB32);
-                    canvas.fill(Qt::white);
-                    QPainter painter(&canvas);
-                    painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                    painter.end();
                     const QString file = QString("%1%2-%3.png").arg(names[page], ofGroup ? "-group" : "", lang);
-                    EXPECT_TRUE(canvas.save(ScreenPath(file)));
+                    EXPECT_TRUE(SaveSheetScreen(d, file));
                 }
                 d.Click(IDCANCEL);
             });

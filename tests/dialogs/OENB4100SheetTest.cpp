@@ -379,12 +379,7 @@ TEST_F(OENB4100SheetTest, PagesRenderedForReview)
             for (int page = 0; page < 2; ++page)
             {
                 d.SelectTab(page);
-                QImage canvas(1280, 800, QImage::Format_ARGB32);
-                canvas.fill(Qt::white);
-                QPainter painter(&canvas);
-                painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                painter.end();
-                EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
+                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
             }
             d.Click(IDCANCEL);
         });
