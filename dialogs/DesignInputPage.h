@@ -181,6 +181,12 @@ public:
     void SetLoadCaseGroup(CLCGroup* group, int member) { Bind(BindingT::ForLoadCaseGroup(group, member)); }
     void SetSPGroup(CSPGroup* group, int member) { Bind(BindingT::ForSPGroup(group, member)); }
     const BindingT& Binding() const { return m_binding; }
+    void Bind(const BindingT& binding)
+    {
+        CWaitCursor wait;
+        m_binding = binding;
+        OnBound();
+    }
 
 protected:
     const SDesignBinding& DesignBinding() const override { return m_binding; }
@@ -318,13 +324,6 @@ protected:
     BindingT m_binding;
 
 private:
-    void Bind(const BindingT& binding)
-    {
-        CWaitCursor wait;
-        m_binding = binding;
-        OnBound();
-    }
-
     template <class Value>
     void Leave(const Value& value, Getter get, Setter set, const std::vector<FlagSetter>& clear, double* length)
     {
