@@ -2,6 +2,7 @@
 
 #include "database/TkDatabaseExc.h"
 #include "dialogs/DesignPropSheet.h"
+#include "dialogs/ProtocolRichEdit.h"
 #include "dialogs/SectionPictures.h"
 #include "model/CrossSection.h"
 #include "model/Member.h"
@@ -102,6 +103,20 @@ void CDesignInputPage::TellSheetActive()
 {
     if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
         sheet->PageActivated();
+}
+
+void CDesignInputPage::WriteShortProtocolInto(int id, const std::function<void(IQRtfSink&)>& write)
+{
+    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(id));
+    if (!edit || !DesignBinding().IsBound())
+        return;
+    edit->SetRedraw(FALSE);
+    {
+        CRichEditRtfSink sink(*edit);
+        write(sink);
+    }
+    edit->SetRedraw(TRUE);
+    edit->Invalidate();
 }
 
 void CDesignInputPage::Refuse(UINT id, int focus)

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CComboBox;
+class IQRtfSink;
 
 // A deflection limit typed by the user: a number greater than 0 (',' read as
 // '.'), followed by nothing or a blank and any text. False for anything
@@ -138,6 +139,9 @@ protected:
     void DrawSectionPicture(int id);
     // Tells the sheet the page is shown.
     void TellSheetActive();
+    // Writes the short protocol (`write` gives it) into rich edit `id`,
+    // drawn once it is complete; nothing without the edit or a member.
+    void WriteShortProtocolInto(int id, const std::function<void(IQRtfSink&)>& write);
     // Refuses a value with message `id`; control `focus` takes the focus.
     void Refuse(UINT id, int focus);
     // Shows the controls `iOnly` only for a member of an I section and the

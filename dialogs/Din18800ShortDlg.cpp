@@ -51,6 +51,16 @@ SProfileChoiceRules ProfileRules()
 }
 } // namespace
 
+CString DinDeflectionText(double limit)
+{
+    for (std::size_t i = 0; i < kDinDeflectionLimits.size(); ++i)
+        if (limit == kDinDeflectionLimits[i])
+            return kDinDeflectionItems[i];
+    CString text;
+    text.Format("%.0f", limit);
+    return text;
+}
+
 int DinCurveItem(double value)
 {
     for (int i = 0; i < 3; ++i)
@@ -177,12 +187,7 @@ void CDin18800ShortDlg::Recalculate()
     const double h = SectionHeight();
     m_dLoadZ = h > 0.0 ? in->GetLoadPoint() * h : 0.0;
     m_dBetaL = in->GetRefLengthRatio();
-    CString limit;
-    limit.Format("%.0f", in->GetDeflectionLimit());
-    m_strDeflection = limit;
-    for (std::size_t i = 0; i < kDinDeflectionLimits.size(); ++i)
-        if (in->GetDeflectionLimit() == kDinDeflectionLimits[i])
-            m_strDeflection = kDinDeflectionItems[i];
+    m_strDeflection = DinDeflectionText(in->GetDeflectionLimit());
     m_nLoadPoint = LoadPointChoice(m_dLoadZ, h);
     const int s = result ? result->GetBucklingSituation() : 0;
     const int t = result ? result->GetLtbSituation() : 0;
@@ -193,21 +198,16 @@ void CDin18800ShortDlg::Recalculate()
 
 void CDin18800ShortDlg::WriteShortProtocol()
 {
-    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
-    if (!edit)
-        return;
-    edit->SetRedraw(FALSE);
-    CRichEditRtfSink sink(*edit);
-    CDin18800Protocol protocol;
-    const CString name = m_binding.OwnerName();
-    if (m_binding.IsLoadCase())
-        protocol.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                            m_binding.MemberR1(), sink);
-    else
-        protocol.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                         m_binding.SPMemberR1(), sink);
-    edit->SetRedraw(TRUE);
-    edit->Invalidate();
+    WriteShortProtocolInto(IDC_PROTOCOL, [this](IQRtfSink& sink) {
+        CDin18800Protocol protocol;
+        const CString name = m_binding.OwnerName();
+        if (m_binding.IsLoadCase())
+            protocol.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                                m_binding.MemberR1(), sink);
+        else
+            protocol.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                             m_binding.SPMemberR1(), sink);
+    });
 }
 
 void CDin18800ShortDlg::ShowSectionPicture()

@@ -226,12 +226,7 @@ void CEC3ShortDlg::Recalculate()
     m_nMinClass = std::clamp(general->GetMode() - 1, 0, 2);
     m_nClassExact = general->GetOption1() ? 1 : 0;
     m_nLTRestrained = general->GetOption2() ? 1 : 0;
-    CString limit;
-    limit.Format("%.0f", in->GetDeflectionLimit());
-    m_strDeflection = limit;
-    for (std::size_t i = 0; i < kDinDeflectionLimits.size(); ++i)
-        if (in->GetDeflectionLimit() == kDinDeflectionLimits[i])
-            m_strDeflection = kDinDeflectionItems[i];
+    m_strDeflection = DinDeflectionText(in->GetDeflectionLimit());
     m_nLoadPoint = LoadPointChoice(m_dLoadZ, h);
     const int s = result ? result->GetLTSituation() : 0;
     m_used = {in->GetC1(s),  in->GetC2(s),   in->GetC3(s), in->GetCmy(s),
@@ -241,21 +236,16 @@ void CEC3ShortDlg::Recalculate()
 
 void CEC3ShortDlg::WriteShortProtocol()
 {
-    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
-    if (!edit)
-        return;
-    edit->SetRedraw(FALSE);
-    CRichEditRtfSink sink(*edit);
-    CEC3Utility utility;
-    const CString name = m_binding.OwnerName();
-    if (m_binding.IsLoadCase())
-        utility.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                           m_binding.MemberR1(), sink);
-    else
-        utility.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                        m_binding.SPMemberR1(), sink);
-    edit->SetRedraw(TRUE);
-    edit->Invalidate();
+    WriteShortProtocolInto(IDC_PROTOCOL, [this](IQRtfSink& sink) {
+        CEC3Utility utility;
+        const CString name = m_binding.OwnerName();
+        if (m_binding.IsLoadCase())
+            utility.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                               m_binding.MemberR1(), sink);
+        else
+            utility.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                            m_binding.SPMemberR1(), sink);
+    });
 }
 
 void CEC3ShortDlg::ShowSectionPicture()
