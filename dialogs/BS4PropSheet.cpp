@@ -52,9 +52,7 @@ bool CBS4ShortDlg::HasMemberResult() const
 
 void CBS4ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
-    ExchangeFields(pDX, {IDC_AREA_RATIO_1, IDC_AREA_RATIO_2, IDC_RESTRAINT, IDC_MODULUS_RATIO_1, IDC_MODULUS_RATIO_2,
-                         IDC_BETA_Y, IDC_BETA_Z, IDC_LK_Y, IDC_LK_Z, IDC_DEFLECTION, IDC_BETA_L, IDC_MZ,
-                         IDC_REF_LENGTH, IDC_LOAD_SAFETY});
+    ExchangeFields(pDX, OenFieldIdsOf<CBS4ShortDlg>());
 }
 
 void CBS4ShortDlg::InitLists()

@@ -205,8 +205,7 @@ BOOL CDin18800MomentDlg::OnSetActive()
     const BOOL shown = CPropertyPage::OnSetActive();
     UpdateData(FALSE);
     DrawDiagrams();
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    CDesignPropSheet::PageShown(*this);
     return shown;
 }
 

@@ -140,8 +140,7 @@ BOOL CEC3MomentDlg::OnSetActive()
     const BOOL shown = CPropertyPage::OnSetActive();
     UpdateData(FALSE);
     DrawDiagrams();
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    CDesignPropSheet::PageShown(*this);
     return shown;
 }
 

@@ -112,9 +112,7 @@ void SOenInputFields::ExchangeFields(CDataExchange* pDX, const SOenFieldIds& ids
 
 void COENB4100ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
-    ExchangeFields(pDX, {IDC_AREA_RATIO_1, IDC_AREA_RATIO_2, IDC_RESTRAINT, IDC_MODULUS_RATIO_1, IDC_MODULUS_RATIO_2,
-                         IDC_BETA_Y, IDC_BETA_Z, IDC_LK_Y, IDC_LK_Z, IDC_DEFLECTION, IDC_BETA_L, IDC_MZ,
-                         IDC_REF_LENGTH, IDC_LOAD_SAFETY});
+    ExchangeFields(pDX, OenFieldIdsOf<COENB4100ShortDlg>());
 }
 
 void COENB4100ShortDlg::InitLists()

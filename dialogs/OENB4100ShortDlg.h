@@ -33,6 +33,15 @@ struct SOenFieldIds
         mz, refLength, loadSafety;
 };
 
+// The controls of a page with the ÖNORM B 4100 page's ids.
+template <class Page>
+SOenFieldIds OenFieldIdsOf()
+{
+    return {Page::IDC_AREA_RATIO_1, Page::IDC_AREA_RATIO_2, Page::IDC_RESTRAINT, Page::IDC_MODULUS_RATIO_1,
+            Page::IDC_MODULUS_RATIO_2, Page::IDC_BETA_Y, Page::IDC_BETA_Z, Page::IDC_LK_Y, Page::IDC_LK_Z,
+            Page::IDC_DEFLECTION, Page::IDC_BETA_L, Page::IDC_MZ, Page::IDC_REF_LENGTH, Page::IDC_LOAD_SAFETY};
+}
+
 // The exchange values of the ÖNORM B 4100 input page, which the BS4 page
 // shows alike.
 struct SOenInputFields
