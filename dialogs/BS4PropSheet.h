@@ -8,9 +8,10 @@
 // calls one InitFor… with the owner, the member index and the document, and
 // DoModal.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignBinding.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/DesignPropSheet.h"
+#include "dialogs/OENB4100ShortDlg.h"
 
 #include <vector>
 
@@ -26,42 +27,23 @@ class IQMemberR1;
 class IQSPMemberR1;
 
 // One member and exactly one owner of its BS4 result.
-struct SBS4Binding
+struct SBS4Binding : SDesignBindingOf<SBS4Binding>
 {
-    CLoadCase* loadCase = nullptr;
-    CLCGroup* lcGroup = nullptr;
-    CSPGroup* spGroup = nullptr;
-    CSystem* system = nullptr;
-    int member = -1;
-
-    static SBS4Binding ForLoadCase(CLoadCase* loadCase, int member);
-    static SBS4Binding ForLoadCaseGroup(CLCGroup* group, int member);
-    static SBS4Binding ForSPGroup(CSPGroup* group, int member);
-
-    bool IsBound() const { return system != nullptr && member >= 0; }
-    bool IsLoadCase() const { return loadCase != nullptr; }
-    int ResultStatus() const;
-    CMember* Member() const;
-    IQMemberR1* MemberR1() const;
-    IQSPMemberR1* SPMemberR1() const;
     CBS4MProp* Input() const;
     // The member's BS4 result through the owner, refreshed when outdated.
     const IQBS4MR1* Result() const;
-    CString OwnerName() const;
 };
 
-class CBS4ShortDlg : public CPropertyPage
+// The fields are those of the ÖNORM B 4100 page (SOenInputFields); all
+// start at 0.
+class CBS4ShortDlg : public CDesignInputPageOf<SBS4Binding>, public SOenInputFields
 {
 public:
     static constexpr UINT IDD = 557;
     enum : int
     {
         IDC_DEFLECTION = 1389,
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
         IDC_PICTURE = 1783,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPTI = 1210,
         IDC_AREA_RATIO_1 = 1773,
         IDC_AREA_RATIO_2 = 1774,
@@ -82,88 +64,45 @@ public:
 
     CBS4ShortDlg();
 
-    void InitForLoadCase(CLoadCase* loadCase, int member);
-    void InitForLCGroup(CLCGroup* group, int member);
-    void InitForSPGroup(CSPGroup* group, int member);
-    const SBS4Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const;
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     // Refreshes the BS4 result through the owner and rewrites the short
     // protocol.
-    void Recalculate();
-    void ShowSectionPicture();
-    void FillGroupList();
-    void FillNameList();
-    // Makes the catalogue profile the member's start and end section; false
-    // (and a message) when the catalogue does not know it or it lacks A or Iy.
-    bool SetProfile(const CString& profileClass, const CString& profileName, int kind);
+    void Recalculate() override;
+    void ShowSectionPicture() override;
 
-    // The design values of the edit fields; all start at 0.
-    double m_dAreaRatio1 = 0.0;
-    double m_dAreaRatio2 = 0.0;
-    double m_dRestraint = 0.0;
-    double m_dModulusRatio1 = 0.0;
-    double m_dModulusRatio2 = 0.0;
-    double m_dBetaY = 0.0;
-    double m_dBetaZ = 0.0;
-    double m_dLkY = 0.0;
-    double m_dLkZ = 0.0;
-    double m_dBetaL = 0.0;
-    double m_dMz = 0.0;
-    double m_dRefLength = 0.0;
-    double m_dLoadSafety = 0.0;
-    CString m_strDeflection;
-    CString m_strName;
-    CString m_strGroup;
 
-private:
-    int MemberKind() const;
-    void OnDesign();
-    void OnGroupChange();
-    void OnNameChange();
-    void OnSpin(int listId, int delta);
-
-    SBS4Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
+protected:
+    void InitLists() override;
+    // The input belongs to the member: binding completes nothing.
+    void OnBound() override {}
 };
 
-class CBS4ResultDlg : public CDesignResultPage
+class CBS4ResultDlg : public CDesignResultPageOf<SBS4Binding>
 {
 public:
     static constexpr UINT IDD = 556;
     static constexpr int IDC_PROTOCOL = 1246;
     static constexpr int IDC_SAVE = 1209;
 
-    CBS4ResultDlg();
-    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document);
-    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document);
+    CBS4ResultDlg() : CDesignResultPageOf(IDD, IDC_PROTOCOL, IDC_SAVE) {}
 
 protected:
     void WriteProtocolTo(IQRtfSink& sink) override;
-    CString MemberName() const override;
-
-private:
-    SBS4Binding m_binding;
 };
 
-class CBS4PropSheet : public CDesignPropSheet
+class CBS4PropSheet : public CDesignPropSheetOf<SBS4Binding>
 {
 public:
     explicit CBS4PropSheet(const CString& caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
-    // Bind the pages when the owner's first-order (load case) or envelope
-    // (groups) results are valid; otherwise nothing is bound.
-    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document);
-    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document);
+    // The owner setters under the names a caller uses.
+    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document) { SetLoadCase(loadCase, member, document); }
+    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document) { SetLoadCaseGroup(group, member, document); }
+    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document) { SetSPGroup(group, member, document); }
     void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_short.SetMemberDefaults(std::move(defaults)); }
 
     // 3 without showing the sheet when the member has no section forces.
@@ -174,6 +113,7 @@ public:
     CBS4ResultDlg& ResultPage() { return m_result; }
 
 protected:
+    void BindPages(const SBS4Binding& binding, CTKDoc* document) override;
     bool HasResults() const override { return m_short.HasMemberResult(); }
     UINT NoResultsMessage() const override { return 2670; }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/ProtocolRichEdit.h"
 #include "document/TKDoc.h"
+#include "model/Member.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
@@ -38,6 +39,12 @@ void CDesignPropSheet::PageActivated()
         SetDefID(id);
 }
 
+void CDesignPropSheet::PageShown(const CPropertyPage& page)
+{
+    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(page.GetSheet()))
+        sheet->PageActivated();
+}
+
 CDesignResultPage::CDesignResultPage(UINT templateId, int protocolId, int saveId)
     : CPropertyPage(templateId), m_protocolId(protocolId), m_saveId(saveId)
 {
@@ -53,8 +60,7 @@ BOOL CDesignResultPage::OnSetActive()
 {
     WriteProtocol();
     const BOOL shown = CPropertyPage::OnSetActive();
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    CDesignPropSheet::PageShown(*this);
     return shown;
 }
 
@@ -65,6 +71,12 @@ void CDesignResultPage::WriteProtocol()
         CRichEditRtfSink sink(*edit);
         WriteProtocolTo(sink);
     }
+}
+
+CString CDesignResultPage::MemberNameOf(const SDesignBinding& binding)
+{
+    const CMember* member = binding.Member();
+    return member ? member->GetName() : CString();
 }
 
 CString CDesignResultPage::ProposedFileName() const

@@ -6,40 +6,38 @@
 // protocol. Every change is written at once into the input or the structure
 // and the member designed again.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/Din18800Binding.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <array>
 #include <vector>
 
-// The deflection limits of the list, in its order.
+// The deflection limits of the list, in its order, and the list's texts.
 inline constexpr std::array<int, 6> kDinDeflectionLimits = {167, 200, 250, 300, 333, 500};
+inline constexpr std::array<const char*, 6> kDinDeflectionItems = {
+    "167 Kragbalken (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
+    "200 Deckenbalken (Ausf\xc3\xbchrung mit  \xc3\x9c" "berh\xc3\xb6hung)",
+    "250 Kragbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+    "300 Deckenbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+    "333 Unterz\xc3\xbcge (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
+    "500 Unterz\xc3\xbcge (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+};
+// What the deflection box shows for `limit`: its list item, or the limit
+// as a whole number.
+CString DinDeflectionText(double limit);
 // The curve value of list item 0 to 3 (a to d).
 inline constexpr std::array<double, 4> kDinCurveValues = {0.21, 0.34, 0.49, 0.76};
 
 // The item a stored curve value shows: a, b or c for their exact values, d
 // for anything else.
 int DinCurveItem(double value);
-// A deflection limit typed by the user: a number greater than 0 (',' read as
-// '.'), followed by nothing or a blank and any text. False for anything
-// else, an infinite value included.
-bool ParseDeflectionLimit(const CString& text, double& value);
-// The loading-point radio for z on a section of height h: 0 (-h/2), 1 (0),
-// 2 (+h/2) or -1; -1 when the height is not positive.
-int LoadPointChoice(double z, double h);
 
-class CDin18800ShortDlg : public CPropertyPage
+class CDin18800ShortDlg : public CDesignInputPageOf<SDin18800Binding>
 {
 public:
     static constexpr UINT IDD = 238;
     enum : int
     {
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPT = 1209,
         IDC_PICTURE = 1252,
         IDC_CURVE_Y = 1384,
@@ -78,30 +76,16 @@ public:
 
     CDin18800ShortDlg();
 
-    void SetLoadCase(CLoadCase* loadCase, int member);
-    void SetLoadCaseGroup(CLCGroup* group, int member);
-    void SetSPGroup(CSPGroup* group, int member);
-    const SDin18800Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const { return m_binding.IsBound(); }
-    // The member defaults of the views, which follow a renumbering of the
-    // cross-sections.
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     void OnOK() override;
 
-    // Designs the member again (when outdated) and shows input, used
-    // coefficients and the short protocol.
-    void Recalculate();
-    void ShowSectionPicture();
-    void FillProfileGroups();
-    void FillProfileNames();
-    // Makes catalogue profile `id` the member's cross-section; false (and a
-    // message) when the profile cannot be used.
-    bool ApplyProfile(int id, int kind);
+    // Designs the member again (when outdated) and takes input, used
+    // coefficients and the short protocol into the page.
+    void Recalculate() override;
+    void ShowSectionPicture() override;
     void OnOptimise();
 
     // Exchange values.
@@ -120,37 +104,15 @@ public:
     int m_nCurveByStandard = 0;
     int m_nGammaMStandard = 0;
 
-    CString m_strGroup;
-    CString m_strName;
+protected:
+    void InitLists() override;
+    void InitFromInput() override;
+    SProfileTrial DesignOutcome() const override;
+    // A new group draws the section again; a new name leaves the picture.
+    void ProfileChanged(bool group) override;
 
 private:
-    void RecalculateAndShow();
     void WriteShortProtocol();
-    int MemberKind() const;
-    double MemberLength() const;
-    double SectionHeight() const;
     void SelectCurves();
-    void OnGammaM();
-    void OnGammaMStandard();
-    void OnCurveByStandard();
     void OnCurve(bool y);
-    void OnValueR();
-    void OnBeta(int axis);
-    void OnLk(int axis);
-    void OnBetaL();
-    void OnRefLength();
-    void OnDeflectionEdit();
-    void OnDeflectionList();
-    void OnLoadSafety();
-    void OnMz();
-    void OnLoadZ();
-    void OnLoadPoint(double ratio);
-    void OnGroupChanged();
-    void OnNameChanged();
-    void OnStep(int spinId, int listId, int delta);
-    void OnCalculate();
-
-    SDin18800Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
 };

@@ -7,33 +7,72 @@
 // input when its field loses the focus, and the member is designed again at
 // once.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/OENB4100Binding.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <array>
-#include <functional>
-#include <vector>
 
 // The limits n of the deflection list's rows (L / n), in the list's order.
 inline constexpr std::array<double, 5> kOenDeflectionLimits = {100.0, 150.0, 200.0, 200.0, 300.0};
+// The deflection list's rows, in the order of kOenDeflectionLimits.
+inline constexpr std::array<const char*, 5> kOenDeflectionItems = {
+    "100 Kragtr\xc3\xa4ger (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
+    "150 Kragtr\xc3\xa4ger (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+    "200 Dachtragwerke (z.B  Pfetten und Sparren)",
+    "200 Tr\xc3\xa4ger (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
+    "300 Tr\xc3\xa4ger (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+};
 // The row the list shows for a stored limit: 100, 150, 200 (the second of
 // the two rows) and 300 by exact comparison; -1 for any other limit.
 int OenDeflectionRow(double limit);
 
-class COENB4100ShortDlg : public CPropertyPage
+// The controls of SOenInputFields on a page.
+struct SOenFieldIds
+{
+    int areaRatio1, areaRatio2, restraint, modulusRatio1, modulusRatio2, betaY, betaZ, lkY, lkZ, deflection, betaL,
+        mz, refLength, loadSafety;
+};
+
+// The controls of a page with the ÖNORM B 4100 page's ids.
+template <class Page>
+SOenFieldIds OenFieldIdsOf()
+{
+    return {Page::IDC_AREA_RATIO_1, Page::IDC_AREA_RATIO_2, Page::IDC_RESTRAINT, Page::IDC_MODULUS_RATIO_1,
+            Page::IDC_MODULUS_RATIO_2, Page::IDC_BETA_Y, Page::IDC_BETA_Z, Page::IDC_LK_Y, Page::IDC_LK_Z,
+            Page::IDC_DEFLECTION, Page::IDC_BETA_L, Page::IDC_MZ, Page::IDC_REF_LENGTH, Page::IDC_LOAD_SAFETY};
+}
+
+// The exchange values of the ÖNORM B 4100 input page, which the BS4 page
+// shows alike.
+struct SOenInputFields
+{
+    CString m_strDeflection;
+    double m_dAreaRatio1 = 0.0;
+    double m_dAreaRatio2 = 0.0;
+    double m_dRestraint = 0.0;
+    double m_dModulusRatio1 = 0.0;
+    double m_dModulusRatio2 = 0.0;
+    double m_dBetaY = 0.0;
+    double m_dBetaZ = 0.0;
+    double m_dLkY = 0.0;
+    double m_dLkZ = 0.0;
+    double m_dBetaL = 0.0;
+    double m_dMz = 0.0;
+    double m_dRefLength = 0.0;
+    double m_dLoadSafety = 0.0;
+
+    // Exchanges the values with controls `ids`, with their checks.
+    void ExchangeFields(CDataExchange* pDX, const SOenFieldIds& ids);
+};
+
+class COENB4100ShortDlg : public CDesignInputPageOf<SOENB4100Binding>, public SOenInputFields
 {
 public:
     static constexpr UINT IDD = 281;
     enum : int
     {
         IDC_DEFLECTION = 1389,
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
         IDC_PICTURE = 1255,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPTI = 1210,
         IDC_AREA_RATIO_1 = 1247,
         IDC_AREA_RATIO_2 = 1248,
@@ -54,71 +93,25 @@ public:
 
     COENB4100ShortDlg();
 
-    void InitForLoadCase(CLoadCase* loadCase, int member);
-    void InitForLCGroup(CLCGroup* group, int member);
-    void InitForSPGroup(CSPGroup* group, int member);
-    const SOENB4100Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const;
-    // The member defaults of the views, which follow a renumbering of the
-    // cross-sections.
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     // Designs the member again (when outdated), reloads the fields from the
     // design input and rewrites the short protocol; the controls are not
     // refreshed.
-    void Recalculate();
+    void Recalculate() override;
     void WriteShortProtocol();
-    void ShowSectionPicture();
-    void FillGroupList();
-    void FillNameList();
-    // Makes catalogue profile `class`/`name` the member's start and end
-    // section; false (and a message) when it cannot be used.
-    bool SetProfile(const CString& profileClass, const CString& profileName, int kind);
-    bool SetProfileById(int id, int kind);
+    void ShowSectionPicture() override;
     void OnOptimise();
 
-    // Exchange values.
-    CString m_strDeflection;
-    double m_dAreaRatio1 = 0.0;
-    double m_dAreaRatio2 = 0.0;
-    double m_dRestraint = 0.0;
-    double m_dModulusRatio1 = 0.0;
-    double m_dModulusRatio2 = 0.0;
-    double m_dBetaY = 0.0;
-    double m_dBetaZ = 0.0;
-    double m_dLkY = 0.0;
-    double m_dLkZ = 0.0;
-    double m_dBetaL = 0.0;
-    double m_dMz = 0.0;
-    double m_dRefLength = 0.0;
-    double m_dLoadSafety = 0.0;
-    CString m_strName;
-    CString m_strGroup;
+protected:
+    void InitLists() override;
+    void InitFromInput() override;
+    SProfileTrial DesignOutcome() const override;
 
 private:
-    void RecalculateAndShow();
-    int MemberKind() const;
-    double MemberLength() const;
-    // The kill-focus handler of an edit: takes every field (stops when one is
-    // refused); when the value `value` computes differs from the input's
-    // current one (`stored`), `store` writes it, `derived` updates a field
-    // computed from it, and the member is designed again.
-    void OnValue(const std::function<double()>& value, const std::function<double(const COENB4100MProp&)>& stored,
-                 const std::function<void(COENB4100MProp&, double)>& store,
-                 const std::function<void(double)>& derived = {});
     void OnDeflectionList();
     void OnDeflectionEdit();
-    void OnDesign();
-    void OnGroupChange();
-    void OnNameChange();
-    void OnSpin(int listId, int delta);
-
-    SOENB4100Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
 };
