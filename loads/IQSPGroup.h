@@ -14,6 +14,8 @@ class IQDin18800MProp;
 class IQDin18800MR1;
 class IQEC3MProp;
 class IQEC3MR1;
+class IQEC5MProp;
+class IQEC5MR1;
 class IQOENB4100MProp;
 class IQOENB4100MR1;
 class IQBS4MR1;
@@ -59,6 +61,12 @@ public:
     // design (the input: also for an owner that keeps none).
     virtual IQEC3MProp* GetEC3MPropAuto(int /*i*/) { return nullptr; }
     virtual IQEC3MR1* GetEC3MR1(int /*i*/) { return nullptr; }
+    // Member i's Eurocode 5 design input, created when missing and completed
+    // whenever its stamp lags (see loads/IQEC5Design.h); its Eurocode 5
+    // design result, designed when outdated. Both null without a registered
+    // design (the input: also for an owner that keeps none).
+    virtual IQEC5MProp* GetEC5MPropAuto(int /*i*/) { return nullptr; }
+    virtual IQEC5MR1* GetEC5MR1(int /*i*/) { return nullptr; }
     // Member i's timber design input, created with its defaults when missing
     // and refreshed from the member's general design data first (see
     // loads/IQOENB4100Design.h).

@@ -8,6 +8,7 @@
 #include "loads/GroupEntryLink.h"
 #include "loads/IQDin18800Design.h"
 #include "loads/IQEC3Design.h"
+#include "loads/IQEC5Design.h"
 #include "loads/IQBS4Design.h"
 #include "loads/IQOENB4100Design.h"
 #include "loads/IQOENB4200Design.h"
@@ -94,7 +95,18 @@ public:
         return design ? design->GetMemberResult(*this, m_ec3R1, i) : nullptr;
     }
     bool HasEC5MProp(int i) const { return m_designProps.EC5().Has(i); }
-    CEC5MProp* GetEC5MPropAuto(int i) { return m_designProps.EC5().Ensure(i); }
+    CEC5MProp* GetEC5MPropAuto(int i) override
+    {
+        CEC5MProp* input = m_designProps.EC5().Ensure(i);
+        if (IQEC5Design* design = GetEC5Design())
+            design->CompleteInput(*this, *input, i);
+        return input;
+    }
+    IQEC5MR1* GetEC5MR1(int i) override
+    {
+        IQEC5Design* design = GetEC5Design();
+        return design ? design->GetMemberResult(*this, m_ec5R1, i) : nullptr;
+    }
     bool HasOENB4100MProp(int i) const { return m_designProps.OENB4100().Has(i); }
     COENB4100MProp* GetOENB4100MPropAuto(int i) override
     {
@@ -178,6 +190,7 @@ private:
     CGeneralDesignR1 m_generalDesign;
     std::unique_ptr<CDin18800ResultStore> m_din18800R1;
     std::unique_ptr<CEC3ResultStore> m_ec3R1;
+    std::unique_ptr<CEC5ResultStore> m_ec5R1;
     std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
     std::unique_ptr<CBS4ResultStore> m_bs4R1;
     std::unique_ptr<COENB4200ResultStore> m_oenb4200;

@@ -1,0 +1,77 @@
+#pragma once
+// Design of one rectangular timber member to EN 1995-1-1. The object lives
+// for its constructor call: the constructor resets the result, admits the
+// member (status codes of EC5Status), and checks at every sample shear,
+// normal stresses, flexural and lateral-torsional buckling, at the member
+// ends the net section when the input asks for it, then the deflections from
+// the structure's serviceability groups. Bad data never throws; it ends in a
+// status code.
+//
+// A load case takes one k_mod from the load-duration class of its group; a
+// group design takes at each sample and extreme the k_mod of the combination
+// behind that extreme. A force set under tension gets no lateral-torsional
+// buckling check, in a load case as in a group.
+
+#include "design/ec5/EC5MR1.h"
+
+class IQCrossSection;
+class IQEC5MProp;
+class IQLoadCase;
+class IQMaterial;
+class IQMember;
+class IQMemberR1;
+class IQSPGroup;
+class IQSPMemberR1;
+class IQSystem;
+
+class CCalcEC5
+{
+public:
+    // Load case: the member's first-order results.
+    CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& results, const IQEC5MProp& prop,
+             CEC5MR1& result);
+    // Load-case group: the member's envelope.
+    CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result);
+    // Superposition group: the member's envelope; when `group` is the
+    // structure's total Eurocode 5 superposition, the envelopes of its
+    // entries' groups in turn instead, all into the one result (no entries:
+    // status 2).
+    CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const IQSPMemberR1& results,
+             const IQEC5MProp& prop, CEC5MR1& result);
+    virtual ~CCalcEC5() = default;
+
+    CCalcEC5(const CCalcEC5&) = delete;
+    CCalcEC5& operator=(const CCalcEC5&) = delete;
+
+    // k_crit of lateral-torsional buckling (EN 1995-1-1 6.34).
+    static double Kcrit(double lambdaRelM);
+    // Torsion constant of a b × h rectangle, the smaller side taken as b.
+    static double TorsionConstant(double h, double b);
+    // The buckling factor k_c for a relative slenderness (6.25 – 6.28);
+    // k is returned as well.
+    static double BucklingFactor(double lambdaRel, double betaC, double& k);
+
+    // Material and section values the design computes with (strengths in
+    // kN/m2), gathered once per design.
+    struct Values;
+
+private:
+    bool Admit(IQMember& member, bool loadCase, Values& v);
+    void DesignLoadCase(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& results);
+    void DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry);
+    void CheckServiceability(IQMember& member);
+
+    const IQEC5MProp& m_prop;
+    CEC5MR1& m_result;
+};
+
+// Appends one line (text and RtfPar) per material or section value the
+// design needs but finds undefined, in a fixed order; true when none is
+// missing.
+bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& section, CString& text);
+
+// The envelope a group record's forces came from: the owner's own envelope,
+// or for a record of a total Eurocode 5 superposition (place.entry >= 0) the
+// envelope of that entry's group (null when it cannot be had).
+const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup* owner, const SEC5Place& place,
+                                     int memberIndex);
