@@ -4,6 +4,8 @@
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGroup.h"
 #include "model/IQSystem.h"
+#include "model/CrossSection.h"
+#include "model/IQMember.h"
 #include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
 
@@ -264,4 +266,71 @@ bool CProtocolPlaces::GetX(int index, double& x) const
         return true;
     }
     return false;
+}
+
+void RtfAppendMemberTitle(CString& text, IQMember* member, const CString& design,
+                          const SMemberTitleStyle& style)
+{
+    const char* font = style.font;
+    const CRtfLineBudget budget(text);
+    auto put = [&](const CString& piece, int limit)
+    {
+        if (budget.Exceeds(text, piece, limit))
+            text += RtfPar;
+        text += piece;
+    };
+
+    CString piece(font);
+    RtfAppendParagraph(piece, {1500, 1700, 2800, 2800, 3400});
+    piece += font;
+    piece += "Stab  ";
+    piece += font;
+    if (member)
+        RtfAppendText(piece, member->GetName());
+    piece += " / ";
+    if (style.profileInBlue)
+        piece += RtfBlue;
+    put(piece, style.budget);
+
+    piece = font;
+    if (const CCrossSection* cs = member ? member->GetStartCrossSection() : nullptr)
+    {
+        RtfAppendText(piece, cs->GetProfileClass());
+        piece += " ";
+        RtfAppendText(piece, cs->GetProfileName());
+    }
+    else
+        piece += style.noSection;
+    if (style.profileInBlue)
+        piece += RtfBlack;
+    piece += font;
+    piece += " /  ";
+    if (style.standardField)
+    {
+        if (style.standard)
+        {
+            piece += font;
+            piece += style.standard;
+        }
+        piece += font;
+        piece += " /  ";
+    }
+    piece += style.designFont ? style.designFont : font;
+    RtfAppendText(piece, design);
+    piece += RtfBlack;
+    piece += " / ";
+    put(piece, style.budget);
+
+    piece = font;
+    piece += "Stablänge   ";
+    RtfAppendNumber(piece, "%.2f", member ? member->GetLength() : 0.0);
+    piece += font;
+    piece += " m ";
+    piece += font;
+    piece += " /  ";
+    put(piece, style.lengthBudget);
+    // Asked again with the length piece counted twice: a title that long
+    // puts what follows it (the verdict) on a line of its own.
+    if (style.breakAfterLength && budget.Exceeds(text, piece, style.lengthBudget))
+        text += RtfPar;
 }
