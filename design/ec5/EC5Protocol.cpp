@@ -240,26 +240,12 @@ void CEC5Protocol::WriteMemberHead(CString& text, const CString& title, IQMember
         text += RtfPar;
         text += RtfPar;
     }
-    text += RtfArialSmallBold;
-    RtfAppendText(text, title);
-    text += RtfArialSmallBold;
-    text += " /  Stab ";
-    RtfAppendText(text, member->GetName());
-    text += RtfArialSmallBold;
-    text += " /  Profil  ";
-    if (const CCrossSection* cs = member->GetStartCrossSection())
-    {
-        RtfAppendText(text, cs->GetProfileClass());
-        text += "  ";
-        RtfAppendText(text, cs->GetProfileName());
-    }
-    text += RtfArialSmallBold;
-    text += " /  Stablänge ";
-    Num(text, "%.2f", member->GetLength());
-    text += RtfArialSmallBold;
-    text += " m";
-    text += RtfArialSmallBold;
-    text += " /  ";
+    // The title line every standard writes, in this protocol's 9 pt and
+    // without a standard's field.
+    SMemberTitleStyle style;
+    style.font = RtfArialSmallBold;
+    style.standardField = false;
+    RtfAppendMemberTitle(text, member, title, style);
     WriteGoverningCheck(text, result);
 }
 
