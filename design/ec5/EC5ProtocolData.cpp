@@ -370,44 +370,14 @@ void CEC5Protocol::WriteUtilisationCompare(CString& text, double u)
 void CEC5Protocol::FormatPlace(CString& text, IQMember* member, double x)
 {
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += " am Stabanfang ";
-        break;
-    case ProtocolPlace::End:
-        text += " am Stabende ";
-        break;
-    case ProtocolPlace::Middle:
-        text += " in Stabmitte ";
-        break;
-    case ProtocolPlace::Other:
-        text += " am Ort ";
-        Num(text, "%.2f", x);
-        text += " m";
-        break;
-    }
+    RtfAppendPlace(text, x, member->GetLength(), " ");
 }
 
 void CEC5Protocol::FormatPositionLabel(CString& text, IQMember* member, double x)
 {
     text += RtfTab;
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += "Anfang";
-        break;
-    case ProtocolPlace::End:
-        text += "Ende";
-        break;
-    case ProtocolPlace::Middle:
-        text += "Mitte";
-        break;
-    case ProtocolPlace::Other:
-        Num(text, "%.2f", x);
-        break;
-    }
+    RtfAppendPlaceLabel(text, x, member->GetLength());
 }
 
 // --- rows of the short table ------------------------------------------------------------------------
