@@ -56,6 +56,22 @@ void DeflectionVerdict(CString& text, double u)
     text += RtfBlack;
 }
 
+// "Nachweis(SLS_index):" and the bold style of the ratio that follows.
+void SlsCheckHead(CString& text, const char* index)
+{
+    text += RtfTab;
+    text += RtfItalic;
+    text += "Nachweis(";
+    text += RtfBold;
+    text += "SLS";
+    RtfAppendSub(text, index);
+    text += RtfBoldOff;
+    text += "):";
+    text += RtfItalicOff;
+    text += RtfTab;
+    text += RtfCourierBold;
+}
+
 // "Bemessungsverformungen:" in its paragraph.
 void DeflectionsHeading(CString& text)
 {
@@ -178,17 +194,7 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
     {
         DeflectionsHeading(text);
         WriteDesignDeflections(text, "inst", input, member, sls.wInst, sls.wInstLimit);
-        text += RtfTab;
-        text += RtfItalic;
-        text += "Nachweis(";
-        text += RtfBold;
-        text += "SLS";
-        RtfAppendSub(text, "inst");
-        text += RtfBoldOff;
-        text += "):";
-        text += RtfItalicOff;
-        text += RtfTab;
-        text += RtfCourierBold;
+        SlsCheckHead(text, "inst");
         W(text, "Q,inst,vorh");
         text += RtfCourier;
         text += "/";
@@ -229,17 +235,7 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
         Num(text, " = %.2f mm", sls.wNetFin * 1000.0);
         text += RtfPar;
         WriteDesignDeflections(text, "fin", input, member, sls.wNetFin, sls.wNetFinLimit);
-        text += RtfTab;
-        text += RtfItalic;
-        text += "Nachweis(";
-        text += RtfBold;
-        text += "SLS";
-        RtfAppendSub(text, "fin");
-        text += RtfBoldOff;
-        text += "):";
-        text += RtfItalicOff;
-        text += RtfTab;
-        text += RtfCourierBold;
+        SlsCheckHead(text, "fin");
         text += "(";
         W(text, "fin,vorh");
         text += "-";
