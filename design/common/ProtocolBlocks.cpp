@@ -173,6 +173,37 @@ void RtfAppendDeflectionRatio(CString& text, double referenceLength, double defl
     text += equals;
 }
 
+void RtfAppendServiceabilityReference(CString& text, double length, double ratio)
+{
+    text += RtfPar;
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += "Allgemeine Daten für den Gebrauchstauglichkeitsnachweis ";
+    text += RtfPar;
+    RtfAppendParagraph(text, {284, 3500, 4420, 6200, 7120});
+    RtfAppendValueRow(text, RtfCourier, "Referenzlänge", CString(RtfCourier) + "L", "= ", "%7.2f", length * ratio,
+                      CString(" m"));
+    text += RtfPar;
+    CString beta(RtfSymbol);
+    beta += "b";
+    beta += RtfCourier;
+    RtfAppendSub(beta, "L");
+    RtfAppendValueRow(text, RtfCourier, "Referenzlängenbeiwert", beta, "= ", "%7.2f", ratio, CString());
+}
+
+void RtfAppendDeflectionsHeading(CString& text)
+{
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284, 2693, 4544, 7229});
+    text += RtfCourier;
+    text += RtfTab;
+    text += RtfItalic;
+    text += "Bemessungsverformungen:";
+    text += RtfItalicOff;
+    text += RtfPar;
+}
+
 void RtfAppendGroupName(CString& text, IQSystem* system, int index)
 {
     const bool chosen = system && index > -1 && index < static_cast<int>(system->GetSPGroupCount());

@@ -102,6 +102,14 @@ void RtfAppendDesignForces(CString& text, double my, double mz, double q, double
 // "L/n" of a deflection w related to `referenceLength` ("%.0f") followed by
 // `equals`; nothing for a deflection too small to divide by (|w| <= 2^-23).
 void RtfAppendDeflectionRatio(CString& text, double referenceLength, double deflection, const char* equals);
+// The head of the serviceability data: "Allgemeine Daten für den
+// Gebrauchstauglichkeitsnachweis", a paragraph with tab stops 284, 3500,
+// 4420, 6200, 7120, the reference length L = ratio * length (m) and the
+// ratio beta_L, each "%7.2f"; no paragraph end.
+void RtfAppendServiceabilityReference(CString& text, double length, double ratio);
+// "Bemessungsverformungen:" in italic Courier in a paragraph with tab stops
+// 284, 2693, 4544, 7229, and the paragraph end.
+void RtfAppendDeflectionsHeading(CString& text);
 // The name of the structure's superposition group `index` (escaped), or a red
 // "nicht definiert" when none is chosen (index below 0) or found.
 void RtfAppendGroupName(CString& text, IQSystem* system, int index);

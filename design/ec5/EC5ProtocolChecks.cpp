@@ -502,21 +502,20 @@ void CEC5Protocol::WriteBucklingCheck(CString& text, IQMember* member, const IQE
     text += RtfTab;
     Sigma(text, "c,0,d");
     BucklingDivisor(text, formula == 7 ? "c,y" : "c,z", "c,0,d");
-    text += ") + ";
-    if (formula == 8)
+    // k_m stands at the bending term of the other axis.
+    auto km = [&](bool here)
     {
+        if (!here)
+            return;
         Indexed(text, "k", "m");
         text += kBullet;
         text += " ";
-    }
+    };
+    text += ") + ";
+    km(formula == kEC5Formula624);
     Term(text, "m,y,d");
     text += " + ";
-    if (formula == 7)
-    {
-        Indexed(text, "k", "m");
-        text += kBullet;
-        text += " ";
-    }
+    km(formula == kEC5Formula623);
     Term(text, "m,z,d");
     text += " = ";
     ThreeTerms(text, b.term1, b.term2, b.term3);

@@ -72,17 +72,16 @@ void SlsCheckHead(CString& text, const char* index)
     text += RtfCourierBold;
 }
 
-// "Bemessungsverformungen:" in its paragraph.
-void DeflectionsHeading(CString& text)
+// "/w_allowed = " and the utilisation of the deflection.
+void SlsRatio(CString& text, const char* allowed, double u)
 {
     text += RtfCourier;
-    RtfAppendParagraph(text, {284, 2693, 4544, 7229});
-    text += RtfCourier;
-    text += RtfTab;
-    text += RtfItalic;
-    text += "Bemessungsverformungen:";
-    text += RtfItalicOff;
-    text += RtfPar;
+    text += "/";
+    text += RtfCourierBold;
+    W(text, allowed);
+    text += " = ";
+    text += RtfCourierBold;
+    DeflectionVerdict(text, u);
 }
 
 void MissingGroup(CString& text)
@@ -110,23 +109,7 @@ void FinalCharacteristic(CString& text, double wFin)
 
 void CEC5Protocol::WriteSLSData(CString& text, const IQEC5MProp* input, IQMember* member)
 {
-    const double ratio = input->GetRefLengthRatio();
-    text += RtfPar;
-    text += RtfCourier;
-    RtfAppendParagraph(text, {284});
-    text += RtfArialSmallBold;
-    text += "Allgemeine Daten für den Gebrauchstauglichkeitsnachweis ";
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 3500, 4420, 6200, 7120});
-    text += RtfCourier;
-    RtfAppendValueRow(text, nullptr, "Referenzlänge", CString(RtfCourier) + "L", "= ", "%7.2f",
-                      ratio * member->GetLength(), CString(" m"));
-    CString beta;
-    Greek(beta, "b");
-    RtfAppendSub(beta, "L");
-    text += RtfPar;
-    text += RtfCourier;
-    RtfAppendValueRow(text, nullptr, "Referenzlängenbeiwert", beta, "= ", "%7.2f", ratio, CString());
+    RtfAppendServiceabilityReference(text, member->GetLength(), input->GetRefLengthRatio());
     text += RtfPar;
     text += RtfCourier;
     RtfAppendValueRow(text, nullptr, "Beiwert Kriechverformung", Symbol("k", "def"), "= ", "%7.2f",
@@ -192,17 +175,11 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
     text += RtfPar;
     if (characteristic)
     {
-        DeflectionsHeading(text);
+        RtfAppendDeflectionsHeading(text);
         WriteDesignDeflections(text, "inst", input, member, sls.wInst, sls.wInstLimit);
         SlsCheckHead(text, "inst");
         W(text, "Q,inst,vorh");
-        text += RtfCourier;
-        text += "/";
-        text += RtfCourierBold;
-        W(text, "Q,inst,zul");
-        text += " = ";
-        text += RtfCourierBold;
-        DeflectionVerdict(text, sls.instUtilisation);
+        SlsRatio(text, "Q,inst,zul", sls.instUtilisation);
     }
     else
         MissingGroup(text);
@@ -214,7 +191,7 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
     text += RtfPar;
     if (quasiPermanent)
     {
-        DeflectionsHeading(text);
+        RtfAppendDeflectionsHeading(text);
         text += RtfTab;
         text += RtfCourier;
         W(text, "c");
@@ -241,13 +218,7 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
         text += "-";
         W(text, "c");
         text += ")";
-        text += RtfCourier;
-        text += "/";
-        text += RtfCourierBold;
-        W(text, "fin,zul");
-        text += " = ";
-        text += RtfCourierBold;
-        DeflectionVerdict(text, sls.netFinUtilisation);
+        SlsRatio(text, "fin,zul", sls.netFinUtilisation);
     }
     else
         MissingGroup(text);
