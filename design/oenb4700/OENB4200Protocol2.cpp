@@ -199,24 +199,7 @@ void COENB4200UtilityR2::WriteTheoryNote(CString& text, bool courierAfterTheory,
 
 void COENB4200UtilityR2::WriteDesignHeading(CString& text)
 {
-    text += RtfPar;
-    text += RtfArial10B;
-    text += "Querschnittsbemessung nach ÖNORM B4700";
-    text += RtfBoldOff;
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfArial9B;
-    text += "Schubbewehrung";
-    text += RtfArial9;
-    text += " nach ÖNORM B4700/2.4.4";
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfArial9B;
-    text += "Längsbewehrung";
-    text += RtfArial9;
-    text += " nach ÖNORM B4700/2.4.2";
-    text += RtfPar;
+    WriteDesignRules(text);
     text += RtfPar;
 }
 
@@ -240,10 +223,7 @@ CString COENB4200UtilityR2::BuildLoadCaseProtocol(const CString& name, IQMember*
             WriteBucklingData(text, input, member, result);
             if (BucklingDesigned(result))
             {
-                text += RtfPar;
-                text += RtfArial9B;
-                text += "Bewehrungswert und Imperfektionen ";
-                text += RtfCourier10;
+                WriteImperfectionHeading(text, "Bewehrungswert und Imperfektionen ");
                 WriteImperfections(text, result);
             }
         }

@@ -894,6 +894,36 @@ void WriteImperfectionData(CString& text, const IQOENB4200Buckle* y, const IQOEN
     text += RtfPar;
 }
 
+void WriteImperfectionHeading(CString& text, const char* title)
+{
+    text += RtfPar;
+    text += kHeading;
+    text += title;
+    text += kTable;
+}
+
+void WriteDesignRules(CString& text)
+{
+    text += RtfPar;
+    text += kSection;
+    text += "Querschnittsbemessung nach ÖNORM B4700";
+    text += RtfBoldOff;
+    text += RtfPar;
+    text += RtfPar;
+    text += RtfTab;
+    text += kHeading;
+    text += "Schubbewehrung";
+    text += kSmallText;
+    text += " nach ÖNORM B4700/2.4.4";
+    text += RtfPar;
+    text += RtfTab;
+    text += kHeading;
+    text += "Längsbewehrung";
+    text += kSmallText;
+    text += " nach ÖNORM B4700/2.4.2";
+    text += RtfPar;
+}
+
 void WriteLegend(CString& text)
 {
     RtfAppendParagraph(text, {567, 1138});
