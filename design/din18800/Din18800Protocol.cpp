@@ -31,23 +31,7 @@ void CDin18800Protocol::AppendUnitKNPerCm2(CString& text)
 void CDin18800Protocol::WritePlace(CString& text, IQMember* member, double x)
 {
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += "am Stabanfang ";
-        break;
-    case ProtocolPlace::End:
-        text += "am Stabende ";
-        break;
-    case ProtocolPlace::Middle:
-        text += "in Stabmitte ";
-        break;
-    case ProtocolPlace::Other:
-        text += "am Ort ";
-        Num(text, "%.2f", x);
-        text += " m";
-        break;
-    }
+    RtfAppendPlace(text, x, member->GetLength(), "", " ");
     text += RtfPar;
 }
 
@@ -55,21 +39,7 @@ void CDin18800Protocol::WriteShortPlace(CString& text, IQMember* member, double 
 {
     text += RtfCourier;
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += "Anfang";
-        break;
-    case ProtocolPlace::End:
-        text += "Ende";
-        break;
-    case ProtocolPlace::Middle:
-        text += "Mitte";
-        break;
-    case ProtocolPlace::Other:
-        Num(text, "%.2f", x);
-        break;
-    }
+    RtfAppendPlaceCell(text, x, member->GetLength());
 }
 
 double CDin18800Protocol::Round3(const double& x)

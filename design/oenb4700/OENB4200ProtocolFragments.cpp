@@ -703,23 +703,16 @@ CString Sym(const char* letter, const char* index)
     return s;
 }
 
+// A Symbol letter with an index.
 CString SymSym(const char* letter, const char* index)
 {
-    CString s(kSymbol);
-    s += letter;
-    s += kTable;
-    AppendSub(s, index);
-    return s;
+    return Indexed(kSymbol, letter, index);
 }
 
 // f or E in the body font, a second body font before the subscript.
 CString SymTwice(const char* letter, const char* index)
 {
-    CString s(kTable);
-    s += letter;
-    s += kTable;
-    AppendSub(s, index);
-    return s;
+    return Indexed(kTable, letter, index);
 }
 
 constexpr char kEqualsAt[] = "\\f3 \\fs20\\b0  =\\tab ";
