@@ -2,8 +2,14 @@
 
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
+#include "loads/IQSPGroup.h"
+#include "model/IQSystem.h"
+#include "model/CrossSection.h"
+#include "model/IQMember.h"
 #include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
+
+#include <cmath>
 
 bool UtilisationExceeded(double utilisation)
 {
@@ -79,6 +85,99 @@ void RtfAppendValueRow(CString& text, const char* style, const char* label, cons
     RtfAppendValueCell(text, symbol, equals, pattern, value, unit);
 }
 
+void RtfAppendDesignForces(CString& text, double my, double mz, double q, double n, bool onlyN, bool newLine)
+{
+    RtfAppendParagraph(text, {284, 2720, 5100, 7200});
+    if (newLine)
+        text += RtfPar;
+    text += RtfTab;
+    text += RtfCourier;
+    text += RtfItalic;
+    text += "Bemessungsschnittgrößen:";
+    text += RtfItalicOff;
+    auto force = [&](const char* letter, const char* index, double value, const char* pattern, bool dash)
+    {
+        text += RtfCourier;
+        text += letter;
+        if (index)
+        {
+            text += RtfSub;
+            text += RtfCourier;
+            text += index;
+            text += RtfNoSuperSub;
+        }
+        text += " = ";
+        if (dash)
+            text += "-";
+        else
+            RtfAppendNumber(text, pattern, value);
+    };
+    text += RtfPar;
+    text += RtfTab;
+    force("M", "y", my, "%.2f kNm", onlyN);
+    text += RtfTab;
+    force("M", "z", mz, "%.2f kNm", onlyN);
+    text += RtfTab;
+    force("Q", nullptr, q, "%.2f kN", onlyN);
+    text += RtfTab;
+    force("N", nullptr, n, "%.2f kN", false);
+}
+
+void RtfAppendDeflectionRatio(CString& text, double referenceLength, double deflection, const char* equals)
+{
+    if (std::fabs(deflection) <= 1.1920928955078125e-7)
+        return;
+    text += "L/";
+    RtfAppendNumber(text, "%.0f", referenceLength / deflection);
+    text += equals;
+}
+
+void RtfAppendServiceabilityReference(CString& text, double length, double ratio)
+{
+    text += RtfPar;
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += "Allgemeine Daten für den Gebrauchstauglichkeitsnachweis ";
+    text += RtfPar;
+    RtfAppendParagraph(text, {284, 3500, 4420, 6200, 7120});
+    RtfAppendValueRow(text, RtfCourier, "Referenzlänge", CString(RtfCourier) + "L", "= ", "%7.2f", length * ratio,
+                      CString(" m"));
+    text += RtfPar;
+    CString beta(RtfSymbol);
+    beta += "b";
+    beta += RtfCourier;
+    RtfAppendSub(beta, "L");
+    RtfAppendValueRow(text, RtfCourier, "Referenzlängenbeiwert", beta, "= ", "%7.2f", ratio, CString());
+}
+
+void RtfAppendDeflectionsHeading(CString& text)
+{
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284, 2693, 4544, 7229});
+    text += RtfCourier;
+    text += RtfTab;
+    text += RtfItalic;
+    text += "Bemessungsverformungen:";
+    text += RtfItalicOff;
+    text += RtfPar;
+}
+
+void RtfAppendGroupName(CString& text, IQSystem* system, int index)
+{
+    const bool chosen = system && index > -1 && index < static_cast<int>(system->GetSPGroupCount());
+    const IQSPGroup* group = chosen ? system->GetSPGroup(index) : nullptr;
+    const CString* name = group ? group->GetName() : nullptr;
+    if (name)
+        RtfAppendText(text, *name);
+    else
+    {
+        text += RtfRed;
+        text += "nicht definiert";
+        text += RtfBlack;
+    }
+}
+
 namespace
 {
 template <class MemberResults>
@@ -133,6 +232,50 @@ void RtfAppendCombination(CString& text, const IQSPMemberR2* memberResults, int 
     AppendCombination(text, memberResults, memberIndex, extreme, sample, budget, style);
 }
 
+void RtfAppendCombinationsHeading(CString& text)
+{
+    text += RtfArialBold;
+    text += "Überlagerungsvorschrift der massgebenden Schnittkräfte aller Nachweise";
+    text += RtfBoldOff;
+    text += RtfPar;
+    text += RtfPar;
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    text += RtfBlue;
+    text += "Überlagerungsvorschrift:  Faktor * Gruppenname / Lastfallname ";
+    text += RtfBlack;
+}
+
+void RtfAppendCombinationSection(CString& text, const char* title, const IQSPMemberR1* memberResults,
+                                 int memberIndex, int extreme, int sample, int budget)
+{
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    text += title;
+    text += RtfPar;
+    RtfAppendParagraph(text, {284});
+    text += RtfTab;
+    text += RtfCourier;
+    RtfAppendCombination(text, memberResults, memberIndex, extreme, sample, budget, RtfArialSmall);
+}
+
+void RtfAppendCombinationMissing(CString& text, const char* title, const char* message)
+{
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    text += title;
+    text += RtfPar;
+    text += RtfArialSmall;
+    text += RtfTab;
+    text += message;
+    text += RtfPar;
+    text += RtfPar;
+}
+
 bool CProtocolPlaces::GetX(int index, double& x) const
 {
     if (index == kNoSample || index < 0)
@@ -154,4 +297,71 @@ bool CProtocolPlaces::GetX(int index, double& x) const
         return true;
     }
     return false;
+}
+
+void RtfAppendMemberTitle(CString& text, IQMember* member, const CString& design,
+                          const SMemberTitleStyle& style)
+{
+    const char* font = style.font;
+    const CRtfLineBudget budget(text);
+    auto put = [&](const CString& piece, int limit)
+    {
+        if (budget.Exceeds(text, piece, limit))
+            text += RtfPar;
+        text += piece;
+    };
+
+    CString piece(font);
+    RtfAppendParagraph(piece, {1500, 1700, 2800, 2800, 3400});
+    piece += font;
+    piece += "Stab  ";
+    piece += font;
+    if (member)
+        RtfAppendText(piece, member->GetName());
+    piece += " / ";
+    if (style.profileInBlue)
+        piece += RtfBlue;
+    put(piece, style.budget);
+
+    piece = font;
+    if (const CCrossSection* cs = member ? member->GetStartCrossSection() : nullptr)
+    {
+        RtfAppendText(piece, cs->GetProfileClass());
+        piece += " ";
+        RtfAppendText(piece, cs->GetProfileName());
+    }
+    else
+        piece += style.noSection;
+    if (style.profileInBlue)
+        piece += RtfBlack;
+    piece += font;
+    piece += " /  ";
+    if (style.standardField)
+    {
+        if (style.standard)
+        {
+            piece += font;
+            piece += style.standard;
+        }
+        piece += font;
+        piece += " /  ";
+    }
+    piece += style.designFont ? style.designFont : font;
+    RtfAppendText(piece, design);
+    piece += RtfBlack;
+    piece += " / ";
+    put(piece, style.budget);
+
+    piece = font;
+    piece += "Stablänge   ";
+    RtfAppendNumber(piece, "%.2f", member ? member->GetLength() : 0.0);
+    piece += font;
+    piece += " m ";
+    piece += font;
+    piece += " /  ";
+    put(piece, style.lengthBudget);
+    // Asked again with the length piece counted twice: a title that long
+    // puts what follows it (the verdict) on a line of its own.
+    if (style.breakAfterLength && budget.Exceeds(text, piece, style.lengthBudget))
+        text += RtfPar;
 }

@@ -243,59 +243,9 @@ bool CEC3Utility::WriteStatusMessage(CString& text, const IQEC3MR1* result)
 void CEC3Utility::WriteMemberHead(const CString& name, CString& text, const IQEC3MR1* result,
                                   IQMember* member)
 {
-    CRtfLineBudget budget(text);
-    CString line(RtfArialBold);
-    line += RtfPard;
-    for (const char* stop : {"1500", "1700", "2800", "2800", "3400"})
-    {
-        line += RtfTx;
-        line += stop;
-    }
-    line += RtfArialBold;
-    line += "Stab  ";
-    line += RtfArialBold;
-    RtfAppendText(line, member->GetName());
-    line += " / ";
-    line += RtfBlue;
-    if (budget.Exceeds(text, line, 300))
-        text += RtfPar;
-    text += line;
-
-    const IQCrossSection* cs = member->GetStartCrossSection();
-    line = RtfArialBold;
-    if (cs)
-    {
-        RtfAppendText(line, cs->GetProfileClass());
-        line += " ";
-        RtfAppendText(line, cs->GetProfileName());
-    }
-    line += RtfBlack;
-    line += RtfArialBold;
-    line += " /  ";
-    line += RtfArialBold;
-    line += "Eurocode 3";
-    line += RtfArialBold;
-    line += " /  ";
-    line += RtfArialBold;
-    RtfAppendText(line, name);
-    line += RtfBlack;
-    line += " / ";
-    if (budget.Exceeds(text, line, 300))
-        text += RtfPar;
-    text += line;
-
-    line = RtfArialBold;
-    line += "Stablänge   ";
-    Num(line, "%.2f", member->GetLength());
-    line += RtfArialBold;
-    line += " m ";
-    line += RtfArialBold;
-    line += " /  ";
-    if (budget.Exceeds(text, line, 400))
-        text += RtfPar;
-    text += line;
-    if (budget.Exceeds(text, line, 400))
-        text += RtfPar;
+    SMemberTitleStyle style;
+    style.standard = "Eurocode 3";
+    RtfAppendMemberTitle(text, member, name, style);
 
     text += RtfArialBold;
     CString check;
@@ -390,18 +340,7 @@ void CEC3Utility::WriteShortChecks(CString& text, const IQEC3MR1* result, IQMemb
 void CEC3Utility::WriteGoverningCombinations(CString& text, const IQEC3MR1* result, IQMember* member,
                                              const IQSPMemberR1* memberResults)
 {
-    text += RtfArialBold;
-    text += "Überlagerungsvorschrift der massgebenden Schnittkräfte aller Nachweise";
-    text += RtfBoldOff;
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfCourier;
-    RtfAppendParagraph(text, {284});
-    text += RtfArialSmallBold;
-    text += RtfTab;
-    text += RtfBlue;
-    text += "Überlagerungsvorschrift:  Faktor * Gruppenname / Lastfallname ";
-    text += RtfBlack;
+    RtfAppendCombinationsHeading(text);
 
     const int memberIndex = member->GetIndex();
     auto section = [&](const char* label, const SEC3ForceRecord& record, int extreme)
@@ -409,17 +348,9 @@ void CEC3Utility::WriteGoverningCombinations(CString& text, const IQEC3MR1* resu
         if (!Made(record.GetX()))
             return;
         text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += label;
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfTab;
-        text += RtfCourier;
         // The record's own sample: the member-wide extreme may lie elsewhere,
         // and nested groups resolve their load cases by the sample asked.
-        WriteCombinationRule(text, memberResults, memberIndex, extreme, record.GetSample());
+        RtfAppendCombinationSection(text, label, memberResults, memberIndex, extreme, record.GetSample(), 220);
     };
     section("Zugbeanspruchung: ", result->GetTensionRecord(), result->GetTensionRecord().GetSituation());
     section("Druckbeanspruchung: ", result->GetNcRecord(), result->GetNcRecord().GetSituation());
@@ -441,40 +372,22 @@ void CEC3Utility::WriteGoverningCombinations(CString& text, const IQEC3MR1* resu
     const IQSPMemberR1* slsMember = slsResults && memberIndex < slsResults->GetMemberCount()
                                         ? slsResults->GetSPMemberR1(memberIndex)
                                         : nullptr;
+    text += RtfPar;
     if (slsMember)
     {
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += "Gebrauchstauglichkeitsnachweis ";
-        text += SlsCombinationName(c);
-        text += ":";
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfTab;
-        text += RtfCourier;
+        CString title("Gebrauchstauglichkeitsnachweis ");
+        title += SlsCombinationName(c);
+        title += ":";
         const int k = result->GetSlsExtremeKind();
         const int sample = k >= 0 && k < 12 && slsMember->GetExtremePosition(k)
                                ? slsMember->GetExtremeSampleIndex(k)
                                : kNoSample;
-        WriteCombinationRule(text, slsMember, memberIndex, k, sample);
+        RtfAppendCombinationSection(text, title.GetString(), slsMember, memberIndex, k, sample, 220);
         text += RtfPar;
     }
     else
-    {
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += "Gebrauchstauglichkeitsnachweis";
-        text += RtfPar;
-        text += RtfArialSmall;
-        text += RtfTab;
-        text += "Überlagerungsgruppe für Gebrauchstauglichkeitsnachweis nicht definiert";
-        text += RtfPar;
-        text += RtfPar;
-    }
+        RtfAppendCombinationMissing(text, "Gebrauchstauglichkeitsnachweis",
+                                    "Überlagerungsgruppe für Gebrauchstauglichkeitsnachweis nicht definiert");
 }
 
 void CEC3Utility::WriteCombinationRule(CString& text, const IQSPMemberR1* memberResults, int memberIndex,
@@ -517,23 +430,7 @@ CString CEC3Utility::FormatPositionLabel(double x, IQMember* member)
 CString CEC3Utility::FormatPlace(double x, IQMember* member)
 {
     CString place(RtfCourier);
-    switch (ClassifyPlace(x, member ? member->GetLength() : 0.0))
-    {
-    case ProtocolPlace::Start:
-        place += "am Stabanfang";
-        break;
-    case ProtocolPlace::End:
-        place += "am Stabende";
-        break;
-    case ProtocolPlace::Middle:
-        place += "in Stabmitte";
-        break;
-    case ProtocolPlace::Other:
-        place += "am Ort ";
-        RtfAppendNumber(place, "%.2f", x);
-        place += " m";
-        break;
-    }
+    RtfAppendPlace(place, x, member ? member->GetLength() : 0.0);
     return place;
 }
 
