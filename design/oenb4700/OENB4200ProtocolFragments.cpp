@@ -903,18 +903,17 @@ void WriteDesignRules(CString& text)
     text += RtfBoldOff;
     text += RtfPar;
     text += RtfPar;
-    text += RtfTab;
-    text += kHeading;
-    text += "Schubbewehrung";
-    text += kSmallText;
-    text += " nach ÖNORM B4700/2.4.4";
-    text += RtfPar;
-    text += RtfTab;
-    text += kHeading;
-    text += "Längsbewehrung";
-    text += kSmallText;
-    text += " nach ÖNORM B4700/2.4.2";
-    text += RtfPar;
+    auto rule = [&](const char* reinforcement, const char* clause)
+    {
+        text += RtfTab;
+        text += kHeading;
+        text += reinforcement;
+        text += kSmallText;
+        text += clause;
+        text += RtfPar;
+    };
+    rule("Schubbewehrung", " nach ÖNORM B4700/2.4.4");
+    rule("Längsbewehrung", " nach ÖNORM B4700/2.4.2");
 }
 
 void WriteLegend(CString& text)
