@@ -232,12 +232,29 @@ void CEC5Protocol::WriteMemberHead(CString& text, const CString& title, IQMember
         text += RtfPar;
         text += RtfPar;
     }
-    // The title line every standard writes, in this protocol's 9 pt and
-    // without a standard's field.
-    SMemberTitleStyle style;
-    style.font = RtfArialSmallBold;
-    style.standardField = false;
-    RtfAppendMemberTitle(text, member, title, style);
+    // This protocol's head names the load case or group first and the
+    // profile with its label, on one line without breaks.
+    text += RtfArialSmallBold;
+    RtfAppendText(text, title);
+    text += RtfArialSmallBold;
+    text += " /  Stab ";
+    if (member)
+        RtfAppendText(text, member->GetName());
+    text += RtfArialSmallBold;
+    text += " /  Profil  ";
+    if (const CCrossSection* cs = member ? member->GetStartCrossSection() : nullptr)
+    {
+        RtfAppendText(text, cs->GetProfileClass());
+        text += "  ";
+        RtfAppendText(text, cs->GetProfileName());
+    }
+    text += RtfArialSmallBold;
+    text += " /  Stablänge ";
+    RtfAppendNumber(text, "%.2f", member ? member->GetLength() : 0.0);
+    text += RtfArialSmallBold;
+    text += " m";
+    text += RtfArialSmallBold;
+    text += " /  ";
     WriteGoverningCheck(text, result);
 }
 
