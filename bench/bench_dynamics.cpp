@@ -91,7 +91,10 @@ void BM_Eigenfrequencies(benchmark::State& state)
         r = f.lc->GetRDyn();
         benchmark::DoNotOptimize(r->GetStatus());
     }
-    state.counters["dofs"] = f.sys.GetSystemR1()->GetFreeDofCount();
+    const IQSystemR1* state1 = f.sys.GetSystemR1();
+    state.counters["dofs"] = state1->GetFreeDofCount();
+    state.counters["profile"] =
+        static_cast<double>(state1->GetStiffnessMatrix()->GetColumnAddresses()[state1->GetFreeDofCount() - 1]);
     state.counters["status"] = r->GetStatus();
     state.counters["modes"] = r->GetEigenValueCount();
     state.counters["f1_Hz"] = r->GetEigenValueCount() > 0 ? r->GetEigenValueRDyn(0)->GetFrequency() : 0.0;

@@ -1,6 +1,7 @@
 #include "calc/CalcLoadCaseDyn.h"
 
 #include "calc/CalcExc.h"
+#include "calc/ProfileMass.h"
 #include "calc/ReducedEigenSolver.h"
 #include "calc/StiffnessAssembler.h"
 #include "loads/IQLoadCase.h"
@@ -117,7 +118,6 @@ bool CCalcLoadCaseDyn::Solve()
         const CSkylineMatrix& profile = *m_state->GetStiffnessMatrix();
         m_stiffness.CopyStructure(profile);
         m_factorised.CopyStructure(profile);
-        m_mass.CopyStructure(profile);
 
         m_n = m_state->GetFreeDofCount();
         if (m_n == 0)
@@ -146,10 +146,11 @@ bool CCalcLoadCaseDyn::Solve()
         }
 
         m_stiffness.SetZero();
-        m_mass.SetZero();
-        Assemble();
+        m_mass = std::make_unique<CProfileMass>(m_stiffness);
+        AssembleDynamicMatrices(*m_system, *m_state, *m_masses, m_stiffness, *m_mass);
+        m_massRows = std::make_unique<CSkylineRows>(m_mass->GetRows());
 
-        m_factorised.Copy(m_stiffness);
+        CopySkylineValues(m_stiffness, m_factorised);
         m_factorised.Decompose();
 
         if (m_q == m_n)
@@ -170,63 +171,120 @@ bool CCalcLoadCaseDyn::Solve()
     }
 }
 
-void CCalcLoadCaseDyn::AddMatrix(CSkylineMatrix& target, UINT member, const CMatrix<double>& m)
+namespace
 {
+// Adds the lower triangle of a member's 6 × 6 matrix at its DOFs; restrained
+// DOFs (numbered from n up) are left out.
+void AddMemberMatrix(CProfileMass& target, const IQSystemR1& state, UINT member, const CMatrix<double>& m)
+{
+    const UINT n = target.GetSize();
     for (UINT i = 0; i < 6; ++i)
         for (UINT j = 0; j <= i; ++j)
         {
-            const UINT a = m_state->GetMemberDof(member, i);
-            const UINT b = m_state->GetMemberDof(member, j);
-            if (a >= m_n || b >= m_n)
+            const UINT a = state.GetMemberDof(member, i);
+            const UINT b = state.GetMemberDof(member, j);
+            if (a >= n || b >= n)
                 continue;
             // Both end DOFs on one global DOF (rigidly coupled ends): the
             // pair stands for (i, j) and (j, i).
-            target(a, b) += a == b && i != j ? 2.0 * m(i, j) : m(i, j);
+            target.Add(a, b, a == b && i != j ? 2.0 * m(i, j) : m(i, j));
         }
 }
+}  // namespace
 
-void CCalcLoadCaseDyn::Assemble()
+void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassModel& masses,
+                             CSkylineMatrix& stiffness, CProfileMass& mass)
 {
-    const UINT R = m_state->GetRestrainedDofCount();
-    CCouplingMatrix krf(R, m_n);
+    const UINT n = state.GetFreeDofCount();
+    const UINT R = state.GetRestrainedDofCount();
+    CCouplingMatrix krf(R, n);
     CMatrix<double> krr(R, R);
     krr.Fill(0.0);
-    CStiffnessAssembler assembler(m_stiffness, krf, krr, m_n);
+    CStiffnessAssembler assembler(stiffness, krf, krr, n);
     const TK_MEMBER_STIFFNESS_VALUES firstOrder;
 
     CMatrix<double> k(6, 6), m(6, 6);
-    const UINT members = m_system->GetMemberCount();
+    const UINT members = system.GetMemberCount();
     for (UINT i = 0; i < members; ++i)
     {
-        IQMember* member = m_system->GetMember(static_cast<int>(i));
+        IQMember* member = system.GetMember(static_cast<int>(i));
         if (!member->GetActive())
             continue;
-        const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
-        const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
-        m_masses->GetMemberMassMatrix(static_cast<int>(i), as, ae, m);
-        AddMatrix(m_mass, i, m);
-        GetMemberStiffness(*m_system, *m_state, *member, firstOrder, k);
-        assembler.AddMember(*m_state, i, k);
+        const double as = state.GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
+        const double ae = state.GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
+        masses.GetMemberMassMatrix(static_cast<int>(i), as, ae, m);
+        AddMemberMatrix(mass, state, i, m);
+        GetMemberStiffness(system, state, *member, firstOrder, k);
+        assembler.AddMember(state, i, k);
     }
-    assembler.AddSprings(*m_system, *m_state);
+    assembler.AddSprings(system, state);
 
-    for (const CMassModel::NodeMass& nm : m_masses->GetNodeMasses())
+    for (const CMassModel::NodeMass& nm : masses.GetNodeMasses())
         for (UINT d : {1u, 0u})
         {
-            const UINT dof = m_state->GetNodeDof(static_cast<UINT>(nm.node), d);
-            if (dof < m_n)
-                m_mass(dof, dof) += nm.mass;
+            const UINT dof = state.GetNodeDof(static_cast<UINT>(nm.node), d);
+            if (dof < n)
+                mass.Add(dof, dof, nm.mass);
         }
 
     CMatrix<double> t;
-    for (const CMassModel::PointMass& pm : m_masses->GetPointMasses())
+    for (const CMassModel::PointMass& pm : masses.GetPointMasses())
     {
-        const IQMember* member = m_system->GetMember(pm.member);
-        const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
-        const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
+        const IQMember* member = system.GetMember(pm.member);
+        const double as = state.GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
+        const double ae = state.GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
         member->GetTrafoMatrix(t, as, ae);
-        AddMatrix(m_mass, static_cast<UINT>(pm.member), t * pm.localMatrix * t.Transpose());
+        AddMemberMatrix(mass, state, static_cast<UINT>(pm.member), t * pm.localMatrix * t.Transpose());
     }
+    mass.Finish();
+}
+
+bool GetDynamicMatrices(IQLoadCase& loadCase, UINT& n, std::vector<TK_MATRIX_ENTRY>& stiffness,
+                        std::vector<TK_MATRIX_ENTRY>& mass)
+{
+    stiffness.clear();
+    mass.clear();
+    n = 0;
+    IQSystem* system = loadCase.GetSystem();
+    IQSystemR1* state = system != nullptr ? system->GetSystemR1() : nullptr;
+    const IQCalcOptions* options = system != nullptr ? system->GetCalcOptions() : nullptr;
+    if (state == nullptr || state->GetStatus() != 0 || options == nullptr || state->GetFreeDofCount() == 0)
+        return false;
+    const CMassModel masses(*system, loadCase, options->GetDynSelfWeight());
+    if (!masses.HasMass())
+        return false;
+    CSkylineMatrix k;
+    k.CopyStructure(*state->GetStiffnessMatrix());
+    k.SetZero();
+    CProfileMass m(k);
+    AssembleDynamicMatrices(*system, *state, masses, k, m);
+
+    n = k.GetSize();
+    std::vector<UINT> unknown(n);
+    for (UINT i = 0; i < n; ++i)
+        unknown[k.GetPlace(i)] = i;
+    auto add = [&](std::vector<TK_MATRIX_ENTRY>& to, UINT a, UINT b, double v) {
+        if (v != 0.0)
+            to.push_back({std::max(unknown[a], unknown[b]), std::min(unknown[a], unknown[b]), v});
+    };
+    const UINT* address = k.GetColumnAddresses();
+    const double* profile = k.GetProfile();
+    for (UINT c = 0; c < n; ++c)
+    {
+        const UINT h = c == 0 ? 0 : address[c] - address[c - 1];
+        for (UINT l = 0; l < h; ++l)
+            add(stiffness, c - h + l, c, profile[address[c] - h + l]);
+        add(stiffness, c, c, k(unknown[c], unknown[c]));
+        add(mass, c, c, m.GetDiagonal(unknown[c]));
+    }
+    UINT c = 1;
+    for (const auto& [pos, v] : m.GetEntries())
+    {
+        while (address[c] <= pos)
+            ++c;
+        add(mass, c - (address[c] - static_cast<UINT>(pos)), c, v);
+    }
+    return true;
 }
 
 void CCalcLoadCaseDyn::SolveWhole()
@@ -246,7 +304,7 @@ void CCalcLoadCaseDyn::SolveWhole()
         identity(i, i) = 1.0;
     CMatrix<double> kr, mr;
     m_stiffness.Multiply(kr, identity);
-    m_mass.Multiply(mr, identity);
+    m_massRows->Multiply(mr, identity);
     const bool settled = SolveReducedEigenproblem(kr, mr, m_eigenvalues, m_vectors);
     // A direction without mass (a rotation, when node masses have no
     // rotational inertia) has an infinite eigenvalue, which the rotations
@@ -284,7 +342,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
     CMatrix<unsigned int> order(m_n, 1);
     for (UINT i = 0; i < m_n; ++i)
     {
-        const double mii = m_mass(i, i);
+        const double mii = m_mass->GetDiagonal(i);
         diag(i, 0) = mii;
         ratio(i, 0) = std::fabs(mii) < kZero ? 1e300 : m_stiffness(i, i) / mii;
         order(i, 0) = i;
@@ -292,9 +350,6 @@ void CCalcLoadCaseDyn::IterateSubspace()
     diag.NormalizeMaxAbs();
     QuickSortIndex(order, ratio, 0, static_cast<int>(m_n) - 1);
 
-    // The mass matrix lives on the stiffness profile but has entries only
-    // where members couple DOFs: its products go over those alone.
-    const CSkylineRows massRows(m_mass);
     double tol = options->GetDynAccuracy();
     const int maxIter = options->GetDynMaxIter();
     // The start vectors of every cycle: the scaled mass diagonal, unit
@@ -337,7 +392,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
             const CMatrix<double> xb = m_factorised.Solve(y);
             // K Xb is Y itself, since Xb solves K Xb = Y.
             CMatrix<double> mx;
-            massRows.Multiply(mx, xb);
+            m_massRows->Multiply(mx, xb);
             CMatrix<double> kr = TransposeProduct(xb, y);
             CMatrix<double> mr = TransposeProduct(xb, mx);
             const CMatrix<double> mrKeep = mr;
@@ -393,7 +448,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
         // blow the iterates up. The next attempt iterates with K again.
         if (checked && sturm != ESturm::Confirmed)
         {
-            m_factorised.Copy(m_stiffness);
+            CopySkylineValues(m_stiffness, m_factorised);
             m_factorised.Decompose();
         }
         // Eigenvalues the start vectors did not reach: the same cycle again
@@ -484,7 +539,7 @@ bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double 
 
 int CCalcLoadCaseDyn::CountBelow(double shift)
 {
-    m_factorised.SetShifted(m_stiffness, shift, m_mass);
+    m_mass->SetShifted(m_stiffness, shift, m_factorised);
     m_factorised.Decompose();
     return m_factorised.CountNegativeDiagonal();
 }
@@ -578,7 +633,7 @@ void CCalcLoadCaseDyn::BuildResults()
                                     static_cast<int>(m_below(k, 0)), static_cast<int>(m_multiplicity(k, 0)));
         result->SetTotalMass(totalMass);
         CMatrix<double> massPhi;
-        m_mass.Multiply(massPhi, phi);
+        m_massRows->Multiply(massPhi, phi);
         const double modalMass = massPhi.Dot(phi);
         result->SetModalMass(modalMass);
         result->SetModalStiffness(Quadratic(m_stiffness, phi, phi));

@@ -31,15 +31,18 @@
 
 #include "calc/CalcDynamicProgress.h"
 #include "calc/MassModel.h"
+#include "calc/ProfileMass.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "results/LoadCaseRDyn.h"
 
 #include <memory>
+#include <vector>
 
 class IQSystem;
 class IQSystemR1;
 class IQLoadCase;
+
 
 class CCalcLoadCaseDyn
 {
@@ -53,8 +56,6 @@ private:
     // Returns false when the run ended before an eigenproblem was solved
     // (no DOF, no mass, nothing requested); the status is then set.
     bool Solve();
-    void Assemble();
-    void AddMatrix(CSkylineMatrix& target, UINT member, const CMatrix<double>& m);
     void SolveWhole();
     void IterateSubspace();
     bool CheckConvergence(const CMatrix<double>& previous, double tol);
@@ -89,7 +90,10 @@ private:
     CMatrix<unsigned int> m_multiplicity;
     CSkylineMatrix m_stiffness;
     CSkylineMatrix m_factorised;
-    CSkylineMatrix m_mass;
+    // M keeps only its own entries (calc/ProfileMass.h); its rows serve the
+    // products.
+    std::unique_ptr<CProfileMass> m_mass;
+    std::unique_ptr<CSkylineRows> m_massRows;
     UINT m_n = 0;
     UINT m_p = 0;
     UINT m_q = 0;
@@ -99,3 +103,24 @@ private:
     bool m_missing = false;
     bool m_cancelled = false;
 };
+
+// Assembles K (members, support springs; stiffness set to zero on the
+// structure of the first-order system's stiffness matrix) and M (the
+// consistent masses of the mass model) of the eigenfrequency analysis.
+void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassModel& masses,
+                             CSkylineMatrix& stiffness, CProfileMass& mass);
+
+// One entry of a matrix given by its entries: row >= column.
+struct TK_MATRIX_ENTRY
+{
+    UINT row;
+    UINT column;
+    double value;
+};
+// K and M of the load case's eigenfrequency analysis, for comparing the
+// analysis with other eigensolvers: their non-zero entries on and below the
+// diagonal in the numbering of the free DOFs, n the order. False when the
+// analysis would not reach its eigenproblem (no system state, no free DOF,
+// no mass).
+bool GetDynamicMatrices(IQLoadCase& loadCase, UINT& n, std::vector<TK_MATRIX_ENTRY>& stiffness,
+                        std::vector<TK_MATRIX_ENTRY>& mass);

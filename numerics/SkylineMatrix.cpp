@@ -501,30 +501,66 @@ void CSkylineMatrix::MultiplyPlaced(const double* x, double* y, UINT m) const
     }
 }
 
-CSkylineRows::CSkylineRows(const CSkylineMatrix& a) : m_n(a.GetSize())
+CSkylineRows::CSkylineRows(const CSkylineMatrix& a)
 {
+    const UINT n = a.GetSize();
+    std::vector<double> diagonal(n);
+    for (UINT i = 0; i < n; ++i)
+        diagonal[a.GetPlace(i)] = a.GetAt(i, i);
+    std::vector<std::pair<std::size_t, double>> entries;
+    const double* profile = a.GetProfile();
+    const std::size_t length = n == 0 ? 0 : a.GetColumnAddresses()[n - 1];
+    for (std::size_t k = 0; k < length; ++k)
+        if (profile[k] != 0.0)
+            entries.emplace_back(k, profile[k]);
+    Build(a, diagonal, entries);
+}
+
+CSkylineRows::CSkylineRows(const CSkylineMatrix& a, const std::vector<double>& diagonal,
+                           const std::vector<std::pair<std::size_t, double>>& entries)
+{
+    Build(a, diagonal, entries);
+}
+
+void CSkylineRows::Build(const CSkylineMatrix& a, const std::vector<double>& diagonal,
+                         const std::vector<std::pair<std::size_t, double>>& entries)
+{
+    m_n = a.GetSize();
     const UINT n = m_n;
-    m_row.resize(n);
+    m_row.assign(n, 0);
     m_start.assign(static_cast<std::size_t>(n) + 1, 0);
     if (n == 0)
         return;
+    if (diagonal.size() != n)
+        throw CMatExc(CMatExc::INVALID_SIZE);
     const UINT* address = a.GetColumnAddresses();
-    const double* profile = a.GetProfile();
     for (UINT i = 0; i < n; ++i)
         m_row[a.GetPlace(i)] = i;
-    auto height = [&](UINT j) { return j == 0 ? 0u : address[j] - address[j - 1]; };
+    // The column and row (places) of every non-zero entry.
+    std::vector<UINT> column, row;
+    std::vector<double> value;
+    column.reserve(entries.size());
+    row.reserve(entries.size());
+    value.reserve(entries.size());
+    UINT c = 1;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const auto& [pos, v] = entries[e];
+        while (c < n && address[c] <= pos)
+            ++c;
+        if (c >= n || (e > 0 && pos <= entries[e - 1].first))
+            throw CMatExc(CMatExc::INVALID_INDEX);
+        if (v == 0.0)
+            continue;
+        column.push_back(c);
+        row.push_back(c - (address[c] - static_cast<UINT>(pos)));
+        value.push_back(v);
+    }
     // Count: the diagonal, the column's own non-zero entries above it, and
     // the entries of the columns on the right that reach the row.
     std::vector<std::size_t> count(n, 1);
-    for (UINT j = 1; j < n; ++j) {
-        const UINT h = height(j);
-        const double* col = profile + address[j - 1];
-        const UINT top = j - h;
-        for (UINT l = 0; l < h; ++l)
-            if (col[l] != 0.0) {
-                ++count[j];
-                ++count[top + l];
-            }
+    for (std::size_t e = 0; e < column.size(); ++e) {
+        ++count[column[e]];
+        ++count[row[e]];
     }
     for (UINT k = 0; k < n; ++k)
         m_start[k + 1] = m_start[k] + count[k];
@@ -534,20 +570,17 @@ CSkylineRows::CSkylineRows(const CSkylineMatrix& a) : m_n(a.GetSize())
     // Column by column from the left: a row receives its diagonal and its
     // entries on the left when its own column comes, those on the right
     // afterwards in the order of their columns.
+    std::size_t e = 0;
     for (UINT j = 0; j < n; ++j) {
-        const UINT h = height(j);
-        const double* col = h > 0 ? profile + address[j - 1] : nullptr;
-        const UINT top = j - h;
         m_column[next[j]] = m_row[j];
-        m_value[next[j]++] = a.GetAt(m_row[j], m_row[j]);
-        for (UINT l = 0; l < h; ++l)
-            if (col[l] != 0.0) {
-                m_column[next[j]] = m_row[top + l];
-                m_value[next[j]++] = col[l];
-                const UINT r = top + l;
-                m_column[next[r]] = m_row[j];
-                m_value[next[r]++] = col[l];
-            }
+        m_value[next[j]++] = diagonal[j];
+        for (; e < column.size() && column[e] == j; ++e) {
+            const UINT r = row[e];
+            m_column[next[j]] = m_row[r];
+            m_value[next[j]++] = value[e];
+            m_column[next[r]] = m_row[j];
+            m_value[next[r]++] = value[e];
+        }
     }
 }
 
