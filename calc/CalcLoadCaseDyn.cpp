@@ -1,7 +1,6 @@
 #include "calc/CalcLoadCaseDyn.h"
 
 #include "calc/CalcExc.h"
-#include "calc/ProfileMass.h"
 #include "calc/ReducedEigenSolver.h"
 #include "calc/StiffnessAssembler.h"
 #include "loads/IQLoadCase.h"
@@ -116,7 +115,6 @@ bool CCalcLoadCaseDyn::Solve()
         m_result->Clear();
 
         const CSkylineMatrix& profile = *m_state->GetStiffnessMatrix();
-        m_stiffness.CopyStructure(profile);
         m_factorised.CopyStructure(profile);
 
         m_n = m_state->GetFreeDofCount();
@@ -145,12 +143,16 @@ bool CCalcLoadCaseDyn::Solve()
             return false;
         }
 
-        m_stiffness.SetZero();
-        m_mass = std::make_unique<CProfileMass>(m_stiffness);
-        AssembleDynamicMatrices(*m_system, *m_state, *m_masses, m_stiffness, *m_mass);
+        // K is assembled in the working matrix, which is then decomposed;
+        // K and M keep their own entries only.
+        m_factorised.SetZero();
+        m_stiffness = std::make_unique<CProfileEntries>(m_factorised);
+        m_mass = std::make_unique<CProfileEntries>(m_factorised);
+        AssembleDynamicMatrices(*m_system, *m_state, *m_masses, m_factorised, *m_mass);
+        m_stiffness->Take(m_factorised);
+        m_stiffnessRows = std::make_unique<CSkylineRows>(m_stiffness->GetRows());
         m_massRows = std::make_unique<CSkylineRows>(m_mass->GetRows());
 
-        CopySkylineValues(m_stiffness, m_factorised);
         m_factorised.Decompose();
 
         if (m_q == m_n)
@@ -175,7 +177,7 @@ namespace
 {
 // Adds the lower triangle of a member's 6 × 6 matrix at its DOFs; restrained
 // DOFs (numbered from n up) are left out.
-void AddMemberMatrix(CProfileMass& target, const IQSystemR1& state, UINT member, const CMatrix<double>& m)
+void AddMemberMatrix(CProfileEntries& target, const IQSystemR1& state, UINT member, const CMatrix<double>& m)
 {
     const UINT n = target.GetSize();
     for (UINT i = 0; i < 6; ++i)
@@ -193,7 +195,7 @@ void AddMemberMatrix(CProfileMass& target, const IQSystemR1& state, UINT member,
 }  // namespace
 
 void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassModel& masses,
-                             CSkylineMatrix& stiffness, CProfileMass& mass)
+                             CSkylineMatrix& stiffness, CProfileEntries& mass)
 {
     const UINT n = state.GetFreeDofCount();
     const UINT R = state.GetRestrainedDofCount();
@@ -256,34 +258,34 @@ bool GetDynamicMatrices(IQLoadCase& loadCase, UINT& n, std::vector<TK_MATRIX_ENT
     CSkylineMatrix k;
     k.CopyStructure(*state->GetStiffnessMatrix());
     k.SetZero();
-    CProfileMass m(k);
+    CProfileEntries m(k);
     AssembleDynamicMatrices(*system, *state, masses, k, m);
+
+    CProfileEntries kEntries(k);
+    kEntries.Take(k);
 
     n = k.GetSize();
     std::vector<UINT> unknown(n);
     for (UINT i = 0; i < n; ++i)
         unknown[k.GetPlace(i)] = i;
-    auto add = [&](std::vector<TK_MATRIX_ENTRY>& to, UINT a, UINT b, double v) {
-        if (v != 0.0)
-            to.push_back({std::max(unknown[a], unknown[b]), std::min(unknown[a], unknown[b]), v});
-    };
     const UINT* address = k.GetColumnAddresses();
-    const double* profile = k.GetProfile();
-    for (UINT c = 0; c < n; ++c)
-    {
-        const UINT h = c == 0 ? 0 : address[c] - address[c - 1];
-        for (UINT l = 0; l < h; ++l)
-            add(stiffness, c - h + l, c, profile[address[c] - h + l]);
-        add(stiffness, c, c, k(unknown[c], unknown[c]));
-        add(mass, c, c, m.GetDiagonal(unknown[c]));
-    }
-    UINT c = 1;
-    for (const auto& [pos, v] : m.GetEntries())
-    {
-        while (address[c] <= pos)
-            ++c;
-        add(mass, c - (address[c] - static_cast<UINT>(pos)), c, v);
-    }
+    auto list = [&](const CProfileEntries& a, std::vector<TK_MATRIX_ENTRY>& to) {
+        auto add = [&](UINT row, UINT column, double v) {
+            if (v != 0.0)
+                to.push_back({std::max(unknown[row], unknown[column]), std::min(unknown[row], unknown[column]), v});
+        };
+        for (UINT c = 0; c < n; ++c)
+            add(c, c, a.GetDiagonal(unknown[c]));
+        UINT c = 1;
+        for (const auto& [pos, v] : a.GetEntries())
+        {
+            while (address[c] <= pos)
+                ++c;
+            add(c - (address[c] - static_cast<UINT>(pos)), c, v);
+        }
+    };
+    list(kEntries, stiffness);
+    list(m, mass);
     return true;
 }
 
@@ -303,7 +305,7 @@ void CCalcLoadCaseDyn::SolveWhole()
     for (UINT i = 0; i < m_n; ++i)
         identity(i, i) = 1.0;
     CMatrix<double> kr, mr;
-    m_stiffness.Multiply(kr, identity);
+    m_stiffnessRows->Multiply(kr, identity);
     m_massRows->Multiply(mr, identity);
     const bool settled = SolveReducedEigenproblem(kr, mr, m_eigenvalues, m_vectors);
     // A direction without mass (a rotation, when node masses have no
@@ -344,7 +346,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
     {
         const double mii = m_mass->GetDiagonal(i);
         diag(i, 0) = mii;
-        ratio(i, 0) = std::fabs(mii) < kZero ? 1e300 : m_stiffness(i, i) / mii;
+        ratio(i, 0) = std::fabs(mii) < kZero ? 1e300 : m_stiffness->GetDiagonal(i) / mii;
         order(i, 0) = i;
     }
     diag.NormalizeMaxAbs();
@@ -448,7 +450,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
         // blow the iterates up. The next attempt iterates with K again.
         if (checked && sturm != ESturm::Confirmed)
         {
-            CopySkylineValues(m_stiffness, m_factorised);
+            m_stiffness->Fill(m_factorised);
             m_factorised.Decompose();
         }
         // Eigenvalues the start vectors did not reach: the same cycle again
@@ -539,7 +541,7 @@ bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double 
 
 int CCalcLoadCaseDyn::CountBelow(double shift)
 {
-    m_mass->SetShifted(m_stiffness, shift, m_factorised);
+    CProfileEntries::SetShifted(*m_stiffness, shift, *m_mass, m_factorised);
     m_factorised.Decompose();
     return m_factorised.CountNegativeDiagonal();
 }
@@ -578,14 +580,6 @@ CCalcLoadCaseDyn::ESturm CCalcLoadCaseDyn::SturmCheck()
         previous = lambda;
     }
     return gaps ? ESturm::Gaps : ESturm::Confirmed;
-}
-
-double CCalcLoadCaseDyn::Quadratic(const CSkylineMatrix& a, const CMatrix<double>& x,
-                                   const CMatrix<double>& y) const
-{
-    CMatrix<double> ay;
-    a.Multiply(ay, y);
-    return x.Dot(ay);
 }
 
 void CCalcLoadCaseDyn::BuildResults()
@@ -636,7 +630,9 @@ void CCalcLoadCaseDyn::BuildResults()
         m_massRows->Multiply(massPhi, phi);
         const double modalMass = massPhi.Dot(phi);
         result->SetModalMass(modalMass);
-        result->SetModalStiffness(Quadratic(m_stiffness, phi, phi));
+        CMatrix<double> stiffnessPhi;
+        m_stiffnessRows->Multiply(stiffnessPhi, phi);
+        result->SetModalStiffness(phi.Dot(stiffnessPhi));
         if (modalMass != 0.0 && totalMass != 0.0)
         {
             const double lu = massPhi.Dot(eu), lw = massPhi.Dot(ew);

@@ -31,7 +31,7 @@
 
 #include "calc/CalcDynamicProgress.h"
 #include "calc/MassModel.h"
-#include "calc/ProfileMass.h"
+#include "calc/ProfileEntries.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "results/LoadCaseRDyn.h"
@@ -74,7 +74,6 @@ private:
     void BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi);
     void BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT member, bool& first);
     void Notify();
-    double Quadratic(const CSkylineMatrix& a, const CMatrix<double>& x, const CMatrix<double>& y) const;
 
     IQSystem* m_system;
     IQLoadCase* m_loadCase;
@@ -88,11 +87,13 @@ private:
     CMatrix<unsigned int> m_selection;
     CMatrix<unsigned int> m_below;
     CMatrix<unsigned int> m_multiplicity;
-    CSkylineMatrix m_stiffness;
+    // The working matrix: K decomposed, later the shifted matrices of the
+    // Sturm check. K and M keep only their own entries
+    // (calc/ProfileEntries.h); their rows serve the products.
     CSkylineMatrix m_factorised;
-    // M keeps only its own entries (calc/ProfileMass.h); its rows serve the
-    // products.
-    std::unique_ptr<CProfileMass> m_mass;
+    std::unique_ptr<CProfileEntries> m_stiffness;
+    std::unique_ptr<CProfileEntries> m_mass;
+    std::unique_ptr<CSkylineRows> m_stiffnessRows;
     std::unique_ptr<CSkylineRows> m_massRows;
     UINT m_n = 0;
     UINT m_p = 0;
@@ -108,7 +109,7 @@ private:
 // structure of the first-order system's stiffness matrix) and M (the
 // consistent masses of the mass model) of the eigenfrequency analysis.
 void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassModel& masses,
-                             CSkylineMatrix& stiffness, CProfileMass& mass);
+                             CSkylineMatrix& stiffness, CProfileEntries& mass);
 
 // One entry of a matrix given by its entries: row >= column.
 struct TK_MATRIX_ENTRY
