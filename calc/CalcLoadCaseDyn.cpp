@@ -692,13 +692,14 @@ void CCalcLoadCaseDyn::BuildMemberResult(CEigenValueRDyn& result, const CMatrix<
     const double u1 = v(0, 0), w1 = v(1, 0), t1 = -v(2, 0);
     const double u2 = v(3, 0), w2 = v(4, 0), t2 = -v(5, 0);
 
+    // The samples at 0, the parts' ends and L, in one block.
+    CSampleRDyn* next = r->AddNewSamples(std::max(parts, 1) + 1);
     auto add = [&](double x, double u, double w, double slope) {
-        auto* s = new CSampleRDyn;
+        CSampleRDyn* s = next++;
         s->SetX(x);
         s->SetU(u);
         s->SetW(w);
         s->SetPhi(slope);
-        r->AddSample(s);
     };
     add(0.0, u1, w1, t1);
     r->InitExtremes(u1, w1, t1);

@@ -2,6 +2,9 @@
 
 #include "numerics/Jacobi.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 TK_REDUCED_EIGEN_SOLVER g_solver = &SolveJacobiGeneralized;
@@ -52,23 +55,29 @@ CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g)
         throw CMatExc(CMatExc::INVALID_SIZE);
     const std::size_t n = a.GetRows(), q = a.GetCols(), m = g.GetCols();
     CMatrix<double> r(a.GetRows(), g.GetCols());
-    r.Fill(0.0);
     if (n == 0 || m == 0 || q == 0)
+    {
+        r.Fill(0.0);
         return r;
+    }
     const double* as = &a(0, 0);
     const double* gs = &g(0, 0);
     double* rs = &r(0, 0);
+    // Every entry sums its products in the order of k from 0; the m sums of
+    // a row are formed side by side, so that they go in vector registers.
+    std::vector<double> sum(m);
     for (std::size_t i = 0; i < n; ++i)
     {
         const double* ai = as + i * q;
-        double* ri = rs + i * m;
-        for (std::size_t j = 0; j < m; ++j)
+        std::fill(sum.begin(), sum.end(), 0.0);
+        for (std::size_t k = 0; k < q; ++k)
         {
-            double sum = 0.0;
-            for (std::size_t k = 0; k < q; ++k)
-                sum += ai[k] * gs[k * m + j];
-            ri[j] = sum;
+            const double aik = ai[k];
+            const double* gk = gs + k * m;
+            for (std::size_t j = 0; j < m; ++j)
+                sum[j] += aik * gk[j];
         }
+        std::copy(sum.begin(), sum.end(), rs + i * m);
     }
     return r;
 }
