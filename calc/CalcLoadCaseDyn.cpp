@@ -361,7 +361,8 @@ void CCalcLoadCaseDyn::IterateSubspace()
     CTkRandom extra(kExtraVectorSeed);
     CMatrix<double> added;
     int enlargements = 0;
-    CMatrix<double> y;
+    // The iterates keep their storage from one iteration to the next.
+    CMatrix<double> y, xb, mx;
     for (;;)
     {
         y.Resize(m_n, m_q);
@@ -391,9 +392,8 @@ void CCalcLoadCaseDyn::IterateSubspace()
                 break;
             }
             const CMatrix<double> previous = m_eigenvalues;
-            const CMatrix<double> xb = m_factorised.Solve(y);
+            m_factorised.Solve(y, xb);
             // K Xb is Y itself, since Xb solves K Xb = Y.
-            CMatrix<double> mx;
             m_massRows->Multiply(mx, xb);
             CMatrix<double> kr = TransposeProduct(xb, y);
             CMatrix<double> mr = TransposeProduct(xb, mx);
@@ -414,10 +414,10 @@ void CCalcLoadCaseDyn::IterateSubspace()
                         g(i, j) *= s;
                 }
             }
-            m_vectors = Product(xb, g);
+            Product(xb, g, m_vectors);
             // M·(Xb·G) = (M·Xb)·G: the product with M of this iteration
             // serves the next start vectors too.
-            y = Product(mx, g);
+            Product(mx, g, y);
 
             double lowest = 0.0;
             for (UINT i = 0; i < m_q; ++i)

@@ -153,14 +153,22 @@ CMatrix<double> TransposeProduct(const CMatrix<double>& a, const CMatrix<double>
 
 CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g)
 {
-    if (a.GetCols() != g.GetRows())
+    CMatrix<double> r;
+    Product(a, g, r);
+    return r;
+}
+
+void Product(const CMatrix<double>& a, const CMatrix<double>& g, CMatrix<double>& r)
+{
+    if (a.GetCols() != g.GetRows() || &r == &a || &r == &g)
         throw CMatExc(CMatExc::INVALID_SIZE);
     const std::size_t n = a.GetRows(), q = a.GetCols(), m = g.GetCols();
-    CMatrix<double> r(a.GetRows(), g.GetCols());
+    if (r.GetRows() != a.GetRows() || r.GetCols() != g.GetCols())
+        r.Resize(a.GetRows(), g.GetCols());
     if (n == 0 || m == 0 || q == 0)
     {
         r.Fill(0.0);
-        return r;
+        return;
     }
     const double* as = &a(0, 0);
     const double* gs = &g(0, 0);
@@ -168,7 +176,7 @@ CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g)
     if (m <= kMaxWidth)
     {
         ProductKernel(as, gs, rs, n, q, m);
-        return r;
+        return;
     }
     for (std::size_t i = 0; i < n; ++i)
     {
@@ -182,5 +190,4 @@ CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g)
             ri[j] = sum;
         }
     }
-    return r;
 }

@@ -367,34 +367,75 @@ CTKKinKetteExc CSkylineMatrix::Decompose()
 
 CMatrix<double> CSkylineMatrix::Solve(const CMatrix<double>& rhs) const
 {
+    CMatrix<double> x;
+    Solve(rhs, x);
+    return x;
+}
+
+namespace {
+
+// Row k of the n × width rows at v becomes the row from(k) was, for a
+// permutation `from`; in place, cycle by cycle.
+template <typename From>
+void PermuteRows(double* v, UINT n, std::size_t width, From from)
+{
+    std::vector<bool> done(n, false);
+    std::vector<double> first(width);
+    for (UINT s = 0; s < n; ++s) {
+        if (done[s] || from(s) == s)
+            continue;
+        std::copy_n(v + s * width, width, first.begin());
+        UINT k = s;
+        for (;;) {
+            done[k] = true;
+            const UINT j = from(k);
+            if (j == s) {
+                std::copy_n(first.begin(), width, v + k * width);
+                break;
+            }
+            std::copy_n(v + static_cast<std::size_t>(j) * width, width, v + static_cast<std::size_t>(k) * width);
+            k = j;
+        }
+    }
+}
+
+}  // namespace
+
+void CSkylineMatrix::Solve(const CMatrix<double>& rhs, CMatrix<double>& x) const
+{
     if (rhs.GetRows() != m_n)
         throw CMatExc(CMatExc::INVALID_SIZE);
     const UINT m = rhs.GetCols();
-    CMatrix<double> x(m_n, m);
-    if (m_n == 0 || m == 0)
-        return x;
+    if (m_n == 0 || m == 0) {
+        x.Resize(m_n, m);
+        return;
+    }
     if (m == 1) {
         std::unique_ptr<double[]> v = NewArray<double>(m_n);
         for (UINT i = 0; i < m_n; ++i)
             v[GetPlace(i)] = rhs(i, 0);
         double energy = 0.0;
         ProfileSolve(m_pProfile.get(), m_pDiagonal.get(), v.get(), m_pAddress.get(), m_n, energy);
+        if (x.GetRows() != m_n || x.GetCols() != 1)
+            x.Resize(m_n, 1);
         for (UINT i = 0; i < m_n; ++i)
             x(i, 0) = v[GetPlace(i)];
-        return x;
+        return;
     }
     // All columns in one pass over the profile, row by row in the
-    // factorisation's order.
+    // factorisation's order, in x's storage.
+    if (&x != &rhs) {
+        if (x.GetRows() != m_n || x.GetCols() != m)
+            x.Resize(m_n, m);
+        std::copy_n(&rhs(0, 0), static_cast<std::size_t>(m_n) * m, &x(0, 0));
+    }
+    double* v = &x(0, 0);
     const std::size_t width = m;
-    std::unique_ptr<double[]> v = NewArray<double>(static_cast<std::size_t>(m_n) * width);
-    const double* b = &rhs(0, 0);
-    for (UINT i = 0; i < m_n; ++i)
-        std::copy_n(b + i * width, width, v.get() + GetPlace(i) * width);
-    ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v.get(), m, m_pAddress.get(), m_n);
-    double* r = &x(0, 0);
-    for (UINT i = 0; i < m_n; ++i)
-        std::copy_n(v.get() + GetPlace(i) * width, width, r + i * width);
-    return x;
+    if (m_pOrder)
+        PermuteRows(v, m_n, width, [this](UINT k) { return Unknown(k); });
+    ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v, m, m_pAddress.get(), m_n);
+    if (m_pOrder)
+        PermuteRows(v, m_n, width, [this](UINT i) { return GetPlace(i); });
 }
 
 void CSkylineMatrix::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const

@@ -143,6 +143,9 @@ public:
     // Solutions for the n × m right-hand sides of the decomposed matrix;
     // INVALID_SIZE when rhs does not have n rows.
     CMatrix<double> Solve(const CMatrix<double>& rhs) const;
+    // The same into x, in x's own storage when it has rhs's shape; x may be
+    // rhs itself.
+    void Solve(const CMatrix<double>& rhs, CMatrix<double>& x) const;
     // y = K·x for every column of x (undecomposed matrix); y takes x's shape.
     // INVALID_INDEX when x does not have n rows.
     void Multiply(CMatrix<double>& y, const CMatrix<double>& x) const;
