@@ -5,9 +5,11 @@ Runs bench_dynamics (the program's own eigenfrequency analysis) and, on the
 stiffness and mass matrices that it exports, scipy's ARPACK in shift-invert
 mode (eigsh with sigma = 0, SuperLU factorisation) for the same number of
 eigenvalues, alternately, a few times; prints CPU seconds of each and their
-ratio. Both run on one thread. Needs python3-scipy.
+ratio. Both run on one thread. Needs python3-scipy. With --base, a second
+build (an earlier commit) runs in the same rounds, so that a loaded machine
+weighs on all three alike.
 
-    /usr/bin/python3 bench/eigsh_peer.py BUILD_DIR [--case 100/100] [--repeat 3] [--modes 10]
+    /usr/bin/python3 bench/eigsh_peer.py BUILD_DIR [--base BUILD_DIR] [--case 100/100] [--repeat 3] [--modes 10]
 """
 import argparse
 import json
@@ -60,6 +62,7 @@ def main():
     ap.add_argument("--case", default="100/100")
     ap.add_argument("--modes", type=int, default=10)
     ap.add_argument("--repeat", type=int, default=3)
+    ap.add_argument("--base", help="build folder of an earlier commit, timed alongside")
     args = ap.parse_args()
     bench = os.path.join(args.build, "bench", "bench_dynamics")
     with tempfile.TemporaryDirectory() as folder:
@@ -69,11 +72,15 @@ def main():
         m = symmetric(os.path.join(folder, "M_" + name))
     print("case %s, %d eigenvalues, n = %d, nnz(K) = %d, nnz(M) = %d"
           % (args.case, args.modes, k.shape[0], k.nnz, m.nnz))
-    print("%-6s %12s %12s %8s %14s %14s" % ("run", "program s", "ARPACK s", "ratio", "f1 program", "f1 ARPACK"))
+    base = os.path.join(args.base, "bench", "bench_dynamics") if args.base else None
+    print("%-6s %12s %12s %12s %8s %8s %14s %14s" % ("run", "base s", "program s", "ARPACK s", "base/AR", "prog/AR",
+                                                  "f1 program", "f1 ARPACK"))
     for i in range(args.repeat):
+        before = run_program(base, args.case, args.modes)[0] if base else float("nan")
         own, f1 = run_program(bench, args.case, args.modes)
         peer, g1 = run_peer(k, m, args.modes)
-        print("%-6d %12.3f %12.3f %8.2f %14.8g %14.8g" % (i + 1, own, peer, own / peer, f1 or 0.0, g1))
+        print("%-6d %12.3f %12.3f %12.3f %8.2f %8.2f %14.8g %14.8g"
+              % (i + 1, before, own, peer, before / peer, own / peer, f1 or 0.0, g1))
 
 
 if __name__ == "__main__":

@@ -46,7 +46,8 @@ void CProfileEntries::Add(UINT a, UINT b, double value)
 
 void CProfileEntries::Finish()
 {
-    // By position; the additions to one entry keep their order.
+    // By position; the additions to one entry keep their order. An entry
+    // that sums to 0 is left out, as Take leaves it out.
     std::stable_sort(m_entries.begin(), m_entries.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     std::size_t out = 0;
@@ -55,7 +56,8 @@ void CProfileEntries::Finish()
         double sum = 0.0;
         for (; e < m_entries.size() && m_entries[e].first == pos; ++e)
             sum += m_entries[e].second;
-        m_entries[out++] = {pos, sum};
+        if (sum != 0.0)
+            m_entries[out++] = {pos, sum};
     }
     m_entries.resize(out);
 }

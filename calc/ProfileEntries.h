@@ -28,7 +28,8 @@ public:
     // (a, b) += value (and (b, a)); INVALID_INDEX outside the matrix or the
     // profile.
     void Add(UINT a, UINT b, double value);
-    // Sums what Add collected; called once after the last Add.
+    // Sums what Add collected (entries that sum to 0 are left out); called
+    // once after the last Add.
     void Finish();
 
     UINT GetSize() const { return m_structure.GetSize(); }

@@ -50,6 +50,14 @@ template <std::size_t W>
         r[c] = r[c] - vk[c] * a;
 }
 
+// Asks for the profile entries from..to ahead of their use: the columns are
+// read a few at a time, too little for the processor to fetch them itself.
+[[gnu::always_inline]] inline void Prefetch(const double* from, const double* to)
+{
+    for (const char* p = reinterpret_cast<const char*>(from); p < reinterpret_cast<const char*>(to); p += 64)
+        __builtin_prefetch(p, 0);
+}
+
 template <std::size_t W>
 [[gnu::always_inline]] inline void Forward(const double* profile, const UINT* address, UINT n, UINT start, double* v,
                                            std::size_t stride)
@@ -57,6 +65,8 @@ template <std::size_t W>
     auto row = [&](UINT i) { return v + static_cast<std::size_t>(i) * stride; };
     UINT j = start + 1;
     for (; j + 1 < n; j += 2) {
+        if (j + 3 < n)
+            Prefetch(profile + address[j + 1], profile + address[j + 3]);
         const UINT h0 = address[j] - address[j - 1];
         const UINT h1 = address[j + 1] - address[j];
         const UINT t0 = j - h0;      // top of column j
@@ -114,6 +124,8 @@ template <std::size_t W>
     auto row = [&](UINT i) { return v + static_cast<std::size_t>(i) * stride; };
     UINT k = n - 1;
     for (; k >= 2; k -= 2) {
+        if (k >= 4)
+            Prefetch(profile + address[k - 4], profile + address[k - 2]);
         const UINT hk = address[k] - address[k - 1];
         const UINT hm = address[k - 1] - address[k - 2];
         const UINT tk = k - hk;      // top of column k
