@@ -7,9 +7,15 @@
 // HEB 300 columns and IPE 400 beams, every member in four parts; the mass is
 // the self weight plus 2 t/m on every beam.
 //
-// Counters: dofs (free unknowns), modes (frequencies found) and the lowest
-// frequency in Hz.
+// Counters: dofs (free unknowns), profile (entries of the stiffness profile
+// above the diagonal), modes (frequencies found) and the lowest frequency in
+// Hz.
+//
+// With TRABECON_DYN_EXPORT set to a folder, each case also writes its K and M
+// there as Matrix Market files (K_<bays>x<storeys>.mtx, M_...), for the
+// comparison with other eigensolvers (eigsh_peer.py beside this file).
 
+#include "calc/CalcLoadCaseDyn.h"
 #include "calc/FirstOrderAnalyses.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
@@ -25,7 +31,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -79,6 +88,32 @@ struct Frame
     }
 };
 
+// The lower triangle in Matrix Market's symmetric coordinate format.
+void WriteMatrixMarket(const std::string& path, UINT n, const std::vector<TK_MATRIX_ENTRY>& entries)
+{
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr)
+        return;
+    std::fprintf(f, "%%%%MatrixMarket matrix coordinate real symmetric\n%u %u %zu\n", n, n, entries.size());
+    for (const TK_MATRIX_ENTRY& e : entries)
+        std::fprintf(f, "%u %u %.17g\n", e.row + 1, e.column + 1, e.value);
+    std::fclose(f);
+}
+
+void ExportMatrices(Frame& f, int bays, int storeys)
+{
+    const char* folder = std::getenv("TRABECON_DYN_EXPORT");
+    if (folder == nullptr)
+        return;
+    UINT n = 0;
+    std::vector<TK_MATRIX_ENTRY> k, m;
+    if (!GetDynamicMatrices(*f.lc, n, k, m))
+        return;
+    const std::string name = std::to_string(bays) + "x" + std::to_string(storeys) + ".mtx";
+    WriteMatrixMarket(std::string(folder) + "/K_" + name, n, k);
+    WriteMatrixMarket(std::string(folder) + "/M_" + name, n, m);
+}
+
 // Ten eigenfrequencies; the system state is built once outside the loop.
 void BM_Eigenfrequencies(benchmark::State& state)
 {
@@ -91,10 +126,14 @@ void BM_Eigenfrequencies(benchmark::State& state)
         r = f.lc->GetRDyn();
         benchmark::DoNotOptimize(r->GetStatus());
     }
-    state.counters["dofs"] = f.sys.GetSystemR1()->GetFreeDofCount();
+    const IQSystemR1* state1 = f.sys.GetSystemR1();
+    state.counters["dofs"] = state1->GetFreeDofCount();
+    state.counters["profile"] =
+        static_cast<double>(state1->GetStiffnessMatrix()->GetColumnAddresses()[state1->GetFreeDofCount() - 1]);
     state.counters["status"] = r->GetStatus();
     state.counters["modes"] = r->GetEigenValueCount();
     state.counters["f1_Hz"] = r->GetEigenValueCount() > 0 ? r->GetEigenValueRDyn(0)->GetFrequency() : 0.0;
+    ExportMatrices(f, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_Eigenfrequencies)->Args({20, 50, 10})->Args({100, 100, 10})->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -115,9 +115,7 @@ bool CCalcLoadCaseDyn::Solve()
         m_result->Clear();
 
         const CSkylineMatrix& profile = *m_state->GetStiffnessMatrix();
-        m_stiffness.CopyStructure(profile);
         m_factorised.CopyStructure(profile);
-        m_mass.CopyStructure(profile);
 
         m_n = m_state->GetFreeDofCount();
         if (m_n == 0)
@@ -145,11 +143,16 @@ bool CCalcLoadCaseDyn::Solve()
             return false;
         }
 
-        m_stiffness.SetZero();
-        m_mass.SetZero();
-        Assemble();
+        // K is assembled in the working matrix, which is then decomposed;
+        // K and M keep their own entries only.
+        m_factorised.SetZero();
+        m_stiffness = std::make_unique<CProfileEntries>(m_factorised);
+        m_mass = std::make_unique<CProfileEntries>(m_factorised);
+        AssembleDynamicMatrices(*m_system, *m_state, *m_masses, m_factorised, *m_mass);
+        m_stiffness->Take(m_factorised);
+        m_stiffnessRows = std::make_unique<CSkylineRows>(m_stiffness->GetRows());
+        m_massRows = std::make_unique<CSkylineRows>(m_mass->GetRows());
 
-        m_factorised.Copy(m_stiffness);
         m_factorised.Decompose();
 
         if (m_q == m_n)
@@ -170,63 +173,120 @@ bool CCalcLoadCaseDyn::Solve()
     }
 }
 
-void CCalcLoadCaseDyn::AddMatrix(CSkylineMatrix& target, UINT member, const CMatrix<double>& m)
+namespace
 {
+// Adds the lower triangle of a member's 6 × 6 matrix at its DOFs; restrained
+// DOFs (numbered from n up) are left out.
+void AddMemberMatrix(CProfileEntries& target, const IQSystemR1& state, UINT member, const CMatrix<double>& m)
+{
+    const UINT n = target.GetSize();
     for (UINT i = 0; i < 6; ++i)
         for (UINT j = 0; j <= i; ++j)
         {
-            const UINT a = m_state->GetMemberDof(member, i);
-            const UINT b = m_state->GetMemberDof(member, j);
-            if (a >= m_n || b >= m_n)
+            const UINT a = state.GetMemberDof(member, i);
+            const UINT b = state.GetMemberDof(member, j);
+            if (a >= n || b >= n)
                 continue;
             // Both end DOFs on one global DOF (rigidly coupled ends): the
             // pair stands for (i, j) and (j, i).
-            target(a, b) += a == b && i != j ? 2.0 * m(i, j) : m(i, j);
+            target.Add(a, b, a == b && i != j ? 2.0 * m(i, j) : m(i, j));
         }
 }
+}  // namespace
 
-void CCalcLoadCaseDyn::Assemble()
+void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassModel& masses,
+                             CSkylineMatrix& stiffness, CProfileEntries& mass)
 {
-    const UINT R = m_state->GetRestrainedDofCount();
-    CCouplingMatrix krf(R, m_n);
+    const UINT n = state.GetFreeDofCount();
+    const UINT R = state.GetRestrainedDofCount();
+    CCouplingMatrix krf(R, n);
     CMatrix<double> krr(R, R);
     krr.Fill(0.0);
-    CStiffnessAssembler assembler(m_stiffness, krf, krr, m_n);
+    CStiffnessAssembler assembler(stiffness, krf, krr, n);
     const TK_MEMBER_STIFFNESS_VALUES firstOrder;
 
     CMatrix<double> k(6, 6), m(6, 6);
-    const UINT members = m_system->GetMemberCount();
+    const UINT members = system.GetMemberCount();
     for (UINT i = 0; i < members; ++i)
     {
-        IQMember* member = m_system->GetMember(static_cast<int>(i));
+        IQMember* member = system.GetMember(static_cast<int>(i));
         if (!member->GetActive())
             continue;
-        const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
-        const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
-        m_masses->GetMemberMassMatrix(static_cast<int>(i), as, ae, m);
-        AddMatrix(m_mass, i, m);
-        GetMemberStiffness(*m_system, *m_state, *member, firstOrder, k);
-        assembler.AddMember(*m_state, i, k);
+        const double as = state.GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
+        const double ae = state.GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
+        masses.GetMemberMassMatrix(static_cast<int>(i), as, ae, m);
+        AddMemberMatrix(mass, state, i, m);
+        GetMemberStiffness(system, state, *member, firstOrder, k);
+        assembler.AddMember(state, i, k);
     }
-    assembler.AddSprings(*m_system, *m_state);
+    assembler.AddSprings(system, state);
 
-    for (const CMassModel::NodeMass& nm : m_masses->GetNodeMasses())
+    for (const CMassModel::NodeMass& nm : masses.GetNodeMasses())
         for (UINT d : {1u, 0u})
         {
-            const UINT dof = m_state->GetNodeDof(static_cast<UINT>(nm.node), d);
-            if (dof < m_n)
-                m_mass(dof, dof) += nm.mass;
+            const UINT dof = state.GetNodeDof(static_cast<UINT>(nm.node), d);
+            if (dof < n)
+                mass.Add(dof, dof, nm.mass);
         }
 
     CMatrix<double> t;
-    for (const CMassModel::PointMass& pm : m_masses->GetPointMasses())
+    for (const CMassModel::PointMass& pm : masses.GetPointMasses())
     {
-        const IQMember* member = m_system->GetMember(pm.member);
-        const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
-        const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
+        const IQMember* member = system.GetMember(pm.member);
+        const double as = state.GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
+        const double ae = state.GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
         member->GetTrafoMatrix(t, as, ae);
-        AddMatrix(m_mass, static_cast<UINT>(pm.member), t * pm.localMatrix * t.Transpose());
+        AddMemberMatrix(mass, state, static_cast<UINT>(pm.member), t * pm.localMatrix * t.Transpose());
     }
+    mass.Finish();
+}
+
+bool GetDynamicMatrices(IQLoadCase& loadCase, UINT& n, std::vector<TK_MATRIX_ENTRY>& stiffness,
+                        std::vector<TK_MATRIX_ENTRY>& mass)
+{
+    stiffness.clear();
+    mass.clear();
+    n = 0;
+    IQSystem* system = loadCase.GetSystem();
+    IQSystemR1* state = system != nullptr ? system->GetSystemR1() : nullptr;
+    const IQCalcOptions* options = system != nullptr ? system->GetCalcOptions() : nullptr;
+    if (state == nullptr || state->GetStatus() != 0 || options == nullptr || state->GetFreeDofCount() == 0)
+        return false;
+    const CMassModel masses(*system, loadCase, options->GetDynSelfWeight());
+    if (!masses.HasMass())
+        return false;
+    CSkylineMatrix k;
+    k.CopyStructure(*state->GetStiffnessMatrix());
+    k.SetZero();
+    CProfileEntries m(k);
+    AssembleDynamicMatrices(*system, *state, masses, k, m);
+
+    CProfileEntries kEntries(k);
+    kEntries.Take(k);
+
+    n = k.GetSize();
+    std::vector<UINT> unknown(n);
+    for (UINT i = 0; i < n; ++i)
+        unknown[k.GetPlace(i)] = i;
+    const UINT* address = k.GetColumnAddresses();
+    auto list = [&](const CProfileEntries& a, std::vector<TK_MATRIX_ENTRY>& to) {
+        auto add = [&](UINT row, UINT column, double v) {
+            if (v != 0.0)
+                to.push_back({std::max(unknown[row], unknown[column]), std::min(unknown[row], unknown[column]), v});
+        };
+        for (UINT c = 0; c < n; ++c)
+            add(c, c, a.GetDiagonal(unknown[c]));
+        UINT c = 1;
+        for (const auto& [pos, v] : a.GetEntries())
+        {
+            while (address[c] <= pos)
+                ++c;
+            add(c - (address[c] - static_cast<UINT>(pos)), c, v);
+        }
+    };
+    list(kEntries, stiffness);
+    list(m, mass);
+    return true;
 }
 
 void CCalcLoadCaseDyn::SolveWhole()
@@ -245,8 +305,8 @@ void CCalcLoadCaseDyn::SolveWhole()
     for (UINT i = 0; i < m_n; ++i)
         identity(i, i) = 1.0;
     CMatrix<double> kr, mr;
-    m_stiffness.Multiply(kr, identity);
-    m_mass.Multiply(mr, identity);
+    m_stiffnessRows->Multiply(kr, identity);
+    m_massRows->Multiply(mr, identity);
     const bool settled = SolveReducedEigenproblem(kr, mr, m_eigenvalues, m_vectors);
     // A direction without mass (a rotation, when node masses have no
     // rotational inertia) has an infinite eigenvalue, which the rotations
@@ -284,17 +344,14 @@ void CCalcLoadCaseDyn::IterateSubspace()
     CMatrix<unsigned int> order(m_n, 1);
     for (UINT i = 0; i < m_n; ++i)
     {
-        const double mii = m_mass(i, i);
+        const double mii = m_mass->GetDiagonal(i);
         diag(i, 0) = mii;
-        ratio(i, 0) = std::fabs(mii) < kZero ? 1e300 : m_stiffness(i, i) / mii;
+        ratio(i, 0) = std::fabs(mii) < kZero ? 1e300 : m_stiffness->GetDiagonal(i) / mii;
         order(i, 0) = i;
     }
     diag.NormalizeMaxAbs();
     QuickSortIndex(order, ratio, 0, static_cast<int>(m_n) - 1);
 
-    // The mass matrix lives on the stiffness profile but has entries only
-    // where members couple DOFs: its products go over those alone.
-    const CSkylineRows massRows(m_mass);
     double tol = options->GetDynAccuracy();
     const int maxIter = options->GetDynMaxIter();
     // The start vectors of every cycle: the scaled mass diagonal, unit
@@ -304,7 +361,8 @@ void CCalcLoadCaseDyn::IterateSubspace()
     CTkRandom extra(kExtraVectorSeed);
     CMatrix<double> added;
     int enlargements = 0;
-    CMatrix<double> y;
+    // The iterates keep their storage from one iteration to the next.
+    CMatrix<double> y, xb, mx;
     for (;;)
     {
         y.Resize(m_n, m_q);
@@ -334,10 +392,9 @@ void CCalcLoadCaseDyn::IterateSubspace()
                 break;
             }
             const CMatrix<double> previous = m_eigenvalues;
-            const CMatrix<double> xb = m_factorised.Solve(y);
+            m_factorised.Solve(y, xb);
             // K Xb is Y itself, since Xb solves K Xb = Y.
-            CMatrix<double> mx;
-            massRows.Multiply(mx, xb);
+            m_massRows->Multiply(mx, xb);
             CMatrix<double> kr = TransposeProduct(xb, y);
             CMatrix<double> mr = TransposeProduct(xb, mx);
             const CMatrix<double> mrKeep = mr;
@@ -357,10 +414,10 @@ void CCalcLoadCaseDyn::IterateSubspace()
                         g(i, j) *= s;
                 }
             }
-            m_vectors = Product(xb, g);
+            Product(xb, g, m_vectors);
             // M·(Xb·G) = (M·Xb)·G: the product with M of this iteration
             // serves the next start vectors too.
-            y = Product(mx, g);
+            Product(mx, g, y);
 
             double lowest = 0.0;
             for (UINT i = 0; i < m_q; ++i)
@@ -393,7 +450,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
         // blow the iterates up. The next attempt iterates with K again.
         if (checked && sturm != ESturm::Confirmed)
         {
-            m_factorised.Copy(m_stiffness);
+            m_stiffness->Fill(m_factorised);
             m_factorised.Decompose();
         }
         // Eigenvalues the start vectors did not reach: the same cycle again
@@ -484,7 +541,7 @@ bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double 
 
 int CCalcLoadCaseDyn::CountBelow(double shift)
 {
-    m_factorised.SetShifted(m_stiffness, shift, m_mass);
+    CProfileEntries::SetShifted(*m_stiffness, shift, *m_mass, m_factorised);
     m_factorised.Decompose();
     return m_factorised.CountNegativeDiagonal();
 }
@@ -523,14 +580,6 @@ CCalcLoadCaseDyn::ESturm CCalcLoadCaseDyn::SturmCheck()
         previous = lambda;
     }
     return gaps ? ESturm::Gaps : ESturm::Confirmed;
-}
-
-double CCalcLoadCaseDyn::Quadratic(const CSkylineMatrix& a, const CMatrix<double>& x,
-                                   const CMatrix<double>& y) const
-{
-    CMatrix<double> ay;
-    a.Multiply(ay, y);
-    return x.Dot(ay);
 }
 
 void CCalcLoadCaseDyn::BuildResults()
@@ -578,10 +627,12 @@ void CCalcLoadCaseDyn::BuildResults()
                                     static_cast<int>(m_below(k, 0)), static_cast<int>(m_multiplicity(k, 0)));
         result->SetTotalMass(totalMass);
         CMatrix<double> massPhi;
-        m_mass.Multiply(massPhi, phi);
+        m_massRows->Multiply(massPhi, phi);
         const double modalMass = massPhi.Dot(phi);
         result->SetModalMass(modalMass);
-        result->SetModalStiffness(Quadratic(m_stiffness, phi, phi));
+        CMatrix<double> stiffnessPhi;
+        m_stiffnessRows->Multiply(stiffnessPhi, phi);
+        result->SetModalStiffness(phi.Dot(stiffnessPhi));
         if (modalMass != 0.0 && totalMass != 0.0)
         {
             const double lu = massPhi.Dot(eu), lw = massPhi.Dot(ew);
@@ -641,13 +692,14 @@ void CCalcLoadCaseDyn::BuildMemberResult(CEigenValueRDyn& result, const CMatrix<
     const double u1 = v(0, 0), w1 = v(1, 0), t1 = -v(2, 0);
     const double u2 = v(3, 0), w2 = v(4, 0), t2 = -v(5, 0);
 
+    // The samples at 0, the parts' ends and L, in one block.
+    CSampleRDyn* next = r->AddNewSamples(std::max(parts, 1) + 1);
     auto add = [&](double x, double u, double w, double slope) {
-        auto* s = new CSampleRDyn;
+        CSampleRDyn* s = next++;
         s->SetX(x);
         s->SetU(u);
         s->SetW(w);
         s->SetPhi(slope);
-        r->AddSample(s);
     };
     add(0.0, u1, w1, t1);
     r->InitExtremes(u1, w1, t1);

@@ -31,15 +31,18 @@
 
 #include "calc/CalcDynamicProgress.h"
 #include "calc/MassModel.h"
+#include "calc/ProfileEntries.h"
 #include "numerics/Matrix.h"
 #include "numerics/SkylineMatrix.h"
 #include "results/LoadCaseRDyn.h"
 
 #include <memory>
+#include <vector>
 
 class IQSystem;
 class IQSystemR1;
 class IQLoadCase;
+
 
 class CCalcLoadCaseDyn
 {
@@ -53,8 +56,6 @@ private:
     // Returns false when the run ended before an eigenproblem was solved
     // (no DOF, no mass, nothing requested); the status is then set.
     bool Solve();
-    void Assemble();
-    void AddMatrix(CSkylineMatrix& target, UINT member, const CMatrix<double>& m);
     void SolveWhole();
     void IterateSubspace();
     bool CheckConvergence(const CMatrix<double>& previous, double tol);
@@ -73,7 +74,6 @@ private:
     void BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi);
     void BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT member, bool& first);
     void Notify();
-    double Quadratic(const CSkylineMatrix& a, const CMatrix<double>& x, const CMatrix<double>& y) const;
 
     IQSystem* m_system;
     IQLoadCase* m_loadCase;
@@ -87,9 +87,14 @@ private:
     CMatrix<unsigned int> m_selection;
     CMatrix<unsigned int> m_below;
     CMatrix<unsigned int> m_multiplicity;
-    CSkylineMatrix m_stiffness;
+    // The working matrix: K decomposed, later the shifted matrices of the
+    // Sturm check. K and M keep only their own entries
+    // (calc/ProfileEntries.h); their rows serve the products.
     CSkylineMatrix m_factorised;
-    CSkylineMatrix m_mass;
+    std::unique_ptr<CProfileEntries> m_stiffness;
+    std::unique_ptr<CProfileEntries> m_mass;
+    std::unique_ptr<CSkylineRows> m_stiffnessRows;
+    std::unique_ptr<CSkylineRows> m_massRows;
     UINT m_n = 0;
     UINT m_p = 0;
     UINT m_q = 0;
@@ -99,3 +104,24 @@ private:
     bool m_missing = false;
     bool m_cancelled = false;
 };
+
+// Assembles K (members, support springs; stiffness set to zero on the
+// structure of the first-order system's stiffness matrix) and M (the
+// consistent masses of the mass model) of the eigenfrequency analysis.
+void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassModel& masses,
+                             CSkylineMatrix& stiffness, CProfileEntries& mass);
+
+// One entry of a matrix given by its entries: row >= column.
+struct TK_MATRIX_ENTRY
+{
+    UINT row;
+    UINT column;
+    double value;
+};
+// K and M of the load case's eigenfrequency analysis, for comparing the
+// analysis with other eigensolvers: their non-zero entries on and below the
+// diagonal in the numbering of the free DOFs, n the order. False when the
+// analysis would not reach its eigenproblem (no system state, no free DOF,
+// no mass).
+bool GetDynamicMatrices(IQLoadCase& loadCase, UINT& n, std::vector<TK_MATRIX_ENTRY>& stiffness,
+                        std::vector<TK_MATRIX_ENTRY>& mass);

@@ -31,3 +31,6 @@ TK_REDUCED_EIGEN_SOLVER SetReducedEigenSolver(TK_REDUCED_EIGEN_SOLVER solver);
 // the shapes do not fit.
 CMatrix<double> TransposeProduct(const CMatrix<double>& a, const CMatrix<double>& b);
 CMatrix<double> Product(const CMatrix<double>& a, const CMatrix<double>& g);
+// a·g into r, in r's own storage when it has the shape (r must be neither a
+// nor g).
+void Product(const CMatrix<double>& a, const CMatrix<double>& g, CMatrix<double>& r);

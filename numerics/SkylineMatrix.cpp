@@ -367,34 +367,75 @@ CTKKinKetteExc CSkylineMatrix::Decompose()
 
 CMatrix<double> CSkylineMatrix::Solve(const CMatrix<double>& rhs) const
 {
+    CMatrix<double> x;
+    Solve(rhs, x);
+    return x;
+}
+
+namespace {
+
+// Row k of the n × width rows at v becomes the row from(k) was, for a
+// permutation `from`; in place, cycle by cycle.
+template <typename From>
+void PermuteRows(double* v, UINT n, std::size_t width, From from)
+{
+    std::vector<bool> done(n, false);
+    std::vector<double> first(width);
+    for (UINT s = 0; s < n; ++s) {
+        if (done[s] || from(s) == s)
+            continue;
+        std::copy_n(v + s * width, width, first.begin());
+        UINT k = s;
+        for (;;) {
+            done[k] = true;
+            const UINT j = from(k);
+            if (j == s) {
+                std::copy_n(first.begin(), width, v + k * width);
+                break;
+            }
+            std::copy_n(v + static_cast<std::size_t>(j) * width, width, v + static_cast<std::size_t>(k) * width);
+            k = j;
+        }
+    }
+}
+
+}  // namespace
+
+void CSkylineMatrix::Solve(const CMatrix<double>& rhs, CMatrix<double>& x) const
+{
     if (rhs.GetRows() != m_n)
         throw CMatExc(CMatExc::INVALID_SIZE);
     const UINT m = rhs.GetCols();
-    CMatrix<double> x(m_n, m);
-    if (m_n == 0 || m == 0)
-        return x;
+    if (m_n == 0 || m == 0) {
+        x.Resize(m_n, m);
+        return;
+    }
     if (m == 1) {
         std::unique_ptr<double[]> v = NewArray<double>(m_n);
         for (UINT i = 0; i < m_n; ++i)
             v[GetPlace(i)] = rhs(i, 0);
         double energy = 0.0;
         ProfileSolve(m_pProfile.get(), m_pDiagonal.get(), v.get(), m_pAddress.get(), m_n, energy);
+        if (x.GetRows() != m_n || x.GetCols() != 1)
+            x.Resize(m_n, 1);
         for (UINT i = 0; i < m_n; ++i)
             x(i, 0) = v[GetPlace(i)];
-        return x;
+        return;
     }
     // All columns in one pass over the profile, row by row in the
-    // factorisation's order.
+    // factorisation's order, in x's storage.
+    if (&x != &rhs) {
+        if (x.GetRows() != m_n || x.GetCols() != m)
+            x.Resize(m_n, m);
+        std::copy_n(&rhs(0, 0), static_cast<std::size_t>(m_n) * m, &x(0, 0));
+    }
+    double* v = &x(0, 0);
     const std::size_t width = m;
-    std::unique_ptr<double[]> v = NewArray<double>(static_cast<std::size_t>(m_n) * width);
-    const double* b = &rhs(0, 0);
-    for (UINT i = 0; i < m_n; ++i)
-        std::copy_n(b + i * width, width, v.get() + GetPlace(i) * width);
-    ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v.get(), m, m_pAddress.get(), m_n);
-    double* r = &x(0, 0);
-    for (UINT i = 0; i < m_n; ++i)
-        std::copy_n(v.get() + GetPlace(i) * width, width, r + i * width);
-    return x;
+    if (m_pOrder)
+        PermuteRows(v, m_n, width, [this](UINT k) { return Unknown(k); });
+    ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v, m, m_pAddress.get(), m_n);
+    if (m_pOrder)
+        PermuteRows(v, m_n, width, [this](UINT i) { return GetPlace(i); });
 }
 
 void CSkylineMatrix::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const
@@ -501,30 +542,66 @@ void CSkylineMatrix::MultiplyPlaced(const double* x, double* y, UINT m) const
     }
 }
 
-CSkylineRows::CSkylineRows(const CSkylineMatrix& a) : m_n(a.GetSize())
+CSkylineRows::CSkylineRows(const CSkylineMatrix& a)
 {
+    const UINT n = a.GetSize();
+    std::vector<double> diagonal(n);
+    for (UINT i = 0; i < n; ++i)
+        diagonal[a.GetPlace(i)] = a.GetAt(i, i);
+    std::vector<std::pair<std::size_t, double>> entries;
+    const double* profile = a.GetProfile();
+    const std::size_t length = n == 0 ? 0 : a.GetColumnAddresses()[n - 1];
+    for (std::size_t k = 0; k < length; ++k)
+        if (profile[k] != 0.0)
+            entries.emplace_back(k, profile[k]);
+    Build(a, diagonal, entries);
+}
+
+CSkylineRows::CSkylineRows(const CSkylineMatrix& a, const std::vector<double>& diagonal,
+                           const std::vector<std::pair<std::size_t, double>>& entries)
+{
+    Build(a, diagonal, entries);
+}
+
+void CSkylineRows::Build(const CSkylineMatrix& a, const std::vector<double>& diagonal,
+                         const std::vector<std::pair<std::size_t, double>>& entries)
+{
+    m_n = a.GetSize();
     const UINT n = m_n;
-    m_row.resize(n);
+    m_row.assign(n, 0);
     m_start.assign(static_cast<std::size_t>(n) + 1, 0);
     if (n == 0)
         return;
+    if (diagonal.size() != n)
+        throw CMatExc(CMatExc::INVALID_SIZE);
     const UINT* address = a.GetColumnAddresses();
-    const double* profile = a.GetProfile();
     for (UINT i = 0; i < n; ++i)
         m_row[a.GetPlace(i)] = i;
-    auto height = [&](UINT j) { return j == 0 ? 0u : address[j] - address[j - 1]; };
+    // The column and row (places) of every non-zero entry.
+    std::vector<UINT> column, row;
+    std::vector<double> value;
+    column.reserve(entries.size());
+    row.reserve(entries.size());
+    value.reserve(entries.size());
+    UINT c = 1;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const auto& [pos, v] = entries[e];
+        while (c < n && address[c] <= pos)
+            ++c;
+        if (c >= n || (e > 0 && pos <= entries[e - 1].first))
+            throw CMatExc(CMatExc::INVALID_INDEX);
+        if (v == 0.0)
+            continue;
+        column.push_back(c);
+        row.push_back(c - (address[c] - static_cast<UINT>(pos)));
+        value.push_back(v);
+    }
     // Count: the diagonal, the column's own non-zero entries above it, and
     // the entries of the columns on the right that reach the row.
     std::vector<std::size_t> count(n, 1);
-    for (UINT j = 1; j < n; ++j) {
-        const UINT h = height(j);
-        const double* col = profile + address[j - 1];
-        const UINT top = j - h;
-        for (UINT l = 0; l < h; ++l)
-            if (col[l] != 0.0) {
-                ++count[j];
-                ++count[top + l];
-            }
+    for (std::size_t e = 0; e < column.size(); ++e) {
+        ++count[column[e]];
+        ++count[row[e]];
     }
     for (UINT k = 0; k < n; ++k)
         m_start[k + 1] = m_start[k] + count[k];
@@ -534,20 +611,17 @@ CSkylineRows::CSkylineRows(const CSkylineMatrix& a) : m_n(a.GetSize())
     // Column by column from the left: a row receives its diagonal and its
     // entries on the left when its own column comes, those on the right
     // afterwards in the order of their columns.
+    std::size_t e = 0;
     for (UINT j = 0; j < n; ++j) {
-        const UINT h = height(j);
-        const double* col = h > 0 ? profile + address[j - 1] : nullptr;
-        const UINT top = j - h;
         m_column[next[j]] = m_row[j];
-        m_value[next[j]++] = a.GetAt(m_row[j], m_row[j]);
-        for (UINT l = 0; l < h; ++l)
-            if (col[l] != 0.0) {
-                m_column[next[j]] = m_row[top + l];
-                m_value[next[j]++] = col[l];
-                const UINT r = top + l;
-                m_column[next[r]] = m_row[j];
-                m_value[next[r]++] = col[l];
-            }
+        m_value[next[j]++] = diagonal[j];
+        for (; e < column.size() && column[e] == j; ++e) {
+            const UINT r = row[e];
+            m_column[next[j]] = m_row[r];
+            m_value[next[j]++] = value[e];
+            m_column[next[r]] = m_row[j];
+            m_value[next[r]++] = value[e];
+        }
     }
 }
 
@@ -971,149 +1045,4 @@ void ProfileSolve(const double* profile, const double* diagonal, double* v, cons
         if (h > 0)
             ProfileAxpy(profile + address[k - 1], v[k], h, v + (k - h));
     }
-}
-
-namespace {
-
-// Forward reduction, scaling and back substitution of the W columns at v
-// (row stride `stride`); rows from `start` on, each column scaled from its
-// own first non-zero row on (first, relative to the group).
-template <std::size_t W>
-[[gnu::always_inline]] inline void SolveColumnGroup(const double* profile, const UINT* address, UINT n, UINT start, double* v,
-                      std::size_t stride, const double* diagonal, const UINT* first)
-{
-    for (UINT j = start + 1; j < n; ++j) {
-        const UINT h = address[j] - address[j - 1];
-        if (h == 0)
-            continue;
-        const double* col = profile + address[j - 1];
-        const double* base = v + static_cast<std::size_t>(j - h) * stride;
-        double s[W];
-        for (std::size_t c = 0; c < W; ++c)
-            s[c] = 0.0;
-        for (UINT l = 0; l < h; ++l) {
-            const double a = col[l];
-            const double* r = base + l * stride;
-            for (std::size_t c = 0; c < W; ++c)
-                s[c] += a * r[c];
-        }
-        double* vj = v + static_cast<std::size_t>(j) * stride;
-        for (std::size_t c = 0; c < W; ++c)
-            vj[c] -= s[c];
-    }
-    for (UINT j = start; j < n; ++j) {
-        double* vj = v + static_cast<std::size_t>(j) * stride;
-        const double dj = diagonal[j];
-        for (std::size_t c = 0; c < W; ++c)
-            if (j >= first[c])
-                vj[c] = dj * vj[c];
-    }
-    for (UINT k = n - 1; k >= 1; --k) {
-        const UINT h = address[k] - address[k - 1];
-        if (h == 0)
-            continue;
-        const double* col = profile + address[k - 1];
-        double vk[W];
-        for (std::size_t c = 0; c < W; ++c)
-            vk[c] = v[static_cast<std::size_t>(k) * stride + c];
-        double* base = v + static_cast<std::size_t>(k - h) * stride;
-        for (UINT l = 0; l < h; ++l) {
-            const double a = col[l];
-            double* r = base + l * stride;
-            for (std::size_t c = 0; c < W; ++c)
-                r[c] = r[c] - vk[c] * a;
-        }
-    }
-}
-
-// The columns in groups of a fixed width, whose sums stay in registers.
-[[gnu::always_inline]] inline void SolveGroupsOf(const double* profile, const double* diagonal, double* v,
-                                                 std::size_t width, const UINT* address, UINT n, UINT start,
-                                                 const UINT* first)
-{
-    for (std::size_t c0 = 0; c0 < width;) {
-        double* group = v + c0;
-        const UINT* groupFirst = first + c0;
-        const std::size_t rest = width - c0;
-        const std::size_t w = rest >= 16 ? 16 : rest >= 8 ? 8 : rest >= 4 ? 4 : rest >= 2 ? 2 : 1;
-        if (w == 16)
-            SolveColumnGroup<16>(profile, address, n, start, group, width, diagonal, groupFirst);
-        else if (w == 8)
-            SolveColumnGroup<8>(profile, address, n, start, group, width, diagonal, groupFirst);
-        else if (w == 4)
-            SolveColumnGroup<4>(profile, address, n, start, group, width, diagonal, groupFirst);
-        else if (w == 2)
-            SolveColumnGroup<2>(profile, address, n, start, group, width, diagonal, groupFirst);
-        else
-            SolveColumnGroup<1>(profile, address, n, start, group, width, diagonal, groupFirst);
-        c0 += w;
-    }
-}
-
-void SolveGroupsPortable(const double* profile, const double* diagonal, double* v, std::size_t width,
-                         const UINT* address, UINT n, UINT start, const UINT* first)
-{
-    SolveGroupsOf(profile, diagonal, v, width, address, n, start, first);
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-// The same operations on wider registers where the processor has them. Each
-// column's sums keep their order and no multiply and add are fused, so every
-// result is the same to the last bit.
-__attribute__((target("avx2"))) void SolveGroupsWide(const double* profile, const double* diagonal, double* v,
-                                                     std::size_t width, const UINT* address, UINT n, UINT start,
-                                                     const UINT* first)
-{
-    SolveGroupsOf(profile, diagonal, v, width, address, n, start, first);
-}
-#endif
-
-void SolveGroups(const double* profile, const double* diagonal, double* v, std::size_t width,
-                 const UINT* address, UINT n, UINT start, const UINT* first)
-{
-#if defined(__GNUC__) && defined(__x86_64__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
-        SolveGroupsWide(profile, diagonal, v, width, address, n, start, first);
-        return;
-    }
-#endif
-    SolveGroupsPortable(profile, diagonal, v, width, address, n, start, first);
-}
-
-}  // namespace
-
-void ProfileSolveColumns(const double* profile, const double* diagonal, double* v, UINT m, const UINT* address,
-                         UINT n)
-{
-    if (n == 0 || m == 0)
-        return;
-    const std::size_t width = m;
-    // Per column the first non-zero row: ProfileSolve starts there and leaves
-    // a zero column as it is.
-    std::vector<UINT> first(width, n);
-    for (UINT i = 0; i < n; ++i)
-        for (std::size_t c = 0; c < width; ++c)
-            if (first[c] == n && v[i * width + c] != 0.0)
-                first[c] = i;
-    const UINT start = *std::min_element(first.begin(), first.end());
-    if (start == n)
-        return;
-    std::vector<double> keep;
-    bool anyZero = false;
-    for (std::size_t c = 0; c < width; ++c)
-        anyZero = anyZero || first[c] == n;
-    if (anyZero)
-        keep.assign(v, v + static_cast<std::size_t>(n) * width);
-
-    // Forward reduction with L; above a column's first non-zero row its
-    // entries are zero and stay so. Then the scaling with D⁻¹ from each
-    // column's first non-zero row on, and the back substitution with Lᵀ.
-    SolveGroups(profile, diagonal, v, width, address, n, start, first.data());
-    // A zero right-hand side has the zero solution, as it was given.
-    if (anyZero)
-        for (UINT i = 0; i < n; ++i)
-            for (std::size_t c = 0; c < width; ++c)
-                if (first[c] == n)
-                    v[i * width + c] = keep[i * width + c];
 }

@@ -143,6 +143,9 @@ public:
     // Solutions for the n × m right-hand sides of the decomposed matrix;
     // INVALID_SIZE when rhs does not have n rows.
     CMatrix<double> Solve(const CMatrix<double>& rhs) const;
+    // The same into x, in x's own storage when it has rhs's shape; x may be
+    // rhs itself.
+    void Solve(const CMatrix<double>& rhs, CMatrix<double>& x) const;
     // y = K·x for every column of x (undecomposed matrix); y takes x's shape.
     // INVALID_INDEX when x does not have n rows.
     void Multiply(CMatrix<double>& y, const CMatrix<double>& x) const;
@@ -197,12 +200,20 @@ class CSkylineRows
 {
 public:
     explicit CSkylineRows(const CSkylineMatrix& a);
+    // The same rows from entries kept apart from a matrix of a's structure
+    // (a's values are not read): the diagonal by place, and the entries
+    // above it by their positions in a's profile, ascending, each once.
+    CSkylineRows(const CSkylineMatrix& a, const std::vector<double>& diagonal,
+                 const std::vector<std::pair<std::size_t, double>>& entries);
     UINT GetSize() const { return m_n; }
     // y = A·x for the m columns of x (n × m, row by row); y takes x's shape.
     // INVALID_INDEX when x does not have n rows.
     void Multiply(CMatrix<double>& y, const CMatrix<double>& x) const;
 
 private:
+    void Build(const CSkylineMatrix& a, const std::vector<double>& diagonal,
+               const std::vector<std::pair<std::size_t, double>>& entries);
+
     UINT m_n = 0;
     // Row k (in the matrix's factorisation order) is unknown m_row[k]; its
     // entries are m_start[k] .. m_start[k + 1] - 1: the diagonal first, then

@@ -1,10 +1,37 @@
 #include "results/MemberRDyn.h"
 
+#include "platform/core/Exception.h"
+
+#include <functional>
+
 CMemberRDyn::~CMemberRDyn()
 {
     for (int i = 0; i < m_samples.GetSize(); ++i)
-        delete m_samples[i];
+        if (!InBlock(m_samples[i]))
+            delete m_samples[i];
     m_samples.RemoveAll();
+}
+
+bool CMemberRDyn::InBlock(const CSampleRDyn* sample) const
+{
+    for (const Block& b : m_blocks)
+        if (std::less_equal<const CSampleRDyn*>()(b.samples.get(), sample) &&
+            std::less<const CSampleRDyn*>()(sample, b.samples.get() + b.count))
+            return true;
+    return false;
+}
+
+CSampleRDyn* CMemberRDyn::AddNewSamples(int count)
+{
+    if (count <= 0)
+        AfxThrowInvalidArgException();
+    m_blocks.push_back(Block{std::make_unique<CSampleRDyn[]>(static_cast<std::size_t>(count)), count});
+    CSampleRDyn* first = m_blocks.back().samples.get();
+    const int size = m_samples.GetSize();
+    m_samples.SetSize(size + count);
+    for (int i = 0; i < count; ++i)
+        m_samples[size + i] = first + i;
+    return first;
 }
 
 void CMemberRDyn::InitExtremes(double u, double w, double phi)

@@ -6,6 +6,9 @@
 #include "results/IQResultsDyn.h"
 #include "results/SampleRDyn.h"
 
+#include <memory>
+#include <vector>
+
 class CMemberRDyn : public virtual IQMemberRDyn
 {
 public:
@@ -25,13 +28,25 @@ public:
 
     // Takes ownership; appended at the end.
     void AddSample(CSampleRDyn* sample) { m_samples.Add(sample); }
+    // Appends count new samples, kept in one block; returns the first, the
+    // others follow it in the block. count must be positive.
+    CSampleRDyn* AddNewSamples(int count);
     // Every maximum and minimum of a quantity takes the given value.
     void InitExtremes(double u, double w, double phi);
     // Each maximum takes the larger, each minimum the smaller value.
     void UpdateExtremes(double u, double w, double phi);
 
 private:
+    // True when the sample lies in one of the blocks.
+    bool InBlock(const CSampleRDyn* sample) const;
+
     CArray<CSampleRDyn*> m_samples;
+    struct Block
+    {
+        std::unique_ptr<CSampleRDyn[]> samples;
+        int count;
+    };
+    std::vector<Block> m_blocks;
     double m_maxU = 0.0;
     double m_maxW = 0.0;
     double m_maxPhi = 0.0;

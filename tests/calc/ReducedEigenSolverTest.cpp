@@ -265,3 +265,46 @@ TEST(SubspaceProducts, EqualTheMatrixProductsEntryForEntry)
     EXPECT_THROW(TransposeProduct(a, CMatrix<double>(kRows + 1, kCols)), CMatExc);
     EXPECT_THROW(Product(a, CMatrix<double>(kCols + 1, kCols)), CMatExc);
 }
+
+TEST(SubspaceProducts, EveryWidthAndShapeGivesTheMatrixProducts)
+{
+    // The widths the kernels keep in registers (up to 24) and wider ones,
+    // with row counts that do and do not fill the kernels' blocks of rows:
+    // the same sums as the matrix product, bit for bit; the product into a
+    // given matrix reuses it.
+    for (UINT cols : {1u, 2u, 3u, 5u, 7u, 8u, 13u, 18u, 24u, 25u, 31u})
+        for (UINT rows : {1u, 6u, 41u})
+        {
+            CMatrix<double> a(rows, cols), b(rows, cols), g(cols, cols);
+            for (UINT i = 0; i < rows; ++i)
+                for (UINT j = 0; j < cols; ++j)
+                {
+                    a(i, j) = std::sin(0.3 * i + 1.7 * j) * (1.0 + i);
+                    b(i, j) = std::cos(0.11 * i * j + 0.5) / (1.0 + j);
+                }
+            for (UINT i = 0; i < cols; ++i)
+                for (UINT j = 0; j < cols; ++j)
+                    g(i, j) = std::sin(1.0 + i + 2.0 * j);
+            const CMatrix<double> atb = TransposeProduct(a, b);
+            const CMatrix<double> expected = a.Transpose() * b;
+            for (UINT i = 0; i < cols; ++i)
+                for (UINT j = 0; j < cols; ++j)
+                    ASSERT_EQ(atb(i, j), expected(i, j)) << rows << " x " << cols << ": " << i << ", " << j;
+            const CMatrix<double> expectedAg = a * g;
+            CMatrix<double> into(rows, cols);
+            const double* storage = &into(0, 0);
+            Product(a, g, into);
+            EXPECT_EQ(&into(0, 0), storage);
+            const CMatrix<double> ag = Product(a, g);
+            for (UINT i = 0; i < rows; ++i)
+                for (UINT j = 0; j < cols; ++j)
+                {
+                    ASSERT_EQ(ag(i, j), expectedAg(i, j)) << rows << " x " << cols << ": " << i << ", " << j;
+                    ASSERT_EQ(into(i, j), expectedAg(i, j)) << rows << " x " << cols << ": " << i << ", " << j;
+                }
+        }
+    CMatrix<double> a(4, 2), g(2, 2);
+    a.Fill(1.0);
+    g.Fill(1.0);
+    EXPECT_THROW(Product(a, g, a), CMatExc);
+}

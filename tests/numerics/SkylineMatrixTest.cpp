@@ -684,3 +684,80 @@ TEST(SkylineMatrix, WideGroupsOfColumnsGiveEachColumnsOwnSolution)
             }
         }
 }
+
+TEST(SkylineMatrix, EveryGroupWidthAndSolutionIntoAGivenMatrixGiveEachColumnsOwnSolution)
+{
+    // Groups of up to 24 columns go through the profile in one pass, rows
+    // two at a time forward and columns two at a time back: every width,
+    // odd and even orders, in both orders of the factorisation, must give
+    // each column its own solution bit for bit, also when the solution goes
+    // into a given matrix or into the right-hand sides themselves.
+    for (UINT order : {150u, 151u})
+        for (bool reduce : {false, true}) {
+            const IrregularMatrix m(order, 149);
+            CSkylineMatrix k = m.Skyline(reduce);
+            ASSERT_TRUE(k.Decompose().IsEmpty());
+            for (UINT columns : {2u, 3u, 5u, 8u, 17u, 18u, 24u, 25u, 49u}) {
+                CMatrix<double> x(m.n, columns);
+                for (UINT i = 0; i < m.n; ++i)
+                    for (UINT c = 0; c < columns; ++c)
+                        x(i, c) = i < 2 * c ? 0.0 : std::sin(0.2 * i + 0.9 * c);
+                CMatrix<double> into(m.n, columns);
+                const double* storage = &into(0, 0);
+                k.Solve(x, into);
+                EXPECT_EQ(&into(0, 0), storage);
+                CMatrix<double> inPlace(x);
+                k.Solve(inPlace, inPlace);
+                for (UINT c = 0; c < columns; ++c) {
+                    CMatrix<double> xc(m.n, 1);
+                    for (UINT i = 0; i < m.n; ++i)
+                        xc(i, 0) = x(i, c);
+                    const CMatrix<double> uc = k.Solve(xc);
+                    for (UINT i = 0; i < m.n; ++i) {
+                        ASSERT_EQ(into(i, c), uc(i, 0)) << order << ", " << reduce << ", " << columns
+                                                        << " columns, column " << c << ", row " << i;
+                        ASSERT_EQ(inPlace(i, c), uc(i, 0)) << order << ", " << reduce << ", " << columns
+                                                           << " columns, column " << c << ", row " << i;
+                    }
+                }
+            }
+        }
+}
+
+TEST(SkylineMatrix, RowsFromEntriesKeptApartEqualTheRowsOfTheMatrix)
+{
+    // The entries of a matrix given apart (diagonal by place, the rest by
+    // profile position) give the rows the matrix gives; positions out of
+    // order or past the profile are refused.
+    const IrregularMatrix m(120, 60);
+    for (bool reduce : {false, true}) {
+        CSkylineMatrix a = m.Skyline(reduce);
+        for (std::size_t e = 0; e < m.couplings.size(); ++e)
+            if (e % 4 != 0)
+                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
+        std::vector<double> diagonal(m.n);
+        for (UINT i = 0; i < m.n; ++i)
+            diagonal[a.GetPlace(i)] = a(i, i);
+        std::vector<std::pair<std::size_t, double>> entries;
+        const UINT length = a.GetColumnAddresses()[m.n - 1];
+        for (UINT p = 0; p < length; ++p)
+            if (a.GetProfile()[p] != 0.0 || p % 7 == 0)  // stored zeros are left out
+                entries.emplace_back(p, a.GetProfile()[p]);
+        CMatrix<double> x(m.n, 2), expected, y;
+        for (UINT i = 0; i < m.n; ++i) {
+            x(i, 0) = std::cos(0.1 * i);
+            x(i, 1) = 1.0 / (1.0 + i);
+        }
+        CSkylineRows(a).Multiply(expected, x);
+        CSkylineRows(a, diagonal, entries).Multiply(y, x);
+        for (UINT i = 0; i < m.n; ++i)
+            for (UINT c = 0; c < 2; ++c)
+                ASSERT_EQ(y(i, c), expected(i, c)) << reduce << ", " << i << ", " << c;
+
+        std::vector<std::pair<std::size_t, double>> unordered = entries;
+        std::swap(unordered[0], unordered[1]);
+        ExpectCode(CMatExc::INVALID_INDEX, [&] { (void)CSkylineRows(a, diagonal, unordered); });
+        ExpectCode(CMatExc::INVALID_INDEX, [&] { (void)CSkylineRows(a, diagonal, {{length, 1.0}}); });
+        ExpectCode(CMatExc::INVALID_SIZE, [&] { (void)CSkylineRows(a, std::vector<double>(m.n - 1), entries); });
+    }
+}

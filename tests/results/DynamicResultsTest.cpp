@@ -102,3 +102,27 @@ TEST(DynamicResults, NodeAndMemberArraysAreGuarded)
     EXPECT_THROW(ev.GetMemberRDyn(1), CInvalidArgException);
     EXPECT_THROW(ev.SetNode(5, new CNodeRDyn), CInvalidArgException);
 }
+
+TEST(DynamicResults, SamplesAddedAloneAndInBlocksKeepTheirOrder)
+{
+    // A member's samples may come one by one or as a block; they keep the
+    // order of their adding, and the member releases both kinds.
+    CMemberRDyn m;
+    auto* single = new CSampleRDyn;
+    single->SetX(0.0);
+    m.AddSample(single);
+    CSampleRDyn* block = m.AddNewSamples(3);
+    for (int i = 0; i < 3; ++i)
+        block[i].SetX(1.0 + i);
+    auto* last = new CSampleRDyn;
+    last->SetX(4.0);
+    m.AddSample(last);
+    CSampleRDyn* second = m.AddNewSamples(1);
+    second->SetX(5.0);
+    ASSERT_EQ(m.GetSampleCount(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(m.GetSample(i)->GetX(), static_cast<double>(i));
+    EXPECT_EQ(m.GetSample(2), block + 1);
+    EXPECT_THROW(m.AddNewSamples(0), CInvalidArgException);
+    EXPECT_EQ(m.GetSampleCount(), 6);
+}
