@@ -34,10 +34,12 @@ namespace
 {
 using bench_frame::Frame;
 
-// The system state alone: numbering, assembly and decomposition.
+// The system state alone: numbering, assembly and decomposition, of a
+// structure whose state was built before (warm: a changed structure).
 void BM_SystemState(benchmark::State& state)
 {
     Frame f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1);
+    benchmark::DoNotOptimize(f.sys.GetSystemR1()->GetStatus());
     for (auto _ : state)
     {
         f.sys.SetModified();
@@ -59,10 +61,11 @@ void BM_SystemState(benchmark::State& state)
 }
 
 // The structure changes, then one load case is analysed: the system state
-// and one solve with the member stepping.
+// and one solve with the member stepping (warm: both were built before).
 void BM_FirstOrderOneCase(benchmark::State& state)
 {
     Frame f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1);
+    benchmark::DoNotOptimize(f.cases[0]->GetR1(1.0)->GetStatus());
     for (auto _ : state)
     {
         f.sys.SetModified();
@@ -97,6 +100,21 @@ void BM_SolveAndStep(benchmark::State& state)
         f.cases[0]->SetModified();
         benchmark::DoNotOptimize(f.cases[0]->GetR1(1.0)->GetStatus());
     }
+    f.Counters(state);
+}
+
+// A further load case of a structure whose state is current: each iteration
+// analyses a load case not analysed before, whose results take memory of
+// their own, as when the user adds a load case (BM_SolveAndStep reanalyses
+// one load case in the memory its results had).
+void BM_FurtherLoadCase(benchmark::State& state)
+{
+    const auto further = static_cast<int>(state.max_iterations);
+    Frame f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1 + further);
+    benchmark::DoNotOptimize(f.cases[0]->GetR1(1.0)->GetStatus());
+    std::size_t next = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.cases[next++]->GetR1(1.0)->GetStatus());
     f.Counters(state);
 }
 
@@ -228,6 +246,7 @@ BENCHMARK(BM_CholmodAnalyseFactorSolve)->Args({20, 50})->Args({30, 100})->Args({
 BENCHMARK(BM_SystemState)->Args({20, 50})->Args({30, 100})->Args({100, 200})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOrderOneCase)->Args({20, 50})->Args({30, 100})->Args({100, 200})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveAndStep)->Args({20, 50})->Args({100, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FurtherLoadCase)->Args({20, 50})->Args({100, 200})->Unit(benchmark::kMillisecond)->Iterations(16);
 BENCHMARK(BM_SolveOnly)->Args({20, 50})->Args({100, 200})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOrder100Cases)->Args({20, 50})->Args({100, 200})->Unit(benchmark::kMillisecond)->Iterations(1);
 // The additive envelope of the large frame would hold about 12 x 80 000 x 100

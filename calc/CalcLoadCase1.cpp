@@ -208,8 +208,7 @@ void CCalcLoadCase1::FillResults()
 CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
 {
     // Stored at once, so that a failure further on leaks nothing.
-    auto* result = new CMemberR1;
-    m_result->SetMemberResult(static_cast<int>(index), result);
+    CMemberR1* result = m_result->NewMemberResult(static_cast<int>(index));
     IQMember* member = m_system->GetMember(static_cast<int>(index));
     if (!member->GetActive())
     {
