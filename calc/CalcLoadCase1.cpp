@@ -202,6 +202,7 @@ void CCalcLoadCase1::FillResults()
     m_result->SetMemberCount(static_cast<int>(members));
     for (UINT m = 0; m < members; ++m)
         CalcMember(m, m_result->GetMemberLoadList(static_cast<int>(m)));
+    m_result->TrimMemberResults();
     m_result->FindExtremes();
 }
 

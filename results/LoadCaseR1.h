@@ -81,6 +81,9 @@ public:
     // samples, in the load case's sample store, and returns it: a load case
     // of a large structure takes a few blocks of memory, not several heap
     // objects per member.
+    // Called when every member result is made: the store gives back the
+    // memory it took but did not use.
+    void TrimMemberResults() { m_sampleStore.Trim(); }
     CMemberR1* NewMemberResult(int i)
     {
         void* place = m_sampleStore.Take(sizeof(CMemberR1), alignof(CMemberR1));

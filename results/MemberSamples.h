@@ -22,9 +22,13 @@
 #include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 // Storage that many sample lists take their links and samples from (and the
 // member results that hold the lists, see CLoadCaseR1), in
-// blocks of up to 1 MiB that are given back only all at once: the member
+// blocks of up to 2 MiB that are given back only all at once: the member
 // results of one load case ask the heap for a few large blocks instead of a
 // block per member. Reset keeps the blocks for the next run, so a load case
 // analysed again reuses memory it has already touched. Every list taking
@@ -54,11 +58,27 @@ public:
         m_current = 0;
         m_used = 0;
     }
+    // Hands the untouched end of the block taken from last back to the
+    // system (the store keeps it and may take it again): a huge page is
+    // backed whole when first touched, most of it unused by the last block
+    // of a load case.
+    void Trim()
+    {
+#ifdef MADV_DONTNEED
+        if (m_current >= m_blocks.size() || !m_blocks[m_current].huge)
+            return;
+        constexpr std::size_t kPage = 4096;
+        const std::size_t start = (m_used + kPage - 1) / kPage * kPage;
+        const Block& b = m_blocks[m_current];
+        if (start < b.size)
+            ::madvise(b.data + start, b.size - start, MADV_DONTNEED);
+#endif
+    }
     // Gives every block back.
     void Release()
     {
         for (const Block& b : m_blocks)
-            ::operator delete(b.data);
+            DeleteBlock(b);
         m_blocks.clear();
         Reset();
     }
@@ -83,13 +103,35 @@ public:
 
 private:
     static constexpr std::size_t kFirstBlock = 16 * 1024;
-    static constexpr std::size_t kLargestBlock = 1024 * 1024;
+    // The largest block is one huge page where the system offers them, so
+    // that a load case of a large structure touches its fresh memory with a
+    // few page faults instead of one per 4 KiB.
+    static constexpr std::size_t kLargestBlock = 2 * 1024 * 1024;
 
     struct Block
     {
         unsigned char* data;
         std::size_t size;
+        bool huge;  // allocated at the huge-page alignment
     };
+
+    static Block NewBlock(std::size_t size)
+    {
+        if (size != kLargestBlock)
+            return Block{static_cast<unsigned char*>(::operator new(size)), size, false};
+        void* p = ::operator new(size, std::align_val_t(kLargestBlock));
+#ifdef MADV_HUGEPAGE
+        ::madvise(p, size, MADV_HUGEPAGE);
+#endif
+        return Block{static_cast<unsigned char*>(p), size, true};
+    }
+    static void DeleteBlock(const Block& b)
+    {
+        if (b.huge)
+            ::operator delete(b.data, std::align_val_t(kLargestBlock));
+        else
+            ::operator delete(b.data);
+    }
 
     // Moves to the first block (from the current one on) with room for
     // `size` bytes at `align`, adding a block when none has.
@@ -117,7 +159,7 @@ private:
         if (blockSize < size)
             blockSize = size;
         m_blocks.reserve(m_blocks.size() + 1);
-        m_blocks.push_back(Block{static_cast<unsigned char*>(::operator new(blockSize)), blockSize});
+        m_blocks.push_back(NewBlock(blockSize));
         m_current = m_blocks.size() - 1;
         m_used = 0;
     }
