@@ -3,6 +3,7 @@
 // after the envelope; run one benchmark per process
 // (--benchmark_filter=...) so that no other benchmark's peak counts:
 //   bench_envelope_memory --benchmark_filter='BM_AdditiveEnvelopePeak/20/50/100$'
+//   bench_envelope_memory --benchmark_filter='BM_AdditiveEnvelopePeak/100/200/30$'
 // Counters: peak_MB (the process's peak), results_MB (the peak before the
 // envelope was requested, with the frame and every load case's results in
 // memory), envelope_MB (the resident memory the envelope added).
@@ -61,5 +62,6 @@ void BM_AdditiveEnvelopePeak(benchmark::State& state)
 BENCHMARK(BM_AdditiveEnvelopePeak)
     ->Args({20, 50, 30})
     ->Args({20, 50, 100})
+    ->Args({100, 200, 30})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

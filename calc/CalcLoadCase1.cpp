@@ -202,14 +202,14 @@ void CCalcLoadCase1::FillResults()
     m_result->SetMemberCount(static_cast<int>(members));
     for (UINT m = 0; m < members; ++m)
         CalcMember(m, m_result->GetMemberLoadList(static_cast<int>(m)));
+    m_result->TrimMemberResults();
     m_result->FindExtremes();
 }
 
 CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
 {
     // Stored at once, so that a failure further on leaks nothing.
-    auto* result = new CMemberR1;
-    m_result->SetMemberResult(static_cast<int>(index), result);
+    CMemberR1* result = m_result->NewMemberResult(static_cast<int>(index));
     IQMember* member = m_system->GetMember(static_cast<int>(index));
     if (!member->GetActive())
     {

@@ -103,7 +103,9 @@ void CSkylineMatrix::SetSize(UINT n)
 {
     m_pOrder.reset();
     if (n != m_n) {
-        m_pProfile.reset();
+        // The profile array is kept for the profile SetProfile or SetPattern
+        // gives next: a structure rebuilt after a change mostly needs about
+        // as much as before.
         m_pDiagonal.reset();
         m_pAddress.reset();
         m_n = 0;
@@ -134,9 +136,18 @@ void CSkylineMatrix::SetProfile(const CMatrix<unsigned int>& heights)
             AfxThrowMemoryException();  // a profile that long cannot be addressed
         address[k] = static_cast<UINT>(sum);
     }
-    std::unique_ptr<double[]> profile = NewArray<double>(static_cast<std::size_t>(sum));
+    const std::size_t length = static_cast<std::size_t>(sum);
+    // The profile array in hand is zeroed and kept when it is long enough
+    // and not more than twice as long as needed: a fresh array of a large
+    // structure costs more in first-touch page faults than its factorisation.
+    if (length > m_profileCapacity || length < m_profileCapacity / 2) {
+        std::unique_ptr<double[]> profile = NewArray<double>(length);
+        m_pProfile = std::move(profile);
+        m_profileCapacity = length;
+    } else {
+        std::fill_n(m_pProfile.get(), length, 0.0);
+    }
     m_pAddress = std::move(address);
-    m_pProfile = std::move(profile);
     m_pOrder.reset();
 }
 
@@ -201,6 +212,7 @@ void CSkylineMatrix::Copy(const CSkylineMatrix& other)
     m_pAddress = std::move(address);
     m_pDiagonal = std::move(diagonal);
     m_pProfile = std::move(profile);
+    m_profileCapacity = length;
 }
 
 void CSkylineMatrix::CopyStructure(const CSkylineMatrix& other)
@@ -216,6 +228,7 @@ void CSkylineMatrix::CopyStructure(const CSkylineMatrix& other)
     m_pAddress = std::move(address);
     m_pDiagonal = std::move(diagonal);
     m_pProfile = std::move(profile);
+    m_profileCapacity = other.ProfileLength();
 }
 
 bool CSkylineMatrix::SameProfile(const CSkylineMatrix& other) const

@@ -87,11 +87,11 @@ public:
     CSkylineMatrix& operator=(const CSkylineMatrix& other);
 
     // Sets the order; the diagonal and the addresses become zero (no entries
-    // above the diagonal). The profile array is released when the order
-    // changes.
+    // above the diagonal). The profile array is kept for the next profile.
     void SetSize(UINT n);
     // Takes the column heights (n × 1, row 0 not read) and replaces the
-    // profile by one of zeros. INVALID_SIZE when the order is 0, the heights
+    // profile by one of zeros, in the array in hand when that is long enough
+    // and at most twice the length needed. INVALID_SIZE when the order is 0, the heights
     // are not n × 1 or a column reaches above row 0; CMemoryException when the
     // profile would be longer than 32 bits can count.
     void SetProfile(const CMatrix<unsigned int>& heights);
@@ -190,6 +190,7 @@ private:
     std::unique_ptr<UINT[]> m_pAddress;
     std::unique_ptr<double[]> m_pDiagonal;
     std::unique_ptr<double[]> m_pProfile;
+    std::size_t m_profileCapacity = 0;  // entries m_pProfile has room for
 };
 
 // The non-zero entries of a skyline matrix row by row, for products with a

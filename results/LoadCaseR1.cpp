@@ -46,8 +46,9 @@ void CLoadCaseR1::ClearResults()
 {
     m_memberLoads.clear();
     for (CMemberR1* m : m_members)
-        delete m;
+        DeleteMember(m);
     m_members.RemoveAll();
+    m_sampleStore.Reset();
     for (CNodeR1* n : m_nodes)
         delete n;
     m_nodes.RemoveAll();

@@ -66,11 +66,31 @@ public:
     // Deletes the member-load lists and the member, node and support results
     // and empties their arrays (and the extreme table, which named them).
     void ClearResults();
-    void SetMemberCount(int n) { SetCount(m_members, n); }
+    void SetMemberCount(int n)
+    {
+        SetCount(m_members, n, [this](CMemberR1* m) { DeleteMember(m); });
+    }
     void SetNodeCount(int n) { SetCount(m_nodes, n); }
     void SetSupportCount(int n) { SetCount(m_supports, n); }
     // Store the object at index i; the container takes ownership.
-    void SetMemberResult(int i, CMemberR1* result) { Replace(m_members, i, result); }
+    void SetMemberResult(int i, CMemberR1* result)
+    {
+        Replace(m_members, i, result, [this](CMemberR1* m) { DeleteMember(m); });
+    }
+    // Stores an empty member result at index i that lives, with its
+    // samples, in the load case's sample store, and returns it: a load case
+    // of a large structure takes a few blocks of memory, not several heap
+    // objects per member.
+    // Called when every member result is made: the store gives back the
+    // memory it took but did not use.
+    void TrimMemberResults() { m_sampleStore.Trim(); }
+    CMemberR1* NewMemberResult(int i)
+    {
+        void* place = m_sampleStore.Take(sizeof(CMemberR1), alignof(CMemberR1));
+        auto* result = ::new (place) CMemberR1(&m_sampleStore);
+        SetMemberResult(i, result);
+        return result;
+    }
     void SetNodeResult(int i, CNodeR1* result) { Replace(m_nodes, i, result); }
     void SetSupportResult(int i, CSupportR1* result) { Replace(m_supports, i, result); }
     CMemberR1* GetMemberObject(int i) const { return m_members.GetAt(i); }
@@ -107,23 +127,36 @@ public:
 
 private:
     template <class T>
-    static void SetCount(CArray<T*, T*>& array, int n)
+    static void Delete(T* object)
+    {
+        delete object;
+    }
+    // A member result from the sample store is destroyed in place.
+    void DeleteMember(CMemberR1* m)
+    {
+        if (m != nullptr && m_sampleStore.Holds(m))
+            m->~CMemberR1();
+        else
+            delete m;
+    }
+    template <class T, class Deleter = void (*)(T*)>
+    static void SetCount(CArray<T*, T*>& array, int n, Deleter deleter = &Delete<T>)
     {
         if (n < 0)
             AfxThrowInvalidArgException();
         const int old = array.GetSize();
         for (int i = n; i < old; ++i)
-            delete array[i];
+            deleter(array[i]);
         array.SetSize(n);
         for (int i = old; i < n; ++i)
             array[i] = nullptr;
     }
-    template <class T>
-    static void Replace(CArray<T*, T*>& array, int i, T* object)
+    template <class T, class Deleter = void (*)(T*)>
+    static void Replace(CArray<T*, T*>& array, int i, T* object, Deleter deleter = &Delete<T>)
     {
         T*& slot = array.ElementAt(i);
         if (slot != object)
-            delete slot;
+            deleter(slot);
         slot = object;
     }
     static void ResetVector(CMatrix<double>& v, unsigned n);
@@ -139,6 +172,9 @@ private:
     double m_loadFactor = 1.0;
     int m_status = 6;
     CVTimeStamp m_stamp;
+    // The samples of the member results made by NewMemberResult; emptied
+    // (its blocks kept) when the results are cleared.
+    CSampleStore m_sampleStore;
     CArray<CMemberR1*, CMemberR1*> m_members;
     CArray<CNodeR1*, CNodeR1*> m_nodes;
     CArray<CSupportR1*, CSupportR1*> m_supports;

@@ -62,6 +62,9 @@ class CMemberR1 : public virtual IQMemberR1
 {
 public:
     CMemberR1() = default;
+    // The samples live in `store` (see CMemberSamples), which must outlive
+    // the result.
+    explicit CMemberR1(CSampleStore* store) : m_samples(store) {}
     CMemberR1(const CMemberR1&) = delete;
     CMemberR1& operator=(const CMemberR1&) = delete;
     virtual ~CMemberR1() = default;
@@ -115,5 +118,5 @@ public:
 private:
     double ExtremeValue(int k) const { return m_samples.ExtremeValue(k); }
 
-    CMemberSamples<CSampleR1> m_samples;
+    CMemberSamples<CSampleR1, TK_EXTREME_COUNT> m_samples;
 };

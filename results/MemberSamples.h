@@ -6,26 +6,180 @@
 //
 // A large structure has tens of thousands of members per load case, so the
 // list takes no heap object per sample: its links and the samples it builds
-// itself (AddNew, InsertNewAt, InsertNewAfter) live in blocks of storage
-// owned by the list, a few blocks per member. Samples handed over by pointer
-// (Add, Insert) are kept as they are and deleted with the list. A POSITION
-// names a link and stays valid until the list is emptied.
+// itself (AddNew, InsertNewAt, InsertNewAfter) live in blocks of storage,
+// either a few blocks owned by the list or, for the member results of one
+// load case, the blocks of a sample store the lists share (CSampleStore).
+// Samples handed over by pointer (Add, Insert) are kept as they are and
+// deleted with the list. A POSITION names a link and stays valid until the
+// list is emptied.
 
 #include "numerics/Compare.h"
 #include "platform/core/Collections.h"
 #include "platform/core/Exception.h"
 
 #include <cstddef>
+#include <functional>
 #include <new>
+#include <vector>
 
-template <class Sample>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+// Storage that many sample lists take their links and samples from (and the
+// member results that hold the lists, see CLoadCaseR1), in
+// blocks of up to 2 MiB that are given back only all at once: the member
+// results of one load case ask the heap for a few large blocks instead of a
+// block per member. Reset keeps the blocks for the next run, so a load case
+// analysed again reuses memory it has already touched. Every list taking
+// from a store must be destroyed before the store is reset or destroyed.
+class CSampleStore
+{
+public:
+    CSampleStore() = default;
+    CSampleStore(const CSampleStore&) = delete;
+    CSampleStore& operator=(const CSampleStore&) = delete;
+    ~CSampleStore() { Release(); }
+
+    // `size` bytes at a multiple of `align` (at most the alignment of
+    // operator new).
+    void* Take(std::size_t size, std::size_t align)
+    {
+        Fit(size, align);
+        void* p = m_blocks[m_current].data + m_used;
+        m_used += size;
+        return p;
+    }
+    // The next `size` bytes taken at `align` come from one block.
+    void Reserve(std::size_t size, std::size_t align) { Fit(size, align); }
+    // Every block is free again; the blocks are kept.
+    void Reset()
+    {
+        m_current = 0;
+        m_used = 0;
+    }
+    // Hands the untouched end of the block taken from last back to the
+    // system (the store keeps it and may take it again): a huge page is
+    // backed whole when first touched, most of it unused by the last block
+    // of a load case.
+    void Trim()
+    {
+#ifdef MADV_DONTNEED
+        if (m_current >= m_blocks.size() || !m_blocks[m_current].huge)
+            return;
+        constexpr std::size_t kPage = 4096;
+        const std::size_t start = (m_used + kPage - 1) / kPage * kPage;
+        const Block& b = m_blocks[m_current];
+        if (start < b.size)
+            ::madvise(b.data + start, b.size - start, MADV_DONTNEED);
+#endif
+    }
+    // Gives every block back.
+    void Release()
+    {
+        for (const Block& b : m_blocks)
+            DeleteBlock(b);
+        m_blocks.clear();
+        Reset();
+    }
+    // Whether p points into one of the blocks.
+    bool Holds(const void* p) const
+    {
+        const auto* byte = static_cast<const unsigned char*>(p);
+        for (const Block& b : m_blocks)
+            if (std::less_equal<const unsigned char*>()(b.data, byte) &&
+                std::less<const unsigned char*>()(byte, b.data + b.size))
+                return true;
+        return false;
+    }
+    // Bytes held in blocks.
+    std::size_t GetCapacity() const
+    {
+        std::size_t bytes = 0;
+        for (const Block& b : m_blocks)
+            bytes += b.size;
+        return bytes;
+    }
+
+private:
+    static constexpr std::size_t kFirstBlock = 16 * 1024;
+    // The largest block is one huge page where the system offers them, so
+    // that a load case of a large structure touches its fresh memory with a
+    // few page faults instead of one per 4 KiB.
+    static constexpr std::size_t kLargestBlock = 2 * 1024 * 1024;
+
+    struct Block
+    {
+        unsigned char* data;
+        std::size_t size;
+        bool huge;  // allocated at the huge-page alignment
+    };
+
+    static Block NewBlock(std::size_t size)
+    {
+        if (size != kLargestBlock)
+            return Block{static_cast<unsigned char*>(::operator new(size)), size, false};
+        void* p = ::operator new(size, std::align_val_t(kLargestBlock));
+#ifdef MADV_HUGEPAGE
+        ::madvise(p, size, MADV_HUGEPAGE);
+#endif
+        return Block{static_cast<unsigned char*>(p), size, true};
+    }
+    static void DeleteBlock(const Block& b)
+    {
+        if (b.huge)
+            ::operator delete(b.data, std::align_val_t(kLargestBlock));
+        else
+            ::operator delete(b.data);
+    }
+
+    // Moves to the first block (from the current one on) with room for
+    // `size` bytes at `align`, adding a block when none has.
+    void Fit(std::size_t size, std::size_t align)
+    {
+        if (align == 0 || align > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+            AfxThrowInvalidArgException();
+        while (m_current < m_blocks.size())
+        {
+            const std::size_t start = (m_used + align - 1) / align * align;
+            if (start + size <= m_blocks[m_current].size)
+            {
+                m_used = start;
+                return;
+            }
+            if (m_current + 1 == m_blocks.size())
+                break;
+            ++m_current;
+            m_used = 0;
+        }
+        // Blocks grow with the store up to the largest size.
+        std::size_t blockSize = m_blocks.empty() ? kFirstBlock : m_blocks.back().size * 2;
+        if (blockSize > kLargestBlock)
+            blockSize = kLargestBlock;
+        if (blockSize < size)
+            blockSize = size;
+        m_blocks.reserve(m_blocks.size() + 1);
+        m_blocks.push_back(NewBlock(blockSize));
+        m_current = m_blocks.size() - 1;
+        m_used = 0;
+    }
+
+    std::vector<Block> m_blocks;
+    std::size_t m_current = 0;  // the block taken from
+    std::size_t m_used = 0;     // bytes of it taken
+};
+
+// `MaxExtremes`: the most extremes the member result keeps.
+template <class Sample, int MaxExtremes = 16>
 class CMemberSamples
 {
 public:
-    // The most extremes a member result keeps.
-    static constexpr int kMaxExtremes = 16;
+    static constexpr int kMaxExtremes = MaxExtremes;
 
     CMemberSamples() = default;
+    // Links and samples come from `store` (null: blocks of the list's own),
+    // which must outlive the list.
+    explicit CMemberSamples(CSampleStore* store) : m_store(store) {}
     CMemberSamples(const CMemberSamples&) = delete;
     CMemberSamples& operator=(const CMemberSamples&) = delete;
     ~CMemberSamples() { RemoveAll(); }
@@ -64,12 +218,14 @@ public:
     // Room for n further samples without a further block.
     void Reserve(int n)
     {
-        if (n > m_blockFree)
+        if (m_store != nullptr)
+            m_store->Reserve(static_cast<std::size_t>(n < 1 ? 1 : n) * sizeof(Cell), alignof(Cell));
+        else if (n > m_blockFree)
             NewBlock(n);
     }
 
     // Appends at the tail and takes ownership.
-    void Add(Sample* sample) { LinkBefore(NewLink(sample, true), nullptr); }
+    void Add(Sample* sample) { LinkBefore(NewLink(sample), nullptr); }
     // Appends a new sample at x at the tail.
     Sample* AddNew(double x) { return LinkBefore(NewSampleLink(x), nullptr)->sample; }
 
@@ -87,7 +243,7 @@ public:
     // Places the values just after a jump behind the sample holding those
     // before it (adding a zero sample at that x when there is none); takes
     // ownership.
-    void Insert(Sample* sample) { PlaceAfterJump(NewLink(sample, true)); }
+    void Insert(Sample* sample) { PlaceAfterJump(NewLink(sample)); }
     // As Insert, with a new sample at x that the caller fills.
     Sample* InsertNewAfter(double x) { return PlaceAfterJump(NewSampleLink(x))->sample; }
 
@@ -139,7 +295,7 @@ public:
         for (Link* link = m_head; link;)
         {
             Link* next = link->next;
-            if (link->owned)
+            if (Owned(link))
                 delete link->sample;
             else
                 link->sample->~Sample();
@@ -164,15 +320,21 @@ private:
         const CMemberSamples* owner;
         Link* prev;
         Link* next;
-        Sample* sample;
-        bool owned;  // handed over by pointer: deleted, not destroyed in place
+        Sample* sample;  // built in the cell's storage, or handed over
     };
-    // A link with room for a sample built in place.
+    // A link with room for a sample built in place; every link is the head
+    // of a cell.
     struct Cell
     {
         Link link;
         alignas(Sample) unsigned char storage[sizeof(Sample)];
     };
+    // A sample handed over by pointer is deleted, one built in place only
+    // destroyed.
+    static bool Owned(Link* link)
+    {
+        return static_cast<void*>(link->sample) != static_cast<void*>(reinterpret_cast<Cell*>(link)->storage);
+    }
 
     static POSITION ToPosition(const Link* link) { return reinterpret_cast<POSITION>(const_cast<Link*>(link)); }
     Link* Checked(POSITION pos) const
@@ -212,22 +374,24 @@ private:
     }
     Cell* NewCell()
     {
+        if (m_store != nullptr)
+            return static_cast<Cell*>(m_store->Take(sizeof(Cell), alignof(Cell)));
         // Without a reservation the blocks grow with the list.
         if (m_blockFree == 0)
             NewBlock(m_count < 4 ? 4 : m_count);
         --m_blockFree;
         return m_next++;
     }
-    Link* NewLink(Sample* sample, bool owned)
+    Link* NewLink(Sample* sample)
     {
         Link* link = &NewCell()->link;
-        *link = Link{this, nullptr, nullptr, sample, owned};
+        *link = Link{this, nullptr, nullptr, sample};
         return link;
     }
     Link* NewSampleLink(double x)
     {
         Cell* cell = NewCell();
-        cell->link = Link{this, nullptr, nullptr, nullptr, false};
+        cell->link = Link{this, nullptr, nullptr, nullptr};
         cell->link.sample = ::new (static_cast<void*>(cell->storage)) Sample(x);
         return &cell->link;
     }
@@ -272,6 +436,7 @@ private:
     int m_count = 0;
     int m_extremeCount = 0;
     Link* m_extremes[kMaxExtremes] = {};
+    CSampleStore* m_store = nullptr;
     Block* m_lastBlock = nullptr;
     Cell* m_next = nullptr;
     int m_blockFree = 0;

@@ -106,6 +106,43 @@ TEST(SkylineMatrix, BadHeightsAreRefusedWithoutChange)
     EXPECT_EQ(k(1, 2), 5.0);
 }
 
+
+// A structure rebuilt after a change takes a new profile in the array it has
+// while that is long enough and at most twice the length needed; either way
+// the new profile holds only zeros.
+TEST(SkylineMatrix, NewProfileReusesTheArrayInHandAndIsZero)
+{
+    struct Case
+    {
+        UINT order;
+        std::initializer_list<unsigned int> heights;
+        bool sameArray;
+    };
+    // Starts from order 4, heights 0 1 2 3 (6 entries).
+    const Case cases[] = {
+        {4, {0, 1, 2, 3}, true},   // the same pattern
+        {4, {0, 1, 1, 1}, true},   // shrunk to 3 of 6
+        {4, {0, 1, 0, 1}, false},  // shrunk to 2 of 6: released
+        {3, {0, 1, 2}, true},      // another order, 3 of 6
+        {5, {0, 1, 2, 3, 1}, false},  // grown beyond the array
+    };
+    for (const Case& c : cases) {
+        CSkylineMatrix k(4);
+        k.SetProfile(Heights({0, 1, 2, 3}));
+        for (UINT j = 1; j < 4; ++j)
+            for (UINT i = 0; i < j; ++i)
+                k(i, j) = 1.0 + i + 10.0 * j;
+        const double* before = k.GetProfile();
+        k.SetSize(c.order);
+        k.SetProfile(Heights(c.heights));
+        EXPECT_EQ(k.GetProfile() == before, c.sameArray) << c.order << " " << c.heights.size();
+        const UINT length = k.GetColumnAddresses()[c.order - 1];
+        for (UINT p = 0; p < length; ++p)
+            EXPECT_EQ(k.GetProfile()[p], 0.0) << p;
+        for (UINT i = 0; i < c.order; ++i)
+            EXPECT_EQ(k.GetAt(i, i), 0.0);
+    }
+}
 struct DecompositionCase
 {
     const char* name;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
 // A member result with samples at the given x holding (N, M).
@@ -145,4 +147,64 @@ TEST(MemberR1, ExtremesAtAJumpPairKeepTheFirstSample)
     m.FindExtremes();
     EXPECT_EQ(m.GetMaxM(), 0.0);
     EXPECT_EQ(m.GetExtremePosition(TK_MAX_M), nullptr);
+}
+
+TEST(SampleStore, TakesAlignedRoomReservesContiguouslyAndReusesItsBlocks)
+{
+    CSampleStore store;
+    auto* a = static_cast<unsigned char*>(store.Take(3, 1));
+    auto* b = static_cast<unsigned char*>(store.Take(16, 8));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 8, 0u);
+    EXPECT_GE(b, a + 3);
+    // A reservation larger than any block so far gets a block of its own.
+    store.Reserve(3 * 1024 * 1024, 8);
+    auto* c = static_cast<unsigned char*>(store.Take(1024 * 1024, 8));
+    auto* d = static_cast<unsigned char*>(store.Take(2 * 1024 * 1024, 8));
+    EXPECT_EQ(d, c + 1024 * 1024);
+    EXPECT_TRUE(store.Holds(a) && store.Holds(d + 2 * 1024 * 1024 - 1));
+    int outside = 0;
+    EXPECT_FALSE(store.Holds(&outside));
+    const std::size_t capacity = store.GetCapacity();
+    store.Reset();
+    EXPECT_EQ(store.Take(3, 1), a);  // the same memory again
+    EXPECT_EQ(store.GetCapacity(), capacity);
+    store.Release();
+    EXPECT_EQ(store.GetCapacity(), 0u);
+    EXPECT_FALSE(store.Holds(a));
+    EXPECT_THROW(store.Take(8, 2 * __STDCPP_DEFAULT_NEW_ALIGNMENT__), CInvalidArgException);
+}
+
+// Member results made by the load case live in its sample store with their
+// samples; they are destroyed when shrunk away, replaced or cleared, and the
+// next run takes the same memory again.
+TEST(LoadCaseR1, MemberResultsInTheSampleStore)
+{
+    CLoadCaseR1 r;
+    auto fill = [&r] {
+        r.SetMemberCount(3);
+        for (int i = 0; i < 3; ++i)
+        {
+            CMemberR1* m = r.NewMemberResult(i);
+            m->ReserveSamples(2);
+            m->AddNewSample(0.0)->SetN(-1.0 - i);
+            m->AddNewSample(4.0)->SetM(2.0 + i);
+            auto* handed = new CSampleR1(2.0);  // deleted with the list
+            handed->SetM(10.0 * (i + 1));
+            m->InsertSample(handed);
+            m->FindExtremes();
+        }
+        r.FindExtremes();
+    };
+    fill();
+    const IQMemberR1* first = r.GetMemberR1(0);
+    EXPECT_EQ(r.GetMemberR1(2)->GetSampleCount(), 4);  // 0, 2 | 2, 4
+    EXPECT_EQ(r.GetMaxM(), 30.0);
+    EXPECT_EQ(r.GetMinN(), -3.0);
+    r.SetMemberResult(2, new CMemberR1);  // a heap result replaces one from the store
+    r.SetMemberCount(2);                  // and is deleted
+    EXPECT_EQ(r.GetMemberCount(), 2);
+    r.ClearResults();
+    fill();
+    EXPECT_EQ(r.GetMemberR1(0), first);
+    EXPECT_EQ(r.GetMemberR1(1)->GetMaxM(), 20.0);
 }
