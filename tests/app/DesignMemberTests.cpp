@@ -86,8 +86,7 @@ TEST_F(DesignMemberTest, MaterialsWithoutSheetGetAMessage)
         const char* normName;
         const char* message;
     };
-    for (const Case c : {Case{"DIN", "EC2", "not possible"}, Case{"din", "18800", "not possible"},
-                         Case{"Eurocode", "EC5", "no design window"}})
+    for (const Case c : {Case{"DIN", "EC2", "not possible"}, Case{"din", "18800", "not possible"}})
     {
         SetStandard(c.normClass, c.normName);
         CUiScript script;

@@ -1,0 +1,79 @@
+#include "dialogs/DesignBinding.h"
+
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
+#include "loads/SPGroup.h"
+#include "loads/System.h"
+#include "results/SPGroupR1.h"
+
+SDesignBinding SDesignBinding::ForLoadCase(CLoadCase* loadCase, int member)
+{
+    SDesignBinding b;
+    b.loadCase = loadCase;
+    b.system = loadCase ? dynamic_cast<CSystem*>(loadCase->GetSystem()) : nullptr;
+    b.member = member;
+    return b;
+}
+
+SDesignBinding SDesignBinding::ForLoadCaseGroup(CLCGroup* group, int member)
+{
+    SDesignBinding b;
+    b.lcGroup = group;
+    b.system = group ? dynamic_cast<CSystem*>(group->GetSystem()) : nullptr;
+    b.member = member;
+    return b;
+}
+
+SDesignBinding SDesignBinding::ForSPGroup(CSPGroup* group, int member)
+{
+    SDesignBinding b;
+    b.spGroup = group;
+    b.system = group ? dynamic_cast<CSystem*>(group->GetSystem()) : nullptr;
+    b.member = member;
+    return b;
+}
+
+int SDesignBinding::ResultStatus() const
+{
+    if (loadCase)
+        return loadCase->GetR1(1.0)->GetStatus();
+    if (lcGroup)
+        return lcGroup->GetR1()->GetStatus();
+    if (spGroup)
+        return spGroup->GetR1()->GetStatus();
+    return -1;
+}
+
+CMember* SDesignBinding::Member() const
+{
+    return IsBound() ? system->GetMemberAt(member) : nullptr;
+}
+
+IQMemberR1* SDesignBinding::MemberR1() const
+{
+    return loadCase ? loadCase->GetR1(1.0)->GetMemberR1(member) : nullptr;
+}
+
+IQSPMemberR1* SDesignBinding::SPMemberR1() const
+{
+    if (lcGroup)
+        return lcGroup->GetR1()->GetSPMemberR1(member);
+    if (spGroup)
+        return spGroup->GetR1()->GetSPMemberR1(member);
+    return nullptr;
+}
+
+bool SDesignBinding::HasMemberResult() const
+{
+    if (!IsBound())
+        return false;
+    return IsLoadCase() ? MemberR1() != nullptr : SPMemberR1() != nullptr;
+}
+
+CString SDesignBinding::OwnerName() const
+{
+    if (loadCase)
+        return loadCase->GetName();
+    const CString* name = lcGroup ? lcGroup->GetName() : spGroup ? spGroup->GetName() : nullptr;
+    return name ? *name : CString();
+}
