@@ -2,8 +2,12 @@
 
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
+#include "loads/IQSPGroup.h"
+#include "model/IQSystem.h"
 #include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
+
+#include <cmath>
 
 bool UtilisationExceeded(double utilisation)
 {
@@ -79,6 +83,68 @@ void RtfAppendValueRow(CString& text, const char* style, const char* label, cons
     RtfAppendValueCell(text, symbol, equals, pattern, value, unit);
 }
 
+void RtfAppendDesignForces(CString& text, double my, double mz, double q, double n, bool onlyN, bool newLine)
+{
+    RtfAppendParagraph(text, {284, 2720, 5100, 7200});
+    if (newLine)
+        text += RtfPar;
+    text += RtfTab;
+    text += RtfCourier;
+    text += RtfItalic;
+    text += "Bemessungsschnittgrößen:";
+    text += RtfItalicOff;
+    auto force = [&](const char* letter, const char* index, double value, const char* pattern, bool dash)
+    {
+        text += RtfCourier;
+        text += letter;
+        if (index)
+        {
+            text += RtfSub;
+            text += RtfCourier;
+            text += index;
+            text += RtfNoSuperSub;
+        }
+        text += " = ";
+        if (dash)
+            text += "-";
+        else
+            RtfAppendNumber(text, pattern, value);
+    };
+    text += RtfPar;
+    text += RtfTab;
+    force("M", "y", my, "%.2f kNm", onlyN);
+    text += RtfTab;
+    force("M", "z", mz, "%.2f kNm", onlyN);
+    text += RtfTab;
+    force("Q", nullptr, q, "%.2f kN", onlyN);
+    text += RtfTab;
+    force("N", nullptr, n, "%.2f kN", false);
+}
+
+void RtfAppendDeflectionRatio(CString& text, double referenceLength, double deflection, const char* equals)
+{
+    if (std::fabs(deflection) <= 1.1920928955078125e-7)
+        return;
+    text += "L/";
+    RtfAppendNumber(text, "%.0f", referenceLength / deflection);
+    text += equals;
+}
+
+void RtfAppendGroupName(CString& text, IQSystem* system, int index)
+{
+    const bool chosen = system && index > -1 && index < static_cast<int>(system->GetSPGroupCount());
+    const IQSPGroup* group = chosen ? system->GetSPGroup(index) : nullptr;
+    const CString* name = group ? group->GetName() : nullptr;
+    if (name)
+        RtfAppendText(text, *name);
+    else
+    {
+        text += RtfRed;
+        text += "nicht definiert";
+        text += RtfBlack;
+    }
+}
+
 namespace
 {
 template <class MemberResults>
@@ -131,6 +197,50 @@ void RtfAppendCombination(CString& text, const IQSPMemberR2* memberResults, int 
                           int sample, int budget, const char* style)
 {
     AppendCombination(text, memberResults, memberIndex, extreme, sample, budget, style);
+}
+
+void RtfAppendCombinationsHeading(CString& text)
+{
+    text += RtfArialBold;
+    text += "Überlagerungsvorschrift der massgebenden Schnittkräfte aller Nachweise";
+    text += RtfBoldOff;
+    text += RtfPar;
+    text += RtfPar;
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    text += RtfBlue;
+    text += "Überlagerungsvorschrift:  Faktor * Gruppenname / Lastfallname ";
+    text += RtfBlack;
+}
+
+void RtfAppendCombinationSection(CString& text, const char* title, const IQSPMemberR1* memberResults,
+                                 int memberIndex, int extreme, int sample, int budget)
+{
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    text += title;
+    text += RtfPar;
+    RtfAppendParagraph(text, {284});
+    text += RtfTab;
+    text += RtfCourier;
+    RtfAppendCombination(text, memberResults, memberIndex, extreme, sample, budget, RtfArialSmall);
+}
+
+void RtfAppendCombinationMissing(CString& text, const char* title, const char* message)
+{
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    text += title;
+    text += RtfPar;
+    text += RtfArialSmall;
+    text += RtfTab;
+    text += message;
+    text += RtfPar;
+    text += RtfPar;
 }
 
 bool CProtocolPlaces::GetX(int index, double& x) const

@@ -20,6 +20,7 @@
 class IQMemberR1;
 class IQSPMemberR1;
 class IQSPMemberR2;
+class IQSystem;
 
 // Where x of a governing sample comes from: the first-order results of a
 // load case or the envelope of a group (at most one is set).
@@ -75,6 +76,25 @@ void RtfAppendValueCell(CString& text, const CString& symbol, const char* equals
 void RtfAppendValueRow(CString& text, const char* style, const char* label, const CString& symbol,
                        const char* equals, const char* pattern, double value, const CString& unit);
 
+// --- design forces -----------------------------------------------------------
+
+// "Bemessungsschnittgrößen:" in italic Courier in a paragraph with tab stops
+// 284, 2720, 5100, 7200 and, on the next line, "M_y = … kNm", "M_z = … kNm",
+// "Q = … kN", "N = … kN" ("%.2f") in the columns; `onlyN` writes "-" for the
+// first three. `newLine` ends the line before the heading (for callers that
+// write it after a title on the same line). No paragraph end.
+void RtfAppendDesignForces(CString& text, double my, double mz, double q, double n, bool onlyN = false,
+                           bool newLine = false);
+
+// --- serviceability ------------------------------------------------------------
+
+// "L/n" of a deflection w related to `referenceLength` ("%.0f") followed by
+// `equals`; nothing for a deflection too small to divide by (|w| <= 2^-23).
+void RtfAppendDeflectionRatio(CString& text, double referenceLength, double deflection, const char* equals);
+// The name of the structure's superposition group `index` (escaped), or a red
+// "nicht definiert" when none is chosen (index below 0) or found.
+void RtfAppendGroupName(CString& text, IQSystem* system, int index);
+
 // --- combination of a group extreme --------------------------------------------
 
 // Appends the load cases that produced extreme `extreme` at envelope sample
@@ -91,3 +111,16 @@ void RtfAppendCombination(CString& text, const IQSPMemberR1* memberResults, int 
 // The same for the envelope of second-order results.
 void RtfAppendCombination(CString& text, const IQSPMemberR2* memberResults, int memberIndex, int extreme,
                           int sample, int budget, const char* style = RtfArialSmall);
+
+// The parts of a group protocol that name the combinations behind its
+// checks: the heading "Überlagerungsvorschrift der massgebenden Schnittkräfte
+// aller Nachweise" and the blue legend line (factor, group, load case).
+void RtfAppendCombinationsHeading(CString& text);
+// One titled section: a paragraph with one tab stop at 284 twips, `title` in
+// small bold Arial, and on the next line the combination (RtfAppendCombination
+// with `budget`, in small Arial). No paragraph end.
+void RtfAppendCombinationSection(CString& text, const char* title, const IQSPMemberR1* memberResults,
+                                 int memberIndex, int extreme, int sample, int budget);
+// The section of a serviceability check whose group is not chosen: `title`
+// and `message`, each on a line of its own, and an empty line.
+void RtfAppendCombinationMissing(CString& text, const char* title, const char* message);

@@ -390,18 +390,7 @@ void CEC3Utility::WriteShortChecks(CString& text, const IQEC3MR1* result, IQMemb
 void CEC3Utility::WriteGoverningCombinations(CString& text, const IQEC3MR1* result, IQMember* member,
                                              const IQSPMemberR1* memberResults)
 {
-    text += RtfArialBold;
-    text += "Überlagerungsvorschrift der massgebenden Schnittkräfte aller Nachweise";
-    text += RtfBoldOff;
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfCourier;
-    RtfAppendParagraph(text, {284});
-    text += RtfArialSmallBold;
-    text += RtfTab;
-    text += RtfBlue;
-    text += "Überlagerungsvorschrift:  Faktor * Gruppenname / Lastfallname ";
-    text += RtfBlack;
+    RtfAppendCombinationsHeading(text);
 
     const int memberIndex = member->GetIndex();
     auto section = [&](const char* label, const SEC3ForceRecord& record, int extreme)
@@ -409,17 +398,9 @@ void CEC3Utility::WriteGoverningCombinations(CString& text, const IQEC3MR1* resu
         if (!Made(record.GetX()))
             return;
         text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += label;
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfTab;
-        text += RtfCourier;
         // The record's own sample: the member-wide extreme may lie elsewhere,
         // and nested groups resolve their load cases by the sample asked.
-        WriteCombinationRule(text, memberResults, memberIndex, extreme, record.GetSample());
+        RtfAppendCombinationSection(text, label, memberResults, memberIndex, extreme, record.GetSample(), 220);
     };
     section("Zugbeanspruchung: ", result->GetTensionRecord(), result->GetTensionRecord().GetSituation());
     section("Druckbeanspruchung: ", result->GetNcRecord(), result->GetNcRecord().GetSituation());
@@ -441,40 +422,22 @@ void CEC3Utility::WriteGoverningCombinations(CString& text, const IQEC3MR1* resu
     const IQSPMemberR1* slsMember = slsResults && memberIndex < slsResults->GetMemberCount()
                                         ? slsResults->GetSPMemberR1(memberIndex)
                                         : nullptr;
+    text += RtfPar;
     if (slsMember)
     {
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += "Gebrauchstauglichkeitsnachweis ";
-        text += SlsCombinationName(c);
-        text += ":";
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfTab;
-        text += RtfCourier;
+        CString title("Gebrauchstauglichkeitsnachweis ");
+        title += SlsCombinationName(c);
+        title += ":";
         const int k = result->GetSlsExtremeKind();
         const int sample = k >= 0 && k < 12 && slsMember->GetExtremePosition(k)
                                ? slsMember->GetExtremeSampleIndex(k)
                                : kNoSample;
-        WriteCombinationRule(text, slsMember, memberIndex, k, sample);
+        RtfAppendCombinationSection(text, title.GetString(), slsMember, memberIndex, k, sample, 220);
         text += RtfPar;
     }
     else
-    {
-        text += RtfPar;
-        RtfAppendParagraph(text, {284});
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += "Gebrauchstauglichkeitsnachweis";
-        text += RtfPar;
-        text += RtfArialSmall;
-        text += RtfTab;
-        text += "Überlagerungsgruppe für Gebrauchstauglichkeitsnachweis nicht definiert";
-        text += RtfPar;
-        text += RtfPar;
-    }
+        RtfAppendCombinationMissing(text, "Gebrauchstauglichkeitsnachweis",
+                                    "Überlagerungsgruppe für Gebrauchstauglichkeitsnachweis nicht definiert");
 }
 
 void CEC3Utility::WriteCombinationRule(CString& text, const IQSPMemberR1* memberResults, int memberIndex,

@@ -356,38 +356,7 @@ void CEC3Utility::WriteShortSectionData(CString& text, IQMember* member)
 
 void CEC3Utility::WriteDesignForces(CString& text, double my, double mz, double q, double n, bool onlyN)
 {
-    RtfAppendParagraph(text, {284, 2720, 5100, 7200});
-    text += RtfTab;
-    text += RtfCourier;
-    text += RtfItalic;
-    text += "Bemessungsschnittgrößen:";
-    text += RtfItalicOff;
-    auto force = [&](const char* letter, const char* index, double value, const char* pattern, bool dash)
-    {
-        text += RtfCourier;
-        text += letter;
-        if (index)
-        {
-            text += RtfSub;
-            text += RtfCourier;
-            text += index;
-            text += RtfNoSuperSub;
-        }
-        text += " = ";
-        if (dash)
-            text += "-";
-        else
-            Num(text, pattern, value);
-    };
-    text += RtfPar;
-    text += RtfTab;
-    force("M", "y", my, "%.2f kNm", onlyN);
-    text += RtfTab;
-    force("M", "z", mz, "%.2f kNm", onlyN);
-    text += RtfTab;
-    force("Q", nullptr, q, "%.2f kN", onlyN);
-    text += RtfTab;
-    force("N", nullptr, n, "%.2f kN", false);
+    RtfAppendDesignForces(text, my, mz, q, n, onlyN);
 }
 
 // --- serviceability data ------------------------------------------------------------------
@@ -434,16 +403,7 @@ void CEC3Utility::WriteSlsData(CString& text, const IQEC3MProp* input, IQMember*
         for (int t = 0; t < l.tabs; ++t)
             text += RtfTab;
         text += "=    ";
-        const IQSPGroup* group = l.index > -1 && system ? system->GetSPGroup(l.index) : nullptr;
-        const CString* name = group ? group->GetName() : nullptr;
-        if (name)
-            RtfAppendText(text, *name);
-        else
-        {
-            text += RtfRed;
-            text += "nicht definiert";
-            text += RtfBlack;
-        }
+        RtfAppendGroupName(text, system, l.index);
         text += RtfPar;
     }
 }
@@ -451,12 +411,7 @@ void CEC3Utility::WriteSlsData(CString& text, const IQEC3MProp* input, IQMember*
 void CEC3Utility::AppendDeflectionRatio(CString& text, double referenceLength, double deflection,
                                         const char* equals)
 {
-    // A deflection too small to divide by gives no ratio, only the value.
-    if (std::fabs(deflection) <= kTol)
-        return;
-    text += "L/";
-    Num(text, "%.0f", referenceLength / deflection);
-    text += equals;
+    RtfAppendDeflectionRatio(text, referenceLength, deflection, equals);
 }
 
 void CEC3Utility::WriteShortSlsHeader(CString& text)

@@ -9,8 +9,10 @@
 //
 // A load case takes one k_mod from the load-duration class of its group; a
 // group design takes at each sample and extreme the k_mod of the combination
-// behind that extreme. A force set under tension gets no lateral-torsional
-// buckling check, in a load case as in a group.
+// behind that extreme at that sample. A force set under tension is checked
+// for lateral-torsional buckling with N = 0, in a load case as in a group;
+// only timber (a material name beginning with "Holz") is designed, in a load
+// case as in a group.
 
 #include "design/ec5/EC5MR1.h"
 
@@ -56,9 +58,12 @@ public:
     struct Values;
 
 private:
-    bool Admit(IQMember& member, bool loadCase, Values& v);
-    void DesignLoadCase(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& results);
-    void DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry);
+    // Admission (status 3, 4, 6, 5 in that order) and the values of the
+    // member; false after the refusing status was set.
+    bool Admit(IQMember& member, Values& v);
+    // The checks of one envelope; `entry` names the entry of a total
+    // Eurocode 5 superposition it belongs to (-1 none).
+    void DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v);
     void CheckServiceability(IQMember& member);
 
     const IQEC5MProp& m_prop;

@@ -5,6 +5,7 @@
 
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
+#include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "results/SPMember.h"
 
@@ -193,4 +194,77 @@ TEST_F(CombinationTest, LongCombinationBreaksBeforeTheTermThatExceedsTheBudget)
         const int firstBreak = rest.Find(breakText);
         EXPECT_GT(firstBreak + term, budget) << budget;
     }
+}
+
+TEST_F(CombinationTest, TitledSectionAndMissingGroup)
+{
+    samples[1]->couples = {Couple(0, 1.35)};
+    CString text("x");
+    RtfAppendCombinationSection(text, "Biegeknicknachweis: ", &envelope, 0, 2, 1, 220);
+    EXPECT_EQ(text, CString("x\\pard\\plain\\tx284\\f0 \\fs18\\b \\tab Biegeknicknachweis: \\par "
+                            "\\pard\\plain\\tx284\\tab \\f3 \\fs20\\b0 \\f0 \\fs18\\b0 \\f0 \\fs18\\b0 1.35*"
+                            "\\f0 \\fs18\\b0 Ständig \\{G\\}/\\f0 \\fs18\\b0 Eigengewicht"));
+    text.Empty();
+    RtfAppendCombinationMissing(text, "Gebrauchstauglichkeitsnachweis", "Gruppe fehlt");
+    EXPECT_EQ(text, CString("\\pard\\plain\\tx284\\f0 \\fs18\\b \\tab Gebrauchstauglichkeitsnachweis\\par "
+                            "\\f0 \\fs18\\b0 \\tab Gruppe fehlt\\par \\par "));
+    text.Empty();
+    RtfAppendCombinationsHeading(text);
+    EXPECT_EQ(text.Find("\\f0 \\fs20\\b Überlagerungsvorschrift der massgebenden Schnittkräfte aller Nachweise"), 0);
+    EXPECT_NE(text.Find("\\cf3 Überlagerungsvorschrift:  Faktor * Gruppenname / Lastfallname \\cf0 "), -1);
+}
+
+TEST(ProtocolDesignForces, ForcesAtTheirColumnsOnTheLineBelowTheHeading)
+{
+    const CString forces = "\\tab \\f3 \\fs20\\b0 \\i Bemessungsschnittgrößen:\\i0 \\par \\tab \\f3 \\fs20\\b0 M"
+                           "\\sub \\f3 \\fs20\\b0 y\\nosupersub  = 7.50 kNm\\tab \\f3 \\fs20\\b0 M\\sub "
+                           "\\f3 \\fs20\\b0 z\\nosupersub  = 0.00 kNm\\tab \\f3 \\fs20\\b0 Q = -5.00 kN\\tab "
+                           "\\f3 \\fs20\\b0 N = -80.00 kN";
+    const CString paragraph = "\\pard\\plain\\tx284\\tx2720\\tx5100\\tx7200";
+    CString text;
+    RtfAppendDesignForces(text, 7.5, 0.0, -5.0, -80.0);
+    EXPECT_EQ(text, paragraph + forces);
+    // After a title on the same line the heading starts a line of its own.
+    text.Empty();
+    RtfAppendDesignForces(text, 7.5, 0.0, -5.0, -80.0, false, true);
+    EXPECT_EQ(text, paragraph + "\\par " + forces);
+}
+
+TEST(ProtocolServiceability, DeflectionRatioAndGroupName)
+{
+    struct Case
+    {
+        double w;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.01333, "L/300 = "},
+        {-0.02, "L/-200 = "},                  // upwards: the ratio keeps its sign
+        {1.1920928955078125e-7, ""},           // too small to divide by
+        {0.0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        CString text;
+        RtfAppendDeflectionRatio(text, 4.0, c.w, " = ");
+        EXPECT_EQ(text, CString(c.expected)) << c.w;
+    }
+
+    CSystem sys;
+    sys.AddSPGroup(new CSPGroup(&sys, "SLS {char}", 0));
+    struct Name
+    {
+        int index;
+        const char* expected;
+    };
+    for (const Name& n : {Name{0, "SLS \\{char\\}"}, Name{-1, "\\cf1 nicht definiert\\cf0 "},
+                          Name{3, "\\cf1 nicht definiert\\cf0 "}})
+    {
+        CString text;
+        RtfAppendGroupName(text, &sys, n.index);
+        EXPECT_EQ(text, CString(n.expected)) << n.index;
+    }
+    CString text;
+    RtfAppendGroupName(text, nullptr, 0);
+    EXPECT_EQ(text, CString("\\cf1 nicht definiert\\cf0 "));
 }

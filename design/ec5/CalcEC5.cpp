@@ -1,0 +1,773 @@
+#include "design/ec5/CalcEC5.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "design/common/RtfText.h"
+#include "design/ec5/EC5Completion.h"
+#include "design/ec5/EC5LoadDuration.h"
+#include "loads/EC5Utility.h"
+#include "loads/IQLCGroup.h"
+#include "loads/IQLoadCase.h"
+#include "loads/IQSPGEntry.h"
+#include "loads/IQSPGroup.h"
+#include "model/CrossSection.h"
+#include "model/IQEC5MProp.h"
+#include "model/IQMember.h"
+#include "model/IQSystem.h"
+#include "model/Material.h"
+#include "results/IQResultsR1.h"
+#include "results/IQSPResults.h"
+#include "results/SPGroupR1.h"
+
+namespace
+{
+constexpr double kEps = 1e-7;
+constexpr double kUndefined = 1.1920928955078125e-7;
+constexpr double kUndefinedIz = 2.220446049250313e-16;
+constexpr double kSlendernessLimit = 10000.0;
+constexpr double kPi = std::numbers::pi;
+
+// Which record a normal-stress or shear check offers to.
+enum class Target
+{
+    Gross,
+    NetStart,
+    NetEnd
+};
+
+// One set of internal forces with what it was designed with.
+struct Forces
+{
+    double n = 0.0, v = 0.0, my = 0.0, mz = 0.0;
+};
+
+// Design strengths of one load-duration class.
+struct Strengths
+{
+    double ft0d = 0.0, fmyd = 0.0, fmzd = 0.0, fc0d = 0.0, fvd = 0.0;
+    int kled = 0;
+    double kmod = 0.0;
+};
+} // namespace
+
+struct CCalcEC5::Values
+{
+    double gammaM = 0.0, km = 0.0, betaC = 0.0, khY = 0.0, khZ = 0.0, kcr = 0.0;
+    double ft0k = 0.0, fmk = 0.0, fmyk = 0.0, fmzk = 0.0, fc0k = 0.0, fvk = 0.0, e05 = 0.0, g05 = 0.0;
+    double ltbFactor = 1.0;
+    double a = 0.0, wy = 0.0, wz = 0.0, iy = 0.0, iz = 0.0, h = 0.0, b = 0.0, length = 0.0;
+    double atNet = 0.0, acNet = 0.0, wyNet = 0.0, wzNet = 0.0;
+    double betaY = 1.0, betaZ = 1.0, lef = 0.0, mz = 0.0;
+    bool net = false;
+    int serviceClass = 1;
+
+    Strengths For(int kled) const
+    {
+        Strengths s;
+        s.kled = kled;
+        s.kmod = CEC5LoadDuration::GetKmod(kled, serviceClass);
+        const double f = gammaM > 0.0 ? s.kmod / gammaM : 0.0;
+        s.ft0d = f * ft0k;
+        s.fmyd = f * fmyk;
+        s.fmzd = f * fmzk;
+        s.fc0d = f * fc0k;
+        s.fvd = f * fvk;
+        return s;
+    }
+};
+
+namespace
+{
+using Values = CCalcEC5::Values;
+
+SEC5Place MakePlace(int sample, int extreme, int entry, const Strengths& s)
+{
+    SEC5Place p;
+    p.sample = sample;
+    p.extreme = extreme;
+    p.entry = entry;
+    p.kled = s.kled;
+    p.kmod = s.kmod;
+    return p;
+}
+
+void OfferShear(CEC5MR1& result, Target target, const SEC5ShearRecord& r)
+{
+    switch (target)
+    {
+    case Target::Gross: result.UpdateShear(r); break;
+    case Target::NetStart: result.UpdateNetShearStart(r); break;
+    case Target::NetEnd: result.UpdateNetShearEnd(r); break;
+    }
+}
+
+void OfferNormal(CEC5MR1& result, Target target, const SEC5NormalRecord& r)
+{
+    switch (target)
+    {
+    case Target::Gross: result.UpdateNormal(r); break;
+    case Target::NetStart: result.UpdateNetStart(r); break;
+    case Target::NetEnd: result.UpdateNetEnd(r); break;
+    }
+}
+
+// EN 1995-1-1 6.1.7 with the crack factor: tau_d = 1.5 V / (A k_cr). The
+// size factor k_h belongs to bending (3.2, 3.3) and does not enter here.
+void CheckShear(CEC5MR1& result, Target target, const Values& v, double area, const Forces& f,
+                const Strengths& s, const SEC5Place& place)
+{
+    SEC5ShearRecord r;
+    r.kind = kEC5ShearKind;
+    r.n = f.n;
+    r.v = f.v;
+    if (target == Target::Gross)
+    {
+        r.my = f.my;
+        r.mz = f.mz;
+    }
+    const double denominator = area * v.kcr;
+    r.tau = denominator > 0.0 ? 1.5 * std::fabs(f.v) / denominator : 0.0;
+    r.utilisation = s.fvd > 0.0 ? r.tau / s.fvd : 0.0;
+    r.fvd = s.fvd;
+    r.place = place;
+    OfferShear(result, target, r);
+}
+
+void StoreNoShear(CEC5MR1& result, Target target, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    SEC5ShearRecord r;
+    r.kind = kEC5NoShear;
+    r.n = f.n;
+    r.v = f.v;
+    if (target == Target::Gross)
+    {
+        r.my = f.my;
+        r.mz = f.mz;
+    }
+    r.fvd = s.fvd;
+    r.place = place;
+    OfferShear(result, target, r);
+}
+
+double Ratio(double stress, double strength)
+{
+    return strength > 0.0 ? stress / strength : 0.0;
+}
+
+SEC5NormalRecord NormalRecord(int kind, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    SEC5NormalRecord r;
+    r.kind = kind;
+    r.n = f.n;
+    r.v = f.v;
+    r.my = f.my;
+    r.mz = f.mz;
+    r.ft0d = s.ft0d;
+    r.fc0d = s.fc0d;
+    r.fmyd = s.fmyd;
+    r.fmzd = s.fmzd;
+    r.place = place;
+    return r;
+}
+
+// The normal-stress checks of one force set on the given section values
+// (gross or net): tension (6.1.2), compression (6.1.4), bending (6.1.6),
+// tension and bending (6.2.3), compression and bending (6.2.4).
+void CheckNormal(CEC5MR1& result, Target target, const Values& v, double at, double ac, double wy, double wz,
+                 const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    const bool myActs = std::fabs(f.my) > kEps;
+    const bool mzActs = std::fabs(f.mz) > kEps;
+    const bool bending = myActs || mzActs;
+    const double sMy = wy > 0.0 ? std::fabs(f.my) / wy : 0.0;
+    const double sMz = wz > 0.0 ? std::fabs(f.mz) / wz : 0.0;
+    const double tMy = Ratio(sMy, s.fmyd);
+    const double tMz = Ratio(sMz, s.fmzd);
+
+    if (f.n > kEps || f.n < -kEps)
+    {
+        const bool tension = f.n > kEps;
+        const double area = tension ? at : ac;
+        const double sN = area > 0.0 ? std::fabs(f.n) / area : 0.0;
+        if (!bending)
+        {
+            SEC5NormalRecord r = NormalRecord(tension ? kEC5Tension : kEC5Compression, f, s, place);
+            r.sigmaN = sN;
+            r.sigma = sN;
+            r.utilisation = Ratio(sN, tension ? s.ft0d : s.fc0d);
+            OfferNormal(result, target, r);
+            return;
+        }
+        SEC5NormalRecord r = NormalRecord(tension ? kEC5TensionBending : kEC5CompressionBending, f, s, place);
+        const double tN = tension ? Ratio(sN, s.ft0d) : std::pow(Ratio(sN, s.fc0d), 2);
+        r.sigmaN = sN;
+        r.sigmaMy = sMy;
+        r.sigmaMz = sMz;
+        r.sigma = sN + sMy + sMz;
+        r.km = v.km;
+        r.utilisation = std::max(tN + tMy + v.km * tMz, tN + v.km * tMy + tMz);
+        OfferNormal(result, target, r);
+        return;
+    }
+    if (bending)
+    {
+        SEC5NormalRecord r = NormalRecord(kEC5Bending, f, s, place);
+        r.sigmaMy = sMy;
+        r.sigmaMz = sMz;
+        r.km = v.km;
+        if (!mzActs)
+        {
+            r.utilisation = tMy;
+            r.sigma = sMy;
+        }
+        else if (!myActs)
+        {
+            r.utilisation = tMz;
+            r.sigma = sMz;
+        }
+        else
+        {
+            r.utilisation = std::max(v.km * tMz + tMy, v.km * tMy + tMz);
+            r.sigma = std::max(v.km * sMy + sMz, v.km * sMz + sMy);
+        }
+        OfferNormal(result, target, r);
+        return;
+    }
+    OfferNormal(result, target, NormalRecord(kEC5NoStress, f, s, place));
+}
+
+// Shear and normal stresses of one force set on the gross section.
+void CheckGross(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    CheckNormal(result, Target::Gross, v, v.a, v.a, v.wy, v.wz, f, s, place);
+}
+
+// The net section at a member end (6.1 on the reduced values): shear on
+// the smaller net area, then the normal stresses.
+void CheckNetSection(CEC5MR1& result, Target target, const Values& v, const Forces& f, const Strengths& normal,
+                     const SEC5Place& normalPlace, const Strengths& shear, const SEC5Place& shearPlace)
+{
+    if (std::fabs(f.v) > kEps)
+        CheckShear(result, target, v, std::min(v.atNet, v.acNet), f, shear, shearPlace);
+    else
+        StoreNoShear(result, target, f, shear, shearPlace);
+    CheckNormal(result, target, v, v.atNet, v.acNet, v.wyNet, v.wzNet, f, normal, normalPlace);
+}
+
+double Slenderness(double beta, double length, double i, double a)
+{
+    if (!(a > 0.0) || !(i > 0.0))
+        return HUGE_VAL;
+    return beta * length / std::sqrt(i / a);
+}
+
+// Flexural buckling, EN 1995-1-1 6.3.2 (6.23, 6.24).
+void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    const double lambdaY = Slenderness(v.betaY, v.length, v.iy, v.a);
+    const double lambdaZ = Slenderness(v.betaZ, v.length, v.iz, v.a);
+    if (!(lambdaY <= kSlendernessLimit) || !(lambdaZ <= kSlendernessLimit) || !(v.e05 > 0.0))
+        return;
+    SEC5BucklingRecord r;
+    r.lambdaRelY = lambdaY / kPi * std::sqrt(v.fc0k / v.e05);
+    r.lambdaRelZ = lambdaZ / kPi * std::sqrt(v.fc0k / v.e05);
+    r.kcY = CCalcEC5::BucklingFactor(r.lambdaRelY, v.betaC, r.ky);
+    r.kcZ = CCalcEC5::BucklingFactor(r.lambdaRelZ, v.betaC, r.kz);
+    r.n = f.n;
+    r.my = f.my;
+    r.mz = f.mz;
+    r.sigmaN = v.a > 0.0 ? std::fabs(f.n) / v.a : 0.0;
+    r.sigmaMy = v.wy > 0.0 ? std::fabs(f.my) / v.wy : 0.0;
+    r.sigmaMz = v.wz > 0.0 ? std::fabs(f.mz) / v.wz : 0.0;
+    const double tCY = Ratio(r.sigmaN, r.kcY * s.fc0d);
+    const double tCZ = Ratio(r.sigmaN, r.kcZ * s.fc0d);
+    const double tMy = Ratio(r.sigmaMy, s.fmyd);
+    const double tMz = Ratio(r.sigmaMz, s.fmzd);
+    r.sum623 = tCY + tMy + v.km * tMz;
+    r.sum624 = tCZ + v.km * tMy + tMz;
+    if (r.sum623 > r.sum624)
+    {
+        r.formula = kEC5Formula623;
+        r.term1 = tCY;
+        r.term2 = tMy;
+        r.term3 = v.km * tMz;
+        r.utilisation = r.sum623;
+    }
+    else
+    {
+        r.formula = kEC5Formula624;
+        r.term1 = tCZ;
+        r.term2 = v.km * tMy;
+        r.term3 = tMz;
+        r.utilisation = r.sum624;
+    }
+    r.fc0d = s.fc0d;
+    r.fmyd = s.fmyd;
+    r.fmzd = s.fmzd;
+    r.place = place;
+    result.UpdateBuckling(r);
+}
+
+// Lateral-torsional buckling, EN 1995-1-1 6.3.3 (6.30 – 6.35) with the
+// bending about z added to the interaction.
+void CheckLTB(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    const double lambdaY = Slenderness(v.betaY, v.length, v.iy, v.a);
+    const double lambdaZ = Slenderness(v.betaZ, v.length, v.iz, v.a);
+    if (!(lambdaY <= kSlendernessLimit) || !(lambdaZ <= kSlendernessLimit) || !(v.e05 > 0.0))
+        return;
+    SEC5LTBRecord r;
+    r.formula = kEC5Formula635;
+    r.torsionConstant = CCalcEC5::TorsionConstant(v.h, v.b);
+    const double denominator = v.lef * 2.0 * v.iy / v.h;
+    r.sigmaMCrit = denominator > 0.0
+                       ? kPi * std::sqrt(v.e05 * v.g05 * v.ltbFactor * v.iz * r.torsionConstant) / denominator
+                       : HUGE_VAL;
+    r.lambdaRelM = r.sigmaMCrit > 0.0 ? std::sqrt(v.khY * v.fmk / r.sigmaMCrit) : HUGE_VAL;
+    r.kcrit = CCalcEC5::Kcrit(r.lambdaRelM);
+    const double lambdaRelY = lambdaY / kPi * std::sqrt(v.fc0k / v.e05);
+    r.lambdaRelZ = lambdaZ / kPi * std::sqrt(v.fc0k / v.e05);
+    double ky = 0.0;
+    const double kcY = CCalcEC5::BucklingFactor(lambdaRelY, v.betaC, ky);
+    r.kcZ = CCalcEC5::BucklingFactor(r.lambdaRelZ, v.betaC, r.kz);
+    r.n = f.n;
+    r.my = f.my;
+    r.mz = f.mz;
+    r.sigmaN = v.a > 0.0 ? std::fabs(f.n) / v.a : 0.0;
+    r.sigmaMy = v.wy > 0.0 ? std::fabs(f.my) / v.wy : 0.0;
+    const double sigmaMz = v.wz > 0.0 ? std::fabs(f.mz) / v.wz : 0.0;
+    r.termCY = Ratio(r.sigmaN, kcY * s.fc0d);
+    r.termCZ = Ratio(r.sigmaN, r.kcZ * s.fc0d);
+    r.termMY = Ratio(r.sigmaMy, r.kcrit * s.fmyd);
+    const double tZ = Ratio(sigmaMz, s.fmzd);
+    r.termMZ = tZ;
+    r.termMZSquared = tZ * tZ;
+    r.termMYSquared = r.termMY * r.termMY;
+    r.sumY = r.termMY + r.termCY + r.termMZSquared;
+    r.sumZ = r.termMYSquared + r.termCZ + r.termMZ;
+    r.fc0d = s.fc0d;
+    r.fmyd = s.fmyd;
+    r.fmzd = s.fmzd;
+    r.place = place;
+    result.UpdateLTB(r);
+}
+
+// The checks of one force set at a gross-section sample: normal stresses,
+// flexural buckling under compression, lateral-torsional buckling under
+// bending about y (a set under tension is checked with N = 0).
+void CheckForceSet(CEC5MR1& result, const Values& v, Forces f, const Strengths& s, const SEC5Place& place)
+{
+    CheckGross(result, v, f, s, place);
+    if (f.n > -kEps)
+        f.n = 0.0;
+    else
+        CheckBuckling(result, v, f, s, place);
+    if (std::fabs(f.my) > kEps)
+        CheckLTB(result, v, f, s, place);
+}
+
+bool IsBelowOne(double ratio)
+{
+    return ratio < 1.0;
+}
+} // namespace
+
+double CCalcEC5::Kcrit(double lambdaRelM)
+{
+    if (lambdaRelM <= 0.75)
+        return 1.0;
+    if (lambdaRelM <= 1.4)
+        return 1.56 - 0.75 * lambdaRelM;
+    return 1.0 / (lambdaRelM * lambdaRelM);
+}
+
+double CCalcEC5::TorsionConstant(double h, double b)
+{
+    const double hs = std::max(h, b);
+    const double bs = std::min(h, b);
+    if (!(hs > 0.0))
+        return 0.0;
+    const double r = bs / hs;
+    return hs * bs * bs * bs / 3.0 * (1.0 - 0.63 * r + 0.052 * std::pow(r, 5));
+}
+
+double CCalcEC5::BucklingFactor(double lambdaRel, double betaC, double& k)
+{
+    k = 0.5 * (1.0 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);
+    return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lambdaRel * lambdaRel)));
+}
+
+bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& section, CString& text)
+{
+    struct Test
+    {
+        bool defined;
+        const char* text;
+    };
+    const Test tests[] = {
+        {material.HasSigZPar() && !(material.GetSigZPar() < kUndefined),
+         "charakteristische Festigkeit Zug faserparallel ist nicht definiert"},
+        {material.HasSigB() && !(material.GetSigB() < kUndefined),
+         "charakteristische Festigkeit Biegung ist nicht definiert"},
+        {material.HasSigDPar() && !(material.GetSigDPar() < kUndefined),
+         "charakteristische Festigkeit Druck faserparallel ist nicht definiert"},
+        {material.HasTauQ() && !(material.GetTauQ() < kUndefined),
+         "charakteristische Festigkeit Querkraft ist nicht definiert"},
+        {material.HasE05() && !(material.GetE05() < kUndefined), "E-Modul 5% Quantil ist nicht definiert"},
+        {material.HasG05() && !(material.GetG05() < kUndefined), "G-Modul 5% Quantil ist nicht definiert"},
+        {section.HasIz() && !(section.GetIz() < kUndefinedIz), "Trägheitsmoment um Z-Achse ist nicht definiert"},
+        {section.HasH() && !(section.GetH() < kUndefined), "Querschnittshöhe ist nicht definiert"},
+        {section.HasB() && !(section.GetB() < kUndefined), "Querschnittsbreite ist nicht definiert"},
+    };
+    bool all = true;
+    for (const Test& t : tests)
+    {
+        if (t.defined)
+            continue;
+        all = false;
+        text += t.text;
+        text += RtfPar;
+    }
+    return all;
+}
+
+const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup* owner, const SEC5Place& place,
+                                     int memberIndex)
+{
+    if (place.entry < 0)
+        return ownEnvelope;
+    if (!owner || place.entry >= owner->GetSPGEntryCount())
+        return nullptr;
+    const IQSPGEntry* entry = owner->GetSPGEntry(place.entry);
+    IQSPGroup* group = entry ? entry->GetSPGroup() : nullptr;
+    IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
+    if (!r1 || memberIndex < 0 || memberIndex >= r1->GetMemberCount())
+        return nullptr;
+    return r1->GetSPMemberR1(memberIndex);
+}
+
+bool CCalcEC5::Admit(IQMember& member, Values& v)
+{
+    const IQCrossSection* start = member.GetStartCrossSection();
+    const IQCrossSection* end = member.GetEndCrossSection();
+    const IQMaterial* material = member.GetMaterial();
+    if (!start || start->GetKind() != 8)
+    {
+        m_result.SetStatus(kEC5NotRectangle);
+        return false;
+    }
+    // A load-case group or superposition group admits only timber as well:
+    // strengths of another material under timber names would design it.
+    if (!material || material->GetName().Find("Holz") != 0)
+    {
+        m_result.SetStatus(kEC5NotTimber);
+        return false;
+    }
+    if (!end || end->GetID() != start->GetID())
+    {
+        m_result.SetStatus(kEC5SectionsDiffer);
+        return false;
+    }
+    CString ignored;
+    if (!EC5WriteUndefinedValues(*material, *start, ignored))
+    {
+        m_result.SetStatus(kEC5ValuesUndefined);
+        return false;
+    }
+
+    v.gammaM = m_prop.GetGammaM();
+    v.km = m_prop.GetKm();
+    v.betaC = m_prop.GetBetaC();
+    v.khY = m_prop.GetKhY();
+    v.khZ = m_prop.GetKhZ();
+    v.kcr = m_prop.GetKcr();
+    v.ft0k = material->GetSigZPar();
+    v.fmk = material->GetSigB();
+    v.fmyk = v.khY * v.fmk;
+    v.fmzk = v.khZ * v.fmk;
+    v.fc0k = material->GetSigDPar();
+    v.fvk = m_prop.GetShearStrength();
+    v.e05 = material->GetE05();
+    v.g05 = material->GetG05();
+    v.ltbFactor = material->GetName() == kEC5Glulam ? 1.4 : 1.0;
+    v.a = start->GetA();
+    v.wy = start->GetWy2();
+    v.wz = start->GetWz1();
+    v.iy = start->GetIy();
+    v.iz = start->GetIz();
+    v.h = start->GetH();
+    v.b = start->GetB();
+    v.length = member.GetLength();
+    v.atNet = v.a * m_prop.GetAreaRatio2();
+    v.acNet = v.a * m_prop.GetAreaRatio1();
+    v.wyNet = v.wy * m_prop.GetSectionModulusRatio1();
+    v.wzNet = v.wz * m_prop.GetSectionModulusRatio2();
+    v.net = IsBelowOne(m_prop.GetAreaRatio2()) || IsBelowOne(m_prop.GetAreaRatio1()) ||
+            IsBelowOne(m_prop.GetSectionModulusRatio1()) || IsBelowOne(m_prop.GetSectionModulusRatio2());
+    v.betaY = m_prop.GetBucklingCoeffY();
+    v.betaZ = m_prop.GetBucklingCoeffZ();
+    v.lef = m_prop.GetRestraintRatio() * v.length;
+    v.mz = m_prop.GetTransverseMoment();
+    IQSystem* system = member.GetSystem();
+    v.serviceClass = system ? system->GetServiceClass() : 1;
+    return true;
+}
+
+CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& results, const IQEC5MProp& prop,
+                   CEC5MR1& result)
+    : m_prop(prop), m_result(result)
+{
+    m_result.Reset();
+    if (!member.GetActive())
+    {
+        m_result.SetStatus(kEC5Inactive);
+        return;
+    }
+    Values v;
+    if (!Admit(member, v))
+        return;
+    const IQLCGroup* group = loadCase.GetLCGroup();
+    const int kled = group ? CEC5Utility().ToLoadDurationClass(group->GetKLED()) : 0;
+    const Strengths s = v.For(kled);
+    const int count = results.GetSampleCount();
+    auto forcesAt = [&](int i) {
+        Forces f;
+        if (const IQSampleR1* sample = results.GetSample(i))
+        {
+            f.n = sample->GetN();
+            f.v = sample->GetQ();
+            f.my = sample->GetM();
+        }
+        f.mz = v.mz;
+        return f;
+    };
+    if (v.net && count > 0)
+    {
+        const SEC5Place start = MakePlace(0, 0, -1, s);
+        CheckNetSection(m_result, Target::NetStart, v, forcesAt(0), s, start, s, start);
+        const SEC5Place end = MakePlace(count - 1, 0, -1, s);
+        CheckNetSection(m_result, Target::NetEnd, v, forcesAt(count - 1), s, end, s, end);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const Forces f = forcesAt(i);
+        const SEC5Place place = MakePlace(i, 0, -1, s);
+        if (std::fabs(f.v) > kEps)
+            CheckShear(m_result, Target::Gross, v, v.a, f, s, place);
+        else
+            StoreNoShear(m_result, Target::Gross, f, s, place);
+        CheckForceSet(m_result, v, f, s, place);
+    }
+    CheckServiceability(member);
+    m_result.SetStatus(kEC5Designed);
+}
+
+CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result)
+    : m_prop(prop), m_result(result)
+{
+    m_result.Reset();
+    if (!member.GetActive())
+    {
+        m_result.SetStatus(kEC5Inactive);
+        return;
+    }
+    Values v;
+    if (!Admit(member, v))
+        return;
+    DesignGroup(member, results, -1, v);
+    CheckServiceability(member);
+    m_result.SetStatus(kEC5Designed);
+}
+
+CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const IQSPMemberR1& results,
+                   const IQEC5MProp& prop, CEC5MR1& result)
+    : m_prop(prop), m_result(result)
+{
+    m_result.Reset();
+    if (!member.GetActive())
+    {
+        m_result.SetStatus(kEC5Inactive);
+        return;
+    }
+    Values v;
+    if (!Admit(member, v))
+        return;
+    const int total = system.GetULSEC5TotalSPG();
+    // The group itself, not a namesake: groups may share a name.
+    if (total < 0 || system.GetSPGroup(total) != &group)
+    {
+        DesignGroup(member, results, -1, v);
+        CheckServiceability(member);
+        m_result.SetStatus(kEC5Designed);
+        return;
+    }
+    const int memberIndex = member.GetIndex();
+    bool designed = false;
+    for (int e = 0; e < group.GetSPGEntryCount(); ++e)
+    {
+        const IQSPGEntry* entry = group.GetSPGEntry(e);
+        IQSPGroup* entryGroup = entry ? entry->GetSPGroup() : nullptr;
+        IQSPGroupR1* r1 = entryGroup ? entryGroup->GetR1() : nullptr;
+        if (!r1 || r1->GetStatus() != 0 || memberIndex < 0 || memberIndex >= r1->GetMemberCount())
+            continue;
+        if (const IQSPMemberR1* envelope = r1->GetSPMemberR1(memberIndex))
+        {
+            DesignGroup(member, *envelope, e, v);
+            designed = true;
+        }
+    }
+    if (!designed)
+    {
+        // Nothing to design: say so instead of passing an empty result.
+        m_result.SetStatus(kEC5NotDesigned);
+        return;
+    }
+    CheckServiceability(member);
+    m_result.SetStatus(kEC5Designed);
+}
+
+void CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v)
+{
+    const int memberIndex = member.GetIndex();
+    const int count = results.GetSampleCount();
+    auto strengthsOf = [&](int sample, int extreme) {
+        return v.For(CEC5LoadDuration::GetCombinationKLED(results, memberIndex, extreme, sample));
+    };
+    // The shear force of a sample: the larger in magnitude of min Q and max
+    // Q, with its companions.
+    auto shearOf = [&](const IQSPSampleR1& s, int& extreme) {
+        Forces f;
+        if (std::fabs(s.GetMinQ()) > std::fabs(s.GetMaxQ()))
+        {
+            extreme = kEC5MinQ;
+            f.v = s.GetMinQ();
+            f.n = s.GetNAtMinQ();
+            f.my = s.GetMAtMinQ();
+        }
+        else
+        {
+            extreme = kEC5MaxQ;
+            f.v = s.GetMaxQ();
+            f.n = s.GetNAtMaxQ();
+            f.my = s.GetMAtMaxQ();
+        }
+        f.mz = v.mz;
+        return f;
+    };
+    struct Set
+    {
+        int extreme;
+        Forces f;
+    };
+    auto setsOf = [&](const IQSPSampleR1& s) {
+        std::array<Set, 4> sets{};
+        sets[0] = {kEC5MinM, {s.GetNAtMinM(), s.GetQAtMinM(), s.GetMinM(), v.mz}};
+        sets[1] = {kEC5MaxM, {s.GetNAtMaxM(), s.GetQAtMaxM(), s.GetMaxM(), v.mz}};
+        sets[2] = {kEC5MinN, {s.GetMinN(), s.GetQAtMinN(), s.GetMAtMinN(), v.mz}};
+        sets[3] = {kEC5MaxN, {s.GetMaxN(), s.GetQAtMaxN(), s.GetMAtMaxN(), v.mz}};
+        return sets;
+    };
+
+    if (v.net && count > 0)
+    {
+        for (int end = 0; end < 2; ++end)
+        {
+            const int i = end == 0 ? 0 : count - 1;
+            const IQSPSampleR1* s = results.GetSample(i);
+            if (!s)
+                continue;
+            int shearExtreme = kEC5MaxQ;
+            const Forces shear = shearOf(*s, shearExtreme);
+            const Strengths shearStrengths = strengthsOf(i, shearExtreme);
+            const SEC5Place shearPlace = MakePlace(i, shearExtreme, entry, shearStrengths);
+            for (const Set& set : setsOf(*s))
+            {
+                Forces f = set.f;
+                f.v = shear.v;
+                const Strengths st = strengthsOf(i, set.extreme);
+                CheckNetSection(m_result, end == 0 ? Target::NetStart : Target::NetEnd, v, f, st,
+                                MakePlace(i, set.extreme, entry, st), shearStrengths, shearPlace);
+            }
+        }
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const IQSPSampleR1* s = results.GetSample(i);
+        if (!s)
+            continue;
+        int shearExtreme = kEC5MaxQ;
+        const Forces shear = shearOf(*s, shearExtreme);
+        const Strengths shearStrengths = strengthsOf(i, shearExtreme);
+        const SEC5Place shearPlace = MakePlace(i, shearExtreme, entry, shearStrengths);
+        if (std::fabs(shear.v) > kEps)
+            CheckShear(m_result, Target::Gross, v, v.a, shear, shearStrengths, shearPlace);
+        else
+            StoreNoShear(m_result, Target::Gross, shear, shearStrengths, shearPlace);
+        for (const Set& set : setsOf(*s))
+        {
+            const Strengths st = strengthsOf(i, set.extreme);
+            CheckForceSet(m_result, v, set.f, st, MakePlace(i, set.extreme, entry, st));
+        }
+    }
+}
+
+void CCalcEC5::CheckServiceability(IQMember& member)
+{
+    IQSystem* system = member.GetSystem();
+    if (!system)
+        return;
+    const int memberIndex = member.GetIndex();
+    auto envelopeOf = [&](int g) -> const IQSPMemberR1* {
+        if (g < 0)
+            return nullptr;
+        IQSPGroup* group = system->GetSPGroup(g);
+        IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
+        if (!r1 || r1->GetStatus() != 0 || memberIndex < 0 || memberIndex >= r1->GetMemberCount())
+            return nullptr;
+        return r1->GetSPMemberR1(memberIndex);
+    };
+    const IQSPMemberR1* characteristic = envelopeOf(system->GetSLSCharacteristicSPG());
+    const IQSPMemberR1* quasiPermanent = envelopeOf(system->GetSLSQuasiPermanentSPG());
+    const double lref = member.GetLength() * m_prop.GetRefLengthRatio();
+    const double kdef = m_prop.GetKdef(system->GetServiceClass());
+    SEC5SlsRecord& sls = m_result.Sls();
+    sls.kdef = kdef;
+    sls.camber = m_prop.GetCamber();
+    auto limitOf = [&](double n) { return n > 0.0 ? lref / n : 0.0; };
+    // Magnitudes: an upward deflection is judged like a downward one.
+    auto utilisationOf = [](double w, double limit) { return limit > 0.0 ? std::fabs(w) / limit : 0.0; };
+    if (characteristic)
+    {
+        const double maxW = characteristic->GetMaxW();
+        const double minW = characteristic->GetMinW();
+        const bool max = std::fabs(maxW) > std::fabs(minW);
+        sls.instChecked = true;
+        sls.wInst = max ? maxW : minW;
+        sls.wInstExtreme = max ? kEC5MaxW : kEC5MinW;
+        sls.wInstLimit = limitOf(m_prop.GetDeflectionLimitInst());
+        m_result.SetInstUtilisation(utilisationOf(sls.wInst, sls.wInstLimit));
+    }
+    if (characteristic && quasiPermanent)
+    {
+        const double first = sls.wInst + kdef * quasiPermanent->GetMaxW();
+        const double second = sls.wInst + kdef * quasiPermanent->GetMinW();
+        const bool max = std::fabs(first) > std::fabs(second);
+        sls.finChecked = true;
+        sls.wFin = max ? first : second;
+        sls.wFinExtreme = max ? kEC5MaxW : kEC5MinW;
+    }
+    if (quasiPermanent)
+    {
+        const double first = (1.0 + kdef) * quasiPermanent->GetMaxW();
+        const double second = (1.0 + kdef) * quasiPermanent->GetMinW();
+        const bool max = std::fabs(first - sls.camber) > std::fabs(second - sls.camber);
+        sls.netFinChecked = true;
+        sls.wNetFin = max ? first : second;
+        sls.wNetFinExtreme = max ? kEC5MaxW : kEC5MinW;
+        sls.wNetFinLimit = limitOf(m_prop.GetDeflectionLimitFin());
+        m_result.SetNetFinUtilisation(utilisationOf(sls.wNetFin - sls.camber, sls.wNetFinLimit));
+    }
+}

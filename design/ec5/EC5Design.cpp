@@ -1,0 +1,142 @@
+#include "design/ec5/EC5Design.h"
+
+#include "design/ec5/CalcEC5.h"
+#include "design/ec5/EC5Completion.h"
+#include "design/ec5/EC5MR1.h"
+#include "loads/IQLCGroup.h"
+#include "loads/IQLoadCase.h"
+#include "loads/IQSPGroup.h"
+#include "model/EC5MProp.h"
+#include "model/IQMember.h"
+#include "model/IQSystem.h"
+#include "results/IQResultsR1.h"
+#include "results/SPGroupR1.h"
+
+namespace
+{
+class CStore : public CEC5ResultStore
+{
+public:
+    CEC5R1 set;
+};
+
+CEC5R1& SetOf(std::unique_ptr<CEC5ResultStore>& store)
+{
+    if (!store)
+        store = std::make_unique<CStore>();
+    return static_cast<CStore&>(*store).set;
+}
+
+// The owner's member result i, after the set has followed the owner's
+// stamp (a changed structure may have gained or lost members).
+CEC5MR1* MemberResult(CEC5R1& set, IQSystem& system, const CVTimeStamp& stamp, int i)
+{
+    if (!set.GetStamp().IsEqual(stamp))
+    {
+        set.RemoveAll();
+        set.SetSize(static_cast<int>(system.GetMemberCount()));
+        set.SetStamp(stamp);
+    }
+    return set.GetMemberResult(i);
+}
+
+// The member result of an owner, designed anew when it or its stored input
+// is older than the owner. `design` completes the input, runs the design
+// and returns false when the owner has no valid forces for the member; the
+// result then says so (status 2).
+template <class Owner, class Design>
+IQEC5MR1* CachedResult(Owner& owner, std::unique_ptr<CEC5ResultStore>& store, int i, Design design)
+{
+    IQSystem& system = *owner.GetSystem();
+    const CVTimeStamp& stamp = owner.GetTimeStamp();
+    CEC5MR1* result = MemberResult(SetOf(store), system, stamp, i);
+    CEC5MProp* input = dynamic_cast<CEC5MProp*>(owner.GetEC5MPropAuto(i));
+    if (!input)
+        return result;
+    if (result->GetStamp().IsEqual(stamp) && input->GetStamp().IsEqual(stamp))
+        return result;
+    IQMember* member = system.GetMember(i);
+    if (!member || !design(system, *member, *input, *result))
+    {
+        result->Reset();
+        result->SetStatus(kEC5NotDesigned);
+    }
+    result->SetStamp(stamp);
+    input->SetStamp(stamp);
+    return result;
+}
+
+const IQSPMemberR1* EnvelopeOf(IQSPGroupR1* r1, int i)
+{
+    if (!r1 || r1->GetStatus() != 0 || i < 0 || i >= r1->GetMemberCount())
+        return nullptr;
+    return r1->GetSPMemberR1(i);
+}
+
+template <class Owner> void CompleteGroupInput(Owner& owner, CEC5MProp& input, int i)
+{
+    IQSPGroupR1* r1 = owner.GetR1();
+    if (r1 && r1->GetTimeStamp() && input.GetStamp().IsEqual(*r1->GetTimeStamp()))
+        return;
+    CEC5Completion::UpdateMPropFromSystem(input, *owner.GetSystem(), i);
+}
+} // namespace
+
+void CEC5Design::CompleteInput(IQLoadCase& owner, CEC5MProp& input, int i)
+{
+    IQLoadCaseR1* r1 = owner.GetR1(1.0);
+    if (r1 && input.GetStamp().IsEqual(r1->GetTimeStamp()))
+        return;
+    CEC5Completion::UpdateMPropFromSystem(input, *owner.GetSystem(), i);
+}
+
+void CEC5Design::CompleteInput(IQLCGroup& owner, CEC5MProp& input, int i)
+{
+    CompleteGroupInput(owner, input, i);
+}
+
+void CEC5Design::CompleteInput(IQSPGroup& owner, CEC5MProp& input, int i)
+{
+    CompleteGroupInput(owner, input, i);
+}
+
+IQEC5MR1* CEC5Design::GetMemberResult(IQLoadCase& owner, std::unique_ptr<CEC5ResultStore>& store, int i)
+{
+    return CachedResult(owner, store, i, [&](IQSystem&, IQMember& member, CEC5MProp& input, CEC5MR1& result) {
+        IQLoadCaseR1* r1 = owner.GetR1(1.0);
+        const IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(i) : nullptr;
+        if (!forces)
+            return false;
+        CCalcEC5 calc(owner, member, *forces, input, result);
+        return true;
+    });
+}
+
+IQEC5MR1* CEC5Design::GetMemberResult(IQLCGroup& owner, std::unique_ptr<CEC5ResultStore>& store, int i)
+{
+    return CachedResult(owner, store, i, [&](IQSystem&, IQMember& member, CEC5MProp& input, CEC5MR1& result) {
+        const IQSPMemberR1* envelope = EnvelopeOf(owner.GetR1(), i);
+        if (!envelope)
+            return false;
+        CCalcEC5 calc(member, *envelope, input, result);
+        return true;
+    });
+}
+
+IQEC5MR1* CEC5Design::GetMemberResult(IQSPGroup& owner, std::unique_ptr<CEC5ResultStore>& store, int i)
+{
+    return CachedResult(owner, store, i,
+                        [&](IQSystem& system, IQMember& member, CEC5MProp& input, CEC5MR1& result) {
+                            const IQSPMemberR1* envelope = EnvelopeOf(owner.GetR1(), i);
+                            if (!envelope)
+                                return false;
+                            CCalcEC5 calc(system, owner, member, *envelope, input, result);
+                            return true;
+                        });
+}
+
+void RegisterEC5Design()
+{
+    static CEC5Design design;
+    SetEC5Design(&design);
+}
