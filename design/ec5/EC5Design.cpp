@@ -56,7 +56,13 @@ IQEC5MR1* CachedResult(Owner& owner, std::unique_ptr<CEC5ResultStore>& store, in
     if (result->GetStamp().IsEqual(stamp) && input->GetStamp().IsEqual(stamp))
         return result;
     IQMember* member = system.GetMember(i);
-    if (!member || !design(system, *member, *input, *result))
+    if (member && !member->GetActive())
+    {
+        // Reported as such, whether or not the analysis could run without it.
+        result->Reset();
+        result->SetStatus(kEC5Inactive);
+    }
+    else if (!member || !design(system, *member, *input, *result))
     {
         result->Reset();
         result->SetStatus(kEC5NotDesigned);
