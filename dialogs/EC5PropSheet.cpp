@@ -28,7 +28,7 @@ void CEC5ResultDlg::SetSPGroup(CSPGroup* group, int member, CTKDoc* document)
 void CEC5ResultDlg::WriteProtocolTo(IQRtfSink& sink)
 {
     if (m_binding.IsBound())
-        WriteEC5LongProtocol(m_binding, sink);
+        WriteEC5Protocol(m_binding, EEC5ProtocolForm::Long, sink);
 }
 
 CString CEC5ResultDlg::MemberName() const

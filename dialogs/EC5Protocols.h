@@ -1,12 +1,17 @@
 #pragma once
-// The Eurocode 5 check protocols of the member a sheet page is bound to: the
-// short protocol of the input page and the long protocol of the result page,
-// each written anew from the owner's current design result, for a load case
-// or for a group as the owner is.
+// The Eurocode 5 check protocol of the member a sheet page is bound to,
+// written anew from the owner's current design result: the short protocol
+// of the input page or the long one of the result page, for a load case or
+// for a group as the owner is.
 
 #include "dialogs/EC5Binding.h"
 
 class IQRtfSink;
 
-void WriteEC5ShortProtocol(const SEC5Binding& binding, IQRtfSink& sink);
-void WriteEC5LongProtocol(const SEC5Binding& binding, IQRtfSink& sink);
+enum class EEC5ProtocolForm
+{
+    Short,
+    Long
+};
+
+void WriteEC5Protocol(const SEC5Binding& binding, EEC5ProtocolForm form, IQRtfSink& sink);

@@ -352,7 +352,7 @@ void CEC5ShortDlg::WriteShortProtocol()
         return;
     edit->SetRedraw(FALSE);
     CRichEditRtfSink sink(*edit);
-    WriteEC5ShortProtocol(m_binding, sink);
+    WriteEC5Protocol(m_binding, EEC5ProtocolForm::Short, sink);
     edit->SetRedraw(TRUE);
     edit->Invalidate();
 }
