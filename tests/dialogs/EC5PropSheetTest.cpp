@@ -1,0 +1,514 @@
+// The Eurocode 5 design sheet on a live structure: a C24 timber beam of a
+// catalogue section under a uniform load, the input page's values written
+// on focus loss, the service class of the structure, the deflection lists,
+// the profile change and "Opti" over the catalogue's timber classes, the
+// result page with Save, the sheet's buttons, and both pages rendered for
+// review.
+
+#include "calc/FirstOrderAnalyses.h"
+#include "design/ec5/EC5Design.h"
+#include "design/ec5/IQEC5MR1.h"
+#include "dialogs/DesignProfile.h"
+#include "dialogs/EC5PropSheet.h"
+#include "document/MaterialCompletion.h"
+#include "document/TKDoc.h"
+#include "loads/LCGroup.h"
+#include "loads/LTrapezML.h"
+#include "loads/LoadCase.h"
+#include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/EC5MProp.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/Node.h"
+#include "model/Support.h"
+#include "tests/dialogs/DialogsTestSupport.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace
+{
+constexpr double kSpan = 4.0;
+
+QString Shown(CDialogDriver& d, int id)
+{
+    QWidget* w = d.Control(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+QStringList Items(CDialogDriver& d, int id)
+{
+    QStringList items;
+    if (auto* c = qobject_cast<QComboBox*>(d.Control(id)))
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+    return items;
+}
+
+bool IsDefault(CDialogDriver& d, int id)
+{
+    auto* b = qobject_cast<QPushButton*>(d.Control(id));
+    return b && b->isDefault();
+}
+
+// A simple span of C24 ("Holz: Nadel") between a pin and a roller under a
+// uniform load, in a load case of a group of medium-term actions.
+class EC5SheetTest : public DialogsTest
+{
+protected:
+    CFirstOrderAnalyses analyses;
+    std::unique_ptr<CTKDoc> doc;
+    CSystem* sys = nullptr;
+    CLCGroup* group = nullptr;
+    CLoadCase* lc = nullptr;
+    std::string catalogue;
+
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        RegisterEC5Design();
+        catalogue = CatalogueCopy();
+        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        SetEC5Design(nullptr);
+        DialogsTest::TearDown();
+    }
+
+    SSectionRecord Profile(const char* cls, const char* name)
+    {
+        CTkDatabase db;
+        db.OpenDatabase(catalogue.c_str());
+        SSectionRecord r;
+        EXPECT_TRUE(ReadProfileRecord(db, db.FindProfile(cls, name), CS_KIND_RV, 0.0, r)) << name;
+        return r;
+    }
+
+    void Build(const char* cls = "Kantholz", const char* profile = "10/20", double q = 2.5)
+    {
+        doc = std::make_unique<CTKDoc>();
+        sys = &doc->GetSystem();
+        sys->SetAnalyses(&analyses);
+        auto* n0 = new CNode(sys, 0, "A", 0.0, 0.0);
+        sys->AddNode(n0);
+        auto* n1 = new CNode(sys, 1, "B", kSpan, 0.0);
+        sys->AddNode(n1);
+        auto* material = new CMaterial(sys, 0, "Holz: Nadel", "C24", "Eurocode", "EC5", 0, 0, 0, 0);
+        {
+            CTkDatabase db;
+            db.OpenDatabase(catalogue.c_str());
+            TakeCatalogueMaterialValues(db, db.FindMaterial("Eurocode", "EC5", "Holz: Nadel", "C24"), *material);
+        }
+        sys->AddMaterial(material);
+        bool changed = false;
+        CCrossSection* cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, Profile(cls, profile), changed));
+        auto* member = new CMember(sys, 0, "S1", n0, n1, cs, cs, material, 4, 1.0, CdPoint(), CdPoint(), true, false,
+                                   0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys->AddMember(member);
+        sys->AddSupport(new CSupport(sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
+        sys->AddSupport(new CSupport(sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
+        group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 2, 0.7, 0.5, 0.3));
+        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
+        group->AddLoadCase(lc);
+        lc->AddLTrapezML(
+            new CLTrapezML(lc, 0, "q", member, 0, 0, kSpan, 0, q, q, 0, 0, std::numbers::pi / 2, true));
+        DeleteUnusedMaterialsAndSections(*sys, {});
+        doc->ResetUndo();
+    }
+    CMember* Member() const { return sys->GetMemberAt(0); }
+    CString ProfileName() const { return Member()->GetStartCrossSection()->GetProfileName(); }
+    const IQEC5MR1* Result() const { return lc->GetEC5MR1(0); }
+    CEC5MProp* Input() const { return lc->GetEC5MPropAuto(0); }
+    double Utilisation() const { return Result()->GetMaxUtilisation(); }
+};
+} // namespace
+
+TEST(EC5SheetLists, DeflectionEntriesAndTimberClasses)
+{
+    struct Case
+    {
+        int list;
+        double limit;
+        int entry;
+    };
+    for (const Case c : {Case{0, 150.0, 0}, Case{0, 500.0, 5}, Case{0, 300.0, 3}, Case{0, 175.0, -1},
+                         Case{1, 175.0, 2}, Case{1, 250.0, 3}, Case{1, 275.0, -1}, Case{2, 100.0, 0},
+                         Case{2, 200.0, 2}, Case{2, 300.00000001, -1}})
+        EXPECT_EQ(EC5DeflectionEntry(kEC5DeflectionLists[static_cast<std::size_t>(c.list)], c.limit), c.entry)
+            << c.list << " " << c.limit;
+    // An input that chose no entry has the limit the page shows then.
+    EXPECT_EQ(kEC5DeflectionLists[0].unselected, 300.0);
+    EXPECT_EQ(kEC5DeflectionLists[1].unselected, 250.0);
+    EXPECT_EQ(kEC5DeflectionLists[2].unselected, 300.0);
+    for (const char* timber : {"Kantholz", "Brettschichtholz", "Sawn timber", "Glulam"})
+        EXPECT_TRUE(IsTimberProfileClass(timber)) << timber;
+    for (const char* other : {"Flachstahl", "Flat bar", "* RV", "kantholz", ""})
+        EXPECT_FALSE(IsTimberProfileClass(other)) << other;
+}
+
+TEST_F(EC5SheetTest, InputPageStoresTheInputItIsGiven)
+{
+    Build();
+    ASSERT_EQ(Result()->GetStatus(), 0);
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        const int away = CEC5ShortDlg::IDC_CAMBER;
+        // Net-section ratios leave the standard values; above 1 is refused.
+        d.Type(CEC5ShortDlg::IDC_AREA_RATIO_1, "0.8");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetAreaRatio1(), 0.8);
+        EXPECT_FALSE(Input()->IsStandardValues());
+        d.Type(CEC5ShortDlg::IDC_AREA_RATIO_2, "0,7");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetAreaRatio2(), 0.7);
+        d.Type(CEC5ShortDlg::IDC_MODULUS_RATIO_1, "1.2");
+        d.Focus(away);
+        EXPECT_EQ(d.FocusedId(), CEC5ShortDlg::IDC_MODULUS_RATIO_1);
+        EXPECT_EQ(Input()->GetSectionModulusRatio1(), 1.0);
+        d.Type(CEC5ShortDlg::IDC_MODULUS_RATIO_1, "0.9");
+        d.Type(CEC5ShortDlg::IDC_MODULUS_RATIO_2, "0.6");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetSectionModulusRatio1(), 0.9);
+        EXPECT_EQ(Input()->GetSectionModulusRatio2(), 0.6);
+
+        // A length sets the coefficient, a coefficient the length.
+        d.Type(CEC5ShortDlg::IDC_LK_Z, "6.0");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetBucklingCoeffZ(), 1.5);
+        EXPECT_FALSE(Input()->IsBucklingFromMember());
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_BETA_Z), QString("1.5"));
+        d.Type(CEC5ShortDlg::IDC_BETA_Y, "0.5");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetBucklingCoeffY(), 0.5);
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_LK_Y), QString("2"));
+
+        // The restraint distance as a ratio of the span; a change below
+        // 2^-23 in the ratio stores nothing.
+        d.Type(CEC5ShortDlg::IDC_RESTRAINT, "2.0");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetRestraintRatio(), 0.5);
+        EXPECT_FALSE(Input()->IsRestraintFromMember());
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_RESTRAINT_RATIO), QString("0.5"));
+        const CVTimeStamp stamp = Input()->GetStamp();
+        d.Type(CEC5ShortDlg::IDC_RESTRAINT, "2.0000001");
+        d.Focus(away);
+        EXPECT_TRUE(Input()->GetStamp().IsEqual(stamp));
+        EXPECT_EQ(Input()->GetRestraintRatio(), 0.5);
+        d.Type(CEC5ShortDlg::IDC_RESTRAINT_RATIO, "0.25");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetRestraintRatio(), 0.25);
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_RESTRAINT), QString("1"));
+
+        // Transverse moment, reference length, camber in mm.
+        d.Type(CEC5ShortDlg::IDC_MZ, "0.4");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetTransverseMoment(), 0.4);
+        d.Type(CEC5ShortDlg::IDC_REF_LENGTH, "8");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetRefLengthRatio(), 2.0);
+        EXPECT_FALSE(Input()->IsSlsFromMember());
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_BETA_L), QString("2"));
+        d.Type(CEC5ShortDlg::IDC_CAMBER, "12");
+        d.Focus(CEC5ShortDlg::IDC_MZ);
+        EXPECT_DOUBLE_EQ(Input()->GetCamber(), 0.012);
+        d.Click(IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(sheet.DoModalIfResults(), IDOK);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_EQ(script.Messages().size(), 1);
+}
+
+TEST_F(EC5SheetTest, DeflectionListsStoreIntoInputAndMember)
+{
+    Build();
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCase(lc, 0, doc.get());
+    const IQDesignMProp* general = Member()->GetDesignMProp();
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        const int away = CEC5ShortDlg::IDC_CAMBER;
+        EXPECT_EQ(Items(d, CEC5ShortDlg::IDC_DEFLECTION_INST).size(), 6);
+        EXPECT_EQ(Items(d, CEC5ShortDlg::IDC_DEFLECTION_FIN)[0], QString::fromUtf8("125 Kragtr\xc3\xa4ger(\xc3\x96N)"));
+        // Typed: stored in the input and in the member's general data, no
+        // entry chosen.
+        d.Type(CEC5ShortDlg::IDC_DEFLECTION_FIN, "275");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetDeflectionLimitFin(), 275.0);
+        EXPECT_EQ(general->GetDeflectionLimit3(), 275.0);
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_DEFLECTION_FIN), QString("275"));
+        for (const char* bad : {"abc", "0", "-5"})
+        {
+            d.Type(CEC5ShortDlg::IDC_DEFLECTION_FIN, bad);
+            d.Focus(away);
+            EXPECT_EQ(Input()->GetDeflectionLimitFin(), 275.0) << bad;
+            EXPECT_EQ(d.FocusedId(), CEC5ShortDlg::IDC_DEFLECTION_FIN) << bad;
+        }
+        d.Type(CEC5ShortDlg::IDC_DEFLECTION_FIN, "350");
+        d.Focus(away);
+        EXPECT_EQ(Input()->GetDeflectionLimitFin(), 350.0);
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_DEFLECTION_FIN), QString::fromUtf8("350 Tr\xc3\xa4ger"));
+        // Chosen from the list.
+        d.SelectComboItem(CEC5ShortDlg::IDC_DEFLECTION_INST, 1);
+        EXPECT_EQ(Input()->GetDeflectionLimitInst(), 200.0);
+        EXPECT_EQ(general->GetDeflectionLimit1(), 200.0);
+        // The limit without permanent actions is never shown.
+        EXPECT_FALSE(d.IsVisible(CEC5ShortDlg::IDC_DEFLECTION_FIN_NO_G));
+        d.Click(IDCANCEL);
+    });
+    for (int i = 0; i < 3; ++i)
+        script.AnswerMessageBox(IDOK);
+    sheet.DoModalIfResults();
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    ASSERT_EQ(script.Messages().size(), 3);
+    for (const QString& m : script.Messages())
+        EXPECT_TRUE(m.contains("greater than zero")) << m.toStdString();
+}
+
+TEST_F(EC5SheetTest, ServiceClassChangeRedesignsTheMember)
+{
+    Build();
+    ASSERT_EQ(sys->GetServiceClass(), 1);
+    const double before = Utilisation();
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        EXPECT_EQ(Items(d, CEC5ShortDlg::IDC_SERVICE_CLASS), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_SERVICE_CLASS), QString("1"));
+        auto* edit = static_cast<CRichEditCtrl*>(sheet.ShortPage().GetDlgItem(CEC5ShortDlg::IDC_PROTOCOL));
+        ASSERT_NE(edit, nullptr);
+        const CString shortBefore = edit->GetPlainText();
+        EXPECT_GE(shortBefore.Find("LF 1"), 0);
+        d.SelectTab(1);
+        const CString longBefore = sheet.ResultPage().RichEdit()->GetPlainText();
+        d.SelectTab(0);
+        // Service class 3 lowers k_mod: the structure's class, for every
+        // Eurocode 5 design.
+        d.SelectComboItem(CEC5ShortDlg::IDC_SERVICE_CLASS, 2);
+        EXPECT_EQ(sys->GetServiceClass(), 3);
+        EXPECT_GT(Utilisation(), before);
+        EXPECT_NE(edit->GetPlainText(), shortBefore);
+        d.SelectTab(1);
+        EXPECT_NE(sheet.ResultPage().RichEdit()->GetPlainText(), longBefore);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModalIfResults(), IDOK);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_EQ(sys->GetServiceClass(), 3);
+}
+
+TEST_F(EC5SheetTest, ProfileListsOfferTheTimberClassesOnly)
+{
+    for (const char* set : {RESOURCE_SET_ENGLISH, RESOURCE_SET_GERMAN})
+    {
+        UseLanguage(set);
+        const bool german = std::string(set) == RESOURCE_SET_GERMAN;
+        Build();
+        CEC5PropSheet sheet("S1");
+        sheet.SetLoadCase(lc, 0, doc.get());
+        CUiScript script;
+        script.OnDialog([&](CDialogDriver& d) {
+            const QStringList groups = Items(d, CEC5ShortDlg::IDC_GROUP);
+            EXPECT_EQ(groups, german ? (QStringList{"Brettschichtholz", "Kantholz"})
+                                     : (QStringList{"Glulam", "Sawn timber"}))
+                << groups.join(", ").toStdString();
+            EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_GROUP), german ? QString("Kantholz") : QString("Sawn timber"));
+            EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_NAME), QString("10/20"));
+            // Glulam: the member gets its first profile.
+            d.SelectComboItem(CEC5ShortDlg::IDC_GROUP, 0);
+            EXPECT_EQ(ProfileName(), CString("12/24"));
+            EXPECT_EQ(Member()->GetStartCrossSection()->GetKind(), CS_KIND_RV);
+            EXPECT_EQ(Result()->GetStatus(), 0);
+            d.StepSpin(CEC5ShortDlg::IDC_NAME_SPIN, 1);
+            EXPECT_EQ(ProfileName(), CString(Shown(d, CEC5ShortDlg::IDC_NAME).toUtf8().constData()));
+            EXPECT_NE(ProfileName(), CString("12/24"));
+            d.Click(IDCANCEL);
+        });
+        sheet.DoModalIfResults();
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    }
+}
+
+TEST_F(EC5SheetTest, OptiFindsTheLightestAdequateTimberSection)
+{
+    Build("Kantholz", "20/24", 6.0);
+    ASSERT_LE(Utilisation(), 1.0);
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    std::vector<SProfileEntry> lighter;
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Click(CEC5ShortDlg::IDC_OPTI);
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_NAME), QString(ProfileName().GetString()));
+        EXPECT_LE(Utilisation(), 1.0);
+        // Every section of smaller area fails.
+        CTkDatabase db;
+        db.OpenDatabase(catalogue.c_str());
+        const CString chosen = ProfileName();
+        const double area = db.GetProfileValue(db.FindProfile("Kantholz", chosen.GetString()), "A");
+        for (const SProfileEntry& e : ProfilesOfGroup(db, "Sawn timber", CS_KIND_RV))
+            if (e.area < area)
+                lighter.push_back(e);
+        EXPECT_FALSE(lighter.empty());
+        const QStringList names = Items(d, CEC5ShortDlg::IDC_NAME);
+        for (const SProfileEntry& e : lighter)
+        {
+            d.SelectComboItem(CEC5ShortDlg::IDC_NAME, static_cast<int>(names.indexOf(QString(e.name.GetString()))));
+            EXPECT_GT(Utilisation(), 1.0) << e.name.GetString();
+        }
+        d.SelectComboItem(CEC5ShortDlg::IDC_NAME, static_cast<int>(names.indexOf(QString(chosen.GetString()))));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModalIfResults(), IDOK);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_TRUE(script.Messages().isEmpty());
+    // The sections no member uses any more are gone.
+    EXPECT_EQ(sys->GetCrossSectionCount(), 1u);
+}
+
+TEST_F(EC5SheetTest, OptiWithoutAnAdequateSectionKeepsTheLargest)
+{
+    Build("Kantholz", "10/20", 60.0);
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    CString largest;
+    {
+        CTkDatabase db;
+        db.OpenDatabase(catalogue.c_str());
+        double most = 0.0;
+        for (const SProfileEntry& e : ProfilesOfGroup(db, "Sawn timber", CS_KIND_RV))
+            if (e.area > most)
+            {
+                most = e.area;
+                largest = e.name;
+            }
+    }
+    script.OnDialog([&](CDialogDriver& d) {
+        d.Click(CEC5ShortDlg::IDC_OPTI);
+        EXPECT_EQ(Shown(d, CEC5ShortDlg::IDC_NAME), QString(largest.GetString()));
+        EXPECT_GT(Utilisation(), 1.0);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModalIfResults(), IDOK);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    EXPECT_EQ(ProfileName(), largest);
+}
+
+TEST_F(EC5SheetTest, ButtonsAndDefaultButtonOfEachPage)
+{
+    Build();
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
+        auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
+        EXPECT_EQ(cancel->text(), QString("Verwerfen"));
+        EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
+        EXPECT_TRUE(IsDefault(d, CEC5ShortDlg::IDC_CALCULATE));
+        d.SelectTab(1);
+        EXPECT_TRUE(IsDefault(d, CEC5ResultDlg::IDC_SAVE));
+        d.SelectTab(0);
+        EXPECT_TRUE(IsDefault(d, CEC5ShortDlg::IDC_CALCULATE));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModalIfResults(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+}
+
+TEST_F(EC5SheetTest, NoSheetWithoutValidSectionForces)
+{
+    Build();
+    // Without the roller's vertical restraint the beam is a mechanism.
+    sys->RemoveSupport(1);
+    lc->SetModified();
+    ASSERT_NE(lc->GetR1(1.0)->GetStatus(), 0);
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCase(lc, 0, doc.get());
+    CUiScript script;
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(sheet.DoModalIfResults(), 3);
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(
+        script.Messages()[0].startsWith(QString::fromUtf8("Es gibt keine g\xc3\xbcltigen Schnittkr\xc3\xa4" "fte")));
+}
+
+TEST_F(EC5SheetTest, ResultPageShowsTheProtocolOfTheGroupAndSavesIt)
+{
+    Build();
+    doc->SetPathName(Path("Halle.tkf").c_str());
+    const std::string saved = Path("Halle_Stab_S1.rtf");
+    CEC5PropSheet sheet("S1");
+    sheet.SetLoadCaseGroup(group, 0, doc.get());
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& d) {
+        auto* names = qobject_cast<QComboBox*>(d.Control(CEC5ShortDlg::IDC_NAME));
+        ASSERT_NE(names, nullptr);
+        const int bigger = names->findText("12/24");
+        ASSERT_GE(bigger, 0);
+        d.SelectComboItem(CEC5ShortDlg::IDC_NAME, bigger);
+        d.SelectTab(1);
+        CEC5ResultDlg& page = sheet.ResultPage();
+        EXPECT_EQ(page.ProposedFileName(), CString(Path("Halle_Stab_S1").c_str()));
+        ASSERT_NE(page.RichEdit(), nullptr);
+        const CString text = page.RichEdit()->GetPlainText();
+        EXPECT_GE(text.Find("12/24"), 0);
+        d.Click(CEC5ResultDlg::IDC_SAVE);
+        d.Click(IDCANCEL);
+    });
+    script.AnswerFile(QString::fromStdString(saved));
+    sheet.DoModalIfResults();
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    std::ifstream in(saved, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("{\\rtf", 0), 0u);
+}
+
+TEST_F(EC5SheetTest, PagesRenderedForReview)
+{
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
+    {
+        UseLanguage(set);
+        const QString lang = std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en";
+        Build();
+        CEC5PropSheet sheet("Bemessung nach Eurocode 5 f\xc3\xbcr Stab S1");
+        sheet.SetLoadCase(lc, 0, doc.get());
+        CUiScript script;
+        script.OnDialog([&](CDialogDriver& d) {
+            const char* names[] = {"ec5-input", "ec5-result"};
+            for (int page = 0; page < 2; ++page)
+            {
+                d.SelectTab(page);
+                QImage canvas(1280, 800, QImage::Format_ARGB32);
+                canvas.fill(Qt::white);
+                QPainter painter(&canvas);
+                painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
+                painter.end();
+                EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
+            }
+            d.Click(IDCANCEL);
+        });
+        sheet.DoModalIfResults();
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    }
+}
