@@ -160,6 +160,55 @@ TEST(EC5SheetLists, DeflectionEntriesAndTimberClasses)
         EXPECT_FALSE(IsTimberProfileClass(other)) << other;
 }
 
+// Plate thicknesses by the kind of the section alone (values in mm).
+TEST_F(EC5SheetTest, ProfileThicknessesAreReadByKind)
+{
+    struct Case
+    {
+        const char* name;
+        int kind;
+        std::vector<std::pair<std::string, double>> extra;
+        bool hasTf, hasTw;
+        double tf, tw;
+        bool hasHRed;
+        double hRed;
+    };
+    const Case cases[] = {
+        // A solid rectangle takes "tf" and "tw" and ignores "t".
+        {"rv", CS_KIND_RV, {{"t", 10}, {"tf", 20}, {"tw", 8}}, true, true, 0.020, 0.008, false, 0.0},
+        {"rv t", CS_KIND_RV, {{"t", 10}}, false, false, 0.0, 0.0, false, 0.0},
+        // An angle has one thickness "t", or none.
+        {"l", CS_KIND_L, {{"t", 6}, {"d", 40}}, true, true, 0.006, 0.006, true, 0.040},
+        {"l none", CS_KIND_L, {{"tf", 6}, {"tw", 5}}, false, false, 0.0, 0.0, false, 0.0},
+        // A T: flange "ho", web "bu", reduced height "hu"; all three or none.
+        {"t", CS_KIND_T, {{"ho", 12}, {"bu", 8}, {"hu", 100}, {"d", 90}}, true, true, 0.012, 0.008, true, 0.100},
+        {"t no bu", CS_KIND_T, {{"ho", 12}, {"hu", 100}, {"d", 90}, {"tf", 11}}, false, false, 0.0, 0.0, true, 0.0},
+        {"t no d", CS_KIND_T, {{"ho", 12}, {"bu", 8}}, false, false, 0.0, 0.0, false, 0.0},
+    };
+    CTkDatabase db;
+    db.OpenDatabase(catalogue.c_str());
+    for (const Case& c : cases)
+    {
+        std::vector<std::pair<std::string, double>> values = {{"A", 20.0}, {"Iy", 400.0}};
+        values.insert(values.end(), c.extra.begin(), c.extra.end());
+        const int id = db.WriteProfile(c.kind, "Platten", c.name, 0, values);
+        SSectionRecord r;
+        ASSERT_TRUE(ReadProfileRecord(db, id, c.kind, 0.0, r, EThicknessRule::ByKind)) << c.name;
+        EXPECT_EQ(r.has[CCrossSection::OPT_TF], c.hasTf) << c.name;
+        EXPECT_EQ(r.has[CCrossSection::OPT_TW], c.hasTw) << c.name;
+        EXPECT_NEAR(r.value[CCrossSection::OPT_TF], c.tf, 1e-12) << c.name;
+        EXPECT_NEAR(r.value[CCrossSection::OPT_TW], c.tw, 1e-12) << c.name;
+        EXPECT_EQ(r.has[CCrossSection::OPT_HRED], c.hasHRed) << c.name;
+        EXPECT_NEAR(r.value[CCrossSection::OPT_HRED], c.hRed, 1e-12) << c.name;
+    }
+    // The combined rule of the steel sheets reads "t" for both and always
+    // has a web thickness.
+    SSectionRecord combined;
+    ASSERT_TRUE(ReadProfileRecord(db, db.FindProfile("Platten", "rv t"), CS_KIND_RV, 0.0, combined));
+    EXPECT_TRUE(combined.has[CCrossSection::OPT_TF]);
+    EXPECT_NEAR(combined.value[CCrossSection::OPT_TW], 0.010, 1e-12);
+}
+
 TEST_F(EC5SheetTest, InputPageStoresTheInputItIsGiven)
 {
     Build();
