@@ -424,12 +424,12 @@ void CEC5ShortDlg::OnDeflectionList(int list)
     if (!m_binding.IsBound() || !c)
         return;
     const int entry = c->GetCurSel();
-    if (entry < 0 || entry >= static_cast<int>(l.limits.size()))
-        return;
-    const double limit = l.limits[static_cast<std::size_t>(entry)];
+    const bool chosen = entry >= 0 && entry < static_cast<int>(l.limits.size());
+    const double limit = chosen ? l.limits[static_cast<std::size_t>(entry)] : l.unselected;
     if (limit == StoredLimit(*m_binding.Input(), list))
         return;
-    m_strDeflection[static_cast<std::size_t>(list)] = c->GetLBText(entry);
+    if (chosen)
+        m_strDeflection[static_cast<std::size_t>(list)] = c->GetLBText(entry);
     StoreDeflectionLimit(list, limit);
     UpdateAndShow();
 }
