@@ -8,8 +8,8 @@
 // calls one InitFor… with the owner, the member index and the document, and
 // DoModal.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignBinding.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/DesignPropSheet.h"
 
 #include <vector>
@@ -26,42 +26,21 @@ class IQMemberR1;
 class IQSPMemberR1;
 
 // One member and exactly one owner of its BS4 result.
-struct SBS4Binding
+struct SBS4Binding : SDesignBindingOf<SBS4Binding>
 {
-    CLoadCase* loadCase = nullptr;
-    CLCGroup* lcGroup = nullptr;
-    CSPGroup* spGroup = nullptr;
-    CSystem* system = nullptr;
-    int member = -1;
-
-    static SBS4Binding ForLoadCase(CLoadCase* loadCase, int member);
-    static SBS4Binding ForLoadCaseGroup(CLCGroup* group, int member);
-    static SBS4Binding ForSPGroup(CSPGroup* group, int member);
-
-    bool IsBound() const { return system != nullptr && member >= 0; }
-    bool IsLoadCase() const { return loadCase != nullptr; }
-    int ResultStatus() const;
-    CMember* Member() const;
-    IQMemberR1* MemberR1() const;
-    IQSPMemberR1* SPMemberR1() const;
     CBS4MProp* Input() const;
     // The member's BS4 result through the owner, refreshed when outdated.
     const IQBS4MR1* Result() const;
-    CString OwnerName() const;
 };
 
-class CBS4ShortDlg : public CPropertyPage
+class CBS4ShortDlg : public CDesignInputPageOf<SBS4Binding>
 {
 public:
     static constexpr UINT IDD = 557;
     enum : int
     {
         IDC_DEFLECTION = 1389,
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
         IDC_PICTURE = 1783,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPTI = 1210,
         IDC_AREA_RATIO_1 = 1773,
         IDC_AREA_RATIO_2 = 1774,
@@ -82,27 +61,15 @@ public:
 
     CBS4ShortDlg();
 
-    void InitForLoadCase(CLoadCase* loadCase, int member);
-    void InitForLCGroup(CLCGroup* group, int member);
-    void InitForSPGroup(CSPGroup* group, int member);
-    const SBS4Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const;
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     // Refreshes the BS4 result through the owner and rewrites the short
     // protocol.
-    void Recalculate();
-    void ShowSectionPicture();
-    void FillGroupList();
-    void FillNameList();
-    // Makes the catalogue profile the member's start and end section; false
-    // (and a message) when the catalogue does not know it or it lacks A or Iy.
-    bool SetProfile(const CString& profileClass, const CString& profileName, int kind);
+    void Recalculate() override;
+    void ShowSectionPicture() override;
 
     // The design values of the edit fields; all start at 0.
     double m_dAreaRatio1 = 0.0;
@@ -119,19 +86,11 @@ public:
     double m_dRefLength = 0.0;
     double m_dLoadSafety = 0.0;
     CString m_strDeflection;
-    CString m_strName;
-    CString m_strGroup;
 
-private:
-    int MemberKind() const;
-    void OnDesign();
-    void OnGroupChange();
-    void OnNameChange();
-    void OnSpin(int listId, int delta);
-
-    SBS4Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
+protected:
+    void InitLists() override;
+    // The input belongs to the member: binding completes nothing.
+    void OnBound() override {}
 };
 
 class CBS4ResultDlg : public CDesignResultPage

@@ -6,7 +6,7 @@
 #include "loads/System.h"
 #include "results/SPGroupR1.h"
 
-SDesignBinding SDesignBinding::ForLoadCase(CLoadCase* loadCase, int member)
+SDesignBinding SDesignBinding::OfLoadCase(CLoadCase* loadCase, int member)
 {
     SDesignBinding b;
     b.loadCase = loadCase;
@@ -15,7 +15,7 @@ SDesignBinding SDesignBinding::ForLoadCase(CLoadCase* loadCase, int member)
     return b;
 }
 
-SDesignBinding SDesignBinding::ForLoadCaseGroup(CLCGroup* group, int member)
+SDesignBinding SDesignBinding::OfLoadCaseGroup(CLCGroup* group, int member)
 {
     SDesignBinding b;
     b.lcGroup = group;
@@ -24,7 +24,7 @@ SDesignBinding SDesignBinding::ForLoadCaseGroup(CLCGroup* group, int member)
     return b;
 }
 
-SDesignBinding SDesignBinding::ForSPGroup(CSPGroup* group, int member)
+SDesignBinding SDesignBinding::OfSPGroup(CSPGroup* group, int member)
 {
     SDesignBinding b;
     b.spGroup = group;

@@ -1,10 +1,10 @@
 #pragma once
 // What every page of a design sheet works on: one member and exactly one
 // owner of its design (a load case, a load-case group or a superposition
-// group) in the live structure. A standard's binding adds the member's
-// input and result, which it asks the owner for each time, so that the
-// owner completes the input and designs the member again when what it holds
-// is outdated.
+// group) in the live structure. The pages keep no copy of any value; they
+// ask the owner each time, which designs the member again when its stored
+// result is outdated. A standard's binding adds its design input and result
+// (SDesignBindingOf), asked of the owner through Ask.
 
 #include "platform/core/String.h"
 
@@ -24,10 +24,6 @@ struct SDesignBinding
     CSystem* system = nullptr;
     int member = -1;
 
-    static SDesignBinding ForLoadCase(CLoadCase* loadCase, int member);
-    static SDesignBinding ForLoadCaseGroup(CLCGroup* group, int member);
-    static SDesignBinding ForSPGroup(CSPGroup* group, int member);
-
     bool IsBound() const { return system != nullptr && member >= 0; }
     bool IsLoadCase() const { return loadCase != nullptr; }
     // Status of the owner's first-order results (a load case asked with the
@@ -38,7 +34,45 @@ struct SDesignBinding
     // (groups); the other one null.
     IQMemberR1* MemberR1() const;
     IQSPMemberR1* SPMemberR1() const;
-    // True when the owner holds the member's result the design needs.
+    // True when the owner holds the member result the design needs (the
+    // first-order one of a load case, the envelope of a group).
     bool HasMemberResult() const;
     CString OwnerName() const;
+
+    // `ask` called with the owner (CLoadCase*, CLCGroup* or CSPGroup*);
+    // R{} when nothing is bound. Used where the owner types are complete.
+    template <class R, class Ask>
+    R AskOwner(Ask ask) const
+    {
+        if (loadCase)
+            return ask(loadCase);
+        if (lcGroup)
+            return ask(lcGroup);
+        if (spGroup)
+            return ask(spGroup);
+        return R{};
+    }
+
+protected:
+    static SDesignBinding OfLoadCase(CLoadCase* loadCase, int member);
+    static SDesignBinding OfLoadCaseGroup(CLCGroup* group, int member);
+    static SDesignBinding OfSPGroup(CSPGroup* group, int member);
+};
+
+// A standard's binding `Binding` (which derives from SDesignBindingOf<Binding>)
+// made for each kind of owner.
+template <class Binding>
+struct SDesignBindingOf : SDesignBinding
+{
+    static Binding ForLoadCase(CLoadCase* loadCase, int member) { return Made(OfLoadCase(loadCase, member)); }
+    static Binding ForLoadCaseGroup(CLCGroup* group, int member) { return Made(OfLoadCaseGroup(group, member)); }
+    static Binding ForSPGroup(CSPGroup* group, int member) { return Made(OfSPGroup(group, member)); }
+
+private:
+    static Binding Made(const SDesignBinding& bound)
+    {
+        Binding b;
+        static_cast<SDesignBinding&>(b) = bound;
+        return b;
+    }
 };

@@ -5,7 +5,8 @@
 // end cross-section through the member records of dialogs/MemberEdit.h, and
 // the search of "Opt" for the lightest adequate profile. A sheet supplies
 // only its own design (a callback that applies a profile, designs the
-// member and tells the outcome).
+// member and tells the outcome). The boxes of the profile choice are the
+// input page's (dialogs/DesignInputPage.h).
 
 #include "dialogs/MemberEdit.h"
 #include "platform/core/String.h"
@@ -56,20 +57,6 @@ bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSection
 // loads are rebuilt. True when the model changed.
 bool ApplySectionToMember(CSystem& sys, int member, const SSectionRecord& record,
                           const std::vector<SMemberDefaults*>& defaults);
-
-// The group and name boxes of a design sheet's profile choice (sorted
-// lists). FillProfileGroupBox lists the groups of `kind` and selects `group`
-// by exact match (else entry 0); FillProfileNameBox lists the names of the
-// selected group and selects `name` exactly (else entry 0); both then read
-// `group` and `name` back from the selections. A catalogue that cannot be
-// read lists what was read.
-class CComboBox;
-void FillProfileGroupBox(CComboBox& groups, CTkDatabase& db, int kind, CString& group);
-void FillProfileNameBox(CComboBox& names, const CComboBox& groups, CTkDatabase& db, int kind, CString& group,
-                        CString& name);
-// Moves a box's selection by `delta`, kept inside the list; false for an
-// empty list.
-bool StepComboSelection(CComboBox& box, int delta);
 
 // --- "Opt" ---------------------------------------------------------------------
 

@@ -1,48 +1,17 @@
 #pragma once
 // What every page of the DIN 18800 / ÖNORM B 4300 design sheet works on: one
-// member and exactly one owner of its design (a load case, a load-case group
-// or a superposition group) in the live structure. The pages keep no copy of
-// any value; they ask the owner each time, which designs the member again
-// when its stored result is outdated.
+// member and exactly one owner of its design (dialogs/DesignBinding.h).
 
-#include "platform/core/String.h"
+#include "dialogs/DesignBinding.h"
 
 class CDin18800MProp;
-class CLCGroup;
-class CLoadCase;
-class CMember;
-class CSPGroup;
-class CSystem;
 class IQDin18800MR1;
-class IQMemberR1;
-class IQSPMemberR1;
 
-struct SDin18800Binding
+struct SDin18800Binding : SDesignBindingOf<SDin18800Binding>
 {
-    CLoadCase* loadCase = nullptr;
-    CLCGroup* lcGroup = nullptr;
-    CSPGroup* spGroup = nullptr;
-    CSystem* system = nullptr;
-    int member = -1;
-
-    static SDin18800Binding ForLoadCase(CLoadCase* loadCase, int member);
-    static SDin18800Binding ForLoadCaseGroup(CLCGroup* group, int member);
-    static SDin18800Binding ForSPGroup(CSPGroup* group, int member);
-
-    bool IsBound() const { return system != nullptr && member >= 0; }
-    bool IsLoadCase() const { return loadCase != nullptr; }
-    // Status of the owner's first-order results (a load case asked with the
-    // factor 1.0); -1 when nothing is bound.
-    int ResultStatus() const;
-    CMember* Member() const;
-    // The member's first-order result (load case) or envelope result
-    // (groups); the other one null.
-    IQMemberR1* MemberR1() const;
-    IQSPMemberR1* SPMemberR1() const;
     // The member's design input, created with defaults and completed when
     // missing or outdated.
     CDin18800MProp* Input() const;
     // The member's design result, designed when outdated.
     const IQDin18800MR1* Result() const;
-    CString OwnerName() const;
 };

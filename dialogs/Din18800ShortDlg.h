@@ -6,10 +6,8 @@
 // protocol. Every change is written at once into the input or the structure
 // and the member designed again.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/Din18800Binding.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <array>
 #include <vector>
@@ -30,16 +28,12 @@ bool ParseDeflectionLimit(const CString& text, double& value);
 // 2 (+h/2) or -1; -1 when the height is not positive.
 int LoadPointChoice(double z, double h);
 
-class CDin18800ShortDlg : public CPropertyPage
+class CDin18800ShortDlg : public CDesignInputPageOf<SDin18800Binding>
 {
 public:
     static constexpr UINT IDD = 238;
     enum : int
     {
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPT = 1209,
         IDC_PICTURE = 1252,
         IDC_CURVE_Y = 1384,
@@ -78,30 +72,16 @@ public:
 
     CDin18800ShortDlg();
 
-    void SetLoadCase(CLoadCase* loadCase, int member);
-    void SetLoadCaseGroup(CLCGroup* group, int member);
-    void SetSPGroup(CSPGroup* group, int member);
-    const SDin18800Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const { return m_binding.IsBound(); }
-    // The member defaults of the views, which follow a renumbering of the
-    // cross-sections.
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     void OnOK() override;
 
-    // Designs the member again (when outdated) and shows input, used
-    // coefficients and the short protocol.
-    void Recalculate();
-    void ShowSectionPicture();
-    void FillProfileGroups();
-    void FillProfileNames();
-    // Makes catalogue profile `id` the member's cross-section; false (and a
-    // message) when the profile cannot be used.
-    bool ApplyProfile(int id, int kind);
+    // Designs the member again (when outdated) and takes input, used
+    // coefficients and the short protocol into the page.
+    void Recalculate() override;
+    void ShowSectionPicture() override;
     void OnOptimise();
 
     // Exchange values.
@@ -120,37 +100,19 @@ public:
     int m_nCurveByStandard = 0;
     int m_nGammaMStandard = 0;
 
-    CString m_strGroup;
-    CString m_strName;
+protected:
+    void InitLists() override;
+    void InitFromInput() override;
+    SProfileTrial DesignOutcome() const override;
+    // A new group draws the section again; a new name leaves the picture.
+    void ProfileChanged(bool group) override;
 
 private:
-    void RecalculateAndShow();
     void WriteShortProtocol();
-    int MemberKind() const;
-    double MemberLength() const;
-    double SectionHeight() const;
     void SelectCurves();
-    void OnGammaM();
-    void OnGammaMStandard();
-    void OnCurveByStandard();
     void OnCurve(bool y);
-    void OnValueR();
-    void OnBeta(int axis);
-    void OnLk(int axis);
-    void OnBetaL();
-    void OnRefLength();
     void OnDeflectionEdit();
     void OnDeflectionList();
-    void OnLoadSafety();
-    void OnMz();
     void OnLoadZ();
     void OnLoadPoint(double ratio);
-    void OnGroupChanged();
-    void OnNameChanged();
-    void OnStep(int spinId, int listId, int delta);
-    void OnCalculate();
-
-    SDin18800Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
 };

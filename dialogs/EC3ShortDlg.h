@@ -6,10 +6,8 @@
 // protocol. Every change is written at once into the input, the member's
 // general design data or the structure, and the member designed again.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/EC3Binding.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <array>
 #include <vector>
@@ -20,16 +18,12 @@ inline constexpr std::array<double, 4> kEC3CurveValues = {0.21, 0.34, 0.49, 0.76
 // any other.
 int EC3CurveItem(double alpha);
 
-class CEC3ShortDlg : public CPropertyPage
+class CEC3ShortDlg : public CDesignInputPageOf<SEC3Binding>
 {
 public:
     static constexpr UINT IDD = 577;
     enum : int
     {
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPT = 1209,
         IDC_PICTURE = 1252,
         IDC_CURVE_Y = 1384,
@@ -72,32 +66,16 @@ public:
 
     CEC3ShortDlg();
 
-    void SetLoadCase(CLoadCase* loadCase, int member);
-    void SetLoadCaseGroup(CLCGroup* group, int member);
-    void SetSPGroup(CSPGroup* group, int member);
-    const SEC3Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const;
-    // The member defaults of the views, which follow a renumbering of the
-    // cross-sections.
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     void OnOK() override;
 
     // Designs the member again (when outdated) and takes input, used
     // coefficients and the short protocol into the page.
-    void UpdatePage();
-    void ShowSectionPicture();
-    void FillGroupList();
-    void FillNameList();
-    // Makes catalogue profile `id` the member's cross-section. A profile the
-    // catalogue cannot give (not found, unreadable, without A or Iy) changes
-    // nothing; false then.
-    bool ApplyProfileById(int id);
-    bool ApplyProfileByName(const CString& group, const CString& name);
+    void Recalculate() override;
+    void ShowSectionPicture() override;
     void OptimizeSection();
 
     // Exchange values.
@@ -119,42 +97,20 @@ public:
     int m_nLTRestrained = 0;
     int m_nMinClass = 0;
 
-    CString m_strGroup;
-    CString m_strName;
+protected:
+    void InitLists() override;
+    void InitFromInput() override;
+    SProfileTrial DesignOutcome() const override;
 
 private:
-    void UpdateAndShow();
     void WriteShortProtocol();
-    int MemberKind() const;
-    double MemberLength() const;
-    double SectionHeight() const;
     void SelectCurves();
-    void OnGammaM();
-    void OnGammaMStandard();
-    void OnCurveByStandard();
     void OnCurve(int axis);
-    void OnAreaRatio();
     void OnMinClass();
     void OnClassExact();
     void OnLTRestrained();
-    void OnBeta(int axis);
-    void OnLk(int axis);
-    void OnBetaL();
-    void OnRefLength();
     void OnDeflectionEdit();
     void OnDeflectionList();
-    void OnCamber();
-    void OnMz();
     void OnLoadZ();
     void OnLoadPoint(double ratio);
-    void OnGroupChanged();
-    void OnNameChanged();
-    void OnStep(int listId, int delta);
-    void OnCalculate();
-    // Applies a profile, designs the member and tells the outcome.
-    SProfileTrial TryProfile(int id);
-
-    SEC3Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
 };

@@ -4,7 +4,7 @@
 #include "model/Member.h"
 #include "platform/core/UiServices.h"
 
-void CEC5ResultDlg::Bind(const SDesignBinding& owner, CTKDoc* document)
+void CEC5ResultDlg::Bind(const SEC5Binding& owner, CTKDoc* document)
 {
     m_binding = owner;
     SetDocument(document);
@@ -12,17 +12,17 @@ void CEC5ResultDlg::Bind(const SDesignBinding& owner, CTKDoc* document)
 
 void CEC5ResultDlg::SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
 {
-    Bind(SDesignBinding::ForLoadCase(loadCase, member), document);
+    Bind(SEC5Binding::ForLoadCase(loadCase, member), document);
 }
 
 void CEC5ResultDlg::SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document)
 {
-    Bind(SDesignBinding::ForLoadCaseGroup(group, member), document);
+    Bind(SEC5Binding::ForLoadCaseGroup(group, member), document);
 }
 
 void CEC5ResultDlg::SetSPGroup(CSPGroup* group, int member, CTKDoc* document)
 {
-    Bind(SDesignBinding::ForSPGroup(group, member), document);
+    Bind(SEC5Binding::ForSPGroup(group, member), document);
 }
 
 void CEC5ResultDlg::WriteProtocolTo(IQRtfSink& sink)
@@ -47,7 +47,7 @@ CEC5PropSheet::CEC5PropSheet(const CString& caption, CWnd* parent, UINT selectPa
 void CEC5PropSheet::SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
 {
     CWaitCursor wait;
-    if (!loadCase || SDesignBinding::ForLoadCase(loadCase, member).ResultStatus() != 0)
+    if (!loadCase || SEC5Binding::ForLoadCase(loadCase, member).ResultStatus() != 0)
         return;
     m_short.SetLoadCase(loadCase, member);
     m_result.SetLoadCase(loadCase, member, document);
@@ -56,7 +56,7 @@ void CEC5PropSheet::SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* documen
 void CEC5PropSheet::SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document)
 {
     CWaitCursor wait;
-    if (!group || SDesignBinding::ForLoadCaseGroup(group, member).ResultStatus() != 0)
+    if (!group || SEC5Binding::ForLoadCaseGroup(group, member).ResultStatus() != 0)
         return;
     m_short.SetLoadCaseGroup(group, member);
     m_result.SetLoadCaseGroup(group, member, document);
@@ -65,7 +65,7 @@ void CEC5PropSheet::SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* docume
 void CEC5PropSheet::SetSPGroup(CSPGroup* group, int member, CTKDoc* document)
 {
     CWaitCursor wait;
-    if (!group || SDesignBinding::ForSPGroup(group, member).ResultStatus() != 0)
+    if (!group || SEC5Binding::ForSPGroup(group, member).ResultStatus() != 0)
         return;
     m_short.SetSPGroup(group, member);
     m_result.SetSPGroup(group, member, document);

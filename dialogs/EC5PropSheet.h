@@ -31,7 +31,7 @@ protected:
     CString MemberName() const override;
 
 private:
-    void Bind(const SDesignBinding& owner, CTKDoc* document);
+    void Bind(const SEC5Binding& owner, CTKDoc* document);
 
     SEC5Binding m_binding;
 };

@@ -1,24 +1,17 @@
 #include "dialogs/EC5ShortDlg.h"
 
-#include "database/TkDatabaseExc.h"
-#include "design/common/RtfSink.h"
-#include "dialogs/DesignPropSheet.h"
+#include "design/ec5/IQEC5MR1.h"
 #include "dialogs/Din18800ShortDlg.h"
 #include "dialogs/EC5Protocols.h"
 #include "dialogs/ProtocolRichEdit.h"
-#include "dialogs/SectionPictures.h"
-#include "design/ec5/IQEC5MR1.h"
 #include "loads/System.h"
-#include "model/CrossSection.h"
 #include "model/EC5MProp.h"
 #include "model/Member.h"
-#include "platform/core/UiServices.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/NumberEntry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -26,24 +19,26 @@ constexpr UINT IDS_POSITIVE_NUMBER = 2949;
 // A restraint distance is stored only when its ratio moves by more than this.
 constexpr double kRestraintTolerance = 1.1920928955078125e-7;
 
-CComboBox* Combo(const CWnd& page, int id)
-{
-    return static_cast<CComboBox*>(page.GetDlgItem(id));
-}
-
 double StoredLimit(const CEC5MProp& in, int list)
 {
     return list == 0 ? in.GetDeflectionLimitInst() : list == 1 ? in.GetDeflectionLimitFin()
                                                                : in.GetDeflectionLimitFinNoG();
 }
 
-// The design's own verdict decides: a profile the design could not check is
-// not adequate whatever its utilisation.
-void Outcome(const IQEC5MR1& r, SProfileTrial& t)
+// Past either end of a list the end profile stays and is applied again; a
+// profile is read as the catalogue's kind with its thicknesses by that kind,
+// the user's own are not applied; "Opti" without an adequate profile keeps
+// the largest.
+SProfileChoiceRules ProfileRules()
 {
-    t.status = r.GetStatus();
-    t.utilisation = r.GetMaxUtilisation();
-    t.complete = r.IsFulfilled() || !(t.utilisation < 1.0000000000000002);
+    SProfileChoiceRules rules;
+    rules.prefixMatch = true;
+    rules.refuseOwnProfiles = true;
+    rules.kindFromCatalogue = true;
+    rules.tellUnusable = false;
+    rules.spinAnswer = 0;
+    rules.thicknesses = EThicknessRule::ByKind;
+    return rules;
 }
 } // namespace
 
@@ -81,82 +76,25 @@ bool IsTimberProfileClass(const CString& profileClass)
     return false;
 }
 
-CEC5ShortDlg::CEC5ShortDlg() : CPropertyPage(IDD)
+CEC5ShortDlg::CEC5ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
 {
     using P = CEC5MProp;
-    const auto edit = [this](int id, auto handler) { MapCommand(static_cast<UINT>(id), EN_KILLFOCUS, handler); };
-    edit(IDC_AREA_RATIO_1, [this] {
-        OnValue([this] { return m_dAreaRatio1; }, [](const P& in) { return in.GetAreaRatio1(); },
-                [](P& in, double v) { in.SetAreaRatio1(v); in.SetStandardValues(false); });
-    });
-    edit(IDC_AREA_RATIO_2, [this] {
-        OnValue([this] { return m_dAreaRatio2; }, [](const P& in) { return in.GetAreaRatio2(); },
-                [](P& in, double v) { in.SetAreaRatio2(v); in.SetStandardValues(false); });
-    });
-    edit(IDC_MODULUS_RATIO_1, [this] {
-        OnValue([this] { return m_dModulusRatio1; }, [](const P& in) { return in.GetSectionModulusRatio1(); },
-                [](P& in, double v) { in.SetSectionModulusRatio1(v); in.SetStandardValues(false); });
-    });
-    edit(IDC_MODULUS_RATIO_2, [this] {
-        OnValue([this] { return m_dModulusRatio2; }, [](const P& in) { return in.GetSectionModulusRatio2(); },
-                [](P& in, double v) { in.SetSectionModulusRatio2(v); in.SetStandardValues(false); });
-    });
-    edit(IDC_MZ, [this] {
-        OnValue([this] { return m_dMz; }, [](const P& in) { return in.GetTransverseMoment(); },
-                [](P& in, double v) { in.SetTransverseMoment(v); in.SetStandardValues(false); });
-    });
-    const auto restraint = [](P& in, double v) {
-        in.SetRestraintRatio(v);
-        in.SetRestraintFromMember(false);
-    };
-    edit(IDC_RESTRAINT, [this, restraint] {
-        OnValue([this] { return m_dRestraint / MemberLength(); }, [](const P& in) { return in.GetRestraintRatio(); },
-                restraint, kRestraintTolerance);
-    });
-    edit(IDC_RESTRAINT_RATIO, [this, restraint] {
-        OnValue([this] { return m_dRestraintRatio; }, [](const P& in) { return in.GetRestraintRatio(); }, restraint,
-                kRestraintTolerance);
-    });
-    edit(IDC_BETA_Y, [this] {
-        OnValue([this] { return m_dBetaY; }, [](const P& in) { return in.GetBucklingCoeffY(); },
-                [this](P& in, double v) {
-                    in.SetBucklingCoeffY(v);
-                    in.SetBucklingFromMember(false);
-                    m_dLkY = v * MemberLength();
-                });
-    });
-    edit(IDC_BETA_Z, [this] {
-        OnValue([this] { return m_dBetaZ; }, [](const P& in) { return in.GetBucklingCoeffZ(); },
-                [this](P& in, double v) {
-                    in.SetBucklingCoeffZ(v);
-                    in.SetBucklingFromMember(false);
-                    m_dLkZ = v * MemberLength();
-                });
-    });
-    edit(IDC_LK_Y, [this] {
-        OnValue([this] { return m_dLkY / MemberLength(); }, [](const P& in) { return in.GetBucklingCoeffY(); },
-                [](P& in, double v) { in.SetBucklingCoeffY(v); in.SetBucklingFromMember(false); });
-    });
-    edit(IDC_LK_Z, [this] {
-        OnValue([this] { return m_dLkZ / MemberLength(); }, [](const P& in) { return in.GetBucklingCoeffZ(); },
-                [](P& in, double v) { in.SetBucklingCoeffZ(v); in.SetBucklingFromMember(false); });
-    });
-    edit(IDC_BETA_L, [this] {
-        OnValue([this] { return m_dBetaL; }, [](const P& in) { return in.GetRefLengthRatio(); },
-                [this](P& in, double v) {
-                    in.SetRefLengthRatio(v);
-                    in.SetSlsFromMember(false);
-                    m_dRefLength = v * MemberLength();
-                });
-    });
-    edit(IDC_REF_LENGTH, [this] {
-        OnValue([this] { return m_dRefLength / MemberLength(); }, [](const P& in) { return in.GetRefLengthRatio(); },
-                [](P& in, double v) { in.SetRefLengthRatio(v); in.SetSlsFromMember(false); });
-    });
-    edit(IDC_CAMBER, [this] {
-        OnValue([this] { return m_dCamber / 1000.0; }, [](const P& in) { return in.GetCamber(); },
-                [](P& in, double v) { in.SetCamber(v); });
-    });
+    MapValueLeave(IDC_AREA_RATIO_1, m_dAreaRatio1, &P::GetAreaRatio1, &P::SetAreaRatio1, {&P::SetStandardValues});
+    MapValueLeave(IDC_AREA_RATIO_2, m_dAreaRatio2, &P::GetAreaRatio2, &P::SetAreaRatio2, {&P::SetStandardValues});
+    MapValueLeave(IDC_MODULUS_RATIO_1, m_dModulusRatio1, &P::GetSectionModulusRatio1, &P::SetSectionModulusRatio1,
+                  {&P::SetStandardValues});
+    MapValueLeave(IDC_MODULUS_RATIO_2, m_dModulusRatio2, &P::GetSectionModulusRatio2, &P::SetSectionModulusRatio2,
+                  {&P::SetStandardValues});
+    MapValueLeave(IDC_MZ, m_dMz, &P::GetTransverseMoment, &P::SetTransverseMoment, {&P::SetStandardValues});
+    MapValueLeave(IDC_CAMBER, m_dCamber, &P::GetCamber, &P::SetCamber, {}, 1000.0);
+    MapLengthPair(IDC_BETA_Y, IDC_LK_Y, m_dBetaY, m_dLkY, &P::GetBucklingCoeffY, &P::SetBucklingCoeffY,
+                  &P::SetBucklingFromMember);
+    MapLengthPair(IDC_BETA_Z, IDC_LK_Z, m_dBetaZ, m_dLkZ, &P::GetBucklingCoeffZ, &P::SetBucklingCoeffZ,
+                  &P::SetBucklingFromMember);
+    MapLengthPair(IDC_RESTRAINT_RATIO, IDC_RESTRAINT, m_dRestraintRatio, m_dRestraint, &P::GetRestraintRatio,
+                  &P::SetRestraintRatio, &P::SetRestraintFromMember, kRestraintTolerance);
+    MapLengthPair(IDC_BETA_L, IDC_REF_LENGTH, m_dBetaL, m_dRefLength, &P::GetRefLengthRatio, &P::SetRefLengthRatio,
+                  &P::SetSlsFromMember);
     MapCommand(IDC_SERVICE_CLASS, CBN_SELCHANGE, [this] { OnServiceClass(); });
     MapCommand(IDC_SERVICE_CLASS, CBN_KILLFOCUS, [this] { OnServiceClass(); });
     for (int list = 0; list < 3; ++list)
@@ -165,49 +103,8 @@ CEC5ShortDlg::CEC5ShortDlg() : CPropertyPage(IDD)
         MapCommand(id, CBN_SELCHANGE, [this, list] { OnDeflectionList(list); });
         MapCommand(id, CBN_KILLFOCUS, [this, list] { OnDeflectionEdit(list); });
     }
-    MapCommand(IDC_GROUP, CBN_SELCHANGE, [this] { OnGroupChanged(); });
-    MapCommand(IDC_NAME, CBN_SELCHANGE, [this] { OnNameChanged(); });
-    MapNotify(IDC_GROUP_SPIN, UDN_DELTAPOS, [this](NMHDR* h, LRESULT* r) {
-        OnStep(IDC_GROUP, reinterpret_cast<NMUPDOWN*>(h)->iDelta);
-        *r = 0;
-    });
-    MapNotify(IDC_NAME_SPIN, UDN_DELTAPOS, [this](NMHDR* h, LRESULT* r) {
-        OnStep(IDC_NAME, reinterpret_cast<NMUPDOWN*>(h)->iDelta);
-        *r = 0;
-    });
     MapCommand(IDC_OPTI, BN_CLICKED, [this] { OptimizeSection(); });
-    MapCommand(IDC_CALCULATE, BN_CLICKED, [this] { OnCalculate(); });
-}
-
-void CEC5ShortDlg::SetLoadCase(CLoadCase* loadCase, int member)
-{
-    CWaitCursor wait;
-    m_binding = SDesignBinding::ForLoadCase(loadCase, member);
-    (void)m_binding.Input();
-}
-
-void CEC5ShortDlg::SetLoadCaseGroup(CLCGroup* group, int member)
-{
-    CWaitCursor wait;
-    m_binding = SDesignBinding::ForLoadCaseGroup(group, member);
-    (void)m_binding.Input();
-}
-
-void CEC5ShortDlg::SetSPGroup(CSPGroup* group, int member)
-{
-    CWaitCursor wait;
-    m_binding = SDesignBinding::ForSPGroup(group, member);
-    (void)m_binding.Input();
-}
-
-int CEC5ShortDlg::MemberKind() const
-{
-    return m_binding.Member()->GetStartCrossSection()->GetKind();
-}
-
-double CEC5ShortDlg::MemberLength() const
-{
-    return m_binding.Member()->GetLength();
+    MapCommand(IDC_CALCULATE, BN_CLICKED, [this] { Calculate(); });
 }
 
 void CEC5ShortDlg::DoDataExchange(CDataExchange* pDX)
@@ -240,57 +137,31 @@ void CEC5ShortDlg::DoDataExchange(CDataExchange* pDX)
     DDX_DoubleReq(pDX, IDC_CAMBER, m_dCamber);
 }
 
-BOOL CEC5ShortDlg::OnInitDialog()
+void CEC5ShortDlg::InitLists()
 {
-    CPropertyPage::OnInitDialog();
-    try
-    {
-        m_db.OpenDatabase();
-    }
-    catch (...)
-    {
-        EndDialog(3);
-        return TRUE;
-    }
-    if (CComboBox* c = Combo(*this, IDC_SERVICE_CLASS))
-        for (const char* item : {"1", "2", "3"})
-            c->AddString(item);
+    AddComboItems(IDC_SERVICE_CLASS, {"1", "2", "3"});
     for (const SEC5DeflectionList& list : kEC5DeflectionLists)
-        if (CComboBox* c = Combo(*this, list.id))
+        if (CComboBox* c = Combo(list.id))
             for (const char* item : list.items)
                 c->AddString(CString(item));
-    if (!m_binding.IsBound())
-        return TRUE;
+}
+
+void CEC5ShortDlg::InitFromInput()
+{
     const CEC5MProp* in = m_binding.Input();
     const double L = MemberLength();
     m_dLkY = L * in->GetBucklingCoeffY();
     m_dLkZ = L * in->GetBucklingCoeffZ();
     m_dRefLength = L * in->GetRefLengthRatio();
-    ShowSectionPicture();
-    const CCrossSection* cs = m_binding.Member()->GetStartCrossSection();
-    m_strGroup = cs->GetProfileClass();
-    m_strName = cs->GetProfileName();
-    FillGroupList();
-    return TRUE;
-}
-
-BOOL CEC5ShortDlg::OnSetActive()
-{
-    UpdatePage();
-    const BOOL shown = CPropertyPage::OnSetActive();
-    UpdateData(FALSE);
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
-    return shown;
 }
 
 void CEC5ShortDlg::OnOK()
 {
-    OnCalculate();
+    Calculate();
     CPropertyPage::OnOK();
 }
 
-void CEC5ShortDlg::UpdatePage()
+void CEC5ShortDlg::Recalculate()
 {
     if (!m_binding.IsBound())
         return;
@@ -299,13 +170,12 @@ void CEC5ShortDlg::UpdatePage()
         (void)m_binding.Result();
     }
     const CEC5MProp* in = m_binding.Input();
-    const double L = MemberLength();
     m_dAreaRatio1 = in->GetAreaRatio1();
     m_dAreaRatio2 = in->GetAreaRatio2();
     m_dBetaY = in->GetBucklingCoeffY();
     m_dBetaZ = in->GetBucklingCoeffZ();
     m_dRestraintRatio = in->GetRestraintRatio();
-    m_dRestraint = in->GetRestraintDistance(L);
+    m_dRestraint = in->GetRestraintDistance(MemberLength());
     m_dMz = in->GetTransverseMoment();
     m_dModulusRatio1 = in->GetSectionModulusRatio1();
     m_dModulusRatio2 = in->GetSectionModulusRatio2();
@@ -327,7 +197,7 @@ void CEC5ShortDlg::ShowDeflectionLists()
         if (const int entry = EC5DeflectionEntry(l, limit); entry >= 0)
         {
             text = CString(l.items[static_cast<std::size_t>(entry)]);
-            if (CComboBox* c = Combo(*this, l.id))
+            if (CComboBox* c = Combo(l.id))
                 c->SetCurSel(entry);
             continue;
         }
@@ -336,13 +206,6 @@ void CEC5ShortDlg::ShowDeflectionLists()
         if (!ParseDeflectionLimit(text, shown) || shown != limit)
             text = CString::Formatted("%g", limit);
     }
-}
-
-void CEC5ShortDlg::UpdateAndShow()
-{
-    UpdatePage();
-    if (IsCreated())
-        UpdateData(FALSE);
 }
 
 void CEC5ShortDlg::WriteShortProtocol()
@@ -359,33 +222,14 @@ void CEC5ShortDlg::WriteShortProtocol()
 
 void CEC5ShortDlg::ShowSectionPicture()
 {
-    const CCrossSection* cs = m_binding.Member()->GetStartCrossSection();
-    if (auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_PICTURE)))
-    {
-        CRect rc;
-        picture->GetWindowRect(&rc);
-        picture->SetPixmap(DrawDesignSectionPicture(cs->GetKind(), cs->GetAngle(), std::min(rc.Width(), rc.Height())));
-    }
+    DrawSectionPicture(IDC_PICTURE);
 }
 
 // --- input handlers ----------------------------------------------------------------------------
 
-void CEC5ShortDlg::OnValue(const std::function<double()>& value, const std::function<double(const CEC5MProp&)>& stored,
-                           const std::function<void(CEC5MProp&, double)>& store, double tolerance)
-{
-    if (!m_binding.IsBound() || !UpdateData(TRUE))
-        return;
-    CEC5MProp* in = m_binding.Input();
-    const double v = value();
-    if (!(std::fabs(v - stored(*in)) > tolerance))
-        return;
-    store(*in, v);
-    UpdateAndShow();
-}
-
 void CEC5ShortDlg::OnServiceClass()
 {
-    CComboBox* c = Combo(*this, IDC_SERVICE_CLASS);
+    CComboBox* c = Combo(IDC_SERVICE_CLASS);
     if (!m_binding.IsBound() || !c)
         return;
     const int index = c->GetCurSel();
@@ -393,7 +237,7 @@ void CEC5ShortDlg::OnServiceClass()
         return;
     // The structure's service class, shared by every Eurocode 5 design.
     m_binding.system->SetServiceClass(index + 1);
-    UpdateAndShow();
+    RecalculateAndShow();
 }
 
 void CEC5ShortDlg::StoreDeflectionLimit(int list, double limit)
@@ -420,7 +264,7 @@ void CEC5ShortDlg::StoreDeflectionLimit(int list, double limit)
 void CEC5ShortDlg::OnDeflectionList(int list)
 {
     const SEC5DeflectionList& l = kEC5DeflectionLists[static_cast<std::size_t>(list)];
-    CComboBox* c = Combo(*this, l.id);
+    CComboBox* c = Combo(l.id);
     if (!m_binding.IsBound() || !c)
         return;
     const int entry = c->GetCurSel();
@@ -431,13 +275,13 @@ void CEC5ShortDlg::OnDeflectionList(int list)
     if (chosen)
         m_strDeflection[static_cast<std::size_t>(list)] = c->GetLBText(entry);
     StoreDeflectionLimit(list, limit);
-    UpdateAndShow();
+    RecalculateAndShow();
 }
 
 void CEC5ShortDlg::OnDeflectionEdit(int list)
 {
     const SEC5DeflectionList& l = kEC5DeflectionLists[static_cast<std::size_t>(list)];
-    CComboBox* c = Combo(*this, l.id);
+    CComboBox* c = Combo(l.id);
     if (!m_binding.IsBound() || !c)
         return;
     double limit = 0.0;
@@ -453,186 +297,25 @@ void CEC5ShortDlg::OnDeflectionEdit(int list)
     m_strDeflection[static_cast<std::size_t>(list)] = c->GetWindowText();
     if (const int entry = EC5DeflectionEntry(l, limit); entry >= 0)
         c->SetCurSel(entry);
-    UpdatePage();
-}
-
-void CEC5ShortDlg::OnCalculate()
-{
-    if (!UpdateData(TRUE))
-        return;
-    UpdateAndShow();
+    Recalculate();
 }
 
 // --- profiles ----------------------------------------------------------------------------------
 
-void CEC5ShortDlg::FillGroupList()
-{
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!groups)
-        return;
-    groups->ResetContent();
-    try
-    {
-        // Timber only: the catalogue's steel flat bars share the kind.
-        for (const CString& g : ProfileGroupsOfKind(m_db, MemberKind()))
-            if (IsTimberProfileClass(g))
-                groups->AddString(g);
-    }
-    catch (const CTkDatabaseExc&)
-    {
-        // What was read is listed.
-    }
-    int sel = groups->FindStringExact(-1, m_strGroup);
-    if (sel < 0)
-        sel = groups->FindString(-1, m_strGroup);
-    groups->SetCurSel(std::max(sel, 0));
-    if (groups->GetCount() > 0)
-        m_strGroup = groups->GetLBText(std::max(sel, 0));
-    FillNameList();
-}
-
-void CEC5ShortDlg::FillNameList()
-{
-    CComboBox* names = Combo(*this, IDC_NAME);
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!names || !groups)
-        return;
-    if (groups->GetCount() == 0)
-    {
-        names->ResetContent();
-        return;
-    }
-    FillProfileNameBox(*names, *groups, m_db, MemberKind(), m_strGroup, m_strName);
-}
-
-bool CEC5ShortDlg::ApplyProfileById(int id)
-{
-    if (id <= 0)
-        return false;
-    const CCrossSection* cs = m_binding.Member()->GetStartCrossSection();
-    int kind = cs->GetKind();
-    try
-    {
-        kind = m_db.GetProfileType(id);
-    }
-    catch (const CTkDatabaseExc&)
-    {
-        return false;
-    }
-    SSectionRecord record;
-    if (!ReadProfileRecord(m_db, id, kind, cs->GetAngle(), record, EThicknessRule::ByKind))
-        return false;
-    ApplySectionToMember(*m_binding.system, m_binding.member, record, m_defaults);
-    return true;
-}
-
-bool CEC5ShortDlg::ApplyProfileByName(const CString& group, const CString& name)
-{
-    int id = 0;
-    try
-    {
-        id = m_db.FindProfile(group.GetString(), name.GetString());
-    }
-    catch (const CTkDatabaseExc&)
-    {
-        return false;
-    }
-    return ApplyProfileById(id);
-}
-
-void CEC5ShortDlg::OnGroupChanged()
-{
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!m_binding.IsBound() || !groups || groups->GetCurSel() < 0)
-        return;
-    m_strGroup = groups->GetLBText(groups->GetCurSel());
-    FillNameList();
-    ApplyProfileByName(m_strGroup, m_strName);
-    ShowSectionPicture();
-    UpdateAndShow();
-}
-
-void CEC5ShortDlg::OnNameChanged()
-{
-    CComboBox* names = Combo(*this, IDC_NAME);
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!m_binding.IsBound() || !names || names->GetCurSel() < 0)
-        return;
-    m_strName = names->GetLBText(names->GetCurSel());
-    if (groups && groups->GetCurSel() >= 0)
-        m_strGroup = groups->GetLBText(groups->GetCurSel());
-    ApplyProfileByName(m_strGroup, m_strName);
-    ShowSectionPicture();
-    UpdateAndShow();
-}
-
-void CEC5ShortDlg::OnStep(int listId, int delta)
-{
-    CComboBox* list = Combo(*this, listId);
-    if (!list || !StepComboSelection(*list, delta))
-        return;
-    if (listId == IDC_GROUP)
-        OnGroupChanged();
-    else
-        OnNameChanged();
-}
-
-SProfileTrial CEC5ShortDlg::TryProfile(int id)
+SProfileTrial CEC5ShortDlg::DesignOutcome() const
 {
     SProfileTrial t;
-    if (!ApplyProfileById(id))
-        return t;
-    t.applied = true;
-    (void)m_binding.Input();
     if (const IQEC5MR1* r = m_binding.Result())
-        Outcome(*r, t);
+    {
+        t.status = r->GetStatus();
+        t.utilisation = r->GetMaxUtilisation();
+        t.complete = r->IsFulfilled() || !(t.utilisation < 1.0000000000000002);
+    }
     return t;
 }
 
 void CEC5ShortDlg::OptimizeSection()
 {
-    CComboBox* names = Combo(*this, IDC_NAME);
-    if (!m_binding.IsBound() || !names || names->GetCount() == 0)
-        return;
-    CWaitCursor wait;
-    const EProfileSearch search = ProfileSearchOf(m_strGroup, MemberKind());
-    if (search == EProfileSearch::None)
-        return;
-    std::vector<CString> listed;
-    for (int i = 0; i < names->GetCount(); ++i)
-        listed.push_back(names->GetLBText(i));
     // A profile the catalogue cannot find again is passed over.
-    const std::vector<SProfileEntry> entries = LookUpProfiles(m_db, m_strGroup, listed);
-    int lastApplied = -1;
-    const ProfileTrialFn trial = [&](int i) {
-        const SProfileTrial t = TryProfile(entries[static_cast<std::size_t>(i)].id);
-        if (t.applied)
-            lastApplied = i;
-        return t;
-    };
-    int chosen = -1;
-    if (search == EProfileSearch::Full)
-    {
-        std::vector<double> areas;
-        for (const SProfileEntry& e : entries)
-            areas.push_back(e.area);
-        chosen = SearchLightestAdequate(areas, trial);
-    }
-    else
-    {
-        SProfileTrial now;
-        now.applied = true;
-        if (const IQEC5MR1* r = m_binding.Result())
-            Outcome(*r, now);
-        chosen = StepToAdequate(names->GetCount(), std::max(names->GetCurSel(), 0), now, trial);
-    }
-    if (chosen >= 0 && chosen != lastApplied)
-        trial(chosen);
-    if (chosen >= 0)
-    {
-        names->SetCurSel(chosen);
-        m_strName = names->GetLBText(chosen);
-    }
-    ShowSectionPicture();
-    UpdateAndShow();
+    OptimiseProfile([this](int id) { return ApplyProfileById(id); }, true);
 }

@@ -8,17 +8,13 @@
 // or the structure when its control loses the focus, and the member is
 // designed again at once.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/EC5Binding.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <array>
-#include <functional>
-#include <vector>
 
 // A deflection-limit list of the page: its entries and their limits n (L / n)
-// in list order, and the limit of an input that chose no entry.
+// in list order, and the limit a selection change without an entry gives.
 struct SEC5DeflectionList
 {
     int id;
@@ -33,16 +29,12 @@ int EC5DeflectionEntry(const SEC5DeflectionList& list, double limit);
 // The catalogue's timber classes, by their German or English names.
 bool IsTimberProfileClass(const CString& profileClass);
 
-class CEC5ShortDlg : public CPropertyPage
+class CEC5ShortDlg : public CDesignInputPageOf<SEC5Binding>
 {
 public:
     static constexpr UINT IDD = 579;
     enum : int
     {
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPTI = 1210,
         IDC_PICTURE = 1252,
         IDC_CALCULATE = 1846,
@@ -69,32 +61,16 @@ public:
 
     CEC5ShortDlg();
 
-    void SetLoadCase(CLoadCase* loadCase, int member);
-    void SetLoadCaseGroup(CLCGroup* group, int member);
-    void SetSPGroup(CSPGroup* group, int member);
-    const SEC5Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const { return m_binding.HasMemberResult(); }
-    // The member defaults of the views, which follow a renumbering of the
-    // cross-sections.
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     // Designs the member again (when outdated), takes the input into the
     // page's values and rewrites the short protocol; the controls are not
     // refreshed.
-    void UpdatePage();
-    void WriteShortProtocol();
-    void ShowSectionPicture();
-    void FillGroupList();
-    void FillNameList();
-    // Makes catalogue profile `group`/`name` the member's start and end
-    // section; a profile the catalogue cannot give changes nothing (false).
-    bool ApplyProfileByName(const CString& group, const CString& name);
-    bool ApplyProfileById(int id);
+    void Recalculate() override;
+    void ShowSectionPicture() override;
     void OptimizeSection();
 
     // Exchange values.
@@ -114,31 +90,18 @@ public:
     double m_dCamber = 0.0;    // mm
     int m_nServiceClass = 0;   // service class - 1
     std::array<CString, 3> m_strDeflection;
-    CString m_strGroup;
-    CString m_strName;
+
+protected:
+    void InitLists() override;
+    void InitFromInput() override;
+    bool OffersProfileGroup(const CString& group) const override { return IsTimberProfileClass(group); }
+    SProfileTrial DesignOutcome() const override;
 
 private:
-    void UpdateAndShow();
-    int MemberKind() const;
-    double MemberLength() const;
-    // The focus-loss handler of an edit: takes every field (stops when one
-    // is refused); when the value differs from the input's (`stored`),
-    // `store` writes it and the member is designed again.
-    void OnValue(const std::function<double()>& value, const std::function<double(const CEC5MProp&)>& stored,
-                 const std::function<void(CEC5MProp&, double)>& store, double tolerance = 0.0);
+    void WriteShortProtocol();
+    void ShowDeflectionLists();
+    void StoreDeflectionLimit(int list, double limit);
     void OnServiceClass();
     void OnDeflectionList(int list);
     void OnDeflectionEdit(int list);
-    void StoreDeflectionLimit(int list, double limit);
-    void ShowDeflectionLists();
-    void OnCalculate();
-    void OnGroupChanged();
-    void OnNameChanged();
-    void OnStep(int listId, int delta);
-    // Applies a profile, designs the member and tells the outcome.
-    SProfileTrial TryProfile(int id);
-
-    SEC5Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
 };

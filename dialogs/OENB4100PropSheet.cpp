@@ -63,7 +63,7 @@ void COENB4100PropSheet::InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc
     CWaitCursor wait;
     if (!loadCase || SOENB4100Binding::ForLoadCase(loadCase, member).ResultStatus() != 0)
         return;
-    m_short.InitForLoadCase(loadCase, member);
+    m_short.SetLoadCase(loadCase, member);
     m_result.InitForLoadCase(loadCase, member, document);
 }
 
@@ -72,7 +72,7 @@ void COENB4100PropSheet::InitForLCGroup(CLCGroup* group, int member, CTKDoc* doc
     CWaitCursor wait;
     if (!group || SOENB4100Binding::ForLoadCaseGroup(group, member).ResultStatus() != 0)
         return;
-    m_short.InitForLCGroup(group, member);
+    m_short.SetLoadCaseGroup(group, member);
     m_result.InitForLCGroup(group, member, document);
 }
 
@@ -81,7 +81,7 @@ void COENB4100PropSheet::InitForSPGroup(CSPGroup* group, int member, CTKDoc* doc
     CWaitCursor wait;
     if (!group || SOENB4100Binding::ForSPGroup(group, member).ResultStatus() != 0)
         return;
-    m_short.InitForSPGroup(group, member);
+    m_short.SetSPGroup(group, member);
     m_result.InitForSPGroup(group, member, document);
 }
 

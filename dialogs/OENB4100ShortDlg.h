@@ -7,14 +7,10 @@
 // input when its field loses the focus, and the member is designed again at
 // once.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/OENB4100Binding.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <array>
-#include <functional>
-#include <vector>
 
 // The limits n of the deflection list's rows (L / n), in the list's order.
 inline constexpr std::array<double, 5> kOenDeflectionLimits = {100.0, 150.0, 200.0, 200.0, 300.0};
@@ -22,18 +18,14 @@ inline constexpr std::array<double, 5> kOenDeflectionLimits = {100.0, 150.0, 200
 // the two rows) and 300 by exact comparison; -1 for any other limit.
 int OenDeflectionRow(double limit);
 
-class COENB4100ShortDlg : public CPropertyPage
+class COENB4100ShortDlg : public CDesignInputPageOf<SOENB4100Binding>
 {
 public:
     static constexpr UINT IDD = 281;
     enum : int
     {
         IDC_DEFLECTION = 1389,
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
         IDC_PICTURE = 1255,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_OPTI = 1210,
         IDC_AREA_RATIO_1 = 1247,
         IDC_AREA_RATIO_2 = 1248,
@@ -54,32 +46,17 @@ public:
 
     COENB4100ShortDlg();
 
-    void InitForLoadCase(CLoadCase* loadCase, int member);
-    void InitForLCGroup(CLCGroup* group, int member);
-    void InitForSPGroup(CSPGroup* group, int member);
-    const SOENB4100Binding& Binding() const { return m_binding; }
     bool HasMemberResult() const;
-    // The member defaults of the views, which follow a renumbering of the
-    // cross-sections.
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     // Designs the member again (when outdated), reloads the fields from the
     // design input and rewrites the short protocol; the controls are not
     // refreshed.
-    void Recalculate();
+    void Recalculate() override;
     void WriteShortProtocol();
-    void ShowSectionPicture();
-    void FillGroupList();
-    void FillNameList();
-    // Makes catalogue profile `class`/`name` the member's start and end
-    // section; false (and a message) when it cannot be used.
-    bool SetProfile(const CString& profileClass, const CString& profileName, int kind);
-    bool SetProfileById(int id, int kind);
+    void ShowSectionPicture() override;
     void OnOptimise();
 
     // Exchange values.
@@ -97,28 +74,12 @@ public:
     double m_dMz = 0.0;
     double m_dRefLength = 0.0;
     double m_dLoadSafety = 0.0;
-    CString m_strName;
-    CString m_strGroup;
+protected:
+    void InitLists() override;
+    void InitFromInput() override;
+    SProfileTrial DesignOutcome() const override;
 
 private:
-    void RecalculateAndShow();
-    int MemberKind() const;
-    double MemberLength() const;
-    // The kill-focus handler of an edit: takes every field (stops when one is
-    // refused); when the value `value` computes differs from the input's
-    // current one (`stored`), `store` writes it, `derived` updates a field
-    // computed from it, and the member is designed again.
-    void OnValue(const std::function<double()>& value, const std::function<double(const COENB4100MProp&)>& stored,
-                 const std::function<void(COENB4100MProp&, double)>& store,
-                 const std::function<void(double)>& derived = {});
     void OnDeflectionList();
     void OnDeflectionEdit();
-    void OnDesign();
-    void OnGroupChange();
-    void OnNameChange();
-    void OnSpin(int listId, int delta);
-
-    SOENB4100Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
 };

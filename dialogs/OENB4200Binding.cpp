@@ -14,44 +14,6 @@
 #include "results/SPGroupR1.h"
 #include "results/SPGroupR2.h"
 
-SOENB4200Binding SOENB4200Binding::ForLoadCase(CLoadCase* loadCase, int member)
-{
-    SOENB4200Binding b;
-    b.loadCase = loadCase;
-    b.system = loadCase ? dynamic_cast<CSystem*>(loadCase->GetSystem()) : nullptr;
-    b.member = member;
-    return b;
-}
-
-SOENB4200Binding SOENB4200Binding::ForLoadCaseGroup(CLCGroup* group, int member)
-{
-    SOENB4200Binding b;
-    b.lcGroup = group;
-    b.system = group ? dynamic_cast<CSystem*>(group->GetSystem()) : nullptr;
-    b.member = member;
-    return b;
-}
-
-SOENB4200Binding SOENB4200Binding::ForSPGroup(CSPGroup* group, int member)
-{
-    SOENB4200Binding b;
-    b.spGroup = group;
-    b.system = group ? dynamic_cast<CSystem*>(group->GetSystem()) : nullptr;
-    b.member = member;
-    return b;
-}
-
-int SOENB4200Binding::FirstOrderStatus() const
-{
-    if (loadCase)
-        return loadCase->GetR1(1.0)->GetStatus();
-    if (lcGroup)
-        return lcGroup->GetR1()->GetStatus();
-    if (spGroup)
-        return spGroup->GetR1()->GetStatus();
-    return -1;
-}
-
 int SOENB4200Binding::SecondOrderStatus() const
 {
     if (loadCase)
@@ -61,25 +23,6 @@ int SOENB4200Binding::SecondOrderStatus() const
     }
     const IQSPGroupR2* r2 = lcGroup ? lcGroup->GetR2() : spGroup ? spGroup->GetR2() : nullptr;
     return r2 ? r2->GetStatus() : -1;
-}
-
-CMember* SOENB4200Binding::Member() const
-{
-    return IsBound() ? system->GetMemberAt(member) : nullptr;
-}
-
-IQMemberR1* SOENB4200Binding::MemberR1() const
-{
-    return loadCase ? loadCase->GetR1(1.0)->GetMemberR1(member) : nullptr;
-}
-
-IQSPMemberR1* SOENB4200Binding::SPMemberR1() const
-{
-    if (lcGroup)
-        return lcGroup->GetR1()->GetSPMemberR1(member);
-    if (spGroup)
-        return spGroup->GetR1()->GetSPMemberR1(member);
-    return nullptr;
 }
 
 IQMemberR2* SOENB4200Binding::MemberR2() const
@@ -123,14 +66,6 @@ IQOENB4200MR2* SOENB4200Binding::ResultR2(bool bottom) const
     if (spGroup)
         return bottom ? spGroup->GetOENB4200MR2B(member) : spGroup->GetOENB4200MR2(member);
     return nullptr;
-}
-
-CString SOENB4200Binding::OwnerName() const
-{
-    if (loadCase)
-        return loadCase->GetName();
-    const CString* name = lcGroup ? lcGroup->GetName() : spGroup ? spGroup->GetName() : nullptr;
-    return name ? *name : CString();
 }
 
 // --- protocols ---------------------------------------------------------------------------

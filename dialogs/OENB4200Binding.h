@@ -10,47 +10,24 @@
 // end, the one place where the sheet meets the protocol writers
 // (design/oenb4700/OENB4200Protocol.h, OENB4200Protocol2.h).
 
-#include "platform/core/String.h"
+#include "dialogs/DesignBinding.h"
 
 class COENB4200MProp;
-class CLCGroup;
-class CLoadCase;
-class CMember;
-class CSPGroup;
-class CSystem;
-class IQMemberR1;
 class IQMemberR2;
 class IQOENB4200MR1;
 class IQOENB4200MR2;
 class IQRtfSink;
-class IQSPMemberR1;
 class IQSPMemberR2;
 
-struct SOENB4200Binding
+// ResultStatus is the status of the owner's first-order results.
+struct SOENB4200Binding : SDesignBindingOf<SOENB4200Binding>
 {
-    CLoadCase* loadCase = nullptr;
-    CLCGroup* lcGroup = nullptr;
-    CSPGroup* spGroup = nullptr;
-    CSystem* system = nullptr;
-    int member = -1;
-
-    static SOENB4200Binding ForLoadCase(CLoadCase* loadCase, int member);
-    static SOENB4200Binding ForLoadCaseGroup(CLCGroup* group, int member);
-    static SOENB4200Binding ForSPGroup(CSPGroup* group, int member);
-
-    bool IsBound() const { return system != nullptr && member >= 0; }
-    bool IsLoadCase() const { return loadCase != nullptr; }
-    // Status of the owner's first-order (second-order) results, a load case
-    // asked with the factor 1.0; -1 when nothing is bound or the owner has
-    // no such results.
-    int FirstOrderStatus() const;
+    // Status of the owner's second-order results, a load case asked with
+    // the factor 1.0; -1 when nothing is bound or the owner has no such
+    // results.
     int SecondOrderStatus() const;
-    CMember* Member() const;
-    // The member's first-order result (load case) or envelope (groups); the
-    // other one null.
-    IQMemberR1* MemberR1() const;
-    IQSPMemberR1* SPMemberR1() const;
-    // The same on second-order results; null while those are not valid.
+    // The member's second-order result (load case) or envelope (groups),
+    // the other one null; null while those are not valid.
     IQMemberR2* MemberR2() const;
     IQSPMemberR2* SPMemberR2() const;
     // The member's own design input.
@@ -59,7 +36,6 @@ struct SOENB4200Binding
     // group's top-governing one (`bottom` false) and bottom-governing one.
     IQOENB4200MR1* ResultR1(bool bottom = false) const;
     IQOENB4200MR2* ResultR2(bool bottom = false) const;
-    CString OwnerName() const;
 };
 
 // The short protocol of the bound member in theory order `order` (1 second

@@ -53,7 +53,7 @@ COENB4200PropSheet::COENB4200PropSheet(const CString& caption, CWnd* parent, UIN
 void COENB4200PropSheet::SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
 {
     CWaitCursor wait;
-    if (!loadCase || SOENB4200Binding::ForLoadCase(loadCase, member).FirstOrderStatus() != 0)
+    if (!loadCase || SOENB4200Binding::ForLoadCase(loadCase, member).ResultStatus() != 0)
         return;
     m_short.SetLoadCase(loadCase, member);
     m_result.SetLoadCase(loadCase, member, document);
@@ -62,7 +62,7 @@ void COENB4200PropSheet::SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* do
 void COENB4200PropSheet::SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document)
 {
     CWaitCursor wait;
-    if (!group || SOENB4200Binding::ForLoadCaseGroup(group, member).FirstOrderStatus() != 0)
+    if (!group || SOENB4200Binding::ForLoadCaseGroup(group, member).ResultStatus() != 0)
         return;
     m_short.SetLoadCaseGroup(group, member);
     m_result.SetLoadCaseGroup(group, member, document);
@@ -71,7 +71,7 @@ void COENB4200PropSheet::SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* d
 void COENB4200PropSheet::SetSPGroup(CSPGroup* group, int member, CTKDoc* document)
 {
     CWaitCursor wait;
-    if (!group || SOENB4200Binding::ForSPGroup(group, member).FirstOrderStatus() != 0)
+    if (!group || SOENB4200Binding::ForSPGroup(group, member).ResultStatus() != 0)
         return;
     m_short.SetSPGroup(group, member);
     m_result.SetSPGroup(group, member, document);

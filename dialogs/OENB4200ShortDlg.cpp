@@ -22,11 +22,6 @@
 
 namespace
 {
-CComboBox* Combo(const CWnd& page, int id)
-{
-    return static_cast<CComboBox*>(page.GetDlgItem(id));
-}
-
 void Enable(const CWnd& page, int id, bool enable)
 {
     if (CWnd* w = page.GetDlgItem(id))
@@ -35,6 +30,19 @@ void Enable(const CWnd& page, int id, bool enable)
 
 // Angles of a section are compared to the double's resolution.
 constexpr double kAngleTol = 2.220446049250313e-16; // 2^-52
+
+// At opening the names of the member's own group are listed; a profile that
+// cannot be applied changes nothing, silently; a spin step at an end of a
+// list does nothing.
+SProfileChoiceRules ProfileRules()
+{
+    SProfileChoiceRules rules;
+    rules.namesOfStoredGroup = true;
+    rules.tellUnusable = false;
+    rules.stepAtEndApplies = false;
+    rules.spinAnswer = 0;
+    return rules;
+}
 } // namespace
 
 int OenSteelIndex(const CString& name)
@@ -67,7 +75,7 @@ UINT OenSchematicOf(int kind, double angle)
     }
 }
 
-COENB4200ShortDlg::COENB4200ShortDlg() : CPropertyPage(IDD)
+COENB4200ShortDlg::COENB4200ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
 {
     MapCommand(IDC_DESIGN, BN_CLICKED, [this] { OnDesign(); });
     MapCommand(IDC_DEFAULTS, BN_CLICKED, [this] { OnDefaultSettings(); });
@@ -77,41 +85,6 @@ COENB4200ShortDlg::COENB4200ShortDlg() : CPropertyPage(IDD)
         MapCommand(static_cast<UINT>(id), EN_KILLFOCUS, [this, id] { OnLeaveBuckling(id); });
     for (int id : {IDC_EDGE_TOP, IDC_EDGE_BOTTOM})
         MapCommand(static_cast<UINT>(id), EN_KILLFOCUS, [this] { OnLeaveEdge(); });
-    MapCommand(IDC_GROUP, CBN_SELCHANGE, [this] { OnGroupChanged(); });
-    MapCommand(IDC_NAME, CBN_SELCHANGE, [this] { OnNameChanged(); });
-    MapNotify(IDC_GROUP_SPIN, UDN_DELTAPOS, [this](NMHDR* h, LRESULT* r) {
-        OnStep(IDC_GROUP, reinterpret_cast<NMUPDOWN*>(h)->iDelta);
-        *r = 0;
-    });
-    MapNotify(IDC_NAME_SPIN, UDN_DELTAPOS, [this](NMHDR* h, LRESULT* r) {
-        OnStep(IDC_NAME, reinterpret_cast<NMUPDOWN*>(h)->iDelta);
-        *r = 0;
-    });
-}
-
-void COENB4200ShortDlg::SetLoadCase(CLoadCase* loadCase, int member)
-{
-    m_binding = SOENB4200Binding::ForLoadCase(loadCase, member);
-}
-
-void COENB4200ShortDlg::SetLoadCaseGroup(CLCGroup* group, int member)
-{
-    m_binding = SOENB4200Binding::ForLoadCaseGroup(group, member);
-}
-
-void COENB4200ShortDlg::SetSPGroup(CSPGroup* group, int member)
-{
-    m_binding = SOENB4200Binding::ForSPGroup(group, member);
-}
-
-int COENB4200ShortDlg::MemberKind() const
-{
-    return m_binding.Member()->GetStartCrossSection()->GetKind();
-}
-
-double COENB4200ShortDlg::MemberLength() const
-{
-    return m_binding.Member()->GetLength();
 }
 
 void COENB4200ShortDlg::DoDataExchange(CDataExchange* pDX)
@@ -159,23 +132,15 @@ void COENB4200ShortDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_FIRST_ORDER, m_nOrder);
 }
 
-BOOL COENB4200ShortDlg::OnInitDialog()
+void COENB4200ShortDlg::InitLists()
 {
-    CPropertyPage::OnInitDialog();
-    try
-    {
-        m_db.OpenDatabase();
-    }
-    catch (...)
-    {
-        EndDialog(3);
-        return TRUE;
-    }
-    if (CComboBox* steel = Combo(*this, IDC_STEEL))
+    if (CComboBox* steel = Combo(IDC_STEEL))
         for (const char* name : kOenSteelNames)
             steel->AddString(name);
-    if (!m_binding.IsBound())
-        return TRUE;
+}
+
+void COENB4200ShortDlg::InitFromInput()
+{
     const COENB4200MProp* in = m_binding.Input();
     const CMember* member = m_binding.Member();
     m_strSteel = OenSteelIndex(*in->GetSteelName()) >= 0 ? *in->GetSteelName() : CString();
@@ -199,21 +164,13 @@ BOOL COENB4200ShortDlg::OnInitDialog()
     m_dLengthZ = l * m_dFactorZ;
     m_nOrder = in->GetTheoryOrder() == 1 ? 1 : 0;
     Enable(*this, IDC_CONCRETE, false);
-    RefreshResults();
-    Show();
-    ShowSchematic();
-    const CCrossSection* cs = member->GetStartCrossSection();
-    m_strProfileClass = cs->GetProfileClass();
-    m_strProfileName = cs->GetProfileName();
-    FillGroupList();
-    return TRUE;
+    RecalculateAndShow();
 }
 
 BOOL COENB4200ShortDlg::OnSetActive()
 {
     const BOOL shown = CPropertyPage::OnSetActive();
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    TellSheetActive();
     return shown;
 }
 
@@ -241,7 +198,7 @@ void COENB4200ShortDlg::EnableBucklingFields()
     }
 }
 
-void COENB4200ShortDlg::RefreshResults()
+void COENB4200ShortDlg::Recalculate()
 {
     if (!m_binding.IsBound())
         return;
@@ -283,7 +240,7 @@ void COENB4200ShortDlg::WriteShortProtocol()
     edit->Invalidate();
 }
 
-void COENB4200ShortDlg::ShowSchematic()
+void COENB4200ShortDlg::ShowSectionPicture()
 {
     auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_PICTURE));
     if (!picture || !m_binding.IsBound())
@@ -327,16 +284,14 @@ void COENB4200ShortDlg::OnLeaveBuckling(int id)
     default:
         break;
     }
-    RefreshResults();
-    Show();
+    RecalculateAndShow();
 }
 
 void COENB4200ShortDlg::OnLeaveEdge()
 {
     if (!m_binding.IsBound() || !ReadForLeave())
         return;
-    RefreshResults();
-    Show();
+    RecalculateAndShow();
 }
 
 void COENB4200ShortDlg::OnDesign()
@@ -353,7 +308,7 @@ void COENB4200ShortDlg::OnDesign()
     const double l = MemberLength();
     in->SetSymmetric(m_nSymmetric != 0);
     in->SetGammaS(m_dGammaS);
-    const CComboBox* steel = Combo(*this, IDC_STEEL);
+    const CComboBox* steel = Combo(IDC_STEEL);
     const int index = steel ? steel->GetCurSel() : -1;
     if (index >= 0 && index < static_cast<int>(kOenSteelNames.size()))
     {
@@ -366,8 +321,7 @@ void COENB4200ShortDlg::OnDesign()
     in->SetEdgeDistBottom(m_dEdgeBottom);
     in->SetBucklingFactorY(m_dLengthY / l);
     in->SetBucklingFactorZ(m_dLengthZ / l);
-    RefreshResults();
-    Show();
+    RecalculateAndShow();
 }
 
 void COENB4200ShortDlg::OnDefaultSettings()
@@ -377,9 +331,9 @@ void COENB4200ShortDlg::OnDefaultSettings()
     m_dGammaC = 1.5;
     m_dGammaS = 1.15;
     Show();
-    if (CComboBox* steel = Combo(*this, IDC_STEEL))
+    if (CComboBox* steel = Combo(IDC_STEEL))
         steel->SetCurSel(OenSteelIndex("Bst 550"));
-    RefreshResults();
+    Recalculate();
 }
 
 void COENB4200ShortDlg::OnOrder(int order)
@@ -394,115 +348,15 @@ void COENB4200ShortDlg::OnOrder(int order)
     }
     m_nOrder = order;
     m_binding.Input()->SetTheoryOrder(order);
-    RefreshResults();
+    Recalculate();
 }
 
 // --- profiles ------------------------------------------------------------------------------
 
-void COENB4200ShortDlg::FillGroupList()
+void COENB4200ShortDlg::ProfileChanged(bool /*group*/)
 {
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!groups)
-        return;
-    groups->ResetContent();
-    try
-    {
-        for (const CString& g : ProfileGroupsOfKind(m_db, MemberKind()))
-            groups->AddString(g);
-    }
-    catch (...)
-    {
-        // What was read is listed.
-    }
-    const int found = groups->FindStringExact(-1, m_strProfileClass);
-    groups->SetCurSel(found >= 0 ? found : 0);
-    FillNameList();
-}
-
-void COENB4200ShortDlg::FillNameList()
-{
-    CComboBox* names = Combo(*this, IDC_NAME);
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!names || !groups)
-        return;
-    names->ResetContent();
-    try
-    {
-        for (const SProfileEntry& e : ProfilesOfGroup(m_db, m_strProfileClass, MemberKind()))
-            names->AddString(e.name);
-    }
-    catch (...)
-    {
-    }
-    const int found = names->FindStringExact(-1, m_strProfileName);
-    names->SetCurSel(found >= 0 ? found : 0);
-    if (names->GetCount() > 0)
-        m_strProfileName = names->GetLBText(std::max(names->GetCurSel(), 0));
-    if (groups->GetCount() > 0)
-        m_strProfileClass = groups->GetLBText(std::max(groups->GetCurSel(), 0));
-}
-
-bool COENB4200ShortDlg::ApplyProfileByName(const CString& group, const CString& name)
-{
-    SSectionRecord record;
-    try
-    {
-        const int id = m_db.FindProfile(group.GetString(), name.GetString());
-        const double angle = m_binding.Member()->GetStartCrossSection()->GetAngle();
-        // The user's own profiles have negative ids.
-        if (!ReadProfileRecord(m_db, id, MemberKind(), angle, record))
-            return false;
-    }
-    catch (...)
-    {
-        return false;
-    }
-    ApplySectionToMember(*m_binding.system, m_binding.member, record, m_defaults);
-    return true;
-}
-
-void COENB4200ShortDlg::OnGroupChanged()
-{
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!m_binding.IsBound() || !groups || groups->GetCurSel() < 0)
-        return;
-    m_strProfileClass = groups->GetLBText(groups->GetCurSel());
-    FillNameList();
-    ApplyProfileByName(m_strProfileClass, m_strProfileName);
-    // The protocol follows the section whatever the other fields hold.
     const bool read = UpdateData(TRUE) != FALSE;
-    RefreshResults();
+    Recalculate();
     if (read)
         Show();
-}
-
-void COENB4200ShortDlg::OnNameChanged()
-{
-    CComboBox* names = Combo(*this, IDC_NAME);
-    CComboBox* groups = Combo(*this, IDC_GROUP);
-    if (!m_binding.IsBound() || !names || names->GetCurSel() < 0)
-        return;
-    m_strProfileName = names->GetLBText(names->GetCurSel());
-    if (groups && groups->GetCurSel() >= 0)
-        m_strProfileClass = groups->GetLBText(groups->GetCurSel());
-    ApplyProfileByName(m_strProfileClass, m_strProfileName);
-    const bool read = UpdateData(TRUE) != FALSE;
-    RefreshResults();
-    if (read)
-        Show();
-}
-
-void COENB4200ShortDlg::OnStep(int listId, int delta)
-{
-    CComboBox* list = Combo(*this, listId);
-    if (!list || list->GetCount() == 0)
-        return;
-    const int index = std::clamp(list->GetCurSel() + delta, 0, list->GetCount() - 1);
-    if (index == list->GetCurSel())
-        return;
-    list->SetCurSel(index);
-    if (listId == IDC_GROUP)
-        OnGroupChanged();
-    else
-        OnNameChanged();
 }

@@ -11,13 +11,10 @@
 // reads the page stops when a check fails, so nothing is written or
 // designed from a half-read page.
 
-#include "database/TkDatabase.h"
-#include "dialogs/DesignProfile.h"
+#include "dialogs/DesignInputPage.h"
 #include "dialogs/OENB4200Binding.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <array>
-#include <vector>
 
 // The reinforcing steels of the list, in its order, and their yield
 // strengths [kN/m²].
@@ -36,17 +33,13 @@ UINT OenSchematicOf(int kind, double angle);
 inline constexpr UINT IDS_OEN_NO_SECOND_ORDER = 2497;
 inline constexpr UINT IDS_OEN_EDGE_DISTANCES = 2479; // the edge distances reach the height (member name)
 
-class COENB4200ShortDlg : public CPropertyPage
+class COENB4200ShortDlg : public CDesignInputPageOf<SOENB4200Binding>
 {
 public:
     static constexpr UINT IDD = 533;
     enum : int
     {
         IDC_PICTURE = 1255,
-        IDC_GROUP = 1232,
-        IDC_GROUP_SPIN = 1276,
-        IDC_NAME = 1231,
-        IDC_NAME_SPIN = 1275,
         IDC_STEEL = 1706,
         IDC_GAMMA_C = 1709,
         IDC_GAMMA_S = 1708,
@@ -68,30 +61,19 @@ public:
 
     COENB4200ShortDlg();
 
-    void SetLoadCase(CLoadCase* loadCase, int member);
-    void SetLoadCaseGroup(CLCGroup* group, int member);
-    void SetSPGroup(CSPGroup* group, int member);
-    const SOENB4200Binding& Binding() const { return m_binding; }
     // True when the page was bound to an owner with valid first-order results.
     bool HasMemberResult() const { return m_binding.IsBound(); }
-    // The member defaults of the views, which follow a renumbering of the
-    // cross-sections.
-    void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_defaults = std::move(defaults); }
 
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
+    // Shows the page as it stands and makes its default button the sheet's.
     BOOL OnSetActive() override;
 
     // Brings the results of the page's order up to date, sets the fields
     // that order allows and writes the short protocol.
-    void RefreshResults();
+    void Recalculate() override;
     void WriteShortProtocol();
-    void ShowSchematic();
-    void FillGroupList();
-    void FillNameList();
-    // Makes profile `name` of `group` the member's cross-section; false when
-    // it cannot be found or read (nothing is then applied).
-    bool ApplyProfileByName(const CString& group, const CString& name);
+    // The schematic of the member's section.
+    void ShowSectionPicture() override;
 
     void OnDesign();
     void OnDefaultSettings();
@@ -111,24 +93,23 @@ public:
     int m_nSymmetric = 0;
     double m_dTan = 0.6;
     int m_nOrder = 0;
-    CString m_strProfileName;
-    CString m_strProfileClass;
+
+protected:
+    void InitLists() override;
+    void InitFromInput() override;
+    // The input is the member's own: binding completes nothing.
+    void OnBound() override {}
+    // The protocol follows the section whatever the other fields hold; the
+    // fields are shown again only when they could be read.
+    void ProfileChanged(bool group) override;
 
 private:
-    int MemberKind() const;
-    double MemberLength() const;
     void Show();
     // Reads the page for a leave handler; counts a refusal.
     bool ReadForLeave();
     void OnLeaveBuckling(int id);
     void OnLeaveEdge();
-    void OnGroupChanged();
-    void OnNameChanged();
-    void OnStep(int listId, int delta);
     void EnableBucklingFields();
 
-    SOENB4200Binding m_binding;
-    CTkDatabase m_db;
-    std::vector<SMemberDefaults*> m_defaults;
     int m_nRefusedReads = 0;
 };
