@@ -182,12 +182,7 @@ TEST_F(BS4SheetTest, PagesRenderedForReview)
             sheet.InitForLoadCase(lc, 0, doc.get());
             CUiScript script;
             script.OnDialog([&](CDialogDriver& d) {
-                QImage canvas(1280, 800, QImage::Format_ARGB32);
-                canvas.fill(Qt::white);
-                QPainter painter(&canvas);
-                painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                painter.end();
-                EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
+                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
                 d.Click(IDCANCEL);
             });
             sheet.DoModal();

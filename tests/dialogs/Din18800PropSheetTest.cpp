@@ -39,22 +39,6 @@ namespace
 {
 constexpr double kLength = 5.0;
 
-QString Shown(CDialogDriver& d, int id)
-{
-    QWidget* w = d.Control(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
-bool IsDefault(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QPushButton*>(d.Control(id));
-    return b && b->isDefault();
-}
-
 // A tie between a pin and a roller, pulled by 300 kN, of DIN St 37.
 class Din18800SheetTest : public DialogsTest
 {
@@ -341,18 +325,7 @@ TEST_F(Din18800SheetTest, ButtonsAndDefaultButtonOfEachPage)
     sheet.SetLoadCase(lc, MemberIndex(), doc.get());
     CUiScript script;
     script.OnDialog([&](CDialogDriver& d) {
-        auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-        auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-        ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-        EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-        EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-        EXPECT_TRUE(IsDefault(d, CDin18800ShortDlg::IDC_CALCULATE));
-        d.SelectTab(2);
-        EXPECT_TRUE(IsDefault(d, CDesignResultPage::IDC_SAVE));
-        EXPECT_FALSE(IsDefault(d, IDOK));
-        d.SelectTab(0);
-        EXPECT_TRUE(IsDefault(d, CDin18800ShortDlg::IDC_CALCULATE));
+        ExpectDesignSheetButtons(d, {{0, CDin18800ShortDlg::IDC_CALCULATE}, {2, CDesignResultPage::IDC_SAVE}});
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModalIfResults(), IDCANCEL);
@@ -559,12 +532,7 @@ TEST_F(Din18800SheetTest, PagesRenderedForReview)
             for (int page = 0; page < 3; ++page)
             {
                 d.SelectTab(page);
-                QImage canvas(1280, 800, QImage::Format_ARGB32);
-                canvas.fill(Qt::white);
-                QPainter painter(&canvas);
-                painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                painter.end();
-                EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
+                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
             }
             d.Click(IDCANCEL);
         });

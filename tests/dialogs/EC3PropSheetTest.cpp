@@ -38,22 +38,6 @@ namespace
 constexpr double kSpan = 6.0;
 const char* const kSmallClass = "EC3 Test";
 
-QString Shown(CDialogDriver& d, int id)
-{
-    QWidget* w = d.Control(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
-bool IsDefault(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QPushButton*>(d.Control(id));
-    return b && b->isDefault();
-}
-
 bool IsOn(CDialogDriver& d, int id)
 {
     auto* b = qobject_cast<QAbstractButton*>(d.Control(id));
@@ -352,17 +336,7 @@ TEST_F(EC3SheetTest, ButtonsAndDefaultButtonOfEachPage)
     sheet.SetLoadCase(lc, MemberIndex(), doc.get());
     CUiScript script;
     script.OnDialog([&](CDialogDriver& d) {
-        auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-        auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-        ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-        EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-        EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-        EXPECT_TRUE(IsDefault(d, CEC3ShortDlg::IDC_CALCULATE));
-        d.SelectTab(2);
-        EXPECT_TRUE(IsDefault(d, CDesignResultPage::IDC_SAVE));
-        d.SelectTab(0);
-        EXPECT_TRUE(IsDefault(d, CEC3ShortDlg::IDC_CALCULATE));
+        ExpectDesignSheetButtons(d, {{0, CEC3ShortDlg::IDC_CALCULATE}, {2, CDesignResultPage::IDC_SAVE}});
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModalIfResults(), IDCANCEL);
@@ -539,13 +513,8 @@ TEST_F(EC3SheetTest, PagesRenderedForReview)
                     if (ofGroup && page != 1)
                         continue;
                     d.SelectTab(page);
-                    QImage canvas(1280, 800, QImage::Format_ARGB32);
-                    canvas.fill(Qt::white);
-                    QPainter painter(&canvas);
-                    painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                    painter.end();
                     const QString file = QString("%1%2-%3.png").arg(names[page], ofGroup ? "-group" : "", lang);
-                    EXPECT_TRUE(canvas.save(ScreenPath(file)));
+                    EXPECT_TRUE(SaveForReview(d, file));
                 }
                 d.Click(IDCANCEL);
             });

@@ -38,16 +38,6 @@ namespace
 {
 constexpr double kSpan = 4.0;
 
-QString Shown(CDialogDriver& d, int id)
-{
-    QWidget* w = d.Control(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
 QStringList Items(CDialogDriver& d, int id)
 {
     QStringList items;
@@ -55,12 +45,6 @@ QStringList Items(CDialogDriver& d, int id)
         for (int i = 0; i < c->count(); ++i)
             items << c->itemText(i);
     return items;
-}
-
-bool IsDefault(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QPushButton*>(d.Control(id));
-    return b && b->isDefault();
 }
 
 // A simple span of C24 ("Holz: Nadel") between a pin and a roller under a
@@ -468,17 +452,7 @@ TEST_F(EC5SheetTest, ButtonsAndDefaultButtonOfEachPage)
     sheet.SetLoadCase(lc, 0, doc.get());
     CUiScript script;
     script.OnDialog([&](CDialogDriver& d) {
-        auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-        auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-        ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-        EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-        EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-        EXPECT_TRUE(IsDefault(d, CEC5ShortDlg::IDC_CALCULATE));
-        d.SelectTab(1);
-        EXPECT_TRUE(IsDefault(d, CEC5ResultDlg::IDC_SAVE));
-        d.SelectTab(0);
-        EXPECT_TRUE(IsDefault(d, CEC5ShortDlg::IDC_CALCULATE));
+        ExpectDesignSheetButtons(d, {{0, CEC5ShortDlg::IDC_CALCULATE}, {1, CEC5ResultDlg::IDC_SAVE}});
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModalIfResults(), IDCANCEL);
@@ -548,12 +522,7 @@ TEST_F(EC5SheetTest, PagesRenderedForReview)
             for (int page = 0; page < 2; ++page)
             {
                 d.SelectTab(page);
-                QImage canvas(1280, 800, QImage::Format_ARGB32);
-                canvas.fill(Qt::white);
-                QPainter painter(&canvas);
-                painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                painter.end();
-                EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
+                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
             }
             d.Click(IDCANCEL);
         });

@@ -36,22 +36,6 @@ namespace
 constexpr double kLength = 4.0;
 const char* const kTestClass = "Testholz";
 
-QString Shown(CDialogDriver& d, int id)
-{
-    QWidget* w = d.Control(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
-bool IsDefault(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QPushButton*>(d.Control(id));
-    return b && b->isDefault();
-}
-
 // The catalogue values of a solid rectangle b x h [cm]; without h and b
 // when `withSize` is false (such a section cannot be designed).
 std::vector<std::pair<std::string, double>> Rectangle(double b, double h, bool withSize = true)
@@ -432,12 +416,7 @@ TEST_F(OENB4100SheetTest, PagesRenderedForReview)
             for (int page = 0; page < 2; ++page)
             {
                 d.SelectTab(page);
-                QImage canvas(1280, 800, QImage::Format_ARGB32);
-                canvas.fill(Qt::white);
-                QPainter painter(&canvas);
-                painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                painter.end();
-                EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-%2.png").arg(names[page], lang))));
+                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
             }
             d.Click(IDCANCEL);
         });

@@ -40,22 +40,6 @@ namespace
 using Page = COENB4200ShortDlg;
 constexpr double kLength = 4.0;
 
-QString Shown(CDialogDriver& d, int id)
-{
-    QWidget* w = d.Control(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
-bool IsDefault(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QPushButton*>(d.Control(id));
-    return b && b->isDefault();
-}
-
 bool IsChecked(CDialogDriver& d, int id)
 {
     auto* b = qobject_cast<QAbstractButton*>(d.Control(id));
@@ -254,17 +238,7 @@ TEST_F(OENB4200SheetTest, OpensWithTheMembersInputButtonsAndDefaultButtonOfEachP
         EXPECT_EQ(picture->GetPictureId(), 541u);
         EXPECT_FALSE(ShortProtocol(d).isEmpty());
 
-        auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-        auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-        ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-        EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-        EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-        EXPECT_TRUE(IsDefault(d, Page::IDC_DESIGN));
-        d.SelectTab(1);
-        EXPECT_TRUE(IsDefault(d, CDesignResultPage::IDC_SAVE));
-        d.SelectTab(0);
-        EXPECT_TRUE(IsDefault(d, Page::IDC_DESIGN));
+        ExpectDesignSheetButtons(d, {{0, Page::IDC_DESIGN}, {1, CDesignResultPage::IDC_SAVE}});
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModalIfResults(), IDCANCEL);
@@ -598,12 +572,7 @@ TEST_F(OENB4200SheetTest, PagesRenderedForReview)
                 for (int page = 0; page < 2; ++page)
                 {
                     d.SelectTab(page);
-                    QImage canvas(1280, 800, QImage::Format_ARGB32);
-                    canvas.fill(Qt::white);
-                    QPainter painter(&canvas);
-                    painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-                    painter.end();
-                    EXPECT_TRUE(canvas.save(ScreenPath(QString("%1-order%2-%3.png").arg(names[page]).arg(order + 1).arg(lang))));
+                    EXPECT_TRUE(SaveForReview(d, QString("%1-order%2-%3.png").arg(names[page]).arg(order + 1).arg(lang)));
                 }
                 d.Click(IDCANCEL);
             });
