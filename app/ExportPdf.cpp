@@ -5,6 +5,7 @@
 #include "database/TkDatabaseExc.h"
 #include "design/din18800/Din18800Design.h"
 #include "design/ec3/EC3Design.h"
+#include "design/ec5/EC5Design.h"
 #include "design/oenb4100/CalcBS4.h"
 #include "design/oenb4100/OENB4100Design.h"
 #include "design/oenb4700/OENB4200Design.h"
@@ -169,6 +170,7 @@ bool ExportDocumentPdf(const QString& documentPath, const QString& pdfPath, QStr
     RegisterTimberJointCalculation();
     RegisterDin18800Design();
     RegisterEC3Design();
+    RegisterEC5Design();
     RegisterOENB4100Design();
     RegisterBS4Design();
     RegisterOENB4200Design();

@@ -12,6 +12,8 @@
 #include "design/din18800/IQDin18800MR1.h"
 #include "design/ec3/EC3Utility.h"
 #include "design/ec3/IQEC3MR1.h"
+#include "design/ec5/EC5Protocol.h"
+#include "design/ec5/IQEC5MR1.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "design/oenb4100/OENB4100Protocol.h"
 #include "design/oenb4700/IQOENB4200Results.h"
@@ -46,7 +48,8 @@ enum EStandard
     standardDin18800,   // DIN 18800 and ÖNORM B 4300 share one utility
     standardOENB4100,   // ÖNORM B 4100 timber
     standardOENB4700,   // ÖNORM B 4700 reinforced concrete (first order)
-    standardEC3         // Eurocode 3 steel
+    standardEC3,        // Eurocode 3 steel
+    standardEC5         // Eurocode 5 timber
 };
 
 EStandard StandardOf(IQMember* member)
@@ -64,6 +67,8 @@ EStandard StandardOf(IQMember* member)
         return standardOENB4700;
     if (cls == CString("Eurocode") && name == CString("EC3"))
         return standardEC3;
+    if (cls == CString("Eurocode") && name == CString("EC5"))
+        return standardEC5;
     return standardNone;
 }
 
@@ -173,11 +178,13 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
         const IQOENB4100MR1* timber = standard == standardOENB4100 ? loadCase->GetOENB4100MR1(i) : nullptr;
         IQOENB4200MR1* concrete = standard == standardOENB4700 ? loadCase->GetOENB4200MR1(i) : nullptr;
         const IQEC3MR1* steel = standard == standardEC3 ? loadCase->GetEC3MR1(i) : nullptr;
-        if (!din && !timber && !concrete && !steel)
+        const IQEC5MR1* ec5 = standard == standardEC5 ? loadCase->GetEC5MR1(i) : nullptr;
+        if (!din && !timber && !concrete && !steel && !ec5)
             continue;
         const int status = din      ? din->GetStatus()
                            : timber ? timber->GetStatus()
                            : steel  ? steel->GetStatus()
+                           : ec5    ? ec5->GetStatus()
                                     : concrete->GetStatus();
         if (status != 0)
         {
@@ -226,6 +233,15 @@ bool CTKGrView::PrintDesignSection(IQLoadCase* loadCase)
                                                         sink);
                 else
                     protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, steel, input, sink);
+            }
+            else if (ec5)
+            {
+                IQEC5MProp* input = loadCase->GetEC5MPropAuto(i);
+                CEC5Protocol protocol;
+                if (o.m_bLCDesignShort)
+                    protocol.WriteShortLoadCaseProtocol(loadCase->GetName(), member, memberResults, ec5, input, sink);
+                else
+                    protocol.WriteLoadCaseProtocol(loadCase->GetName(), member, memberResults, ec5, input, sink);
             }
             else
             {
@@ -303,11 +319,13 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             continue;
         ++k;
         const EStandard standard = StandardOf(member);
-        if (standard != standardDin18800 && standard != standardOENB4700 && standard != standardEC3 &&
-            standard != standardOENB4100)
+        if (standard == standardNone)
             continue;
         const IQDin18800MR1* result = standard == standardDin18800 ? designResult(i) : nullptr;
         const IQEC3MR1* steel = standard == standardEC3 ? steelResult(i) : nullptr;
+        const IQEC5MR1* ec5 = nullptr;
+        if (standard == standardEC5)
+            ec5 = lcGroup ? lcGroup->GetEC5MR1(i) : spGroup->GetEC5MR1(i);
         const IQOENB4100MR1* timber = nullptr;
         if (standard == standardOENB4100)
             timber = lcGroup ? lcGroup->GetOENB4100MR1(i) : spGroup->GetOENB4100MR1(i);
@@ -320,10 +338,11 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
             top = lcGroup ? lcGroup->GetOENB4200MR1(i) : spGroup->GetOENB4200MR1(i);
             bottom = lcGroup ? lcGroup->GetOENB4200MR1B(i) : spGroup->GetOENB4200MR1B(i);
         }
-        if (!result && !steel && !timber && (!top || !bottom))
+        if (!result && !steel && !ec5 && !timber && (!top || !bottom))
             continue;
         const int status = result   ? result->GetStatus()
                            : steel  ? steel->GetStatus()
+                           : ec5    ? ec5->GetStatus()
                            : timber ? timber->GetStatus()
                                     : COENB4200Utility::WorseStatus(top->GetStatus(), bottom->GetStatus());
         if (status != 0)
@@ -362,6 +381,15 @@ bool CTKGrView::PrintGroupDesignSection(CLCGroup* lcGroup, CSPGroup* spGroup)
                     protocol.WriteShortGroupProtocol(name, member, steel, input, memberResults, sink);
                 else
                     protocol.WriteGroupProtocol(name, member, memberResults, steel, input, sink);
+            }
+            else if (ec5)
+            {
+                IQEC5MProp* input = lcGroup ? lcGroup->GetEC5MPropAuto(i) : spGroup->GetEC5MPropAuto(i);
+                CEC5Protocol protocol;
+                if (o.m_bSPDesignShort)
+                    protocol.WriteShortGroupProtocol(name, member, memberResults, ec5, input, sink);
+                else
+                    protocol.WriteGroupProtocol(name, member, memberResults, ec5, input, sink);
             }
             else if (result)
             {

@@ -69,6 +69,7 @@ class IQRubberBandSource;
 class IQDin18800MR1;
 class IQOENB4100MR1;
 class IQEC3MR1;
+class IQEC5MR1;
 class IQGDMemberR1;
 
 // out = the point at distance d from a towards b (d may exceed |b - a| or be
@@ -307,6 +308,7 @@ public:
     void DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* result);
     void DrawOENB4100Result(CDC* dc, IQMember* member, IQOENB4100MR1* result);
     void DrawEC3Result(CDC* dc, IQMember* member, IQEC3MR1* result);
+    void DrawEC5Result(CDC* dc, IQMember* member, IQEC5MR1* result);
     void DrawLoadCaseStresses(CDC* dc, IQLoadCase* loadCase);
     void DrawLoadCaseGroupStresses(CDC* dc, IQLCGroup* group);
     void DrawSuperpositionGroupStresses(CDC* dc, IQSPGroup* group);
@@ -329,6 +331,10 @@ public:
     // Eurocode 3: the design's own verdict (a member with samples it could
     // not check fails); a member without internal forces fails as well.
     static EDesignState EC3State(const IQEC3MR1& result);
+    // Eurocode 5: failed unless designed with a utilisation of at most 1.0;
+    // labelled "<code> u" when designed, "!" otherwise.
+    static EDesignState EC5State(const IQEC5MR1& result);
+    static CString EC5Label(const IQEC5MR1& result);
 
 private:
     // What distinguishes the member diagrams of the three theories.

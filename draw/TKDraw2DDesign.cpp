@@ -10,6 +10,7 @@
 
 #include "design/din18800/IQDin18800MR1.h"
 #include "design/ec3/IQEC3MR1.h"
+#include "design/ec5/IQEC5MR1.h"
 #include "design/oenb4100/IQOENB4100MR1.h"
 #include "draw/GdiSelection.h"
 #include "loads/IQLCGroup.h"
@@ -51,6 +52,11 @@ bool IsOENB4100Material(const CMaterial* material)
 bool IsEC3Material(const CMaterial* material)
 {
     return material && material->GetNormClass() == CString("Eurocode") && material->GetNormName() == CString("EC3");
+}
+
+bool IsEC5Material(const CMaterial* material)
+{
+    return material && material->GetNormClass() == CString("Eurocode") && material->GetNormName() == CString("EC5");
 }
 
 bool IsOENB4700Material(const CMaterial* material)
@@ -108,6 +114,9 @@ void DrawDesignOf(CTKDraw2D& draw, CDC* dc, Owner* owner, const SDisplayOptions&
         if (IsEC3Material(member->GetMaterial()))
             if (IQEC3MR1* result = owner->GetEC3MR1(member->GetIndex()))
                 draw.DrawEC3Result(dc, member, result);
+        if (IsEC5Material(member->GetMaterial()))
+            if (IQEC5MR1* result = owner->GetEC5MR1(member->GetIndex()))
+                draw.DrawEC5Result(dc, member, result);
         if (IsOENB4700Material(member->GetMaterial()))
             DrawConcreteOf(draw, dc, owner, member);
     }
@@ -250,6 +259,32 @@ void CTKDraw2D::DrawEC3Result(CDC* dc, IQMember* member, IQEC3MR1* result)
         label.AppendFormat(" %s", FormatFixedUnsignedZero(u, 3).c_str());
     }
     DrawDesignedMember(dc, member, state == designFailed, label);
+}
+
+CTKDraw2D::EDesignState CTKDraw2D::EC5State(const IQEC5MR1& result)
+{
+    // As for steel: an inactive member carries nothing to design.
+    if (result.GetStatus() == kEC5Inactive)
+        return designNotApplicable;
+    // Exactly 1.0 holds.
+    return result.GetStatus() == kEC5Designed && !(result.GetMaxUtilisation() > 1.0) ? designHolds : designFailed;
+}
+
+CString CTKDraw2D::EC5Label(const IQEC5MR1& result)
+{
+    if (result.GetStatus() != kEC5Designed)
+        return CString("!");
+    CString label = result.GetGoverningCheckCode();
+    label.AppendFormat(" %s", FormatFixedUnsignedZero(result.GetMaxUtilisation(), 3).c_str());
+    return label;
+}
+
+void CTKDraw2D::DrawEC5Result(CDC* dc, IQMember* member, IQEC5MR1* result)
+{
+    const EDesignState state = EC5State(*result);
+    if (state == designNotApplicable)
+        return;
+    DrawDesignedMember(dc, member, state == designFailed, EC5Label(*result));
 }
 
 void CTKDraw2D::DrawDesignedMember(CDC* dc, IQMember* member, bool failed, const CString& label)

@@ -4,6 +4,8 @@
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGroup.h"
 #include "model/IQSystem.h"
+#include "model/CrossSection.h"
+#include "model/IQMember.h"
 #include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
 
@@ -55,6 +57,47 @@ void RtfAppendUtilisation(CString& text, const char* style, double utilisation)
         text += "  1.0";
     }
     text += RtfBlack;
+}
+
+void RtfAppendPlace(CString& text, double x, double length, const char* lead)
+{
+    text += lead;
+    switch (ClassifyPlace(x, length))
+    {
+    case ProtocolPlace::Start:
+        text += "am Stabanfang ";
+        break;
+    case ProtocolPlace::End:
+        text += "am Stabende ";
+        break;
+    case ProtocolPlace::Middle:
+        text += "in Stabmitte ";
+        break;
+    case ProtocolPlace::Other:
+        text += "am Ort ";
+        RtfAppendNumber(text, "%.2f", x);
+        text += " m";
+        break;
+    }
+}
+
+void RtfAppendPlaceLabel(CString& text, double x, double length)
+{
+    switch (ClassifyPlace(x, length))
+    {
+    case ProtocolPlace::Start:
+        text += "Anfang";
+        break;
+    case ProtocolPlace::End:
+        text += "Ende";
+        break;
+    case ProtocolPlace::Middle:
+        text += "Mitte";
+        break;
+    case ProtocolPlace::Other:
+        RtfAppendNumber(text, "%.2f", x);
+        break;
+    }
 }
 
 void RtfAppendRowLabel(CString& text, const char* style, const char* label)
@@ -128,6 +171,37 @@ void RtfAppendDeflectionRatio(CString& text, double referenceLength, double defl
     text += "L/";
     RtfAppendNumber(text, "%.0f", referenceLength / deflection);
     text += equals;
+}
+
+void RtfAppendServiceabilityReference(CString& text, double length, double ratio)
+{
+    text += RtfPar;
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += "Allgemeine Daten für den Gebrauchstauglichkeitsnachweis ";
+    text += RtfPar;
+    RtfAppendParagraph(text, {284, 3500, 4420, 6200, 7120});
+    RtfAppendValueRow(text, RtfCourier, "Referenzlänge", CString(RtfCourier) + "L", "= ", "%7.2f", length * ratio,
+                      CString(" m"));
+    text += RtfPar;
+    CString beta(RtfSymbol);
+    beta += "b";
+    beta += RtfCourier;
+    RtfAppendSub(beta, "L");
+    RtfAppendValueRow(text, RtfCourier, "Referenzlängenbeiwert", beta, "= ", "%7.2f", ratio, CString());
+}
+
+void RtfAppendDeflectionsHeading(CString& text)
+{
+    text += RtfCourier;
+    RtfAppendParagraph(text, {284, 2693, 4544, 7229});
+    text += RtfCourier;
+    text += RtfTab;
+    text += RtfItalic;
+    text += "Bemessungsverformungen:";
+    text += RtfItalicOff;
+    text += RtfPar;
 }
 
 void RtfAppendGroupName(CString& text, IQSystem* system, int index)
@@ -264,4 +338,71 @@ bool CProtocolPlaces::GetX(int index, double& x) const
         return true;
     }
     return false;
+}
+
+void RtfAppendMemberTitle(CString& text, IQMember* member, const CString& design,
+                          const SMemberTitleStyle& style)
+{
+    const char* font = style.font;
+    const CRtfLineBudget budget(text);
+    auto put = [&](const CString& piece, int limit)
+    {
+        if (budget.Exceeds(text, piece, limit))
+            text += RtfPar;
+        text += piece;
+    };
+
+    CString piece(font);
+    RtfAppendParagraph(piece, {1500, 1700, 2800, 2800, 3400});
+    piece += font;
+    piece += "Stab  ";
+    piece += font;
+    if (member)
+        RtfAppendText(piece, member->GetName());
+    piece += " / ";
+    if (style.profileInBlue)
+        piece += RtfBlue;
+    put(piece, style.budget);
+
+    piece = font;
+    if (const CCrossSection* cs = member ? member->GetStartCrossSection() : nullptr)
+    {
+        RtfAppendText(piece, cs->GetProfileClass());
+        piece += " ";
+        RtfAppendText(piece, cs->GetProfileName());
+    }
+    else
+        piece += style.noSection;
+    if (style.profileInBlue)
+        piece += RtfBlack;
+    piece += font;
+    piece += " /  ";
+    if (style.standardField)
+    {
+        if (style.standard)
+        {
+            piece += font;
+            piece += style.standard;
+        }
+        piece += font;
+        piece += " /  ";
+    }
+    piece += style.designFont ? style.designFont : font;
+    RtfAppendText(piece, design);
+    piece += RtfBlack;
+    piece += " / ";
+    put(piece, style.budget);
+
+    piece = font;
+    piece += "Stablänge   ";
+    RtfAppendNumber(piece, "%.2f", member ? member->GetLength() : 0.0);
+    piece += font;
+    piece += " m ";
+    piece += font;
+    piece += " /  ";
+    put(piece, style.lengthBudget);
+    // Asked again with the length piece counted twice: a title that long
+    // puts what follows it (the verdict) on a line of its own.
+    if (style.breakAfterLength && budget.Exceeds(text, piece, style.lengthBudget))
+        text += RtfPar;
 }

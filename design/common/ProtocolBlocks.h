@@ -6,6 +6,7 @@
 //    above it. A value that is no number is exceeded as well: a check whose
 //    result cannot be trusted must never show as kept (green);
 //  - a labelled value row, "label  symbol  = value unit" at tab stops;
+//  - the title line over a member's protocol;
 //  - the combination of load cases behind an extreme of a group envelope.
 //
 // The standards differ in fonts, sizes and texts; these writers take them as
@@ -17,6 +18,7 @@
 
 #include <initializer_list>
 
+class IQMember;
 class IQMemberR1;
 class IQSPMemberR1;
 class IQSPMemberR2;
@@ -62,6 +64,15 @@ inline constexpr char RtfSymbolLessEqual[] = "\xC2\xA3";
 // The square-root sign of the Symbol font (character 0xD6).
 inline constexpr char RtfSymbolRoot[] = "\xC3\x96";
 
+// --- places ----------------------------------------------------------------------
+
+// The place x of a check on a member of length `length` (ClassifyPlace):
+// `lead`, then "am Stabanfang ", "am Stabende ", "in Stabmitte " or
+// "am Ort x m" (x "%.2f").
+void RtfAppendPlace(CString& text, double x, double length, const char* lead);
+// The place cell of a short table: "Anfang", "Ende", "Mitte" or x "%.2f".
+void RtfAppendPlaceLabel(CString& text, double x, double length);
+
 // --- labelled value rows -------------------------------------------------------
 
 // The label cell of a row: RtfTab, `style` (when not null) and the label,
@@ -91,6 +102,14 @@ void RtfAppendDesignForces(CString& text, double my, double mz, double q, double
 // "L/n" of a deflection w related to `referenceLength` ("%.0f") followed by
 // `equals`; nothing for a deflection too small to divide by (|w| <= 2^-23).
 void RtfAppendDeflectionRatio(CString& text, double referenceLength, double deflection, const char* equals);
+// The head of the serviceability data: "Allgemeine Daten für den
+// Gebrauchstauglichkeitsnachweis", a paragraph with tab stops 284, 3500,
+// 4420, 6200, 7120, the reference length L = ratio * length (m) and the
+// ratio beta_L, each "%7.2f"; no paragraph end.
+void RtfAppendServiceabilityReference(CString& text, double length, double ratio);
+// "Bemessungsverformungen:" in italic Courier in a paragraph with tab stops
+// 284, 2693, 4544, 7229, and the paragraph end.
+void RtfAppendDeflectionsHeading(CString& text);
 // The name of the structure's superposition group `index` (escaped), or a red
 // "nicht definiert" when none is chosen (index below 0) or found.
 void RtfAppendGroupName(CString& text, IQSystem* system, int index);
@@ -124,3 +143,44 @@ void RtfAppendCombinationSection(CString& text, const char* title, const IQSPMem
 // The section of a serviceability check whose group is not chosen: `title`
 // and `message`, each on a line of its own, and an empty line.
 void RtfAppendCombinationMissing(CString& text, const char* title, const char* message);
+
+// --- member title line ---------------------------------------------------------
+
+// How a standard writes the title line over a member's protocol. The
+// defaults are the common form: every piece in Arial 10 pt bold, the profile
+// in blue, a field for the standard's name between the profile and the name
+// of the load case or group, breaks after 300 characters in the first two
+// pieces and 400 in the length piece, and a break after the length piece when
+// the line has grown long, so that the verdict that follows starts a new line.
+struct SMemberTitleStyle
+{
+    // The style every piece and every field starts with.
+    const char* font = RtfArialBold;
+    // The style of the load case's or group's name; null: `font`.
+    const char* designFont = nullptr;
+    // The standard's field: " /  " and the name, when `standardField` is
+    // set; `standard` null writes the field's separator only.
+    bool standardField = true;
+    const char* standard = nullptr;
+    // The profile in blue (RtfBlue before it, RtfBlack after it).
+    bool profileInBlue = true;
+    // What stands for the profile of a member without a start section.
+    const char* noSection = "";
+    // Line budgets (see CRtfLineBudget), counted from the start of the title.
+    int budget = 300;
+    int lengthBudget = 400;
+    // The break after the length piece (see above).
+    bool breakAfterLength = true;
+};
+
+// Appends the title line of `member` for load case or group `design` in
+// three pieces, each preceded by RtfPar when it would make the title longer
+// than its budget:
+//  1. `font`, a paragraph with tab stops at 1500, 1700, 2800, 2800 and 3400
+//     twips, `font` "Stab  " `font` member name " / " (RtfBlue);
+//  2. `font` profile class " " profile name (RtfBlack), `font` " /  ",
+//     [`font` standard, `font` " /  "], designFont design name, RtfBlack " / ";
+//  3. `font` "Stablänge   " length "%.2f" `font` " m " `font` " /  ".
+// A null `member` writes no name and a length of 0.00. Names are escaped.
+void RtfAppendMemberTitle(CString& text, IQMember* member, const CString& design,
+                          const SMemberTitleStyle& style = {});

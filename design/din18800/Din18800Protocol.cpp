@@ -31,23 +31,7 @@ void CDin18800Protocol::AppendUnitKNPerCm2(CString& text)
 void CDin18800Protocol::WritePlace(CString& text, IQMember* member, double x)
 {
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += "am Stabanfang ";
-        break;
-    case ProtocolPlace::End:
-        text += "am Stabende ";
-        break;
-    case ProtocolPlace::Middle:
-        text += "in Stabmitte ";
-        break;
-    case ProtocolPlace::Other:
-        text += "am Ort ";
-        Num(text, "%.2f", x);
-        text += " m";
-        break;
-    }
+    RtfAppendPlace(text, x, member->GetLength(), "");
     text += RtfPar;
 }
 
@@ -55,21 +39,7 @@ void CDin18800Protocol::WriteShortPlace(CString& text, IQMember* member, double 
 {
     text += RtfCourier;
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += "Anfang";
-        break;
-    case ProtocolPlace::End:
-        text += "Ende";
-        break;
-    case ProtocolPlace::Middle:
-        text += "Mitte";
-        break;
-    case ProtocolPlace::Other:
-        Num(text, "%.2f", x);
-        break;
-    }
+    RtfAppendPlaceLabel(text, x, member->GetLength());
 }
 
 double CDin18800Protocol::Round3(const double& x)
@@ -392,65 +362,19 @@ void CDin18800Protocol::WriteShortGroupSections(const CString& name, CString& te
 void CDin18800Protocol::WriteHead(const CString& name, CString& text, const IQDin18800MR1* result,
                                   IQMember* member)
 {
-    const CRtfLineBudget budget(text);
-
-    CString piece(RtfArialBold);
-    RtfAppendParagraph(piece, {1500, 1700, 2800, 2800, 3400});
-    piece += RtfArialBold;
-    piece += "Stab  ";
-    piece += RtfArialBold;
-    RtfAppendText(piece, member->GetName());
-    piece += " / ";
-    piece += RtfBlue;
-    if (budget.Exceeds(text, piece, 300))
-        text += RtfPar;
-    text += piece;
-
-    piece = RtfArialBold;
-    if (const CCrossSection* cs = member->GetStartCrossSection())
-    {
-        RtfAppendText(piece, cs->GetProfileClass());
-        piece += " ";
-        RtfAppendText(piece, cs->GetProfileName());
-    }
-    piece += RtfBlack;
-    piece += RtfArialBold;
-    piece += " /  ";
+    SMemberTitleStyle style;
     switch (StandardOf(member))
     {
     case Standard::Din:
-        piece += RtfArialBold;
-        piece += "DIN 18800";
+        style.standard = "DIN 18800";
         break;
     case Standard::Oenorm:
-        piece += RtfArialBold;
-        piece += "ÖN B4300";
+        style.standard = "ÖN B4300";
         break;
     case Standard::None:
         break;
     }
-    piece += RtfArialBold;
-    piece += " /  ";
-    piece += RtfArialBold;
-    RtfAppendText(piece, name);
-    piece += RtfBlack;
-    piece += " / ";
-    if (budget.Exceeds(text, piece, 300))
-        text += RtfPar;
-    text += piece;
-
-    piece = RtfArialBold;
-    piece += "Stablänge   ";
-    Num(piece, "%.2f", member->GetLength());
-    piece += RtfArialBold;
-    piece += " m ";
-    piece += RtfArialBold;
-    piece += " /  ";
-    if (budget.Exceeds(text, piece, 400))
-        text += RtfPar;
-    text += piece;
-    if (budget.Exceeds(text, piece, 400))
-        text += RtfPar;
+    RtfAppendMemberTitle(text, member, name, style);
 
     WriteCheckCode(text, result);
     text += RtfArialBold;

@@ -1,5 +1,6 @@
 #include "design/ec3/EC3Design.h"
 
+#include "design/common/OwnerResults.h"
 #include "design/ec3/CalcEC3.h"
 #include "design/ec3/EC3MR1.h"
 #include "design/ec3/EC3Utility.h"
@@ -14,79 +15,33 @@
 
 namespace
 {
-class CStore : public CEC3ResultStore
-{
-public:
-    CEC3R1 set;
-};
-
-CEC3R1& SetOf(std::unique_ptr<CEC3ResultStore>& store)
-{
-    if (!store)
-        store = std::make_unique<CStore>();
-    return static_cast<CStore&>(*store).set;
-}
-
 bool WantsCompletion(const CEC3MProp& in)
 {
     return in.IsMomentCoeffAuto() || in.IsCurveByStandard() || in.IsGammaMFromStandard() ||
            in.IsBucklingFromMember() || in.IsSlsFromMember() || in.IsLoadPointFromMember();
 }
 
-// The owner's member result i, after the set has followed the owner's
-// stamp (a changed structure may have gained or lost members).
-CEC3MR1* MemberResult(CEC3R1& set, IQSystem& system, const CVTimeStamp& stamp, int i)
-{
-    if (!set.GetStamp().IsEqual(stamp))
-    {
-        set.RemoveAll();
-        set.SetSize(static_cast<int>(system.GetMemberCount()));
-        set.SetStamp(stamp);
-    }
-    return set.GetMemberResult(i);
-}
-
-// The member result of an owner, designed anew when it or its input is
-// older than the owner. `design` runs the design and returns false when the
-// owner has no valid forces for the member; the result then says so
-// (status 2). An inactive member is reported as such (status 1) instead of
-// keeping an older result.
+// The owner's member result i, brought up to the owner's stamp; `design` as
+// RefreshMemberResult takes it.
 template <class Owner, class Design>
 IQEC3MR1* CachedResult(Owner& owner, std::unique_ptr<CEC3ResultStore>& store, int i, Design design)
 {
     IQSystem& system = *owner.GetSystem();
     const CVTimeStamp& stamp = owner.GetTimeStamp();
-    CEC3MR1* result = MemberResult(SetOf(store), system, stamp, i);
-    CEC3MProp* input = dynamic_cast<CEC3MProp*>(owner.GetEC3MPropAuto(i));
-    if (!input)
-        return result;
-    if (result->GetStamp().IsEqual(stamp) && input->GetStamp().IsEqual(stamp))
-        return result;
-    IQMember* member = system.GetMember(i);
-    if (member && !member->GetActive())
-    {
-        result->Reset();
-        result->SetStatus(kEC3Inactive);
-    }
-    else if (!member || !design(system, *input, result))
-    {
-        result->Reset();
-        result->SetStatus(kEC3NotDesigned);
-    }
-    result->SetStamp(stamp);
-    input->SetStamp(stamp);
-    return result;
+    CEC3MR1* result = OwnerMemberResult(OwnerResultSet<CEC3R1>(store), system, stamp, i);
+    return RefreshMemberResult(system, stamp, result, dynamic_cast<CEC3MProp*>(owner.GetEC3MPropAuto(i)), i,
+                               kEC3Inactive, kEC3NotDesigned, design);
 }
 
 template <class Owner>
 IQEC3MR1* GroupResult(Owner& owner, std::unique_ptr<CEC3ResultStore>& store, int i)
 {
-    return CachedResult(owner, store, i, [&](IQSystem& system, CEC3MProp& input, CEC3MR1* result) {
+    return CachedResult(owner, store, i, [&](IQMember& member, CEC3MProp& input, CEC3MR1& result) {
         IQSPGroupR1* r1 = owner.GetR1();
         IQSPMemberR1* envelope = r1 && r1->GetStatus() == 0 ? r1->GetSPMemberR1(i) : nullptr;
         if (!envelope)
             return false;
-        CCalcEC3Group calc(system.GetMember(i), envelope, &input, result);
+        CCalcEC3Group calc(&member, envelope, &input, &result);
         return true;
     });
 }
@@ -124,12 +79,12 @@ void CEC3Design::CompleteInput(IQSPGroup& owner, CEC3MProp& input, int i)
 
 IQEC3MR1* CEC3Design::GetMemberResult(IQLoadCase& owner, std::unique_ptr<CEC3ResultStore>& store, int i)
 {
-    return CachedResult(owner, store, i, [&](IQSystem& system, CEC3MProp& input, CEC3MR1* result) {
+    return CachedResult(owner, store, i, [&](IQMember& member, CEC3MProp& input, CEC3MR1& result) {
         IQLoadCaseR1* r1 = owner.GetR1(1.0);
         IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(i) : nullptr;
         if (!forces)
             return false;
-        CCalcEC3 calc(system.GetMember(i), forces, &input, result);
+        CCalcEC3 calc(&member, forces, &input, &result);
         return true;
     });
 }

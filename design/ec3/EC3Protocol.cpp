@@ -243,59 +243,9 @@ bool CEC3Utility::WriteStatusMessage(CString& text, const IQEC3MR1* result)
 void CEC3Utility::WriteMemberHead(const CString& name, CString& text, const IQEC3MR1* result,
                                   IQMember* member)
 {
-    CRtfLineBudget budget(text);
-    CString line(RtfArialBold);
-    line += RtfPard;
-    for (const char* stop : {"1500", "1700", "2800", "2800", "3400"})
-    {
-        line += RtfTx;
-        line += stop;
-    }
-    line += RtfArialBold;
-    line += "Stab  ";
-    line += RtfArialBold;
-    RtfAppendText(line, member->GetName());
-    line += " / ";
-    line += RtfBlue;
-    if (budget.Exceeds(text, line, 300))
-        text += RtfPar;
-    text += line;
-
-    const IQCrossSection* cs = member->GetStartCrossSection();
-    line = RtfArialBold;
-    if (cs)
-    {
-        RtfAppendText(line, cs->GetProfileClass());
-        line += " ";
-        RtfAppendText(line, cs->GetProfileName());
-    }
-    line += RtfBlack;
-    line += RtfArialBold;
-    line += " /  ";
-    line += RtfArialBold;
-    line += "Eurocode 3";
-    line += RtfArialBold;
-    line += " /  ";
-    line += RtfArialBold;
-    RtfAppendText(line, name);
-    line += RtfBlack;
-    line += " / ";
-    if (budget.Exceeds(text, line, 300))
-        text += RtfPar;
-    text += line;
-
-    line = RtfArialBold;
-    line += "Stablänge   ";
-    Num(line, "%.2f", member->GetLength());
-    line += RtfArialBold;
-    line += " m ";
-    line += RtfArialBold;
-    line += " /  ";
-    if (budget.Exceeds(text, line, 400))
-        text += RtfPar;
-    text += line;
-    if (budget.Exceeds(text, line, 400))
-        text += RtfPar;
+    SMemberTitleStyle style;
+    style.standard = "Eurocode 3";
+    RtfAppendMemberTitle(text, member, name, style);
 
     text += RtfArialBold;
     CString check;

@@ -1099,14 +1099,7 @@ void CEC3Utility::WriteServiceabilityCheck(CString& text, const IQEC3MR1* result
         text += RtfPar;
         return;
     }
-    text += RtfCourier;
-    RtfAppendParagraph(text, {284, 2693, 4544, 7229});
-    text += RtfCourier;
-    text += RtfTab;
-    text += RtfItalic;
-    text += "Bemessungsverformungen:";
-    text += RtfItalicOff;
-    text += RtfPar;
+    RtfAppendDeflectionsHeading(text);
     WriteDeflectionLines(text, CString(), input, member, result->GetSlsDeflection(), result->GetSlsLimit());
     text += RtfTab;
     text += RtfItalic;

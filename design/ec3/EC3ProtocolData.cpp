@@ -363,24 +363,7 @@ void CEC3Utility::WriteDesignForces(CString& text, double my, double mz, double 
 
 void CEC3Utility::WriteSlsData(CString& text, const IQEC3MProp* input, IQMember* member)
 {
-    const double length = member->GetLength();
-    const double ratio = input->GetRefLengthRatio();
-    text += RtfPar;
-    text += RtfCourier;
-    RtfAppendParagraph(text, {284});
-    text += RtfArialSmallBold;
-    text += "Allgemeine Daten für den Gebrauchstauglichkeitsnachweis ";
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 3500, 4420, 6200, 7120});
-
-    RtfAppendValueRow(text, RtfCourier, "Referenzlänge", CString(RtfCourier) + "L", "= ", "%7.2f",
-                      length * ratio, CString(" m"));
-    text += RtfPar;
-    CString beta(RtfSymbol);
-    beta += "b";
-    beta += RtfCourier;
-    RtfAppendSub(beta, "L");
-    RtfAppendValueRow(text, RtfCourier, "Referenzlängenbeiwert", beta, "= ", "%7.2f", ratio, CString());
+    RtfAppendServiceabilityReference(text, member->GetLength(), input->GetRefLengthRatio());
     text += RtfPar;
 
     IQSystem* system = member->GetSystem();

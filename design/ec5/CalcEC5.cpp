@@ -8,7 +8,6 @@
 #include "design/common/RtfText.h"
 #include "design/ec5/EC5Completion.h"
 #include "design/ec5/EC5LoadDuration.h"
-#include "loads/EC5Utility.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGEntry.h"
@@ -114,42 +113,39 @@ void OfferNormal(CEC5MR1& result, Target target, const SEC5NormalRecord& r)
     }
 }
 
+// A shear record of `kind` with the forces (the net-section records keep
+// no moments).
+SEC5ShearRecord ShearRecord(int kind, Target target, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
+    SEC5ShearRecord r;
+    r.kind = kind;
+    r.n = f.n;
+    r.v = f.v;
+    if (target == Target::Gross)
+    {
+        r.my = f.my;
+        r.mz = f.mz;
+    }
+    r.fvd = s.fvd;
+    r.place = place;
+    return r;
+}
+
 // EN 1995-1-1 6.1.7 with the crack factor: tau_d = 1.5 V / (A k_cr). The
 // size factor k_h belongs to bending (3.2, 3.3) and does not enter here.
 void CheckShear(CEC5MR1& result, Target target, const Values& v, double area, const Forces& f,
                 const Strengths& s, const SEC5Place& place)
 {
-    SEC5ShearRecord r;
-    r.kind = kEC5ShearKind;
-    r.n = f.n;
-    r.v = f.v;
-    if (target == Target::Gross)
-    {
-        r.my = f.my;
-        r.mz = f.mz;
-    }
+    SEC5ShearRecord r = ShearRecord(kEC5ShearKind, target, f, s, place);
     const double denominator = area * v.kcr;
     r.tau = denominator > 0.0 ? 1.5 * std::fabs(f.v) / denominator : 0.0;
     r.utilisation = s.fvd > 0.0 ? r.tau / s.fvd : 0.0;
-    r.fvd = s.fvd;
-    r.place = place;
     OfferShear(result, target, r);
 }
 
 void StoreNoShear(CEC5MR1& result, Target target, const Forces& f, const Strengths& s, const SEC5Place& place)
 {
-    SEC5ShearRecord r;
-    r.kind = kEC5NoShear;
-    r.n = f.n;
-    r.v = f.v;
-    if (target == Target::Gross)
-    {
-        r.my = f.my;
-        r.mz = f.mz;
-    }
-    r.fvd = s.fvd;
-    r.place = place;
-    OfferShear(result, target, r);
+    OfferShear(result, target, ShearRecord(kEC5NoShear, target, f, s, place));
 }
 
 double Ratio(double stress, double strength)
@@ -449,6 +445,17 @@ const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup*
     return r1->GetSPMemberR1(memberIndex);
 }
 
+bool CCalcEC5::Begin(IQMember& member, Values& v)
+{
+    m_result.Reset();
+    if (!member.GetActive())
+    {
+        m_result.SetStatus(kEC5Inactive);
+        return false;
+    }
+    return Admit(member, v);
+}
+
 bool CCalcEC5::Admit(IQMember& member, Values& v)
 {
     const IQCrossSection* start = member.GetStartCrossSection();
@@ -520,17 +527,12 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
                    CEC5MR1& result)
     : m_prop(prop), m_result(result)
 {
-    m_result.Reset();
-    if (!member.GetActive())
-    {
-        m_result.SetStatus(kEC5Inactive);
-        return;
-    }
     Values v;
-    if (!Admit(member, v))
+    if (!Begin(member, v))
         return;
     const IQLCGroup* group = loadCase.GetLCGroup();
-    const int kled = group ? CEC5Utility().ToLoadDurationClass(group->GetKLED()) : 0;
+    // The group's class as stored: an index outside 0 … 5 gets the lowest k_mod.
+    const int kled = group ? group->GetKLED() : 0;
     const Strengths s = v.For(kled);
     const int count = results.GetSampleCount();
     auto forcesAt = [&](int i) {
@@ -568,14 +570,8 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
 CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result)
     : m_prop(prop), m_result(result)
 {
-    m_result.Reset();
-    if (!member.GetActive())
-    {
-        m_result.SetStatus(kEC5Inactive);
-        return;
-    }
     Values v;
-    if (!Admit(member, v))
+    if (!Begin(member, v))
         return;
     DesignGroup(member, results, -1, v);
     CheckServiceability(member);
@@ -586,14 +582,8 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
                    const IQEC5MProp& prop, CEC5MR1& result)
     : m_prop(prop), m_result(result)
 {
-    m_result.Reset();
-    if (!member.GetActive())
-    {
-        m_result.SetStatus(kEC5Inactive);
-        return;
-    }
     Values v;
-    if (!Admit(member, v))
+    if (!Begin(member, v))
         return;
     const int total = system.GetULSEC5TotalSPG();
     // The group itself, not a namesake: groups may share a name.

@@ -58,6 +58,9 @@ public:
     struct Values;
 
 private:
+    // Reset, then status 1 for an inactive member or the admission; false
+    // when the design stops there.
+    bool Begin(IQMember& member, Values& v);
     // Admission (status 3, 4, 6, 5 in that order) and the values of the
     // member; false after the refusing status was set.
     bool Admit(IQMember& member, Values& v);

@@ -1,5 +1,6 @@
 #include "design/ec5/EC5Design.h"
 
+#include "design/common/OwnerResults.h"
 #include "design/ec5/CalcEC5.h"
 #include "design/ec5/EC5Completion.h"
 #include "design/ec5/EC5MR1.h"
@@ -14,62 +15,16 @@
 
 namespace
 {
-class CStore : public CEC5ResultStore
-{
-public:
-    CEC5R1 set;
-};
-
-CEC5R1& SetOf(std::unique_ptr<CEC5ResultStore>& store)
-{
-    if (!store)
-        store = std::make_unique<CStore>();
-    return static_cast<CStore&>(*store).set;
-}
-
-// The owner's member result i, after the set has followed the owner's
-// stamp (a changed structure may have gained or lost members).
-CEC5MR1* MemberResult(CEC5R1& set, IQSystem& system, const CVTimeStamp& stamp, int i)
-{
-    if (!set.GetStamp().IsEqual(stamp))
-    {
-        set.RemoveAll();
-        set.SetSize(static_cast<int>(system.GetMemberCount()));
-        set.SetStamp(stamp);
-    }
-    return set.GetMemberResult(i);
-}
-
-// The member result of an owner, designed anew when it or its stored input
-// is older than the owner. `design` completes the input, runs the design
-// and returns false when the owner has no valid forces for the member; the
-// result then says so (status 2).
+// The owner's member result i, brought up to the owner's stamp; `design` as
+// RefreshMemberResult takes it.
 template <class Owner, class Design>
 IQEC5MR1* CachedResult(Owner& owner, std::unique_ptr<CEC5ResultStore>& store, int i, Design design)
 {
     IQSystem& system = *owner.GetSystem();
     const CVTimeStamp& stamp = owner.GetTimeStamp();
-    CEC5MR1* result = MemberResult(SetOf(store), system, stamp, i);
-    CEC5MProp* input = dynamic_cast<CEC5MProp*>(owner.GetEC5MPropAuto(i));
-    if (!input)
-        return result;
-    if (result->GetStamp().IsEqual(stamp) && input->GetStamp().IsEqual(stamp))
-        return result;
-    IQMember* member = system.GetMember(i);
-    if (member && !member->GetActive())
-    {
-        // Reported as such, whether or not the analysis could run without it.
-        result->Reset();
-        result->SetStatus(kEC5Inactive);
-    }
-    else if (!member || !design(system, *member, *input, *result))
-    {
-        result->Reset();
-        result->SetStatus(kEC5NotDesigned);
-    }
-    result->SetStamp(stamp);
-    input->SetStamp(stamp);
-    return result;
+    CEC5MR1* result = OwnerMemberResult(OwnerResultSet<CEC5R1>(store), system, stamp, i);
+    return RefreshMemberResult(system, stamp, result, dynamic_cast<CEC5MProp*>(owner.GetEC5MPropAuto(i)), i,
+                               kEC5Inactive, kEC5NotDesigned, design);
 }
 
 const IQSPMemberR1* EnvelopeOf(IQSPGroupR1* r1, int i)
@@ -108,7 +63,7 @@ void CEC5Design::CompleteInput(IQSPGroup& owner, CEC5MProp& input, int i)
 
 IQEC5MR1* CEC5Design::GetMemberResult(IQLoadCase& owner, std::unique_ptr<CEC5ResultStore>& store, int i)
 {
-    return CachedResult(owner, store, i, [&](IQSystem&, IQMember& member, CEC5MProp& input, CEC5MR1& result) {
+    return CachedResult(owner, store, i, [&](IQMember& member, CEC5MProp& input, CEC5MR1& result) {
         IQLoadCaseR1* r1 = owner.GetR1(1.0);
         const IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(i) : nullptr;
         if (!forces)
@@ -120,7 +75,7 @@ IQEC5MR1* CEC5Design::GetMemberResult(IQLoadCase& owner, std::unique_ptr<CEC5Res
 
 IQEC5MR1* CEC5Design::GetMemberResult(IQLCGroup& owner, std::unique_ptr<CEC5ResultStore>& store, int i)
 {
-    return CachedResult(owner, store, i, [&](IQSystem&, IQMember& member, CEC5MProp& input, CEC5MR1& result) {
+    return CachedResult(owner, store, i, [&](IQMember& member, CEC5MProp& input, CEC5MR1& result) {
         const IQSPMemberR1* envelope = EnvelopeOf(owner.GetR1(), i);
         if (!envelope)
             return false;
@@ -131,14 +86,13 @@ IQEC5MR1* CEC5Design::GetMemberResult(IQLCGroup& owner, std::unique_ptr<CEC5Resu
 
 IQEC5MR1* CEC5Design::GetMemberResult(IQSPGroup& owner, std::unique_ptr<CEC5ResultStore>& store, int i)
 {
-    return CachedResult(owner, store, i,
-                        [&](IQSystem& system, IQMember& member, CEC5MProp& input, CEC5MR1& result) {
-                            const IQSPMemberR1* envelope = EnvelopeOf(owner.GetR1(), i);
-                            if (!envelope)
-                                return false;
-                            CCalcEC5 calc(system, owner, member, *envelope, input, result);
-                            return true;
-                        });
+    return CachedResult(owner, store, i, [&](IQMember& member, CEC5MProp& input, CEC5MR1& result) {
+        const IQSPMemberR1* envelope = EnvelopeOf(owner.GetR1(), i);
+        if (!envelope)
+            return false;
+        CCalcEC5 calc(*owner.GetSystem(), owner, member, *envelope, input, result);
+        return true;
+    });
 }
 
 void RegisterEC5Design()

@@ -89,59 +89,51 @@ void StatusLine(CString& text, const char* message)
 
 // --- the four writers -------------------------------------------------------------------------
 
-CString CEC5Protocol::BuildLoadCaseProtocol(const CString& title, IQMember* member, const IQMemberR1* memberResults,
-                                            const IQEC5MR1* result, const IQEC5MProp* input)
+CString CEC5Protocol::BuildDocument(const CString& title, IQMember* member, const IQEC5MR1* result,
+                                    const IQEC5MProp* input, bool longForm, bool group, const IQMemberR1* caseResults,
+                                    const IQSPMemberR1* groupResults)
 {
     CString text(RtfHeadWithColours(180, 110));
     if (WriteStatusMessage(text, result, member, input))
     {
-        WriteMemberHead(text, title, member, result, true);
-        WriteLongBody(text, member, result, input, memberResults, nullptr);
+        WriteMemberHead(text, title, member, result, longForm);
+        if (!longForm)
+            WriteShortBody(text, member, result, input, caseResults, groupResults);
+        else
+        {
+            WriteLongBody(text, member, result, input, group, caseResults, groupResults);
+            if (group)
+                WriteCombinationRules(text, result, member, groupResults, input);
+        }
     }
     text += RtfEnd;
     return text;
 }
 
+CString CEC5Protocol::BuildLoadCaseProtocol(const CString& title, IQMember* member, const IQMemberR1* memberResults,
+                                            const IQEC5MR1* result, const IQEC5MProp* input)
+{
+    return BuildDocument(title, member, result, input, true, false, memberResults, nullptr);
+}
+
 CString CEC5Protocol::BuildGroupProtocol(const CString& title, IQMember* member, const IQSPMemberR1* memberResults,
                                          const IQEC5MR1* result, const IQEC5MProp* input)
 {
-    CString text(RtfHeadWithColours(180, 110));
-    if (WriteStatusMessage(text, result, member, input))
-    {
-        WriteMemberHead(text, title, member, result, true);
-        WriteLongBody(text, member, result, input, nullptr, memberResults);
-        WriteCombinationRules(text, result, member, memberResults, input);
-    }
-    text += RtfEnd;
-    return text;
+    return BuildDocument(title, member, result, input, true, true, nullptr, memberResults);
 }
 
 CString CEC5Protocol::BuildShortLoadCaseProtocol(const CString& title, IQMember* member,
                                                  const IQMemberR1* memberResults, const IQEC5MR1* result,
                                                  const IQEC5MProp* input)
 {
-    CString text(RtfHeadWithColours(180, 110));
-    if (WriteStatusMessage(text, result, member, input))
-    {
-        WriteMemberHead(text, title, member, result, false);
-        WriteShortBody(text, member, result, input, memberResults, nullptr);
-    }
-    text += RtfEnd;
-    return text;
+    return BuildDocument(title, member, result, input, false, false, memberResults, nullptr);
 }
 
 CString CEC5Protocol::BuildShortGroupProtocol(const CString& title, IQMember* member,
                                               const IQSPMemberR1* memberResults, const IQEC5MR1* result,
                                               const IQEC5MProp* input)
 {
-    CString text(RtfHeadWithColours(180, 110));
-    if (WriteStatusMessage(text, result, member, input))
-    {
-        WriteMemberHead(text, title, member, result, false);
-        WriteShortBody(text, member, result, input, nullptr, memberResults);
-    }
-    text += RtfEnd;
-    return text;
+    return BuildDocument(title, member, result, input, false, true, nullptr, memberResults);
 }
 
 void CEC5Protocol::WriteLoadCaseProtocol(const CString& title, IQMember* member, const IQMemberR1* memberResults,
@@ -240,33 +232,19 @@ void CEC5Protocol::WriteMemberHead(CString& text, const CString& title, IQMember
         text += RtfPar;
         text += RtfPar;
     }
-    text += RtfArialSmallBold;
-    RtfAppendText(text, title);
-    text += RtfArialSmallBold;
-    text += " /  Stab ";
-    RtfAppendText(text, member->GetName());
-    text += RtfArialSmallBold;
-    text += " /  Profil  ";
-    if (const CCrossSection* cs = member->GetStartCrossSection())
-    {
-        RtfAppendText(text, cs->GetProfileClass());
-        text += "  ";
-        RtfAppendText(text, cs->GetProfileName());
-    }
-    text += RtfArialSmallBold;
-    text += " /  Stablänge ";
-    Num(text, "%.2f", member->GetLength());
-    text += RtfArialSmallBold;
-    text += " m";
-    text += RtfArialSmallBold;
-    text += " /  ";
+    // The title line every standard writes, in this protocol's 9 pt and
+    // without a standard's field.
+    SMemberTitleStyle style;
+    style.font = RtfArialSmallBold;
+    style.standardField = false;
+    RtfAppendMemberTitle(text, member, title, style);
     WriteGoverningCheck(text, result);
 }
 
 // --- bodies ---------------------------------------------------------------------------------------------
 
 void CEC5Protocol::WriteLongBody(CString& text, IQMember* member, const IQEC5MR1* result, const IQEC5MProp* input,
-                                 const IQMemberR1* caseResults, const IQSPMemberR1* groupResults)
+                                 bool group, const IQMemberR1* caseResults, const IQSPMemberR1* groupResults)
 {
     const bool net = HasNetUtilisation(*result);
     WriteMaterialData(text, member, input);
@@ -329,7 +307,7 @@ void CEC5Protocol::WriteLongBody(CString& text, IQMember* member, const IQEC5MR1
     text += RtfPar;
     text += RtfPar;
     text += RtfArialBold;
-    text += groupResults ? "Gebrauchstauglichkeit / Serviceability Limit State (SLS)"
+    text += group ? "Gebrauchstauglichkeit / Serviceability Limit State (SLS)"
                          : "Gebrauchstauglichkeit / Serviceability Limit States (SLS)";
     text += RtfBoldOff;
     text += RtfPar;

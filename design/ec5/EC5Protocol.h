@@ -129,7 +129,12 @@ public:
     static void AppendKNPerCm2(CString& text);
 
 private:
-    void WriteLongBody(CString& text, IQMember* member, const IQEC5MR1* result, const IQEC5MProp* input,
+    // One document: the long or short body for a load case (its member
+    // results `caseResults`) or a group (its envelope `groupResults`).
+    CString BuildDocument(const CString& title, IQMember* member, const IQEC5MR1* result, const IQEC5MProp* input,
+                          bool longForm, bool group, const IQMemberR1* caseResults,
+                          const IQSPMemberR1* groupResults);
+    void WriteLongBody(CString& text, IQMember* member, const IQEC5MR1* result, const IQEC5MProp* input, bool group,
                        const IQMemberR1* caseResults, const IQSPMemberR1* groupResults);
     void WriteShortBody(CString& text, IQMember* member, const IQEC5MR1* result, const IQEC5MProp* input,
                         const IQMemberR1* caseResults, const IQSPMemberR1* groupResults);

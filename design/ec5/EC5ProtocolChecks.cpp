@@ -118,9 +118,17 @@ void Eq(CString& text)
     text += " = ";
 }
 
-// "Normalspannungen:" and the paragraph of the stress lines.
-void StressesHeading(CString& text)
+// The title of a stability check, its design forces (no shear force),
+// "Normalspannungen:" and the start of the stress line.
+void StabilityHead(CString& text, const char* title, const char* formula, double my, double mz, double n)
 {
+    text += RtfPar;
+    text += RtfPar;
+    text += RtfArialSmallBold;
+    text += title;
+    text += RtfBoldOff;
+    text += formula;
+    RtfAppendDesignForces(text, my, mz, 0.0, n, false, true);
     text += RtfPar;
     text += RtfTab;
     text += RtfCourier;
@@ -129,6 +137,7 @@ void StressesHeading(CString& text)
     text += RtfItalicOff;
     text += RtfPar;
     RtfAppendParagraph(text, {284, 2900, 3820});
+    text += RtfTab;
 }
 
 // ", sigma_x = value" in "%7.2f" (the stability blocks' stress line).
@@ -478,15 +487,7 @@ void CEC5Protocol::WriteBucklingCheck(CString& text, IQMember* member, const IQE
 {
     const SEC5BucklingRecord& b = result->GetBucklingRecord();
     const int formula = b.formula;
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfArialSmallBold;
-    text += "Biegeknicknachweis";
-    text += RtfBoldOff;
-    text += " nach Formel (6.23) bzw. (6.24)";
-    WriteDesignForces(text, b.my, b.mz, 0.0, b.n);
-    StressesHeading(text);
-    text += RtfTab;
+    StabilityHead(text, "Biegeknicknachweis", " nach Formel (6.23) bzw. (6.24)", b.my, b.mz, b.n);
     StabilityStress(text, "c,0,d", b.sigmaN);
     text += ", ";
     StabilityStress(text, "m,y,d", b.sigmaMy);
@@ -501,21 +502,20 @@ void CEC5Protocol::WriteBucklingCheck(CString& text, IQMember* member, const IQE
     text += RtfTab;
     Sigma(text, "c,0,d");
     BucklingDivisor(text, formula == 7 ? "c,y" : "c,z", "c,0,d");
-    text += ") + ";
-    if (formula == 8)
+    // k_m stands at the bending term of the other axis.
+    auto km = [&](bool here)
     {
+        if (!here)
+            return;
         Indexed(text, "k", "m");
         text += kBullet;
         text += " ";
-    }
+    };
+    text += ") + ";
+    km(formula == kEC5Formula624);
     Term(text, "m,y,d");
     text += " + ";
-    if (formula == 7)
-    {
-        Indexed(text, "k", "m");
-        text += kBullet;
-        text += " ";
-    }
+    km(formula == kEC5Formula623);
     Term(text, "m,z,d");
     text += " = ";
     ThreeTerms(text, b.term1, b.term2, b.term3);
@@ -525,15 +525,7 @@ void CEC5Protocol::WriteBucklingCheck(CString& text, IQMember* member, const IQE
 void CEC5Protocol::WriteLTBCheck(CString& text, IQMember* member, const IQEC5MProp* /*input*/, const IQEC5MR1* result)
 {
     const SEC5LTBRecord& l = result->GetLTBRecord();
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfArialSmallBold;
-    text += "Biegedrillknicken";
-    text += RtfBoldOff;
-    text += " nach Formel (6.35)";
-    WriteDesignForces(text, l.my, l.mz, 0.0, l.n);
-    StressesHeading(text);
-    text += RtfTab;
+    StabilityHead(text, "Biegedrillknicken", " nach Formel (6.35)", l.my, l.mz, l.n);
     StabilityStress(text, "c,0,d", l.sigmaN);
     text += ", ";
     StabilityStress(text, "m,d", l.sigmaMy);

@@ -23,6 +23,22 @@ CString TimberName(const CMaterial& m)
     return name;
 }
 
+// "Materialdaten" in a paragraph with `stops` and the timber's name.
+void MaterialHead(CString& text, const CMaterial* m, std::initializer_list<int> stops)
+{
+    text += RtfPar;
+    RtfAppendParagraph(text, stops);
+    text += RtfPar;
+    text += RtfArialBold;
+    text += "Materialdaten";
+    text += RtfPar;
+    text += RtfTab;
+    text += RtfCourier;
+    if (m)
+        RtfAppendText(text, TimberName(*m));
+    text += " ";
+}
+
 CString StressUnit()
 {
     CString unit;
@@ -78,17 +94,7 @@ void CEC5Protocol::AppendKNPerCm2(CString& text)
 void CEC5Protocol::WriteMaterialData(CString& text, IQMember* member, const IQEC5MProp* input)
 {
     const CMaterial* m = member->GetMaterial();
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 5600, 6520});
-    text += RtfPar;
-    text += RtfArialBold;
-    text += "Materialdaten";
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfCourier;
-    if (m)
-        RtfAppendText(text, TimberName(*m));
-    text += " ";
+    MaterialHead(text, m, {284, 5600, 6520});
     text += RtfTab;
     if (m)
         RtfAppendText(text, m->GetQuality());
@@ -144,17 +150,7 @@ void CEC5Protocol::WriteMaterialData(CString& text, IQMember* member, const IQEC
 void CEC5Protocol::WriteShortData(CString& text, IQMember* member, const IQEC5MProp* input)
 {
     const CMaterial* m = member->GetMaterial();
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 1980, 3750, 5670, 7600});
-    text += RtfPar;
-    text += RtfArialBold;
-    text += "Materialdaten";
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfCourier;
-    if (m)
-        RtfAppendText(text, TimberName(*m));
-    text += " ";
+    MaterialHead(text, m, {284, 1980, 3750, 5670, 7600});
     for (const char* index : {"m,k", "t,0,k", "c,0,k", "v,k"})
     {
         text += RtfTab;
@@ -370,44 +366,14 @@ void CEC5Protocol::WriteUtilisationCompare(CString& text, double u)
 void CEC5Protocol::FormatPlace(CString& text, IQMember* member, double x)
 {
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += " am Stabanfang ";
-        break;
-    case ProtocolPlace::End:
-        text += " am Stabende ";
-        break;
-    case ProtocolPlace::Middle:
-        text += " in Stabmitte ";
-        break;
-    case ProtocolPlace::Other:
-        text += " am Ort ";
-        Num(text, "%.2f", x);
-        text += " m";
-        break;
-    }
+    RtfAppendPlace(text, x, member->GetLength(), " ");
 }
 
 void CEC5Protocol::FormatPositionLabel(CString& text, IQMember* member, double x)
 {
     text += RtfTab;
     text += RtfCourier;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += "Anfang";
-        break;
-    case ProtocolPlace::End:
-        text += "Ende";
-        break;
-    case ProtocolPlace::Middle:
-        text += "Mitte";
-        break;
-    case ProtocolPlace::Other:
-        Num(text, "%.2f", x);
-        break;
-    }
+    RtfAppendPlaceLabel(text, x, member->GetLength());
 }
 
 // --- rows of the short table ------------------------------------------------------------------------

@@ -56,17 +56,32 @@ void DeflectionVerdict(CString& text, double u)
     text += RtfBlack;
 }
 
-// "Bemessungsverformungen:" in its paragraph.
-void DeflectionsHeading(CString& text)
+// "Nachweis(SLS_index):" and the bold style of the ratio that follows.
+void SlsCheckHead(CString& text, const char* index)
 {
-    text += RtfCourier;
-    RtfAppendParagraph(text, {284, 2693, 4544, 7229});
-    text += RtfCourier;
     text += RtfTab;
     text += RtfItalic;
-    text += "Bemessungsverformungen:";
+    text += "Nachweis(";
+    text += RtfBold;
+    text += "SLS";
+    RtfAppendSub(text, index);
+    text += RtfBoldOff;
+    text += "):";
     text += RtfItalicOff;
-    text += RtfPar;
+    text += RtfTab;
+    text += RtfCourierBold;
+}
+
+// "/w_allowed = " and the utilisation of the deflection.
+void SlsRatio(CString& text, const char* allowed, double u)
+{
+    text += RtfCourier;
+    text += "/";
+    text += RtfCourierBold;
+    W(text, allowed);
+    text += " = ";
+    text += RtfCourierBold;
+    DeflectionVerdict(text, u);
 }
 
 void MissingGroup(CString& text)
@@ -94,23 +109,7 @@ void FinalCharacteristic(CString& text, double wFin)
 
 void CEC5Protocol::WriteSLSData(CString& text, const IQEC5MProp* input, IQMember* member)
 {
-    const double ratio = input->GetRefLengthRatio();
-    text += RtfPar;
-    text += RtfCourier;
-    RtfAppendParagraph(text, {284});
-    text += RtfArialSmallBold;
-    text += "Allgemeine Daten für den Gebrauchstauglichkeitsnachweis ";
-    text += RtfPar;
-    RtfAppendParagraph(text, {284, 3500, 4420, 6200, 7120});
-    text += RtfCourier;
-    RtfAppendValueRow(text, nullptr, "Referenzlänge", CString(RtfCourier) + "L", "= ", "%7.2f",
-                      ratio * member->GetLength(), CString(" m"));
-    CString beta;
-    Greek(beta, "b");
-    RtfAppendSub(beta, "L");
-    text += RtfPar;
-    text += RtfCourier;
-    RtfAppendValueRow(text, nullptr, "Referenzlängenbeiwert", beta, "= ", "%7.2f", ratio, CString());
+    RtfAppendServiceabilityReference(text, member->GetLength(), input->GetRefLengthRatio());
     text += RtfPar;
     text += RtfCourier;
     RtfAppendValueRow(text, nullptr, "Beiwert Kriechverformung", Symbol("k", "def"), "= ", "%7.2f",
@@ -176,27 +175,11 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
     text += RtfPar;
     if (characteristic)
     {
-        DeflectionsHeading(text);
+        RtfAppendDeflectionsHeading(text);
         WriteDesignDeflections(text, "inst", input, member, sls.wInst, sls.wInstLimit);
-        text += RtfTab;
-        text += RtfItalic;
-        text += "Nachweis(";
-        text += RtfBold;
-        text += "SLS";
-        RtfAppendSub(text, "inst");
-        text += RtfBoldOff;
-        text += "):";
-        text += RtfItalicOff;
-        text += RtfTab;
-        text += RtfCourierBold;
+        SlsCheckHead(text, "inst");
         W(text, "Q,inst,vorh");
-        text += RtfCourier;
-        text += "/";
-        text += RtfCourierBold;
-        W(text, "Q,inst,zul");
-        text += " = ";
-        text += RtfCourierBold;
-        DeflectionVerdict(text, sls.instUtilisation);
+        SlsRatio(text, "Q,inst,zul", sls.instUtilisation);
     }
     else
         MissingGroup(text);
@@ -208,7 +191,7 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
     text += RtfPar;
     if (quasiPermanent)
     {
-        DeflectionsHeading(text);
+        RtfAppendDeflectionsHeading(text);
         text += RtfTab;
         text += RtfCourier;
         W(text, "c");
@@ -229,29 +212,13 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
         Num(text, " = %.2f mm", sls.wNetFin * 1000.0);
         text += RtfPar;
         WriteDesignDeflections(text, "fin", input, member, sls.wNetFin, sls.wNetFinLimit);
-        text += RtfTab;
-        text += RtfItalic;
-        text += "Nachweis(";
-        text += RtfBold;
-        text += "SLS";
-        RtfAppendSub(text, "fin");
-        text += RtfBoldOff;
-        text += "):";
-        text += RtfItalicOff;
-        text += RtfTab;
-        text += RtfCourierBold;
+        SlsCheckHead(text, "fin");
         text += "(";
         W(text, "fin,vorh");
         text += "-";
         W(text, "c");
         text += ")";
-        text += RtfCourier;
-        text += "/";
-        text += RtfCourierBold;
-        W(text, "fin,zul");
-        text += " = ";
-        text += RtfCourierBold;
-        DeflectionVerdict(text, sls.netFinUtilisation);
+        SlsRatio(text, "fin,zul", sls.netFinUtilisation);
     }
     else
         MissingGroup(text);

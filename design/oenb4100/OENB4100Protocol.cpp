@@ -327,44 +327,14 @@ void COENB4100Protocol::WriteUtilisationCheck(CString& text, double utilisation)
 void COENB4100Protocol::LocationText(CString& text, IQMember* member, double x)
 {
     text += kBody;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += " am Stabanfang ";
-        break;
-    case ProtocolPlace::End:
-        text += " am Stabende ";
-        break;
-    case ProtocolPlace::Middle:
-        text += " in Stabmitte ";
-        break;
-    case ProtocolPlace::Other:
-        text += " am Ort ";
-        Num(text, "%.2f", x);
-        text += " m";
-        break;
-    }
+    RtfAppendPlace(text, x, member->GetLength(), " ");
 }
 
 void COENB4100Protocol::WriteLocationCell(CString& text, IQMember* member, double x)
 {
     text += RtfTab;
     text += kBody;
-    switch (ClassifyPlace(x, member->GetLength()))
-    {
-    case ProtocolPlace::Start:
-        text += "Anfang";
-        break;
-    case ProtocolPlace::End:
-        text += "Ende";
-        break;
-    case ProtocolPlace::Middle:
-        text += "Mitte";
-        break;
-    case ProtocolPlace::Other:
-        Num(text, "%.2f", x);
-        break;
-    }
+    RtfAppendPlaceLabel(text, x, member->GetLength());
 }
 
 void COENB4100Protocol::AppendUnitCm2(CString& text)

@@ -253,61 +253,18 @@ void WriteInactiveLine(CString& text)
 
 void WriteTitle(CString& text, const CString& name, IQMember* member, bool shortForm)
 {
-    const char* font = shortForm ? kSection : kHeading;
-    const CRtfLineBudget title(text);
-    auto put = [&](const CString& chunk, int limit) {
-        if (title.Exceeds(text, chunk, limit))
-            text += RtfPar;
-        text += chunk;
-    };
-
-    CString chunk(font);
-    RtfAppendParagraph(chunk, {1500, 1700, 2800, 2800, 3400});
-    chunk += font;
-    chunk += "Stab  ";
-    chunk += font;
-    if (member)
-        RtfAppendText(chunk, member->GetName());
-    chunk += " / ";
-    put(chunk, 300);
-
-    chunk = CString(font);
-    if (const CCrossSection* cs = StartSection(member))
-    {
-        RtfAppendText(chunk, cs->GetProfileClass());
-        chunk += " ";
-        RtfAppendText(chunk, cs->GetProfileName());
-    }
-    else
-    {
-        chunk += " ";
-    }
-    chunk += font;
-    chunk += " /  ";
-    if (shortForm)
-    {
-        const CMaterial* material = member ? member->GetMaterial() : nullptr;
-        if (material && material->GetNormClass() == CString("OeNORM") && material->GetNormName() == CString("B4700"))
-        {
-            chunk += font;
-            chunk += "ÖNORM B4700";
-        }
-        chunk += font;
-        chunk += " /  ";
-    }
-    chunk += kSection;
-    RtfAppendText(chunk, name);
-    chunk += RtfBlack;
-    chunk += " / ";
-    put(chunk, 300);
-
-    chunk = CString(font);
-    chunk += "Stablänge   ";
-    Num(chunk, "%.2f", member ? member->GetLength() : 0.0);
-    chunk += font;
-    chunk += " m ";
-    chunk += font;
-    put(chunk, 400);
+    SMemberTitleStyle style;
+    style.font = shortForm ? kSection : kHeading;
+    style.designFont = kSection;
+    style.profileInBlue = false;
+    style.noSection = " ";
+    style.standardField = shortForm;
+    const CMaterial* material = member ? member->GetMaterial() : nullptr;
+    if (material && material->GetNormClass() == CString("OeNORM") &&
+        material->GetNormName() == CString("B4700"))
+        style.standard = "ÖNORM B4700";
+    style.breakAfterLength = false;
+    RtfAppendMemberTitle(text, member, name, style);
 }
 
 // --- table values ------------------------------------------------------------------

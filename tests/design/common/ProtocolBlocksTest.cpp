@@ -1,5 +1,6 @@
 // The protocol writers every standard shares: the verdict of a utilisation,
-// the labelled value row and the combination behind a group extreme.
+// the labelled value row, the member title and the combination behind a
+// group extreme.
 
 #include "design/common/ProtocolBlocks.h"
 
@@ -7,12 +8,18 @@
 #include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/Node.h"
 #include "results/SPMember.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,4 +274,137 @@ TEST(ProtocolServiceability, DeflectionRatioAndGroupName)
     CString text;
     RtfAppendGroupName(text, nullptr, 0);
     EXPECT_EQ(text, CString("\\cf1 nicht definiert\\cf0 "));
+}
+
+namespace
+{
+// A 6 m member with an "IPE  270" start section in a whole structure.
+struct STitledMember
+{
+    CSystem sys;
+    CCrossSection section{&sys, 0, 45.9e-4, 5790e-8, "IPE", " 270", 0, 0.0};
+    CMaterial material{&sys, 0, "S 235", "S 235", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5};
+    CNode start{&sys, 0, CString(), 0.0, 0.0};
+    CNode end{&sys, 1, CString(), 6.0, 0.0};
+    std::unique_ptr<CMember> member;
+
+    explicit STitledMember(const std::string& name)
+    {
+        member = std::make_unique<CMember>(&sys, 0, CString(name.c_str()), &start, &end, &section, &section,
+                                           &material, 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false,
+                                           0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    }
+};
+
+// The three pieces of the common title (Arial 10 pt bold, profile in blue,
+// the standard "DIN 18800").
+const std::string kBold = "\\f0 \\fs20\\b ";
+std::string TitleMemberPiece(const std::string& member)
+{
+    return kBold + "\\pard\\plain\\tx1500\\tx1700\\tx2800\\tx2800\\tx3400" + kBold + "Stab  " + kBold +
+           member + " / \\cf3 ";
+}
+std::string TitleProfilePiece(const std::string& design)
+{
+    return kBold + "IPE  270\\cf0 " + kBold + " /  " + kBold + "DIN 18800" + kBold + " /  " + kBold + design +
+           "\\cf0  / ";
+}
+const std::string kTitleLengthPiece = kBold + "Stablänge   6.00" + kBold + " m " + kBold + " /  ";
+const std::string kPar = "\\par ";
+} // namespace
+
+TEST(ProtocolTitle, BreaksWherePiecesExceedTheirBudgets)
+{
+    // The member piece has 96 characters and the member's name, the profile
+    // piece 98 and the design's name, the length piece 59.
+    struct Case
+    {
+        size_t memberChars, designChars;
+        bool breakAfterLength;
+        std::vector<int> breaksBefore; // piece 0 … 2, 3 after the length piece
+    };
+    const Case cases[] = {
+        {2, 50, true, {}},
+        {2, 86, true, {}},  // 282 + 59 + 59 = 400
+        {2, 87, true, {3}}, // 401 counted twice
+        {2, 87, false, {}},
+        {2, 104, true, {3}},       // 300 in two pieces
+        {2, 105, true, {1, 3}},    // 301
+        {204, 4, true, {1, 2, 3}}, // 300 in the member piece alone
+        {205, 4, true, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string memberName = c.memberChars == 2 ? "S1" : std::string(c.memberChars, 'm');
+        const std::string design(c.designChars, 'd');
+        STitledMember m(memberName);
+        SMemberTitleStyle style;
+        style.standard = "DIN 18800";
+        style.breakAfterLength = c.breakAfterLength;
+        CString text;
+        RtfAppendMemberTitle(text, m.member.get(), CString(design.c_str()), style);
+
+        const std::string pieces[] = {TitleMemberPiece(memberName), TitleProfilePiece(design),
+                                      kTitleLengthPiece, ""};
+        std::string expected;
+        for (int i = 0; i < 4; ++i)
+        {
+            if (std::find(c.breaksBefore.begin(), c.breaksBefore.end(), i) != c.breaksBefore.end())
+                expected += kPar;
+            expected += pieces[i];
+        }
+        EXPECT_EQ(std::string(text.GetString()), expected) << c.memberChars << "/" << c.designChars;
+    }
+}
+
+TEST(ProtocolTitle, StyleChoosesFontsColoursAndTheStandardsField)
+{
+    STitledMember m("S {1}");
+    SMemberTitleStyle style;
+    style.font = RtfArialSmallBold;
+    style.designFont = RtfArialBold;
+    style.profileInBlue = false;
+    style.standardField = false;
+    CString text;
+    RtfAppendMemberTitle(text, m.member.get(), "LF 1", style);
+    const std::string small = "\\f0 \\fs18\\b ";
+    EXPECT_EQ(std::string(text.GetString()), small + "\\pard\\plain\\tx1500\\tx1700\\tx2800\\tx2800\\tx3400" +
+                                                 small + "Stab  " + small + "S \\{1\\} / " + small +
+                                                 "IPE  270" + small + " /  " + kBold + "LF 1\\cf0  / " +
+                                                 small + "Stablänge   6.00" + small + " m " + small + " /  ");
+
+    // A standard's field without a name keeps both separators; no member:
+    // no name, no profile, length 0.
+    SMemberTitleStyle empty;
+    empty.noSection = " ";
+    text.Empty();
+    RtfAppendMemberTitle(text, nullptr, "G", empty);
+    EXPECT_EQ(std::string(text.GetString()), kBold + "\\pard\\plain\\tx1500\\tx1700\\tx2800\\tx2800\\tx3400" +
+                                                 kBold + "Stab  " + kBold + " / \\cf3 " + kBold + " \\cf0 " +
+                                                 kBold + " /  " + kBold + " /  " + kBold + "G\\cf0  / " +
+                                                 kBold + "Stablänge   0.00" + kBold + " m " + kBold + " /  ");
+}
+
+TEST(ProtocolPlace, PlaceTextAndLabelOnTheMember)
+{
+    struct Case
+    {
+        double x;
+        const char* place;
+        const char* label;
+    };
+    const Case cases[] = {
+        {0.0, "am Stabanfang ", "Anfang"},     {-1e-10, "am Stabanfang ", "Anfang"},
+        {6.0, "am Stabende ", "Ende"},         {3.0, "in Stabmitte ", "Mitte"},
+        {3.0 + 1e-9, "am Ort 3.00 m", "3.00"}, {1.255, "am Ort 1.25 m", "1.25"},
+    };
+    for (const Case& c : cases)
+    {
+        CString place("x");
+        RtfAppendPlace(place, c.x, 6.0, " ");
+        EXPECT_EQ(place, CString("x ") + c.place) << c.x;
+        CString label;
+        RtfAppendPlaceLabel(label, c.x, 6.0);
+        EXPECT_EQ(label, CString(c.label)) << c.x;
+    }
 }

@@ -198,3 +198,15 @@ TEST_F(STotal, WithoutEntriesNothingIsDesigned)
     EXPECT_EQ(result.GetStatus(), kEC5NotDesigned) << "an old status 0 does not survive";
     EXPECT_EQ(result.GetMaxUtilisation(), 0.0);
 }
+
+TEST_F(SOwner, GroupResultIsReusedWhileStampsMatch)
+{
+    CSPGroup* uls = AddGroup("ULS", 1.35);
+    ASSERT_EQ(group->GetEC5MR1(0)->GetStatus(), kEC5Designed);
+    EXPECT_TRUE(group->GetEC5MPropAuto(0)->GetStamp().IsEqual(group->GetTimeStamp()))
+        << "not completed again, so not designed again";
+    ASSERT_EQ(uls->GetEC5MR1(0)->GetStatus(), kEC5Designed);
+    EXPECT_TRUE(uls->GetEC5MPropAuto(0)->GetStamp().IsEqual(uls->GetTimeStamp()));
+    const IQEC5MR1* first = uls->GetEC5MR1(0);
+    EXPECT_EQ(uls->GetEC5MR1(0), first);
+}

@@ -1,0 +1,169 @@
+// Eurocode 5 protocols as the rich edit control shows them: every protocol
+// of the worked C24 beam and of every status reads through the RTF reader
+// without markup showing as text, keeps its Greek letters and signs, and
+// the long and short protocols are rendered for review.
+
+#include "design/ec5/EC5Protocol.h"
+#include "dialogs/ProtocolRichEdit.h"
+#include "results/SPGroupR1.h"
+#include "tests/design/ec5/EC5Fixture.h"
+#include "tests/dialogs/DialogsTestSupport.h"
+
+#include "platform/ui/RtfReader.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <string>
+
+namespace
+{
+QString ReadPlain(const CString& rtf, const std::string& what)
+{
+    QTextDocument doc;
+    QString error;
+    EXPECT_TRUE(ReadRtf(QByteArray(rtf.GetString()), doc, &error)) << what << ": " << error.toStdString();
+    return doc.toPlainText();
+}
+
+// Nothing of the markup may show as text; `name` must show as it is.
+void ExpectReadable(const CString& rtf, const std::string& what, const char* name = nullptr)
+{
+    QString plain = ReadPlain(rtf, what);
+    if (name)
+    {
+        EXPECT_TRUE(plain.contains(QString::fromUtf8(name))) << what;
+        plain.remove(QString::fromUtf8(name));
+    }
+    // The serviceability group's name shows with its braces.
+    plain.remove(QStringLiteral("SLS {char}"));
+    EXPECT_FALSE(plain.contains(u'\\')) << what;
+    EXPECT_FALSE(plain.contains(u'{')) << what;
+    EXPECT_FALSE(plain.contains(u'\u00a3')) << what; // the Symbol font's sign, not a pound sign
+    EXPECT_FALSE(plain.contains(QStringLiteral("nan"))) << what;
+    EXPECT_FALSE(plain.trimmed().isEmpty()) << what;
+    const QByteArray file = RtfFileForm(QByteArray(rtf.GetString()));
+    for (char c : file)
+        EXPECT_GE(static_cast<signed char>(c), 0) << what;
+}
+
+// The C24 beam of 4 m under 2.5 kN/m, its serviceability groups and an
+// ultimate group of its load case (x 1.35).
+struct SBeam : ec5test::SSpan
+{
+    CSPGroup* uls = nullptr;
+    SBeam()
+    {
+        Build(ec5test::kC24, "Kantholz", "10/20", 4.0, 2);
+        UniformLoad(2.5);
+        AddGroup("SLS {char}", 1.0);
+        sys.SetSLSCharacteristicSPG(0);
+        AddGroup("SLS qp", 0.6);
+        sys.SetSLSQuasiPermanentSPG(1);
+        uls = AddGroup("ULS", 1.35);
+    }
+    void TestBody() override {}
+    const IQMemberR1* Forces() { return lc->GetR1(1.0)->GetMemberR1(0); }
+    const IQSPMemberR1* Envelope() { return uls->GetR1()->GetSPMemberR1(0); }
+};
+} // namespace
+
+class EC5ProtocolViewTest : public DialogsTest
+{
+};
+
+TEST_F(EC5ProtocolViewTest, EveryProtocolReadsThroughTheRtfReader)
+{
+    const char* const kName = "LF {1} \\ 100% \xce\xb1";
+    SBeam beam;
+    CEC5Protocol protocol;
+    const IQEC5MR1* r = &beam.Result();
+    ASSERT_EQ(r->GetStatus(), kEC5Designed);
+    CEC5MProp* input = &beam.Input();
+    ExpectReadable(protocol.BuildLoadCaseProtocol(kName, beam.member, beam.Forces(), r, input), "long", kName);
+    ExpectReadable(protocol.BuildShortLoadCaseProtocol(kName, beam.member, beam.Forces(), r, input), "short", kName);
+    const IQEC5MR1* g = beam.uls->GetEC5MR1(0);
+    ExpectReadable(protocol.BuildGroupProtocol(kName, beam.member, beam.Envelope(), g, beam.uls->GetEC5MPropAuto(0)),
+                   "group long", kName);
+    ExpectReadable(
+        protocol.BuildShortGroupProtocol(kName, beam.member, beam.Envelope(), g, beam.uls->GetEC5MPropAuto(0)),
+        "group short", kName);
+    CEC5MR1 result;
+    for (int status : {1, 2, 3, 4, 5, 6, 99})
+    {
+        result.SetStatus(status);
+        ExpectReadable(protocol.BuildLoadCaseProtocol("LF", beam.member, beam.Forces(), &result, input),
+                       "status " + std::to_string(status));
+    }
+}
+
+TEST_F(EC5ProtocolViewTest, KeptChecksShowTheLessOrEqualSignAndGreekLetters)
+{
+    SBeam beam;
+    CEC5Protocol protocol;
+    const QString plain = ReadPlain(
+        protocol.BuildLoadCaseProtocol("LF 1", beam.member, beam.Forces(), &beam.Result(), &beam.Input()), "long");
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("0.508  \xe2\x89\xa4  1.0"))) << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("0.265  \xe2\x89\xa4  1.0"))) << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("\xce\xb3m"))) << "gamma in the Symbol font";
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("\xcf\x84" "d = 1.5\xe2\x80\xa2(Q/(A\xe2\x80\xa2k" "cr)) = 0.0375")))
+        << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("\xcf\x83m,y,d/fm,y,d"))) << "sigma";
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("\xce\xbbrel,m"))) << "lambda";
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("\xce\xb2L"))) << "beta";
+}
+
+TEST_F(EC5ProtocolViewTest, LongAndShortProtocolRenderedForReview)
+{
+    SBeam beam;
+    CEC5Protocol protocol;
+    struct Shot
+    {
+        int form; // 0 long, 1 short, 2 group long, 3 group short
+        int page; // scroll position in page heights
+        const char* file;
+    };
+    const Shot shots[] = {
+        {0, 0, "ec5-protocol-long-1.png"},         {0, 1, "ec5-protocol-long-2.png"},
+        {0, 2, "ec5-protocol-long-3.png"},         {0, 3, "ec5-protocol-long-4.png"},
+        {1, 0, "ec5-protocol-short.png"},          {2, 99, "ec5-protocol-group-long-end.png"},
+        {3, 0, "ec5-protocol-group-short.png"},
+    };
+    const IQEC5MR1* g = beam.uls->GetEC5MR1(0);
+    for (const Shot& s : shots)
+    {
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(nullptr, 1232));
+        CRichEditRtfSink sink(edit);
+        switch (s.form)
+        {
+        case 0:
+            protocol.WriteLoadCaseProtocol(beam.lc->GetName(), beam.member, beam.Forces(), &beam.Result(),
+                                           &beam.Input(), sink);
+            break;
+        case 1:
+            protocol.WriteShortLoadCaseProtocol(beam.lc->GetName(), beam.member, beam.Forces(), &beam.Result(),
+                                                &beam.Input(), sink);
+            break;
+        case 2:
+            protocol.WriteGroupProtocol(*beam.uls->GetName(), beam.member, beam.Envelope(), g,
+                                        beam.uls->GetEC5MPropAuto(0), sink);
+            break;
+        default:
+            protocol.WriteShortGroupProtocol(*beam.uls->GetName(), beam.member, beam.Envelope(), g,
+                                             beam.uls->GetEC5MPropAuto(0), sink);
+        }
+        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
+        w->resize(1280, 800);
+        w->show();
+        QScrollBar* bar = w->verticalScrollBar();
+        bar->setValue(std::min(bar->maximum(), s.page * (bar->pageStep() - 40)));
+        QImage image(w->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        w->render(&image);
+        EXPECT_TRUE(image.save(ScreenPath(s.file)));
+        EXPECT_GT(edit.GetPlainText().GetLength(), 200);
+    }
+}
