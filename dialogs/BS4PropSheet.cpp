@@ -130,28 +130,6 @@ void CBS4ShortDlg::ShowSectionPicture()
 
 // --- result page ----------------------------------------------------------------------------
 
-CBS4ResultDlg::CBS4ResultDlg() : CDesignResultPage(IDD, IDC_PROTOCOL, IDC_SAVE)
-{
-}
-
-void CBS4ResultDlg::InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
-{
-    m_binding = SBS4Binding::ForLoadCase(loadCase, member);
-    SetDocument(document);
-}
-
-void CBS4ResultDlg::InitForLCGroup(CLCGroup* group, int member, CTKDoc* document)
-{
-    m_binding = SBS4Binding::ForLoadCaseGroup(group, member);
-    SetDocument(document);
-}
-
-void CBS4ResultDlg::InitForSPGroup(CSPGroup* group, int member, CTKDoc* document)
-{
-    m_binding = SBS4Binding::ForSPGroup(group, member);
-    SetDocument(document);
-}
-
 void CBS4ResultDlg::WriteProtocolTo(IQRtfSink& sink)
 {
     if (!m_binding.IsBound())
@@ -165,46 +143,19 @@ void CBS4ResultDlg::WriteProtocolTo(IQRtfSink& sink)
         utility.WriteGroupProtocol(name, m_binding.Member(), m_binding.SPMemberR1(), result, m_binding.Input(), sink);
 }
 
-CString CBS4ResultDlg::MemberName() const
-{
-    const CMember* member = m_binding.Member();
-    return member ? member->GetName() : CString();
-}
-
 // --- sheet ------------------------------------------------------------------------------------
 
 CBS4PropSheet::CBS4PropSheet(const CString& caption, CWnd* parent, UINT selectPage)
-    : CDesignPropSheet(caption, parent, selectPage)
+    : CDesignPropSheetOf(caption, parent, selectPage)
 {
     AddPage(&m_short);
     AddPage(&m_result);
 }
 
-void CBS4PropSheet::InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
+void CBS4PropSheet::BindPages(const SBS4Binding& binding, CTKDoc* document)
 {
-    CWaitCursor wait;
-    if (!loadCase || SBS4Binding::ForLoadCase(loadCase, member).ResultStatus() != 0)
-        return;
-    m_short.SetLoadCase(loadCase, member);
-    m_result.InitForLoadCase(loadCase, member, document);
-}
-
-void CBS4PropSheet::InitForLCGroup(CLCGroup* group, int member, CTKDoc* document)
-{
-    CWaitCursor wait;
-    if (!group || SBS4Binding::ForLoadCaseGroup(group, member).ResultStatus() != 0)
-        return;
-    m_short.SetLoadCaseGroup(group, member);
-    m_result.InitForLCGroup(group, member, document);
-}
-
-void CBS4PropSheet::InitForSPGroup(CSPGroup* group, int member, CTKDoc* document)
-{
-    CWaitCursor wait;
-    if (!group || SBS4Binding::ForSPGroup(group, member).ResultStatus() != 0)
-        return;
-    m_short.SetSPGroup(group, member);
-    m_result.InitForSPGroup(group, member, document);
+    m_short.Bind(binding);
+    m_result.Bind(binding, document);
 }
 
 INT_PTR CBS4PropSheet::DoModal()

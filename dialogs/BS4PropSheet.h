@@ -93,36 +93,28 @@ protected:
     void OnBound() override {}
 };
 
-class CBS4ResultDlg : public CDesignResultPage
+class CBS4ResultDlg : public CDesignResultPageOf<SBS4Binding>
 {
 public:
     static constexpr UINT IDD = 556;
     static constexpr int IDC_PROTOCOL = 1246;
     static constexpr int IDC_SAVE = 1209;
 
-    CBS4ResultDlg();
-    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document);
-    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document);
+    CBS4ResultDlg() : CDesignResultPageOf(IDD, IDC_PROTOCOL, IDC_SAVE) {}
 
 protected:
     void WriteProtocolTo(IQRtfSink& sink) override;
-    CString MemberName() const override;
-
-private:
-    SBS4Binding m_binding;
 };
 
-class CBS4PropSheet : public CDesignPropSheet
+class CBS4PropSheet : public CDesignPropSheetOf<SBS4Binding>
 {
 public:
     explicit CBS4PropSheet(const CString& caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
-    // Bind the pages when the owner's first-order (load case) or envelope
-    // (groups) results are valid; otherwise nothing is bound.
-    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document);
-    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document);
+    // The owner setters under the names a caller uses.
+    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document) { SetLoadCase(loadCase, member, document); }
+    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document) { SetLoadCaseGroup(group, member, document); }
+    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document) { SetSPGroup(group, member, document); }
     void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_short.SetMemberDefaults(std::move(defaults)); }
 
     // 3 without showing the sheet when the member has no section forces.
@@ -133,6 +125,7 @@ public:
     CBS4ResultDlg& ResultPage() { return m_result; }
 
 protected:
+    void BindPages(const SBS4Binding& binding, CTKDoc* document) override;
     bool HasResults() const override { return m_short.HasMemberResult(); }
     UINT NoResultsMessage() const override { return 2670; }
 

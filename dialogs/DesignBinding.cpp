@@ -6,31 +6,33 @@
 #include "loads/System.h"
 #include "results/SPGroupR1.h"
 
-SDesignBinding SDesignBinding::OfLoadCase(CLoadCase* loadCase, int member)
+namespace
+{
+// The binding of `owner`, kept in `slot`.
+template <class Owner>
+SDesignBinding Bound(Owner* owner, Owner* SDesignBinding::*slot, int member)
 {
     SDesignBinding b;
-    b.loadCase = loadCase;
-    b.system = loadCase ? dynamic_cast<CSystem*>(loadCase->GetSystem()) : nullptr;
+    b.*slot = owner;
+    b.system = owner ? dynamic_cast<CSystem*>(owner->GetSystem()) : nullptr;
     b.member = member;
     return b;
+}
+} // namespace
+
+SDesignBinding SDesignBinding::OfLoadCase(CLoadCase* loadCase, int member)
+{
+    return Bound(loadCase, &SDesignBinding::loadCase, member);
 }
 
 SDesignBinding SDesignBinding::OfLoadCaseGroup(CLCGroup* group, int member)
 {
-    SDesignBinding b;
-    b.lcGroup = group;
-    b.system = group ? dynamic_cast<CSystem*>(group->GetSystem()) : nullptr;
-    b.member = member;
-    return b;
+    return Bound(group, &SDesignBinding::lcGroup, member);
 }
 
 SDesignBinding SDesignBinding::OfSPGroup(CSPGroup* group, int member)
 {
-    SDesignBinding b;
-    b.spGroup = group;
-    b.system = group ? dynamic_cast<CSystem*>(group->GetSystem()) : nullptr;
-    b.member = member;
-    return b;
+    return Bound(group, &SDesignBinding::spGroup, member);
 }
 
 int SDesignBinding::ResultStatus() const

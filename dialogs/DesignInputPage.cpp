@@ -2,13 +2,54 @@
 
 #include "database/TkDatabaseExc.h"
 #include "dialogs/DesignPropSheet.h"
+#include "dialogs/ProtocolRichEdit.h"
 #include "dialogs/SectionPictures.h"
 #include "model/CrossSection.h"
 #include "model/Member.h"
+#include "numerics/Compare.h"
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
+#include <string>
+
+bool ParseDeflectionLimit(const CString& text, double& value)
+{
+    std::string s = text.GetString();
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    std::size_t start = 0;
+    while (start < s.size() && s[start] == ' ')
+        ++start;
+    double v = 0.0;
+    const char* first = s.data() + start;
+    const char* last = s.data() + s.size();
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end == first)
+        return false;
+    if (end != last && *end != ' ')
+        return false;
+    if (!std::isfinite(v) || !(v > 0.0))
+        return false;
+    value = v;
+    return true;
+}
+
+int LoadPointChoice(double z, double h)
+{
+    if (!(h > 0.0) || !std::isfinite(z))
+        return -1;
+    if (DblEqual(z, h / 2))
+        return 2;
+    if (DblEqual(z, -h / 2))
+        return 0;
+    if (std::fabs(z) < 1.1920928955078125e-07) // 2^-23
+        return 1;
+    return -1;
+}
 
 CDesignInputPage::CDesignInputPage(UINT templateId, const SProfileChoiceRules& rules)
     : CPropertyPage(templateId), m_rules(rules)
@@ -62,6 +103,53 @@ void CDesignInputPage::TellSheetActive()
 {
     if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
         sheet->PageActivated();
+}
+
+void CDesignInputPage::WriteShortProtocolInto(int id, const std::function<void(IQRtfSink&)>& write)
+{
+    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(id));
+    if (!edit || !DesignBinding().IsBound())
+        return;
+    edit->SetRedraw(FALSE);
+    {
+        CRichEditRtfSink sink(*edit);
+        write(sink);
+    }
+    edit->SetRedraw(TRUE);
+    edit->Invalidate();
+}
+
+void CDesignInputPage::Refuse(UINT id, int focus)
+{
+    AfxMessageBox(id, MB_OK | MB_ICONEXCLAMATION);
+    if (CWnd* w = GetDlgItem(focus))
+        w->SetFocus();
+}
+
+void CDesignInputPage::ShowByKind(std::initializer_list<int> iOnly, std::initializer_list<int> otherOnly)
+{
+    const bool isI = MemberKind() == 0;
+    for (int id : otherOnly)
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(isI ? SW_HIDE : SW_SHOW);
+    for (int id : iOnly)
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(isI ? SW_SHOW : SW_HIDE);
+}
+
+int CDesignInputPage::ComboSelection(const CComboBox& box)
+{
+    return box.GetCurSel();
+}
+
+CString CDesignInputPage::ComboText(const CComboBox& box, int index)
+{
+    return box.GetLBText(index);
+}
+
+double CDesignInputPage::NotANumber()
+{
+    return std::nan("");
 }
 
 void CDesignInputPage::RecalculateAndShow()

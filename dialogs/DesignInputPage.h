@@ -24,6 +24,15 @@
 #include <vector>
 
 class CComboBox;
+class IQRtfSink;
+
+// A deflection limit typed by the user: a number greater than 0 (',' read as
+// '.'), followed by nothing or a blank and any text. False for anything
+// else, an infinite value included.
+bool ParseDeflectionLimit(const CString& text, double& value);
+// The loading-point radio for z on a section of height h: 0 (-h/2), 1 (0),
+// 2 (+h/2) or -1; -1 when the height is not positive.
+int LoadPointChoice(double z, double h);
 
 // Where the standards' profile choices differ.
 struct SProfileChoiceRules
@@ -135,10 +144,22 @@ protected:
     void DrawSectionPicture(int id);
     // Tells the sheet the page is shown.
     void TellSheetActive();
+    // Writes the short protocol (`write` gives it) into rich edit `id`,
+    // drawn once it is complete; nothing without the edit or a member.
+    void WriteShortProtocolInto(int id, const std::function<void(IQRtfSink&)>& write);
+    // Refuses a value with message `id`; control `focus` takes the focus.
+    void Refuse(UINT id, int focus);
+    // Shows the controls `iOnly` only for a member of an I section and the
+    // controls `otherOnly` only for any other section.
+    void ShowByKind(std::initializer_list<int> iOnly, std::initializer_list<int> otherOnly);
     // Reads catalogue profile `id` as a section of `kind` turned as the
     // member's and makes it the member's section; false when it cannot be
     // read.
     bool ApplyProfileRecord(int id, int kind);
+    // A combo box's selection and the text of its item `index`.
+    static int ComboSelection(const CComboBox& box);
+    static CString ComboText(const CComboBox& box, int index);
+    static double NotANumber();
 
     CTkDatabase m_db;
     std::vector<SMemberDefaults*> m_defaults;
@@ -169,6 +190,12 @@ public:
     void SetLoadCaseGroup(CLCGroup* group, int member) { Bind(BindingT::ForLoadCaseGroup(group, member)); }
     void SetSPGroup(CSPGroup* group, int member) { Bind(BindingT::ForSPGroup(group, member)); }
     const BindingT& Binding() const { return m_binding; }
+    void Bind(const BindingT& binding)
+    {
+        CWaitCursor wait;
+        m_binding = binding;
+        OnBound();
+    }
 
 protected:
     const SDesignBinding& DesignBinding() const override { return m_binding; }
@@ -222,6 +249,74 @@ protected:
             RecalculateAndShow();
         });
     }
+    // The deflection-limit box `id` (L / limit), exchange text `text`: a
+    // typed limit that is no number above 0 is refused with message
+    // `badNumber`; one of the first `listed` list items gives the limit it
+    // begins with. A new limit is stored, `clear` called with false, and the
+    // member designed again and shown.
+    void MapDeflectionBox(int id, const CString& text, int listed, UINT badNumber, Getter get, Setter set,
+                          FlagSetter clear)
+    {
+        const auto store = [this, get, set, clear](double limit) {
+            Input* in = m_binding.Input();
+            if (limit == (in->*get)())
+                return;
+            (in->*set)(limit);
+            (in->*clear)(false);
+            RecalculateAndShow();
+        };
+        MapCommand(static_cast<UINT>(id), CBN_KILLFOCUS, [this, id, &text, badNumber, store] {
+            if (!m_binding.IsBound() || !UpdateData(TRUE))
+                return;
+            double limit = 0.0;
+            if (!ParseDeflectionLimit(text, limit))
+                Refuse(badNumber, id);
+            else
+                store(limit);
+        });
+        MapCommand(static_cast<UINT>(id), CBN_SELCHANGE, [this, id, listed, store] {
+            CComboBox* c = Combo(id);
+            const int item = c ? ComboSelection(*c) : -1;
+            // The list is sorted; its items begin with their limit.
+            double limit = 0.0;
+            if (m_binding.IsBound() && item >= 0 && item < listed && ParseDeflectionLimit(ComboText(*c, item), limit))
+                store(limit);
+        });
+    }
+    // The loading point: edit `zId` with `z` in the section, stored as z / h
+    // (refused with message `outside` beyond ±h/2 or without a height), and
+    // the radios `topId`, `centreId`, `bottomId` for -0.5, 0 and +0.5; a new
+    // point is stored, `clear` called with false, and the member designed
+    // again and shown.
+    void MapLoadPoint(int zId, const double& z, int topId, int centreId, int bottomId, UINT outside, Getter get,
+                      Setter set, FlagSetter clear)
+    {
+        const auto store = [this, set, clear](double ratio) {
+            Input* in = m_binding.Input();
+            (in->*set)(ratio);
+            (in->*clear)(false);
+            RecalculateAndShow();
+        };
+        MapCommand(static_cast<UINT>(zId), EN_KILLFOCUS, [this, zId, &z, outside, get, store] {
+            if (!m_binding.IsBound() || !UpdateData(TRUE))
+                return;
+            const double h = SectionHeight();
+            // Without a height the point cannot be placed in the section.
+            const double ratio = h > 0.0 ? z / h : NotANumber();
+            if (ratio == (m_binding.Input()->*get)())
+                return;
+            if (!(ratio >= -0.5 && ratio <= 0.5))
+                Refuse(outside, zId);
+            else
+                store(ratio);
+        });
+        const std::pair<int, double> radios[] = {{topId, -0.5}, {centreId, 0.0}, {bottomId, 0.5}};
+        for (const auto& [id, ratio] : radios)
+            MapCommand(static_cast<UINT>(id), BN_CLICKED, [this, ratio = ratio, store] {
+                if (m_binding.IsBound() && UpdateData(TRUE))
+                    store(ratio);
+            });
+    }
     // Leaving the page: reads it (FALSE keeps the page when a check fails)
     // and stores `field` when it differs from the input's (`get`); the
     // member is then designed again.
@@ -240,13 +335,6 @@ protected:
     BindingT m_binding;
 
 private:
-    void Bind(const BindingT& binding)
-    {
-        CWaitCursor wait;
-        m_binding = binding;
-        OnBound();
-    }
-
     template <class Value>
     void Leave(const Value& value, Getter get, Setter set, const std::vector<FlagSetter>& clear, double* length,
                double tolerance = 0.0)

@@ -2,6 +2,7 @@
 
 #include "dialogs/ProtocolRichEdit.h"
 #include "document/TKDoc.h"
+#include "model/Member.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
@@ -65,6 +66,12 @@ void CDesignResultPage::WriteProtocol()
         CRichEditRtfSink sink(*edit);
         WriteProtocolTo(sink);
     }
+}
+
+CString CDesignResultPage::MemberNameOf(const SDesignBinding& binding)
+{
+    const CMember* member = binding.Member();
+    return member ? member->GetName() : CString();
 }
 
 CString CDesignResultPage::ProposedFileName() const

@@ -14,6 +14,8 @@
 // name (dialogs/ProtocolRichEdit.h). A standard supplies the protocol.
 
 #include "design/common/RtfSink.h"
+#include "dialogs/DesignBinding.h"
+#include "platform/core/UiServices.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/RichEdit.h"
 
@@ -72,9 +74,68 @@ protected:
     // The standard's long protocol of the bound member, into `sink`.
     virtual void WriteProtocolTo(IQRtfSink& sink) = 0;
     virtual CString MemberName() const = 0;
+    // The name of `binding`'s member; empty when nothing is bound.
+    static CString MemberNameOf(const SDesignBinding& binding);
 
 private:
     CTKDoc* m_pDocument = nullptr;
     int m_protocolId = IDC_PROTOCOL;
     int m_saveId = IDC_SAVE;
+};
+
+// The result page of a standard with binding `BindingT`.
+template <class BindingT>
+class CDesignResultPageOf : public CDesignResultPage
+{
+public:
+    using CDesignResultPage::CDesignResultPage;
+
+    void Bind(const BindingT& binding, CTKDoc* document)
+    {
+        m_binding = binding;
+        OnBound();
+        SetDocument(document);
+    }
+    const BindingT& Binding() const { return m_binding; }
+
+protected:
+    CString MemberName() const override { return MemberNameOf(m_binding); }
+    // Called when the page has been bound.
+    virtual void OnBound() {}
+
+    BindingT m_binding;
+};
+
+// A standard's sheet with binding `BindingT`: the owner setters bind the
+// pages (BindPages) when the owner's first-order results are valid (status
+// 0); otherwise nothing is bound.
+template <class BindingT>
+class CDesignPropSheetOf : public CDesignPropSheet
+{
+public:
+    using CDesignPropSheet::CDesignPropSheet;
+
+    void SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
+    {
+        BindIfResults(BindingT::ForLoadCase(loadCase, member), document);
+    }
+    void SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document)
+    {
+        BindIfResults(BindingT::ForLoadCaseGroup(group, member), document);
+    }
+    void SetSPGroup(CSPGroup* group, int member, CTKDoc* document)
+    {
+        BindIfResults(BindingT::ForSPGroup(group, member), document);
+    }
+
+protected:
+    virtual void BindPages(const BindingT& binding, CTKDoc* document) = 0;
+
+private:
+    void BindIfResults(const BindingT& binding, CTKDoc* document)
+    {
+        CWaitCursor wait;
+        if (binding.ResultStatus() == 0)
+            BindPages(binding, document);
+    }
 };

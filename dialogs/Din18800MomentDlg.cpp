@@ -161,21 +161,6 @@ CDin18800MomentDlg::CDin18800MomentDlg() : CPropertyPage(IDD)
     MapCommand(IDC_AUTOMATIC, BN_CLICKED, [this] { OnAutomatic(); });
 }
 
-void CDin18800MomentDlg::SetLoadCase(CLoadCase* loadCase, int member)
-{
-    m_binding = SDin18800Binding::ForLoadCase(loadCase, member);
-}
-
-void CDin18800MomentDlg::SetLoadCaseGroup(CLCGroup* group, int member)
-{
-    m_binding = SDin18800Binding::ForLoadCaseGroup(group, member);
-}
-
-void CDin18800MomentDlg::SetSPGroup(CSPGroup* group, int member)
-{
-    m_binding = SDin18800Binding::ForSPGroup(group, member);
-}
-
 void CDin18800MomentDlg::DoDataExchange(CDataExchange* pDX)
 {
     for (int row = 0; row < 4; ++row)

@@ -55,9 +55,7 @@ public:
 
     CDin18800MomentDlg();
 
-    void SetLoadCase(CLoadCase* loadCase, int member);
-    void SetLoadCaseGroup(CLCGroup* group, int member);
-    void SetSPGroup(CSPGroup* group, int member);
+    void Bind(const SDin18800Binding& binding) { m_binding = binding; }
     const SDin18800Binding& Binding() const { return m_binding; }
 
     void DoDataExchange(CDataExchange* pDX) override;

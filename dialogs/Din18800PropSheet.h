@@ -13,32 +13,17 @@ class CTKDoc;
 
 inline constexpr UINT IDS_DIN_NO_RESULTS = 2469;
 
-class CDin18800ResultDlg : public CDesignResultPage
+class CDin18800ResultDlg : public CDesignResultPageOf<SDin18800Binding>
 {
-public:
-    void SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document);
-    void SetSPGroup(CSPGroup* group, int member, CTKDoc* document);
-    const SDin18800Binding& Binding() const { return m_binding; }
-
 protected:
     void WriteProtocolTo(IQRtfSink& sink) override;
-    CString MemberName() const override;
-
-private:
-    SDin18800Binding m_binding;
 };
 
-class CDin18800PropSheet : public CDesignPropSheet
+class CDin18800PropSheet : public CDesignPropSheetOf<SDin18800Binding>
 {
 public:
     explicit CDin18800PropSheet(const CString& caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
-    // Bind the pages to the owner when its first-order results are valid
-    // (status 0); otherwise nothing is bound.
-    void SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document);
-    void SetSPGroup(CSPGroup* group, int member, CTKDoc* document);
     void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_short.SetMemberDefaults(std::move(defaults)); }
 
     UINT DefaultButtonOf(int page) const override;
@@ -48,6 +33,7 @@ public:
     CDin18800ResultDlg& ResultPage() { return m_result; }
 
 protected:
+    void BindPages(const SDin18800Binding& binding, CTKDoc* document) override;
     bool HasResults() const override { return m_short.HasMemberResult(); }
     UINT NoResultsMessage() const override { return IDS_DIN_NO_RESULTS; }
 

@@ -11,31 +11,19 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 #include "model/Din18800MProp.h"
-#include "numerics/Compare.h"
 #include "platform/core/UiServices.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/NumberEntry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace
 {
 constexpr UINT IDS_LOAD_POINT_OUTSIDE = 2472;
 constexpr UINT IDS_POSITIVE_NUMBER = 2473;
 
-// The deflection list's texts, in the order of kDinDeflectionLimits.
-const char* const kDeflectionItems[] = {
-    "167 Kragbalken (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "200 Deckenbalken (Ausf\xc3\xbchrung mit  \xc3\x9c" "berh\xc3\xb6hung)",
-    "250 Kragbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-    "300 Deckenbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-    "333 Unterz\xc3\xbcge (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "500 Unterz\xc3\xbcge (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-};
 const int kLkIds[3] = {CDin18800ShortDlg::IDC_LK_Y, CDin18800ShortDlg::IDC_LK_Z, CDin18800ShortDlg::IDC_LK_LT};
 const int kBetaIds[3] = {CDin18800ShortDlg::IDC_BETA_Y, CDin18800ShortDlg::IDC_BETA_Z,
                          CDin18800ShortDlg::IDC_BETA_LT};
@@ -63,48 +51,22 @@ SProfileChoiceRules ProfileRules()
 }
 } // namespace
 
+CString DinDeflectionText(double limit)
+{
+    for (std::size_t i = 0; i < kDinDeflectionLimits.size(); ++i)
+        if (limit == kDinDeflectionLimits[i])
+            return kDinDeflectionItems[i];
+    CString text;
+    text.Format("%.0f", limit);
+    return text;
+}
+
 int DinCurveItem(double value)
 {
     for (int i = 0; i < 3; ++i)
         if (value == kDinCurveValues[static_cast<std::size_t>(i)])
             return i;
     return 3;
-}
-
-bool ParseDeflectionLimit(const CString& text, double& value)
-{
-    std::string s = text.GetString();
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-    std::size_t start = 0;
-    while (start < s.size() && s[start] == ' ')
-        ++start;
-    double v = 0.0;
-    const char* first = s.data() + start;
-    const char* last = s.data() + s.size();
-    const auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end == first)
-        return false;
-    if (end != last && *end != ' ')
-        return false;
-    if (!std::isfinite(v) || !(v > 0.0))
-        return false;
-    value = v;
-    return true;
-}
-
-int LoadPointChoice(double z, double h)
-{
-    if (!(h > 0.0) || !std::isfinite(z))
-        return -1;
-    if (DblEqual(z, h / 2))
-        return 2;
-    if (DblEqual(z, -h / 2))
-        return 0;
-    if (std::fabs(z) < 1.1920928955078125e-07) // 2^-23
-        return 1;
-    return -1;
 }
 
 CDin18800ShortDlg::CDin18800ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
@@ -126,14 +88,12 @@ CDin18800ShortDlg::CDin18800ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
     }
     MapLengthPair(IDC_BETA_L, IDC_REF_LENGTH, m_dBetaL, m_dRefLength, &In::GetRefLengthRatio, &In::SetRefLengthRatio,
                   &In::SetSlsFromMember);
-    MapCommand(IDC_DEFLECTION, CBN_KILLFOCUS, [this] { OnDeflectionEdit(); });
-    MapCommand(IDC_DEFLECTION, CBN_SELCHANGE, [this] { OnDeflectionList(); });
+    MapDeflectionBox(IDC_DEFLECTION, m_strDeflection, static_cast<int>(kDinDeflectionLimits.size()),
+                     IDS_POSITIVE_NUMBER, &In::GetDeflectionLimit, &In::SetDeflectionLimit, &In::SetSlsFromMember);
     MapValueLeave(IDC_LOAD_SAFETY, m_dLoadSafety, &In::GetLoadSafety, &In::SetLoadSafety);
     MapValueLeave(IDC_MZ, m_dMz, &In::GetTransverseMoment, &In::SetTransverseMoment);
-    MapCommand(IDC_LOAD_Z, EN_KILLFOCUS, [this] { OnLoadZ(); });
-    MapCommand(IDC_LOAD_TOP, BN_CLICKED, [this] { OnLoadPoint(-0.5); });
-    MapCommand(IDC_LOAD_CENTRE, BN_CLICKED, [this] { OnLoadPoint(0.0); });
-    MapCommand(IDC_LOAD_BOTTOM, BN_CLICKED, [this] { OnLoadPoint(0.5); });
+    MapLoadPoint(IDC_LOAD_Z, m_dLoadZ, IDC_LOAD_TOP, IDC_LOAD_CENTRE, IDC_LOAD_BOTTOM, IDS_LOAD_POINT_OUTSIDE,
+                 &In::GetLoadPoint, &In::SetLoadPoint, &In::SetLoadPointFromMember);
     MapCommand(IDC_OPT, BN_CLICKED, [this] { OnOptimise(); });
     MapCommand(IDC_CALCULATE, BN_CLICKED, [this] { Calculate(); });
 }
@@ -175,7 +135,7 @@ void CDin18800ShortDlg::InitLists()
     for (int id : {IDC_CURVE_Y, IDC_CURVE_Z})
         AddComboItems(id, {" a", " b", " c", " d"});
     if (CComboBox* c = Combo(IDC_DEFLECTION))
-        for (const char* item : kDeflectionItems)
+        for (const char* item : kDinDeflectionItems)
             c->AddString(CString(item));
 }
 
@@ -227,12 +187,7 @@ void CDin18800ShortDlg::Recalculate()
     const double h = SectionHeight();
     m_dLoadZ = h > 0.0 ? in->GetLoadPoint() * h : 0.0;
     m_dBetaL = in->GetRefLengthRatio();
-    CString limit;
-    limit.Format("%.0f", in->GetDeflectionLimit());
-    m_strDeflection = limit;
-    for (std::size_t i = 0; i < kDinDeflectionLimits.size(); ++i)
-        if (in->GetDeflectionLimit() == kDinDeflectionLimits[i])
-            m_strDeflection = kDeflectionItems[i];
+    m_strDeflection = DinDeflectionText(in->GetDeflectionLimit());
     m_nLoadPoint = LoadPointChoice(m_dLoadZ, h);
     const int s = result ? result->GetBucklingSituation() : 0;
     const int t = result ? result->GetLtbSituation() : 0;
@@ -243,32 +198,23 @@ void CDin18800ShortDlg::Recalculate()
 
 void CDin18800ShortDlg::WriteShortProtocol()
 {
-    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
-    if (!edit)
-        return;
-    edit->SetRedraw(FALSE);
-    CRichEditRtfSink sink(*edit);
-    CDin18800Protocol protocol;
-    const CString name = m_binding.OwnerName();
-    if (m_binding.IsLoadCase())
-        protocol.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                            m_binding.MemberR1(), sink);
-    else
-        protocol.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                         m_binding.SPMemberR1(), sink);
-    edit->SetRedraw(TRUE);
-    edit->Invalidate();
+    WriteShortProtocolInto(IDC_PROTOCOL, [this](IQRtfSink& sink) {
+        CDin18800Protocol protocol;
+        const CString name = m_binding.OwnerName();
+        if (m_binding.IsLoadCase())
+            protocol.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                                m_binding.MemberR1(), sink);
+        else
+            protocol.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                             m_binding.SPMemberR1(), sink);
+    });
 }
 
 void CDin18800ShortDlg::ShowSectionPicture()
 {
     DrawSectionPicture(IDC_PICTURE);
-    const bool isI = MemberKind() == 0;
-    if (CWnd* w = GetDlgItem(IDC_PROFILE_BOX))
-        w->ShowWindow(isI ? SW_HIDE : SW_SHOW);
-    for (int id : {IDC_LOAD_POINT_BOX, IDC_LOAD_Z, IDC_LOAD_TOP, IDC_LOAD_CENTRE, IDC_LOAD_BOTTOM})
-        if (CWnd* w = GetDlgItem(id))
-            w->ShowWindow(isI ? SW_SHOW : SW_HIDE);
+    // The loading point is asked only of an I section.
+    ShowByKind({IDC_LOAD_POINT_BOX, IDC_LOAD_Z, IDC_LOAD_TOP, IDC_LOAD_CENTRE, IDC_LOAD_BOTTOM}, {IDC_PROFILE_BOX});
 }
 
 // --- profiles ------------------------------------------------------------------------------
@@ -314,75 +260,6 @@ void CDin18800ShortDlg::OnCurve(bool y)
     else
         in->SetCurveZ(v);
     in->SetCurveByStandard(false);
-    RecalculateAndShow();
-}
-
-void CDin18800ShortDlg::OnDeflectionEdit()
-{
-    if (!UpdateData(TRUE))
-        return;
-    double limit = 0.0;
-    if (!ParseDeflectionLimit(m_strDeflection, limit))
-    {
-        AfxMessageBox(IDS_POSITIVE_NUMBER, MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* w = GetDlgItem(IDC_DEFLECTION))
-            w->SetFocus();
-        return;
-    }
-    CDin18800MProp* in = m_binding.Input();
-    if (limit == in->GetDeflectionLimit())
-        return;
-    in->SetDeflectionLimit(limit);
-    in->SetSlsFromMember(false);
-    RecalculateAndShow();
-}
-
-void CDin18800ShortDlg::OnDeflectionList()
-{
-    CComboBox* c = Combo(IDC_DEFLECTION);
-    if (!c || c->GetCurSel() < 0 || c->GetCurSel() >= static_cast<int>(kDinDeflectionLimits.size()))
-        return;
-    // The list is sorted; its items begin with their limit.
-    double limit = 0.0;
-    if (!ParseDeflectionLimit(c->GetLBText(c->GetCurSel()), limit))
-        return;
-    CDin18800MProp* in = m_binding.Input();
-    if (limit == in->GetDeflectionLimit())
-        return;
-    in->SetDeflectionLimit(limit);
-    in->SetSlsFromMember(false);
-    RecalculateAndShow();
-}
-
-void CDin18800ShortDlg::OnLoadZ()
-{
-    if (!UpdateData(TRUE))
-        return;
-    const double h = SectionHeight();
-    CDin18800MProp* in = m_binding.Input();
-    // Without a height the point cannot be placed in the section.
-    const double ratio = h > 0.0 ? m_dLoadZ / h : std::nan("");
-    if (ratio == in->GetLoadPoint())
-        return;
-    if (!(std::fabs(ratio) <= 0.5))
-    {
-        AfxMessageBox(IDS_LOAD_POINT_OUTSIDE, MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* w = GetDlgItem(IDC_LOAD_Z))
-            w->SetFocus();
-        return;
-    }
-    in->SetLoadPoint(ratio);
-    in->SetLoadPointFromMember(false);
-    RecalculateAndShow();
-}
-
-void CDin18800ShortDlg::OnLoadPoint(double ratio)
-{
-    if (!UpdateData(TRUE))
-        return;
-    CDin18800MProp* in = m_binding.Input();
-    in->SetLoadPoint(ratio);
-    in->SetLoadPointFromMember(false);
     RecalculateAndShow();
 }
 

@@ -12,21 +12,25 @@
 #include <array>
 #include <vector>
 
-// The deflection limits of the list, in its order.
+// The deflection limits of the list, in its order, and the list's texts.
 inline constexpr std::array<int, 6> kDinDeflectionLimits = {167, 200, 250, 300, 333, 500};
+inline constexpr std::array<const char*, 6> kDinDeflectionItems = {
+    "167 Kragbalken (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
+    "200 Deckenbalken (Ausf\xc3\xbchrung mit  \xc3\x9c" "berh\xc3\xb6hung)",
+    "250 Kragbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+    "300 Deckenbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+    "333 Unterz\xc3\xbcge (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
+    "500 Unterz\xc3\xbcge (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
+};
+// What the deflection box shows for `limit`: its list item, or the limit
+// as a whole number.
+CString DinDeflectionText(double limit);
 // The curve value of list item 0 to 3 (a to d).
 inline constexpr std::array<double, 4> kDinCurveValues = {0.21, 0.34, 0.49, 0.76};
 
 // The item a stored curve value shows: a, b or c for their exact values, d
 // for anything else.
 int DinCurveItem(double value);
-// A deflection limit typed by the user: a number greater than 0 (',' read as
-// '.'), followed by nothing or a blank and any text. False for anything
-// else, an infinite value included.
-bool ParseDeflectionLimit(const CString& text, double& value);
-// The loading-point radio for z on a section of height h: 0 (-h/2), 1 (0),
-// 2 (+h/2) or -1; -1 when the height is not positive.
-int LoadPointChoice(double z, double h);
 
 class CDin18800ShortDlg : public CDesignInputPageOf<SDin18800Binding>
 {
@@ -111,8 +115,4 @@ private:
     void WriteShortProtocol();
     void SelectCurves();
     void OnCurve(bool y);
-    void OnDeflectionEdit();
-    void OnDeflectionList();
-    void OnLoadZ();
-    void OnLoadPoint(double ratio);
 };

@@ -56,21 +56,6 @@ CEC3MomentDlg::CEC3MomentDlg() : CPropertyPage(IDD)
     MapCommand(IDC_MS_Z, EN_KILLFOCUS, [this] { OnMsZ(); });
 }
 
-void CEC3MomentDlg::SetLoadCase(CLoadCase* loadCase, int member)
-{
-    m_binding = SEC3Binding::ForLoadCase(loadCase, member);
-}
-
-void CEC3MomentDlg::SetLoadCaseGroup(CLCGroup* group, int member)
-{
-    m_binding = SEC3Binding::ForLoadCaseGroup(group, member);
-}
-
-void CEC3MomentDlg::SetSPGroup(CSPGroup* group, int member)
-{
-    m_binding = SEC3Binding::ForSPGroup(group, member);
-}
-
 double CEC3MomentDlg::Stored(int block, int column) const
 {
     const CEC3MProp* in = m_binding.StoredInput();

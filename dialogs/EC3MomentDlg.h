@@ -45,9 +45,7 @@ public:
 
     CEC3MomentDlg();
 
-    void SetLoadCase(CLoadCase* loadCase, int member);
-    void SetLoadCaseGroup(CLCGroup* group, int member);
-    void SetSPGroup(CSPGroup* group, int member);
+    void Bind(const SEC3Binding& binding) { m_binding = binding; }
     const SEC3Binding& Binding() const { return m_binding; }
 
     void DoDataExchange(CDataExchange* pDX) override;

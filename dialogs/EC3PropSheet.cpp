@@ -8,24 +8,6 @@
 #include "model/Member.h"
 #include "platform/core/UiServices.h"
 
-void CEC3ResultDlg::SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
-{
-    m_binding = SEC3Binding::ForLoadCase(loadCase, member);
-    SetDocument(document);
-}
-
-void CEC3ResultDlg::SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document)
-{
-    m_binding = SEC3Binding::ForLoadCaseGroup(group, member);
-    SetDocument(document);
-}
-
-void CEC3ResultDlg::SetSPGroup(CSPGroup* group, int member, CTKDoc* document)
-{
-    m_binding = SEC3Binding::ForSPGroup(group, member);
-    SetDocument(document);
-}
-
 void CEC3ResultDlg::WriteProtocolTo(IQRtfSink& sink)
 {
     if (!m_binding.IsBound())
@@ -42,48 +24,19 @@ void CEC3ResultDlg::WriteProtocolTo(IQRtfSink& sink)
         utility.WriteGroupProtocol(name, m_binding.Member(), m_binding.SPMemberR1(), result, input, sink);
 }
 
-CString CEC3ResultDlg::MemberName() const
-{
-    const CMember* member = m_binding.Member();
-    return member ? member->GetName() : CString();
-}
-
 CEC3PropSheet::CEC3PropSheet(const CString& caption, CWnd* parent, UINT selectPage)
-    : CDesignPropSheet(caption, parent, selectPage)
+    : CDesignPropSheetOf(caption, parent, selectPage)
 {
     AddPage(&m_short);
     AddPage(&m_moment);
     AddPage(&m_result);
 }
 
-void CEC3PropSheet::SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document)
+void CEC3PropSheet::BindPages(const SEC3Binding& binding, CTKDoc* document)
 {
-    CWaitCursor wait;
-    if (!loadCase || SEC3Binding::ForLoadCase(loadCase, member).ResultStatus() != 0)
-        return;
-    m_short.SetLoadCase(loadCase, member);
-    m_moment.SetLoadCase(loadCase, member);
-    m_result.SetLoadCase(loadCase, member, document);
-}
-
-void CEC3PropSheet::SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document)
-{
-    CWaitCursor wait;
-    if (!group || SEC3Binding::ForLoadCaseGroup(group, member).ResultStatus() != 0)
-        return;
-    m_short.SetLoadCaseGroup(group, member);
-    m_moment.SetLoadCaseGroup(group, member);
-    m_result.SetLoadCaseGroup(group, member, document);
-}
-
-void CEC3PropSheet::SetSPGroup(CSPGroup* group, int member, CTKDoc* document)
-{
-    CWaitCursor wait;
-    if (!group || SEC3Binding::ForSPGroup(group, member).ResultStatus() != 0)
-        return;
-    m_short.SetSPGroup(group, member);
-    m_moment.SetSPGroup(group, member);
-    m_result.SetSPGroup(group, member, document);
+    m_short.Bind(binding);
+    m_moment.Bind(binding);
+    m_result.Bind(binding, document);
 }
 
 UINT CEC3PropSheet::DefaultButtonOf(int page) const

@@ -15,35 +15,22 @@ inline constexpr UINT IDS_EC3_NO_RESULTS = 2924;
 inline constexpr UINT IDS_EC3_ACCEPT = 2925;
 inline constexpr UINT IDS_EC3_DISCARD = 2926;
 
-class CEC3ResultDlg : public CDesignResultPage
+class CEC3ResultDlg : public CDesignResultPageOf<SEC3Binding>
 {
 public:
     static constexpr UINT IDD = 576;
 
-    CEC3ResultDlg() : CDesignResultPage(IDD) {}
-    void SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document);
-    void SetSPGroup(CSPGroup* group, int member, CTKDoc* document);
-    const SEC3Binding& Binding() const { return m_binding; }
+    CEC3ResultDlg() : CDesignResultPageOf(IDD) {}
 
 protected:
     void WriteProtocolTo(IQRtfSink& sink) override;
-    CString MemberName() const override;
-
-private:
-    SEC3Binding m_binding;
 };
 
-class CEC3PropSheet : public CDesignPropSheet
+class CEC3PropSheet : public CDesignPropSheetOf<SEC3Binding>
 {
 public:
     explicit CEC3PropSheet(const CString& caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
-    // Bind the pages to the owner when its first-order results are valid
-    // (status 0); otherwise nothing is bound.
-    void SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document);
-    void SetSPGroup(CSPGroup* group, int member, CTKDoc* document);
     void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_short.SetMemberDefaults(std::move(defaults)); }
 
     UINT DefaultButtonOf(int page) const override;
@@ -53,6 +40,7 @@ public:
     CEC3ResultDlg& ResultPage() { return m_result; }
 
 protected:
+    void BindPages(const SEC3Binding& binding, CTKDoc* document) override;
     bool HasResults() const override { return m_short.HasMemberResult(); }
     UINT NoResultsMessage() const override { return IDS_EC3_NO_RESULTS; }
     UINT AcceptText() const override { return IDS_EC3_ACCEPT; }

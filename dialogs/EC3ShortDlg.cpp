@@ -25,15 +25,6 @@ namespace
 constexpr UINT IDS_LOAD_POINT_OUTSIDE = 2927;
 constexpr UINT IDS_POSITIVE_NUMBER = 2928;
 
-// The deflection list's texts, in the order of kDinDeflectionLimits.
-const char* const kDeflectionItems[] = {
-    "167 Kragbalken (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "200 Deckenbalken (Ausf\xc3\xbchrung mit  \xc3\x9c" "berh\xc3\xb6hung)",
-    "250 Kragbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-    "300 Deckenbalken (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-    "333 Unterz\xc3\xbcge (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "500 Unterz\xc3\xbcge (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-};
 const int kCurveIds[3] = {CEC3ShortDlg::IDC_CURVE_Y, CEC3ShortDlg::IDC_CURVE_Z, CEC3ShortDlg::IDC_CURVE_LT};
 const int kLkIds[3] = {CEC3ShortDlg::IDC_LK_Y, CEC3ShortDlg::IDC_LK_Z, CEC3ShortDlg::IDC_LK_LT};
 const int kBetaIds[3] = {CEC3ShortDlg::IDC_BETA_Y, CEC3ShortDlg::IDC_BETA_Z, CEC3ShortDlg::IDC_BETA_LT};
@@ -111,15 +102,13 @@ CEC3ShortDlg::CEC3ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
     MapCommand(IDC_LT_RESTRAINED, BN_CLICKED, [this] { OnLTRestrained(); });
     MapLengthPair(IDC_BETA_L, IDC_REF_LENGTH, m_dBetaL, m_dRefLength, &In::GetRefLengthRatio, &In::SetRefLengthRatio,
                   &In::SetSlsFromMember);
-    MapCommand(IDC_DEFLECTION, CBN_KILLFOCUS, [this] { OnDeflectionEdit(); });
-    MapCommand(IDC_DEFLECTION, CBN_SELCHANGE, [this] { OnDeflectionList(); });
+    MapDeflectionBox(IDC_DEFLECTION, m_strDeflection, static_cast<int>(kDinDeflectionLimits.size()),
+                     IDS_POSITIVE_NUMBER, &In::GetDeflectionLimit, &In::SetDeflectionLimit, &In::SetSlsFromMember);
     // The camber is shown in mm.
     MapValueLeave(IDC_CAMBER, m_dCamber, &In::GetCamber, &In::SetCamber, {}, 1000.0);
     MapValueLeave(IDC_MZ, m_dMz, &In::GetTransverseMoment, &In::SetTransverseMoment);
-    MapCommand(IDC_LOAD_Z, EN_KILLFOCUS, [this] { OnLoadZ(); });
-    MapCommand(IDC_LOAD_TOP, BN_CLICKED, [this] { OnLoadPoint(-0.5); });
-    MapCommand(IDC_LOAD_CENTRE, BN_CLICKED, [this] { OnLoadPoint(0.0); });
-    MapCommand(IDC_LOAD_BOTTOM, BN_CLICKED, [this] { OnLoadPoint(0.5); });
+    MapLoadPoint(IDC_LOAD_Z, m_dLoadZ, IDC_LOAD_TOP, IDC_LOAD_CENTRE, IDC_LOAD_BOTTOM, IDS_LOAD_POINT_OUTSIDE,
+                 &In::GetLoadPoint, &In::SetLoadPoint, &In::SetLoadPointFromMember);
     MapCommand(IDC_OPT, BN_CLICKED, [this] { OptimizeSection(); });
     MapCommand(IDC_CALCULATE, BN_CLICKED, [this] { Calculate(); });
 }
@@ -171,7 +160,7 @@ void CEC3ShortDlg::InitLists()
         AddComboItems(id, {" a", " b", " c", " d"});
     AddComboItems(IDC_MIN_CLASS, {"1", "2", "3"});
     if (CComboBox* c = Combo(IDC_DEFLECTION))
-        for (const char* item : kDeflectionItems)
+        for (const char* item : kDinDeflectionItems)
             c->AddString(CString(item));
 }
 
@@ -237,12 +226,7 @@ void CEC3ShortDlg::Recalculate()
     m_nMinClass = std::clamp(general->GetMode() - 1, 0, 2);
     m_nClassExact = general->GetOption1() ? 1 : 0;
     m_nLTRestrained = general->GetOption2() ? 1 : 0;
-    CString limit;
-    limit.Format("%.0f", in->GetDeflectionLimit());
-    m_strDeflection = limit;
-    for (std::size_t i = 0; i < kDinDeflectionLimits.size(); ++i)
-        if (in->GetDeflectionLimit() == kDinDeflectionLimits[i])
-            m_strDeflection = kDeflectionItems[i];
+    m_strDeflection = DinDeflectionText(in->GetDeflectionLimit());
     m_nLoadPoint = LoadPointChoice(m_dLoadZ, h);
     const int s = result ? result->GetLTSituation() : 0;
     m_used = {in->GetC1(s),  in->GetC2(s),   in->GetC3(s), in->GetCmy(s),
@@ -252,32 +236,23 @@ void CEC3ShortDlg::Recalculate()
 
 void CEC3ShortDlg::WriteShortProtocol()
 {
-    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
-    if (!edit)
-        return;
-    edit->SetRedraw(FALSE);
-    CRichEditRtfSink sink(*edit);
-    CEC3Utility utility;
-    const CString name = m_binding.OwnerName();
-    if (m_binding.IsLoadCase())
-        utility.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                           m_binding.MemberR1(), sink);
-    else
-        utility.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
-                                        m_binding.SPMemberR1(), sink);
-    edit->SetRedraw(TRUE);
-    edit->Invalidate();
+    WriteShortProtocolInto(IDC_PROTOCOL, [this](IQRtfSink& sink) {
+        CEC3Utility utility;
+        const CString name = m_binding.OwnerName();
+        if (m_binding.IsLoadCase())
+            utility.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                               m_binding.MemberR1(), sink);
+        else
+            utility.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.Result(), m_binding.Input(),
+                                            m_binding.SPMemberR1(), sink);
+    });
 }
 
 void CEC3ShortDlg::ShowSectionPicture()
 {
     DrawSectionPicture(IDC_PICTURE);
-    const bool isI = MemberKind() == 0;
-    if (CWnd* w = GetDlgItem(IDC_PROFILE_BOX))
-        w->ShowWindow(isI ? SW_HIDE : SW_SHOW);
-    for (int id : {IDC_LOAD_POINT_BOX, IDC_LOAD_Z, IDC_LOAD_TOP, IDC_LOAD_CENTRE, IDC_LOAD_BOTTOM, IDC_LT_RESTRAINED})
-        if (CWnd* w = GetDlgItem(id))
-            w->ShowWindow(isI ? SW_SHOW : SW_HIDE);
+    // The loading point is asked only of an I section.
+    ShowByKind({IDC_LOAD_POINT_BOX, IDC_LOAD_Z, IDC_LOAD_TOP, IDC_LOAD_CENTRE, IDC_LOAD_BOTTOM, IDC_LT_RESTRAINED}, {IDC_PROFILE_BOX});
 }
 
 // --- profiles ------------------------------------------------------------------------------
@@ -345,75 +320,6 @@ void CEC3ShortDlg::OnLTRestrained()
         return;
     general.SetOption2(m_nLTRestrained != 0);
     m_binding.Input()->SetLTTorsionallyRestrained(m_nLTRestrained != 0);
-    RecalculateAndShow();
-}
-
-void CEC3ShortDlg::OnDeflectionEdit()
-{
-    if (!UpdateData(TRUE))
-        return;
-    double limit = 0.0;
-    if (!ParseDeflectionLimit(m_strDeflection, limit))
-    {
-        AfxMessageBox(IDS_POSITIVE_NUMBER, MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* w = GetDlgItem(IDC_DEFLECTION))
-            w->SetFocus();
-        return;
-    }
-    CEC3MProp* in = m_binding.Input();
-    if (limit == in->GetDeflectionLimit())
-        return;
-    in->SetDeflectionLimit(limit);
-    in->SetSlsFromMember(false);
-    RecalculateAndShow();
-}
-
-void CEC3ShortDlg::OnDeflectionList()
-{
-    CComboBox* c = Combo(IDC_DEFLECTION);
-    if (!c || c->GetCurSel() < 0 || c->GetCurSel() >= static_cast<int>(kDinDeflectionLimits.size()))
-        return;
-    // The list is sorted; its items begin with their limit.
-    double limit = 0.0;
-    if (!ParseDeflectionLimit(c->GetLBText(c->GetCurSel()), limit))
-        return;
-    CEC3MProp* in = m_binding.Input();
-    if (limit == in->GetDeflectionLimit())
-        return;
-    in->SetDeflectionLimit(limit);
-    in->SetSlsFromMember(false);
-    RecalculateAndShow();
-}
-
-void CEC3ShortDlg::OnLoadZ()
-{
-    if (!UpdateData(TRUE))
-        return;
-    const double h = SectionHeight();
-    CEC3MProp* in = m_binding.Input();
-    // Without a height the point cannot be placed in the section.
-    const double ratio = h > 0.0 ? m_dLoadZ / h : std::nan("");
-    if (ratio == in->GetLoadPoint())
-        return;
-    if (!(std::fabs(ratio) <= 0.5))
-    {
-        AfxMessageBox(IDS_LOAD_POINT_OUTSIDE, MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* w = GetDlgItem(IDC_LOAD_Z))
-            w->SetFocus();
-        return;
-    }
-    in->SetLoadPoint(ratio);
-    in->SetLoadPointFromMember(false);
-    RecalculateAndShow();
-}
-
-void CEC3ShortDlg::OnLoadPoint(double ratio)
-{
-    if (!UpdateData(TRUE))
-        return;
-    CEC3MProp* in = m_binding.Input();
-    in->SetLoadPoint(ratio);
-    in->SetLoadPointFromMember(false);
     RecalculateAndShow();
 }
 

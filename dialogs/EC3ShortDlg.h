@@ -109,8 +109,4 @@ private:
     void OnMinClass();
     void OnClassExact();
     void OnLTRestrained();
-    void OnDeflectionEdit();
-    void OnDeflectionList();
-    void OnLoadZ();
-    void OnLoadPoint(double ratio);
 };

@@ -13,39 +13,24 @@ inline constexpr UINT IDS_EC5_NO_RESULTS = 2946;
 inline constexpr UINT IDS_EC5_ACCEPT = 2947;
 inline constexpr UINT IDS_EC5_DISCARD = 2948;
 
-class CEC5ResultDlg : public CDesignResultPage
+class CEC5ResultDlg : public CDesignResultPageOf<SEC5Binding>
 {
 public:
     static constexpr UINT IDD = 580;
     static constexpr int IDC_PROTOCOL = 1855;
     static constexpr int IDC_SAVE = 1856;
 
-    CEC5ResultDlg() : CDesignResultPage(IDD, IDC_PROTOCOL, IDC_SAVE) {}
-    void SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document);
-    void SetSPGroup(CSPGroup* group, int member, CTKDoc* document);
-    const SEC5Binding& Binding() const { return m_binding; }
+    CEC5ResultDlg() : CDesignResultPageOf(IDD, IDC_PROTOCOL, IDC_SAVE) {}
 
 protected:
     void WriteProtocolTo(IQRtfSink& sink) override;
-    CString MemberName() const override;
-
-private:
-    void Bind(const SEC5Binding& owner, CTKDoc* document);
-
-    SEC5Binding m_binding;
 };
 
-class CEC5PropSheet : public CDesignPropSheet
+class CEC5PropSheet : public CDesignPropSheetOf<SEC5Binding>
 {
 public:
     explicit CEC5PropSheet(const CString& caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
-    // Bind the pages to the owner when its first-order results are valid
-    // (status 0); otherwise nothing is bound.
-    void SetLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void SetLoadCaseGroup(CLCGroup* group, int member, CTKDoc* document);
-    void SetSPGroup(CSPGroup* group, int member, CTKDoc* document);
     void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_short.SetMemberDefaults(std::move(defaults)); }
 
     UINT DefaultButtonOf(int page) const override;
@@ -54,6 +39,7 @@ public:
     CEC5ResultDlg& ResultPage() { return m_result; }
 
 protected:
+    void BindPages(const SEC5Binding& binding, CTKDoc* document) override;
     bool HasResults() const override { return m_short.HasMemberResult(); }
     UINT NoResultsMessage() const override { return IDS_EC5_NO_RESULTS; }
     UINT AcceptText() const override { return IDS_EC5_ACCEPT; }

@@ -3,7 +3,6 @@
 #include "design/ec5/IQEC5MR1.h"
 #include "dialogs/Din18800ShortDlg.h"
 #include "dialogs/EC5Protocols.h"
-#include "dialogs/ProtocolRichEdit.h"
 #include "loads/System.h"
 #include "model/EC5MProp.h"
 #include "model/Member.h"
@@ -183,7 +182,8 @@ void CEC5ShortDlg::Recalculate()
     m_dCamber = in->GetCamber() * 1000.0;
     m_nServiceClass = std::clamp(m_binding.system->GetServiceClass() - 1, 0, 2);
     ShowDeflectionLists();
-    WriteShortProtocol();
+    WriteShortProtocolInto(IDC_PROTOCOL,
+                           [this](IQRtfSink& sink) { WriteEC5Protocol(m_binding, EEC5ProtocolForm::Short, sink); });
 }
 
 void CEC5ShortDlg::ShowDeflectionLists()
@@ -208,17 +208,6 @@ void CEC5ShortDlg::ShowDeflectionLists()
     }
 }
 
-void CEC5ShortDlg::WriteShortProtocol()
-{
-    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
-    if (!edit || !m_binding.IsBound())
-        return;
-    edit->SetRedraw(FALSE);
-    CRichEditRtfSink sink(*edit);
-    WriteEC5Protocol(m_binding, EEC5ProtocolForm::Short, sink);
-    edit->SetRedraw(TRUE);
-    edit->Invalidate();
-}
 
 void CEC5ShortDlg::ShowSectionPicture()
 {
@@ -287,8 +276,7 @@ void CEC5ShortDlg::OnDeflectionEdit(int list)
     double limit = 0.0;
     if (!ParseDeflectionLimit(c->GetWindowText(), limit))
     {
-        AfxMessageBox(IDS_POSITIVE_NUMBER, MB_OK | MB_ICONEXCLAMATION);
-        c->SetFocus();
+        Refuse(IDS_POSITIVE_NUMBER, l.id);
         return;
     }
     if (limit == StoredLimit(*m_binding.Input(), list))

@@ -98,7 +98,6 @@ protected:
     SProfileTrial DesignOutcome() const override;
 
 private:
-    void WriteShortProtocol();
     void ShowDeflectionLists();
     void StoreDeflectionLimit(int list, double limit);
     void OnServiceClass();

@@ -12,44 +12,35 @@ class CTKDoc;
 
 inline constexpr UINT IDS_OENB4100_NO_RESULTS = 2670;
 
-class COENB4100ResultDlg : public CDesignResultPage
+class COENB4100ResultDlg : public CDesignResultPageOf<SOENB4100Binding>
 {
 public:
     static constexpr UINT IDD = 282;
     static constexpr int IDC_PROTOCOL = 1246;
     static constexpr int IDC_SAVE = 1209;
 
-    COENB4100ResultDlg();
-    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document);
-    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document);
-    const SOENB4100Binding& Binding() const { return m_binding; }
+    COENB4100ResultDlg() : CDesignResultPageOf(IDD, IDC_PROTOCOL, IDC_SAVE) {}
 
 protected:
     void WriteProtocolTo(IQRtfSink& sink) override;
-    CString MemberName() const override;
-
-private:
-    SOENB4100Binding m_binding;
+    // Binding completes the design input.
+    void OnBound() override;
 };
 
-class COENB4100PropSheet : public CDesignPropSheet
+class COENB4100PropSheet : public CDesignPropSheetOf<SOENB4100Binding>
 {
 public:
     explicit COENB4100PropSheet(const CString& caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
-    // Bind the pages to the owner when its first-order (load case) or
-    // envelope (groups) results are valid; otherwise nothing is bound.
-    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document);
-    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document);
-    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document);
+    // The owner setters under the names the views call.
+    void InitForLoadCase(CLoadCase* loadCase, int member, CTKDoc* document) { SetLoadCase(loadCase, member, document); }
+    void InitForLCGroup(CLCGroup* group, int member, CTKDoc* document) { SetLoadCaseGroup(group, member, document); }
+    void InitForSPGroup(CSPGroup* group, int member, CTKDoc* document) { SetSPGroup(group, member, document); }
     void SetMemberDefaults(std::vector<SMemberDefaults*> defaults) { m_short.SetMemberDefaults(std::move(defaults)); }
 
     // Shows the sheet when the member has section forces; otherwise message
     // 2670 and 3.
     INT_PTR DoModal() override;
-    // The buttons read "Übernehmen" and "Verwerfen" (2877, 2878).
-    BOOL OnInitDialog() override;
     UINT DefaultButtonOf(int page) const override;
 
     COENB4100ShortDlg& ShortPage() { return m_short; }
@@ -57,7 +48,11 @@ public:
 
 protected:
     bool HasResults() const override { return m_short.HasMemberResult(); }
+    void BindPages(const SOENB4100Binding& binding, CTKDoc* document) override;
     UINT NoResultsMessage() const override { return IDS_OENB4100_NO_RESULTS; }
+    // The buttons read "Übernehmen" and "Verwerfen".
+    UINT AcceptText() const override { return 2877; }
+    UINT DiscardText() const override { return 2878; }
 
 private:
     COENB4100ShortDlg m_short;

@@ -172,21 +172,16 @@ void COENB4100ShortDlg::Recalculate()
 
 void COENB4100ShortDlg::WriteShortProtocol()
 {
-    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
-    if (!edit || !m_binding.IsBound())
-        return;
-    edit->SetRedraw(FALSE);
-    CRichEditRtfSink sink(*edit);
-    COENB4100Protocol protocol;
-    const CString name = m_binding.OwnerName();
-    if (m_binding.IsLoadCase())
-        protocol.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.MemberR1(), m_binding.Result(),
-                                            m_binding.Input(), sink);
-    else
-        protocol.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.SPMemberR1(), m_binding.Result(),
-                                         m_binding.Input(), sink);
-    edit->SetRedraw(TRUE);
-    edit->Invalidate();
+    WriteShortProtocolInto(IDC_PROTOCOL, [this](IQRtfSink& sink) {
+        COENB4100Protocol protocol;
+        const CString name = m_binding.OwnerName();
+        if (m_binding.IsLoadCase())
+            protocol.WriteShortLoadCaseProtocol(name, m_binding.Member(), m_binding.MemberR1(), m_binding.Result(),
+                                                m_binding.Input(), sink);
+        else
+            protocol.WriteShortGroupProtocol(name, m_binding.Member(), m_binding.SPMemberR1(), m_binding.Result(),
+                                             m_binding.Input(), sink);
+    });
 }
 
 void COENB4100ShortDlg::ShowSectionPicture()

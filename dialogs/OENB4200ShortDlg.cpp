@@ -227,17 +227,10 @@ void COENB4200ShortDlg::Recalculate()
 
 void COENB4200ShortDlg::WriteShortProtocol()
 {
-    auto* edit = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_PROTOCOL));
-    if (!edit || !m_binding.IsBound())
-        return;
-    edit->SetRedraw(FALSE);
-    {
+    WriteShortProtocolInto(IDC_PROTOCOL, [this](IQRtfSink& sink) {
         CWaitCursor wait;
-        CRichEditRtfSink sink(*edit);
         WriteOENB4200ShortProtocol(m_binding, m_nOrder, sink);
-    }
-    edit->SetRedraw(TRUE);
-    edit->Invalidate();
+    });
 }
 
 void COENB4200ShortDlg::ShowSectionPicture()

@@ -16,7 +16,7 @@
 #include "model/Member.h"
 #include "model/IQBS4R1.h"
 #include "model/Support.h"
-#include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/DesignSheetTestSupport.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -25,28 +25,11 @@
 
 namespace
 {
-class BS4SheetTest : public DialogsTest
+class BS4SheetTest : public DesignSheetTest
 {
 protected:
-    CFirstOrderAnalyses analyses;
-    std::unique_ptr<CTKDoc> doc;
-    CSystem* sys = nullptr;
-    CLoadCase* lc = nullptr;
-    std::string catalogue;
+    BS4SheetTest() : DesignSheetTest(RegisterBS4Design, [] { SetBS4Design(nullptr); }) {}
 
-    void SetUp() override
-    {
-        DialogsTest::SetUp();
-        RegisterBS4Design();
-        catalogue = CatalogueCopy();
-        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        SetBS4Design(nullptr);
-        DialogsTest::TearDown();
-    }
     // A 4.5 m tie "S3" of a catalogue RV section "12/20" of sawn timber.
     void Build()
     {
@@ -67,27 +50,11 @@ protected:
         }
         SSectionRecord record;
         ASSERT_TRUE(ReadProfileRecord(db, id, CS_KIND_RV, 0.0, record));
-        doc = std::make_unique<CTKDoc>();
-        sys = &doc->GetSystem();
-        sys->SetAnalyses(&analyses);
-        auto* n0 = new CNode(sys, 0, "1", 0.0, 0.0);
-        auto* n1 = new CNode(sys, 1, "2", 4.5, 0.0);
-        sys->AddNode(n0);
-        sys->AddNode(n1);
+        NewDocument();
         auto* mat = new CMaterial(sys, 0, "Holz: Nadel", "S10", "OeNORM", "B4100", 1e7, 5e5, 5e-6, 6.0);
-        sys->AddMaterial(mat);
-        bool changed = false;
-        CCrossSection* cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, record, changed));
-        sys->AddMember(new CMember(sys, 0, "S3", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0,
-                                   false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        CLCGroup* group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
-        lc->AddConNL(new CConNL(lc, 0, "N", n1, 10.0, 0.0, 0.0));
-        DeleteUnusedMaterialsAndSections(*sys, {});
-        doc->ResetUndo();
+        AddSpan(4.5, "1", "2", "S3", Section(record), mat);
+        lc->AddConNL(new CConNL(lc, 0, "N", sys->GetNodeAt(1), 10.0, 0.0, 0.0));
+        FinishDocument();
     }
 };
 } // namespace
@@ -182,7 +149,7 @@ TEST_F(BS4SheetTest, PagesRenderedForReview)
             sheet.InitForLoadCase(lc, 0, doc.get());
             CUiScript script;
             script.OnDialog([&](CDialogDriver& d) {
-                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
+                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
                 d.Click(IDCANCEL);
             });
             sheet.DoModal();

@@ -6,24 +6,15 @@
 #include "database/TkDatabase.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/PropertySheet.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/database/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QImage>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPushButton>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 class DialogsTest : public ::testing::Test
 {
@@ -104,59 +95,8 @@ protected:
         return QStringLiteral("screens/") + file;
     }
 
-    // The dialog as shown, on a white 1280 x 800 picture in the folder of
-    // the pictures for review.
-    static bool SaveForReview(CDialogDriver& d, const QString& file)
-    {
-        QImage canvas(1280, 800, QImage::Format_ARGB32);
-        canvas.fill(Qt::white);
-        QPainter painter(&canvas);
-        painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
-        painter.end();
-        return canvas.save(ScreenPath(file));
-    }
-
     std::filesystem::path m_dir;
 };
-
-// What an edit or a combo box of a dialog shows.
-inline QString Shown(CDialogDriver& d, int id)
-{
-    QWidget* w = d.Control(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
-
-// Whether button `id` is the dialog's default button.
-inline bool IsDefault(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QPushButton*>(d.Control(id));
-    return b && b->isDefault();
-}
-
-// A design sheet's own buttons: OK reads "Übernehmen", Cancel "Verwerfen",
-// there is no Apply button, and each page of `defaults` (page, button) makes
-// its button the sheet's default, also when the first one is shown again.
-inline void ExpectDesignSheetButtons(CDialogDriver& d, const std::vector<std::pair<int, int>>& defaults)
-{
-    auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-    auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-    ASSERT_TRUE(ok && cancel);
-    EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-    EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-    EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-    for (const auto& [page, button] : defaults)
-    {
-        d.SelectTab(page);
-        EXPECT_TRUE(IsDefault(d, button)) << page;
-        EXPECT_FALSE(IsDefault(d, IDOK)) << page;
-    }
-    d.SelectTab(defaults.front().first);
-    EXPECT_TRUE(IsDefault(d, defaults.front().second));
-}
 
 // Shown values are "%.2f" texts: a value agrees when it rounds to the shown one.
 inline constexpr double kShownTolerance = 0.005;

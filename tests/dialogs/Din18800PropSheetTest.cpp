@@ -23,7 +23,7 @@
 #include "platform/ui/RecordingBackend.h"
 #include "results/MemberR1.h"
 #include "tests/design/din18800/DinFixture.h"
-#include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/DesignSheetTestSupport.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -40,68 +40,23 @@ namespace
 constexpr double kLength = 5.0;
 
 // A tie between a pin and a roller, pulled by 300 kN, of DIN St 37.
-class Din18800SheetTest : public DialogsTest
+class Din18800SheetTest : public DesignSheetTest
 {
 protected:
-    CFirstOrderAnalyses analyses;
-    std::unique_ptr<CTKDoc> doc;
-    CSystem* sys = nullptr;
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
-    CMember* member = nullptr;
-    std::string catalogue;
-
-    void SetUp() override
-    {
-        DialogsTest::SetUp();
-        RegisterDin18800Design();
-        catalogue = CatalogueCopy();
-        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        SetDin18800Design(nullptr);
-        DialogsTest::TearDown();
-    }
+    Din18800SheetTest() : DesignSheetTest(RegisterDin18800Design, [] { SetDin18800Design(nullptr); }) {}
 
     // The catalogue's profile of the IPE group as a record.
-    SSectionRecord Profile(const char* name)
-    {
-        CTkDatabase db;
-        db.OpenDatabase(catalogue.c_str());
-        SSectionRecord r;
-        EXPECT_TRUE(ReadProfileRecord(db, db.FindProfile("IPE", name), CS_KIND_I, 0.0, r)) << name;
-        return r;
-    }
+    SSectionRecord Profile(const char* name) { return CatalogueProfile("IPE", name, CS_KIND_I); }
 
     void Build(const char* profile, double force = 300.0)
     {
-        doc = std::make_unique<CTKDoc>();
-        sys = &doc->GetSystem();
-        sys->SetAnalyses(&analyses);
-        auto* n0 = new CNode(sys, static_cast<int>(sys->GetNodeCount()), "A", 0.0, 0.0);
-        sys->AddNode(n0);
-        auto* n1 = new CNode(sys, static_cast<int>(sys->GetNodeCount()), "B", kLength, 0.0);
-        sys->AddNode(n1);
+        NewDocument();
         auto* material = new CMaterial(sys, sys->GetMaterialCount(), "St 37", "St 37", "DIN", "18800", 2.1e8, 8.1e7,
                                        1.2e-5, 78.5);
         material->SetFy(240000.0);
-        sys->AddMaterial(material);
-        bool changed = false;
-        const int s = FindOrAddSection(*sys, Profile(profile), changed);
-        CCrossSection* cs = sys->GetCrossSectionAt(s);
-        member = new CMember(sys, static_cast<int>(sys->GetMemberCount()), "S1", n0, n1, cs, cs, material, 4, 1.0,
-                             CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        sys->AddMember(member);
-        sys->AddSupport(new CSupport(sys, static_cast<int>(sys->GetSupportCount()), "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, static_cast<int>(sys->GetSupportCount()), "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
-        lc->AddConNL(new CConNL(lc, 0, "N", n1, force, 0.0, 0.0));
-        DeleteUnusedMaterialsAndSections(*sys, {});
-        doc->ResetUndo();
+        AddSpan(kLength, "A", "B", "S1", Section(Profile(profile)), material);
+        lc->AddConNL(new CConNL(lc, 0, "N", sys->GetNodeAt(1), force, 0.0, 0.0));
+        FinishDocument();
     }
     // A beam-column, so that every check and every coefficient is there.
     void BuildBeamColumn()
@@ -110,9 +65,6 @@ protected:
         lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", Member(), 0, 0, kLength, 0, 8.0, 8.0, 0, 0, M_PI / 2, true));
         doc->ResetUndo();
     }
-    int MemberIndex() const { return static_cast<int>(sys->GetMemberCount()) - 1; }
-    CMember* Member() const { return sys->GetMemberAt(MemberIndex()); }
-    CString ProfileName() const { return Member()->GetStartCrossSection()->GetProfileName(); }
     double Utilisation() const { return lc->GetDin18800MR1(MemberIndex())->GetMaxUtilisation(); }
     CDin18800MProp* Input() const { return dynamic_cast<CDin18800MProp*>(lc->GetDin18800MPropAuto(MemberIndex())); }
 };
@@ -532,7 +484,7 @@ TEST_F(Din18800SheetTest, PagesRenderedForReview)
             for (int page = 0; page < 3; ++page)
             {
                 d.SelectTab(page);
-                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
+                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
             }
             d.Click(IDCANCEL);
         });

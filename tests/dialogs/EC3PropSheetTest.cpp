@@ -20,7 +20,7 @@
 #include "model/Member.h"
 #include "model/Node.h"
 #include "model/Support.h"
-#include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/DesignSheetTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,45 +38,13 @@ namespace
 constexpr double kSpan = 6.0;
 const char* const kSmallClass = "EC3 Test";
 
-bool IsOn(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QAbstractButton*>(d.Control(id));
-    return b && b->isChecked();
-}
-
 // A simple span between a pin and a roller under a uniform load, of S 235.
-class EC3SheetTest : public DialogsTest
+class EC3SheetTest : public DesignSheetTest
 {
 protected:
-    CFirstOrderAnalyses analyses;
-    std::unique_ptr<CTKDoc> doc;
-    CSystem* sys = nullptr;
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
-    std::string catalogue;
+    EC3SheetTest() : DesignSheetTest(RegisterEC3Design, [] { SetEC3Design(nullptr); }) {}
 
-    void SetUp() override
-    {
-        DialogsTest::SetUp();
-        RegisterEC3Design();
-        catalogue = CatalogueCopy();
-        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        SetEC3Design(nullptr);
-        DialogsTest::TearDown();
-    }
-
-    SSectionRecord Profile(const char* cls, const char* name)
-    {
-        CTkDatabase db;
-        db.OpenDatabase(catalogue.c_str());
-        SSectionRecord r;
-        EXPECT_TRUE(ReadProfileRecord(db, db.FindProfile(cls, name), CS_KIND_I, 0.0, r)) << name;
-        return r;
-    }
+    SSectionRecord Profile(const char* cls, const char* name) { return CatalogueProfile(cls, name, CS_KIND_I); }
 
     // Copies IPE profiles into a class of their own; `withoutArea` loses
     // its "A".
@@ -101,37 +69,15 @@ protected:
 
     void Build(const char* cls, const char* profile, double q = 12.0)
     {
-        doc = std::make_unique<CTKDoc>();
-        sys = &doc->GetSystem();
-        sys->SetAnalyses(&analyses);
-        auto* n0 = new CNode(sys, static_cast<int>(sys->GetNodeCount()), "A", 0.0, 0.0);
-        sys->AddNode(n0);
-        auto* n1 = new CNode(sys, static_cast<int>(sys->GetNodeCount()), "B", kSpan, 0.0);
-        sys->AddNode(n1);
+        NewDocument();
         auto* material = new CMaterial(sys, sys->GetMaterialCount(), "S 235", "S 235", "Eurocode", "EC3", 2.1e8,
                                        8.1e7, 1.2e-5, 78.5);
         material->SetFy(235000.0);
         material->SetFu(360000.0);
-        sys->AddMaterial(material);
-        bool changed = false;
-        const int s = FindOrAddSection(*sys, Profile(cls, profile), changed);
-        CCrossSection* cs = sys->GetCrossSectionAt(s);
-        auto* member = new CMember(sys, static_cast<int>(sys->GetMemberCount()), "S1", n0, n1, cs, cs, material, 4,
-                                   1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   0, 0);
-        sys->AddMember(member);
-        sys->AddSupport(new CSupport(sys, static_cast<int>(sys->GetSupportCount()), "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, static_cast<int>(sys->GetSupportCount()), "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
+        CMember* member = AddSpan(kSpan, "A", "B", "S1", Section(Profile(cls, profile)), material);
         lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", member, 0, 0, kSpan, 0, q, q, 0, 0, M_PI / 2, true));
-        DeleteUnusedMaterialsAndSections(*sys, {});
-        doc->ResetUndo();
+        FinishDocument();
     }
-    int MemberIndex() const { return static_cast<int>(sys->GetMemberCount()) - 1; }
-    CMember* Member() const { return sys->GetMemberAt(MemberIndex()); }
-    CString ProfileName() const { return Member()->GetStartCrossSection()->GetProfileName(); }
     const IQEC3MR1* Result() const { return lc->GetEC3MR1(MemberIndex()); }
     CEC3MProp* Input() const { return dynamic_cast<CEC3MProp*>(lc->GetEC3MPropAuto(MemberIndex())); }
     CEC3MProp* GroupInput() const { return dynamic_cast<CEC3MProp*>(group->GetEC3MPropAuto(MemberIndex())); }
@@ -214,7 +160,7 @@ TEST_F(EC3SheetTest, SystemDataPageStoresTheInputItIsGiven)
         d.Focus(CEC3ShortDlg::IDC_GAMMA_M);
         EXPECT_DOUBLE_EQ(Input()->GetLoadPoint(), 0.5);
         EXPECT_FALSE(Input()->IsLoadPointFromMember());
-        EXPECT_TRUE(IsOn(d, CEC3ShortDlg::IDC_LOAD_BOTTOM));
+        EXPECT_TRUE(IsChecked(d, CEC3ShortDlg::IDC_LOAD_BOTTOM));
 
         // Camber in mm, stored in m; an area ratio above 1 is refused.
         d.Type(CEC3ShortDlg::IDC_CAMBER, "12");
@@ -245,7 +191,7 @@ TEST_F(EC3SheetTest, SystemDataPageStoresTheInputItIsGiven)
         d.Focus(CEC3ShortDlg::IDC_MZ);
         EXPECT_EQ(Input()->GetGammaM(), 1.1);
         EXPECT_FALSE(Input()->IsGammaMFromStandard());
-        EXPECT_FALSE(IsOn(d, CEC3ShortDlg::IDC_GAMMA_M_STANDARD));
+        EXPECT_FALSE(IsChecked(d, CEC3ShortDlg::IDC_GAMMA_M_STANDARD));
         d.Click(IDOK);
     });
     for (int i = 0; i < 4; ++i)
@@ -514,7 +460,7 @@ TEST_F(EC3SheetTest, PagesRenderedForReview)
                         continue;
                     d.SelectTab(page);
                     const QString file = QString("%1%2-%3.png").arg(names[page], ofGroup ? "-group" : "", lang);
-                    EXPECT_TRUE(SaveForReview(d, file));
+                    EXPECT_TRUE(SaveSheetScreen(d, file));
                 }
                 d.Click(IDCANCEL);
             });

@@ -5,30 +5,13 @@
 // result page with Save, the sheet's buttons, and both pages rendered for
 // review.
 
-#include "calc/FirstOrderAnalyses.h"
 #include "design/ec5/EC5Design.h"
 #include "design/ec5/IQEC5MR1.h"
-#include "dialogs/DesignProfile.h"
 #include "dialogs/EC5PropSheet.h"
 #include "document/MaterialCompletion.h"
-#include "document/TKDoc.h"
-#include "loads/LCGroup.h"
 #include "loads/LTrapezML.h"
-#include "loads/LoadCase.h"
-#include "loads/System.h"
-#include "model/CrossSection.h"
 #include "model/EC5MProp.h"
-#include "model/Material.h"
-#include "model/Member.h"
-#include "model/Node.h"
-#include "model/Support.h"
-#include "tests/dialogs/DialogsTestSupport.h"
-
-#include <QComboBox>
-#include <QImage>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPushButton>
+#include "tests/dialogs/DesignSheetTestSupport.h"
 
 #include <fstream>
 #include <iterator>
@@ -49,72 +32,28 @@ QStringList Items(CDialogDriver& d, int id)
 
 // A simple span of C24 ("Holz: Nadel") between a pin and a roller under a
 // uniform load, in a load case of a group of medium-term actions.
-class EC5SheetTest : public DialogsTest
+class EC5SheetTest : public DesignSheetTest
 {
 protected:
-    CFirstOrderAnalyses analyses;
-    std::unique_ptr<CTKDoc> doc;
-    CSystem* sys = nullptr;
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
-    std::string catalogue;
-
-    void SetUp() override
-    {
-        DialogsTest::SetUp();
-        RegisterEC5Design();
-        catalogue = CatalogueCopy();
-        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        SetEC5Design(nullptr);
-        DialogsTest::TearDown();
-    }
-
-    SSectionRecord Profile(const char* cls, const char* name)
-    {
-        CTkDatabase db;
-        db.OpenDatabase(catalogue.c_str());
-        SSectionRecord r;
-        EXPECT_TRUE(ReadProfileRecord(db, db.FindProfile(cls, name), CS_KIND_RV, 0.0, r)) << name;
-        return r;
-    }
+    EC5SheetTest() : DesignSheetTest(RegisterEC5Design, [] { SetEC5Design(nullptr); }) {}
 
     void Build(const char* cls = "Kantholz", const char* profile = "10/20", double q = 2.5)
     {
-        doc = std::make_unique<CTKDoc>();
-        sys = &doc->GetSystem();
-        sys->SetAnalyses(&analyses);
-        auto* n0 = new CNode(sys, 0, "A", 0.0, 0.0);
-        sys->AddNode(n0);
-        auto* n1 = new CNode(sys, 1, "B", kSpan, 0.0);
-        sys->AddNode(n1);
+        NewDocument();
         auto* material = new CMaterial(sys, 0, "Holz: Nadel", "C24", "Eurocode", "EC5", 0, 0, 0, 0);
         {
             CTkDatabase db;
             db.OpenDatabase(catalogue.c_str());
             TakeCatalogueMaterialValues(db, db.FindMaterial("Eurocode", "EC5", "Holz: Nadel", "C24"), *material);
         }
-        sys->AddMaterial(material);
-        bool changed = false;
-        CCrossSection* cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, Profile(cls, profile), changed));
-        auto* member = new CMember(sys, 0, "S1", n0, n1, cs, cs, material, 4, 1.0, CdPoint(), CdPoint(), true, false,
-                                   0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        sys->AddMember(member);
-        sys->AddSupport(new CSupport(sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 2, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
+        CMember* member =
+            AddSpan(kSpan, "A", "B", "S1", Section(CatalogueProfile(cls, profile, CS_KIND_RV)), material);
+        // Medium-term actions (load-duration class index 2).
+        group->SetKLED(2);
         lc->AddLTrapezML(
             new CLTrapezML(lc, 0, "q", member, 0, 0, kSpan, 0, q, q, 0, 0, std::numbers::pi / 2, true));
-        DeleteUnusedMaterialsAndSections(*sys, {});
-        doc->ResetUndo();
+        FinishDocument();
     }
-    CMember* Member() const { return sys->GetMemberAt(0); }
-    CString ProfileName() const { return Member()->GetStartCrossSection()->GetProfileName(); }
     const IQEC5MR1* Result() const { return lc->GetEC5MR1(0); }
     CEC5MProp* Input() const { return lc->GetEC5MPropAuto(0); }
     double Utilisation() const { return Result()->GetMaxUtilisation(); }
@@ -522,7 +461,7 @@ TEST_F(EC5SheetTest, PagesRenderedForReview)
             for (int page = 0; page < 2; ++page)
             {
                 d.SelectTab(page);
-                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
+                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
             }
             d.Click(IDCANCEL);
         });

@@ -19,7 +19,7 @@
 #include "model/Member.h"
 #include "model/OENB4100MProp.h"
 #include "model/Support.h"
-#include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/DesignSheetTestSupport.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -52,22 +52,14 @@ std::vector<std::pair<std::string, double>> Rectangle(double b, double h, bool w
 
 // A simply supported timber beam "S3" of 4 m, "Holz: Nadel" S10, under a
 // uniform load, in a document.
-class OENB4100SheetTest : public DialogsTest
+class OENB4100SheetTest : public DesignSheetTest
 {
 protected:
-    CFirstOrderAnalyses analyses;
-    std::unique_ptr<CTKDoc> doc;
-    CSystem* sys = nullptr;
-    CLoadCase* lc = nullptr;
-    CLCGroup* group = nullptr;
-    std::string catalogue;
+    OENB4100SheetTest() : DesignSheetTest(RegisterOENB4100Design, [] { SetOENB4100Design(nullptr); }) {}
 
     void SetUp() override
     {
-        DialogsTest::SetUp();
-        RegisterOENB4100Design();
-        catalogue = CatalogueCopy();
-        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
+        DesignSheetTest::SetUp();
         CTkDatabase db;
         db.OpenDatabase(catalogue.c_str());
         // Smallest area first: one without a size, two too weak, one that
@@ -79,54 +71,25 @@ protected:
         db.WriteProfile(CS_KIND_RV, kTestClass, "12/24", 0, Rectangle(12, 24));
         db.WriteProfile(CS_KIND_RV, "Testholz 2", " 7/14", 0, Rectangle(7, 14));
     }
-    void TearDown() override
-    {
-        doc.reset();
-        SetOENB4100Design(nullptr);
-        DialogsTest::TearDown();
-    }
 
     SSectionRecord Profile(const char* profileClass, const char* name)
     {
-        CTkDatabase db;
-        db.OpenDatabase(catalogue.c_str());
-        SSectionRecord r;
-        EXPECT_TRUE(ReadProfileRecord(db, db.FindProfile(profileClass, name), CS_KIND_RV, 0.0, r)) << name;
-        return r;
+        return CatalogueProfile(profileClass, name, CS_KIND_RV);
     }
 
     void Build(const char* name = "12/24", double q = 2.0, const char* profileClass = kTestClass)
     {
-        doc = std::make_unique<CTKDoc>();
-        sys = &doc->GetSystem();
-        sys->SetAnalyses(&analyses);
-        auto* n0 = new CNode(sys, 0, "1", 0.0, 0.0);
-        auto* n1 = new CNode(sys, 1, "2", kLength, 0.0);
-        sys->AddNode(n0);
-        sys->AddNode(n1);
+        NewDocument();
         auto* mat = new CMaterial(sys, sys->GetMaterialCount(), "Holz: Nadel", "S10", "OeNORM", "B4100", 1e7, 5e5,
                                   5e-6, 6.0);
         mat->SetSigB(10000.0);
         mat->SetSigZPar(7000.0);
         mat->SetSigDPar(8500.0);
         mat->SetTauQ(900.0);
-        sys->AddMaterial(mat);
-        bool changed = false;
-        CCrossSection* cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, Profile(profileClass, name), changed));
-        auto* m = new CMember(sys, 0, "S3", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false,
-                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        sys->AddMember(m);
-        sys->AddSupport(new CSupport(sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
+        CMember* m = AddSpan(kLength, "1", "2", "S3", Section(Profile(profileClass, name)), mat);
         lc->AddLTrapezML(new CLTrapezML(lc, 0, "q", m, 0, 0, kLength, 0, q, q, 0, 0, std::numbers::pi / 2, true));
-        DeleteUnusedMaterialsAndSections(*sys, {});
-        doc->ResetUndo();
+        FinishDocument();
     }
-    CMember* Member() const { return sys->GetMemberAt(0); }
-    CString ProfileName() const { return Member()->GetStartCrossSection()->GetProfileName(); }
     COENB4100MProp* Input() const { return lc->GetOENB4100MPropAuto(0); }
     const IQOENB4100MR1* Result() const { return lc->GetOENB4100MR1(0); }
     // The design outcome of the member with profile `name` of the test class.
@@ -416,7 +379,7 @@ TEST_F(OENB4100SheetTest, PagesRenderedForReview)
             for (int page = 0; page < 2; ++page)
             {
                 d.SelectTab(page);
-                EXPECT_TRUE(SaveForReview(d, QString("%1-%2.png").arg(names[page], lang)));
+                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
             }
             d.Click(IDCANCEL);
         });

@@ -21,7 +21,7 @@
 #include "model/OENB4200MProp.h"
 #include "model/Support.h"
 #include "platform/ui/Controls.h"
-#include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/DesignSheetTestSupport.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -40,12 +40,6 @@ namespace
 using Page = COENB4200ShortDlg;
 constexpr double kLength = 4.0;
 
-bool IsChecked(CDialogDriver& d, int id)
-{
-    auto* b = qobject_cast<QAbstractButton*>(d.Control(id));
-    return b && b->isChecked();
-}
-
 // The rectangle b x h [cm] as the catalogue stores it.
 std::vector<std::pair<std::string, double>> RectangleValues(double b, double h)
 {
@@ -61,85 +55,54 @@ std::vector<std::pair<std::string, double>> RectangleValues(double b, double h)
 
 // A beam-column of B 30 between a pin and a roller: a uniform load and an
 // axial compression.
-class OENB4200SheetTest : public DialogsTest
+class OENB4200SheetTest : public DesignSheetTest
 {
 protected:
-    CFirstOrderAnalyses analyses;
-    std::unique_ptr<CTKDoc> doc;
-    CSystem* sys = nullptr;
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
-    std::string catalogue;
+    OENB4200SheetTest()
+        : DesignSheetTest(
+              [] {
+                  RegisterDefaultAnalyses();
+                  RegisterOENB4200Design();
+              },
+              [] {
+                  SetOENB4200Design(nullptr);
+                  CSystem::SetDefaultAnalyses(nullptr);
+              })
+    {
+    }
 
     void SetUp() override
     {
-        DialogsTest::SetUp();
-        RegisterDefaultAnalyses();
-        RegisterOENB4200Design();
-        catalogue = CatalogueCopy();
+        DesignSheetTest::SetUp();
         CTkDatabase db;
         db.OpenDatabase(catalogue.c_str());
         db.WriteProfile(CS_KIND_RV, "Beton", "30/60", 0, RectangleValues(30, 60));
         db.WriteProfile(CS_KIND_RV, "Beton", "30/70", 0, RectangleValues(30, 70));
         db.WriteProfile(CS_KIND_RV, "Beton", "30/50", 0, RectangleValues(30, 50));
-        CTkDatabase::SetDefaultDatabasePath(catalogue.c_str());
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        SetOENB4200Design(nullptr);
-        CSystem::SetDefaultAnalyses(nullptr);
-        DialogsTest::TearDown();
     }
 
-    SSectionRecord Profile(const char* name)
-    {
-        CTkDatabase db;
-        db.OpenDatabase(catalogue.c_str());
-        SSectionRecord r;
-        EXPECT_TRUE(ReadProfileRecord(db, db.FindProfile("Beton", name), CS_KIND_RV, 0.0, r)) << name;
-        return r;
-    }
+    SSectionRecord Profile(const char* name) { return CatalogueProfile("Beton", name, CS_KIND_RV); }
 
     // `section` null: the catalogue's `profile`.
     void Build(double axial = -300.0, CCrossSection* section = nullptr, const char* profile = "30/60")
     {
-        doc = std::make_unique<CTKDoc>();
-        sys = &doc->GetSystem();
-        sys->SetAnalyses(&analyses);
-        auto* n0 = new CNode(sys, 0, "A", 0.0, 0.0);
-        auto* n1 = new CNode(sys, 1, "B", kLength, 0.0);
-        sys->AddNode(n0);
-        sys->AddNode(n1);
+        NewDocument();
         auto* material = new CMaterial(sys, sys->GetMaterialCount(), "Beton", "B 30", "OeNORM", "B4700", 3.0e7,
                                        1.25e7, 1.0e-5, 25.0);
         material->SetFck(30000.0);
         material->SetFctm(2900.0);
-        sys->AddMaterial(material);
         CCrossSection* cs = section;
         if (cs)
             sys->AddCrossSection(cs);
         else
-        {
-            bool changed = false;
-            cs = sys->GetCrossSectionAt(FindOrAddSection(*sys, Profile(profile), changed));
-        }
-        sys->AddMember(new CMember(sys, 0, "S1", n0, n1, cs, cs, material, 6, 1.0, CdPoint(), CdPoint(), true,
-                                   false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys->AddSupport(new CSupport(sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys->AddLCGroup(new CLCGroup(sys, "G", 0, 0, 0, 1.0, 1.0, 1.0));
-        lc = new CLoadCase(sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
+            cs = Section(Profile(profile));
+        AddSpan(kLength, "A", "B", "S1", cs, material, 6, {1.0, 1.0, 1.0});
         lc->AddLTrapezML(
             new CLTrapezML(lc, 0, "q", Member(), 0, 0, kLength, 0, 40.0, 40.0, 0, 0, std::numbers::pi / 2, true));
-        lc->AddConNL(new CConNL(lc, 0, "N", n1, axial, 0.0, 0.0));
-        DeleteUnusedMaterialsAndSections(*sys, {});
-        doc->ResetUndo();
+        lc->AddConNL(new CConNL(lc, 0, "N", sys->GetNodeAt(1), axial, 0.0, 0.0));
+        FinishDocument();
     }
-    CMember* Member() const { return sys->GetMemberAt(0); }
     COENB4200MProp& Input() const { return Member()->GetOENB4200MPropObj(); }
-    CString ProfileName() const { return Member()->GetStartCrossSection()->GetProfileName(); }
     QString ShortProtocol(CDialogDriver& d) const
     {
         auto* edit = static_cast<CRichEditCtrl*>(d.Dialog().GetDlgItem(Page::IDC_PROTOCOL));
@@ -572,7 +535,7 @@ TEST_F(OENB4200SheetTest, PagesRenderedForReview)
                 for (int page = 0; page < 2; ++page)
                 {
                     d.SelectTab(page);
-                    EXPECT_TRUE(SaveForReview(d, QString("%1-order%2-%3.png").arg(names[page]).arg(order + 1).arg(lang)));
+                    EXPECT_TRUE(SaveSheetScreen(d, QString("%1-order%2-%3.png").arg(names[page]).arg(order + 1).arg(lang)));
                 }
                 d.Click(IDCANCEL);
             });
