@@ -59,47 +59,6 @@ void RtfAppendUtilisation(CString& text, const char* style, double utilisation)
     text += RtfBlack;
 }
 
-void RtfAppendPlace(CString& text, double x, double length, const char* lead)
-{
-    text += lead;
-    switch (ClassifyPlace(x, length))
-    {
-    case ProtocolPlace::Start:
-        text += "am Stabanfang ";
-        break;
-    case ProtocolPlace::End:
-        text += "am Stabende ";
-        break;
-    case ProtocolPlace::Middle:
-        text += "in Stabmitte ";
-        break;
-    case ProtocolPlace::Other:
-        text += "am Ort ";
-        RtfAppendNumber(text, "%.2f", x);
-        text += " m";
-        break;
-    }
-}
-
-void RtfAppendPlaceLabel(CString& text, double x, double length)
-{
-    switch (ClassifyPlace(x, length))
-    {
-    case ProtocolPlace::Start:
-        text += "Anfang";
-        break;
-    case ProtocolPlace::End:
-        text += "Ende";
-        break;
-    case ProtocolPlace::Middle:
-        text += "Mitte";
-        break;
-    case ProtocolPlace::Other:
-        RtfAppendNumber(text, "%.2f", x);
-        break;
-    }
-}
-
 void RtfAppendRowLabel(CString& text, const char* style, const char* label)
 {
     text += RtfTab;

@@ -64,15 +64,6 @@ inline constexpr char RtfSymbolLessEqual[] = "\xC2\xA3";
 // The square-root sign of the Symbol font (character 0xD6).
 inline constexpr char RtfSymbolRoot[] = "\xC3\x96";
 
-// --- places ----------------------------------------------------------------------
-
-// The place x of a check on a member of length `length` (ClassifyPlace):
-// `lead`, then "am Stabanfang ", "am Stabende ", "in Stabmitte " or
-// "am Ort x m" (x "%.2f").
-void RtfAppendPlace(CString& text, double x, double length, const char* lead);
-// The place cell of a short table: "Anfang", "Ende", "Mitte" or x "%.2f".
-void RtfAppendPlaceLabel(CString& text, double x, double length);
-
 // --- labelled value rows -------------------------------------------------------
 
 // The label cell of a row: RtfTab, `style` (when not null) and the label,

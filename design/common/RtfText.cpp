@@ -132,3 +132,39 @@ ProtocolPlace ClassifyPlace(double x, double length)
         return ProtocolPlace::Middle;
     return ProtocolPlace::Other;
 }
+
+void RtfAppendPlace(CString& text, double x, double length, const char* lead, const char* trail)
+{
+    text += lead;
+    const ProtocolPlace place = ClassifyPlace(x, length);
+    if (place == ProtocolPlace::Other)
+    {
+        text += "am Ort ";
+        RtfAppendNumber(text, "%.2f", x);
+        text += " m";
+        return;
+    }
+    text += place == ProtocolPlace::Start ? "am Stabanfang"
+            : place == ProtocolPlace::End ? "am Stabende"
+                                          : "in Stabmitte";
+    text += trail;
+}
+
+void RtfAppendPlaceCell(CString& text, double x, double length)
+{
+    switch (ClassifyPlace(x, length))
+    {
+    case ProtocolPlace::Start:
+        text += "Anfang";
+        break;
+    case ProtocolPlace::End:
+        text += "Ende";
+        break;
+    case ProtocolPlace::Middle:
+        text += "Mitte";
+        break;
+    case ProtocolPlace::Other:
+        RtfAppendNumber(text, "%.2f", x);
+        break;
+    }
+}

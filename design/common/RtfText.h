@@ -105,6 +105,12 @@ enum class ProtocolPlace
     Other
 };
 ProtocolPlace ClassifyPlace(double x, double length);
+// The place x on a member of length L in words: `lead`, then "am
+// Stabanfang", "am Stabende" or "in Stabmitte" and `trail`, or elsewhere
+// "am Ort " with x in "%.2f" and " m" (no `trail`).
+void RtfAppendPlace(CString& text, double x, double length, const char* lead = "", const char* trail = "");
+// The same as the cell of a table: "Anfang", "Ende", "Mitte" or x in "%.2f".
+void RtfAppendPlaceCell(CString& text, double x, double length);
 
 // A simple line break for long lines built of pieces: remembers where the
 // line began and says whether a piece still fits in `budget` characters

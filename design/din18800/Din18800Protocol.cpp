@@ -31,7 +31,7 @@ void CDin18800Protocol::AppendUnitKNPerCm2(CString& text)
 void CDin18800Protocol::WritePlace(CString& text, IQMember* member, double x)
 {
     text += RtfCourier;
-    RtfAppendPlace(text, x, member->GetLength(), "");
+    RtfAppendPlace(text, x, member->GetLength(), "", " ");
     text += RtfPar;
 }
 
@@ -39,7 +39,7 @@ void CDin18800Protocol::WriteShortPlace(CString& text, IQMember* member, double 
 {
     text += RtfCourier;
     text += RtfCourier;
-    RtfAppendPlaceLabel(text, x, member->GetLength());
+    RtfAppendPlaceCell(text, x, member->GetLength());
 }
 
 double CDin18800Protocol::Round3(const double& x)

@@ -374,14 +374,7 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
     switch (reason)
     {
     case 45:
-        text += RtfBold;
-        text += RtfRed;
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
-        text += RtfPar;
-        text += RtfBoldOff;
-        text += RtfBlack;
+        CentricOnlyLine(text, true);
         return;
     case 24:
         Head(text, "Biegeknicknachweis ist nicht erforderlich(Zugbeanspruchung)!");
@@ -655,14 +648,7 @@ void CDin18800Protocol::WriteLateralTorsionalBuckling(CString& text, const IQDin
     switch (FirstOf(result, {45, 23, 44, 35}))
     {
     case 45:
-        text += RtfBold;
-        text += RtfRed;
-        text += RtfArialSmallBold;
-        text += RtfTab;
-        text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
-        text += RtfPar;
-        text += RtfBoldOff;
-        text += RtfBlack;
+        CentricOnlyLine(text, true);
         return;
     case 23:
         Head(text, "Biegedrillknicknachweis ist nicht erforderlich(Zugstab)!");

@@ -271,14 +271,7 @@ bool WritePlateNotes(CString& text, const IQDin18800MR1* result, const std::func
         switch (code)
         {
         case 45:
-            text += RtfRed;
-            text += RtfBold;
-            text += RtfArialSmallBold;
-            text += RtfTab;
-            text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
-            text += RtfPar;
-            text += RtfBlack;
-            text += RtfBoldOff;
+            CentricOnlyLine(text, false);
             refused = true;
             return false;
         case 20:

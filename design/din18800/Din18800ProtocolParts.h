@@ -22,6 +22,21 @@ inline void Num(CString& text, const char* pattern, double value)
     RtfAppendNumber(text, pattern, value);
 }
 
+// The red line that the design takes only centric tension or compression
+// (angles). The buckling sections switch to bold before the colour, the
+// section checks after it; the line ends the paragraph either way.
+inline void CentricOnlyLine(CString& text, bool boldFirst)
+{
+    text += boldFirst ? RtfBold : RtfRed;
+    text += boldFirst ? RtfRed : RtfBold;
+    text += RtfArialSmallBold;
+    text += RtfTab;
+    text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
+    text += RtfPar;
+    text += boldFirst ? RtfBoldOff : RtfBlack;
+    text += boldFirst ? RtfBlack : RtfBoldOff;
+}
+
 // The force cells of a short table row for an angle, which carries axial
 // force only: dashes for the moments and the shear, then N.
 inline void AngleForceCells(CString& text, double n)

@@ -342,14 +342,7 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
         ForEachMessage(result, [&](int code) {
             if (code == 45)
             {
-                text += RtfRed;
-                text += RtfBold;
-                text += RtfArialSmallBold;
-                text += RtfTab;
-                text += "Eine Bemessung wird nur bei zentrischem Zug oder Druck durchgeführt! ";
-                text += RtfPar;
-                text += RtfBlack;
-                text += RtfBoldOff;
+                CentricOnlyLine(text, false);
                 text += RtfPar;
                 refused = true;
                 return false;

@@ -430,23 +430,7 @@ CString CEC3Utility::FormatPositionLabel(double x, IQMember* member)
 CString CEC3Utility::FormatPlace(double x, IQMember* member)
 {
     CString place(RtfCourier);
-    switch (ClassifyPlace(x, member ? member->GetLength() : 0.0))
-    {
-    case ProtocolPlace::Start:
-        place += "am Stabanfang";
-        break;
-    case ProtocolPlace::End:
-        place += "am Stabende";
-        break;
-    case ProtocolPlace::Middle:
-        place += "in Stabmitte";
-        break;
-    case ProtocolPlace::Other:
-        place += "am Ort ";
-        RtfAppendNumber(place, "%.2f", x);
-        place += " m";
-        break;
-    }
+    RtfAppendPlace(place, x, member ? member->GetLength() : 0.0);
     return place;
 }
 

@@ -74,22 +74,122 @@ void RatioValues(CString& text, double force, double resistance)
     text += " = ";
 }
 
+// "M" with index "y" and the like as a piece of its own.
+CString Idx(const char* letter, const char* index)
+{
+    CString s;
+    Indexed(s, letter, index);
+    return s;
+}
+
+// A Greek letter with an index as a piece of its own.
+CString SymIdx(const char* letter, const char* index)
+{
+    CString s;
+    SymIndexed(s, letter, index);
+    return s;
+}
+
+// "numerator/letter" with `index` under the letter: the quotient a check
+// compares with 1.
+CString Over(const CString& numerator, const char* letter, const char* index)
+{
+    CString s(numerator);
+    s += "/";
+    Indexed(s, letter, index);
+    return s;
+}
+
+// A check line of a quotient: "Nachweis...", the quotient, its values and
+// the utilisation with its verdict.
+void RatioCheck(CString& text, const char* words, const CString& quotient, double force, double resistance,
+                double utilisation)
+{
+    CheckHead(text, words);
+    text += quotient;
+    RatioValues(text, force, resistance);
+    CEC3Utility::AppendUtilisation(text, utilisation);
+}
+
+// A design resistance on a new line: "symbol = f1·f2·…/gamma_M… = value"
+// (`pattern` with the unit).
+void ResistanceLine(CString& text, const CString& symbol, std::initializer_list<CString> factors,
+                    const char* gamma, const char* pattern, double value)
+{
+    NewLine(text);
+    text += symbol;
+    text += " = ";
+    bool first = true;
+    for (const CString& factor : factors)
+    {
+        if (!first)
+            text += RtfBullet;
+        first = false;
+        text += factor;
+    }
+    OverGamma(text, gamma);
+    Num(text, pattern, value);
+}
+
+// A force against a share of a resistance on a new line: "force <= share·
+// letter_index" (Symbol font sign) when `within`, "force > share·…" else.
+void ShareLine(CString& text, const char* force, bool within, const char* share, const char* letter,
+               const char* index)
+{
+    NewLine(text);
+    text += force;
+    if (within)
+    {
+        text += " ";
+        Sym(text, RtfSymbolLessEqual);
+        text += " ";
+    }
+    else
+        text += " > ";
+    text += share;
+    text += RtfBullet;
+    Indexed(text, letter, index);
+}
+
+// "M_y,N,Rd = M_pl,y,Rd`tail` = value kNm" (z about z) on a new line.
+void ReducedMomentLine(CString& text, bool aboutZ, const CString& tail, double value)
+{
+    NewLine(text);
+    Indexed(text, "M", aboutZ ? "z,N,Rd" : "y,N,Rd");
+    text += " = ";
+    Indexed(text, "M", aboutZ ? "pl,z,Rd" : "pl,y,Rd");
+    text += tail;
+    Num(text, " = %.2f kNm", value);
+}
+
+// The verdict paragraph that closes a group of checks.
+void VerdictParagraph(CString& text, bool exceeded, const char* failed, const char* kept)
+{
+    RtfAppendParagraph(text, {284});
+    text += RtfArialSmallBold;
+    text += RtfExceededColour(exceeded);
+    text += RtfTab;
+    text += exceeded ? failed : kept;
+    text += RtfBlack;
+    text += RtfPar;
+}
+
+// "(f_y/sqrt 3)", the shear strength before gamma_M0.
+CString ShearStrength()
+{
+    CString s("(f");
+    s += RtfItalicOff;
+    RtfAppendSub(s, "y");
+    s += "/";
+    Sym(s, RtfSymbolRoot);
+    s += "3)";
+    return s;
+}
+
 // V_pl,Rd = A_v (f_y / sqrt 3) / gamma_M0.
 void ShearResistanceLine(CString& text, double vplRd)
 {
-    NewLine(text);
-    Indexed(text, "V", "pl,Rd");
-    text += " = A";
-    RtfAppendSub(text, "v");
-    text += RtfBullet;
-    text += "(f";
-    text += RtfItalicOff;
-    RtfAppendSub(text, "y");
-    text += "/";
-    Sym(text, RtfSymbolRoot);
-    text += "3)";
-    OverGamma(text, "M0");
-    Num(text, " = %.2f kN", vplRd);
+    ResistanceLine(text, Idx("V", "pl,Rd"), {Idx("A", "v"), ShearStrength()}, "M0", " = %.2f kN", vplRd);
 }
 
 // The axis letters of the stability texts: y and z, for angles the
@@ -136,15 +236,7 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
     text += RtfPar;
     text += RtfPar;
     if (kind == kKindAngle)
-    {
-        text += RtfArialSmallBold;
-        text += RtfRed;
-        text += RtfTab;
-        text += "Bei der Bemessung werden nur Normalkräfte (Zug oder Druck) berücksichtigt! ";
-        text += RtfBlack;
-        text += RtfPar;
-        text += RtfPar;
-    }
+        AxialOnlyNote(text);
     const bool skipped = HasSkippedSamples(result);
     if (skipped)
     {
@@ -188,34 +280,14 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
         Heading(text, "Zugbeanspruchung (6.2.3) ", t, member);
         WriteDesignForces(text, t.GetMy(), mzInput, t.GetVz(), result->GetNtEd(), false);
         ValuesHead(text, "Bemessungswerte: ");
-        NewLine(text);
-        Indexed(text, "N", "t,Rd");
-        text += " = A";
-        text += RtfBullet;
-        Indexed(text, "f", "y");
-        OverGamma(text, "M0");
-        Num(text, " = %.2f kN", result->GetNplRd());
-        NewLine(text);
-        Indexed(text, "N", "u,Rd");
-        text += " = 0.9";
-        text += RtfBullet;
-        Indexed(text, "A", "net");
-        text += RtfBullet;
-        text += " f";
-        RtfAppendSub(text, "u");
-        OverGamma(text, "M2");
-        Num(text, " = %.2f kN", result->GetNuRd());
-        CheckHead(text, "Nachweis Brutto: ");
-        text += "N/N";
-        RtfAppendSub(text, "t,Rd");
-        RatioValues(text, result->GetNtEd(), result->GetNplRd());
-        AppendUtilisation(text, result->GetTensionUtilisation());
+        ResistanceLine(text, Idx("N", "t,Rd"), {"A", Idx("f", "y")}, "M0", " = %.2f kN", result->GetNplRd());
+        ResistanceLine(text, Idx("N", "u,Rd"), {"0.9", Idx("A", "net"), Idx(" f", "u")}, "M2", " = %.2f kN",
+                       result->GetNuRd());
+        RatioCheck(text, "Nachweis Brutto: ", Over("N", "N", "t,Rd"), result->GetNtEd(), result->GetNplRd(),
+                   result->GetTensionUtilisation());
         text += RtfCourier;
-        CheckHead(text, "Nachweis Netto: ");
-        text += "N/N";
-        RtfAppendSub(text, "u,Rd");
-        RatioValues(text, result->GetNtEd(), result->GetNuRd());
-        AppendUtilisation(text, result->GetNetTensionUtilisation());
+        RatioCheck(text, "Nachweis Netto: ", Over("N", "N", "u,Rd"), result->GetNtEd(), result->GetNuRd(),
+                   result->GetNetTensionUtilisation());
         endBlock(std::max(result->GetTensionUtilisation(), result->GetNetTensionUtilisation()));
     }
 
@@ -226,18 +298,9 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
         Heading(text, "Druckbeanspruchung (6.2.4) ", c, member);
         WriteDesignForces(text, c.GetMy(), mzInput, c.GetVz(), result->GetNcEd(), kind == kKindAngle);
         ValuesHead(text, "Bemessungswert: ");
-        NewLine(text);
-        Indexed(text, "N", "c,Rd");
-        text += " = A";
-        text += RtfBullet;
-        Indexed(text, "f", "y");
-        OverGamma(text, "M0");
-        Num(text, " = %.2f kN", result->GetNcRd());
-        CheckHead(text);
-        text += "N/N";
-        RtfAppendSub(text, "c,Rd");
-        RatioValues(text, result->GetNcEd(), result->GetNcRd());
-        AppendUtilisation(text, result->GetNcUtilisation());
+        ResistanceLine(text, Idx("N", "c,Rd"), {"A", Idx("f", "y")}, "M0", " = %.2f kN", result->GetNcRd());
+        RatioCheck(text, "Nachweis: ", Over("N", "N", "c,Rd"), result->GetNcEd(), result->GetNcRd(),
+                   result->GetNcUtilisation());
         endBlock(result->GetNcUtilisation());
     }
 
@@ -250,22 +313,11 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
         ValuesHead(text, "Bemessungswert: ");
         const int cls = m.GetClass();
         if (cls <= 3)
-        {
-            NewLine(text);
-            Indexed(text, "M", cls < 3 ? "y,c,Rd" : "yc,Rd");
-            text += " = W";
-            RtfAppendSub(text, cls < 3 ? "y,pl" : "y,el,min");
-            text += RtfBullet;
-            Indexed(text, "f", "y");
-            OverGamma(text, "M0");
-            Num(text, " = %.2f kNm", result->GetMcRd());
-        }
-        CheckHead(text);
-        Indexed(text, "M", "y");
-        text += "/M";
-        RtfAppendSub(text, "y,c,Rd");
-        RatioValues(text, result->GetMEd(), result->GetMcRd());
-        AppendUtilisation(text, result->GetMUtilisation());
+            ResistanceLine(text, Idx("M", cls < 3 ? "y,c,Rd" : "yc,Rd"),
+                           {Idx("W", cls < 3 ? "y,pl" : "y,el,min"), Idx("f", "y")}, "M0", " = %.2f kNm",
+                           result->GetMcRd());
+        RatioCheck(text, "Nachweis: ", Over(Idx("M", "y"), "M", "y,c,Rd"), result->GetMEd(),
+                   result->GetMcRd(), result->GetMUtilisation());
         endBlock(result->GetMUtilisation());
     }
 
@@ -280,26 +332,10 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
         Indexed(text, "A", "v");
         Num(text, " = %.2f ", result->GetShearArea() * 10000.0);
         AppendSectionUnit(text, 2);
-        NewLine(text);
-        Indexed(text, "V", "c,Rd");
-        text += " = V";
-        RtfAppendSub(text, "pl,Rd");
-        text += " = A";
-        RtfAppendSub(text, "v");
-        text += RtfBullet;
-        text += "(f";
-        text += RtfItalicOff;
-        RtfAppendSub(text, "y");
-        text += "/";
-        Sym(text, RtfSymbolRoot);
-        text += "3)";
-        OverGamma(text, "M0");
-        Num(text, " = %.2f kN", result->GetVplRd());
-        CheckHead(text);
-        text += "V/V";
-        RtfAppendSub(text, "c,Rd");
-        RatioValues(text, result->GetVEd(), result->GetVplRd());
-        AppendUtilisation(text, result->GetVUtilisation());
+        ResistanceLine(text, Idx("V", "c,Rd") + " = " + Idx("V", "pl,Rd"), {Idx("A", "v"), ShearStrength()},
+                       "M0", " = %.2f kN", result->GetVplRd());
+        RatioCheck(text, "Nachweis: ", Over("V", "V", "c,Rd"), result->GetVEd(), result->GetVplRd(),
+                   result->GetVUtilisation());
         endBlock(result->GetVUtilisation());
     }
 
@@ -312,63 +348,42 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
         ValuesHead(text, "Bemessungswert: ");
         const double vplRd = result->GetMVVplRd();
         ShearResistanceLine(text, vplRd);
-        if (0.5 * vplRd >= std::fabs(result->GetMVVEd()))
+        const bool small = 0.5 * vplRd >= std::fabs(result->GetMVVEd());
+        ShareLine(text, "Qz", small, "0.5", "V", "pl,Rd");
+        NewLine(text);
+        if (small)
         {
-            NewLine(text);
-            text += "Qz ";
-            Sym(text, RtfSymbolLessEqual);
-            text += " 0.5";
-            text += RtfBullet;
-            Indexed(text, "V", "pl,Rd");
-            NewLine(text);
             text += "Abminderung des Bemessungswertes der Momententragfähigkeit kann vernachlässigt werden";
-            NewLine(text);
-            Indexed(text, "M", "y,V,Rd");
-            text += " = W";
-            RtfAppendSub(text, "y,pl");
-            text += RtfBullet;
-            Indexed(text, "f", "y");
-            OverGamma(text, "M0");
+            ResistanceLine(text, Idx("M", "y,V,Rd"), {Idx("W", "y,pl"), Idx("f", "y")}, "M0", " = %.2f kNm",
+                           result->GetMVRd());
         }
         else
         {
-            NewLine(text);
-            text += "Qz > 0.5";
-            text += RtfBullet;
-            Indexed(text, "V", "pl,Rd");
-            NewLine(text);
             text += "Abminderung des Bemessungswertes der Momententragfähigkeit muss berücksichtigt werden";
-            NewLine(text);
-            Indexed(text, "M", "y,V,Rd");
-            text += " = [W";
-            RtfAppendSub(text, "y,pl");
-            text += "-";
-            Sym(text, "r");
-            text += "A";
-            RtfAppendSub(text, "w");
-            RtfAppendSuper(text, "2");
-            text += "/(4";
-            text += RtfBullet;
-            Indexed(text, "t", "w");
-            text += ")]";
-            text += RtfBullet;
-            Indexed(text, "f", "y");
+            CString reduced("[");
+            Indexed(reduced, "W", "y,pl");
+            reduced += "-";
+            Sym(reduced, "r");
+            reduced += "A";
+            RtfAppendSub(reduced, "w");
+            RtfAppendSuper(reduced, "2");
+            reduced += "/(4";
+            reduced += RtfBullet;
+            Indexed(reduced, "t", "w");
+            reduced += ")]";
+            CString strength = Idx("f", "y");
             if (std::fabs(result->GetReducedFy() - result->GetFy()) > kTol)
             {
-                text += RtfBullet;
-                text += "(1-";
-                Sym(text, "r");
-                text += ")";
+                strength += RtfBullet;
+                strength += "(1-";
+                Sym(strength, "r");
+                strength += ")";
             }
-            OverGamma(text, "M0");
+            ResistanceLine(text, Idx("M", "y,V,Rd"), {reduced, strength}, "M0", " = %.2f kNm",
+                           result->GetMVRd());
         }
-        Num(text, " = %.2f kNm", result->GetMVRd());
-        CheckHead(text);
-        Indexed(text, "M", "y");
-        text += "/M";
-        RtfAppendSub(text, "y,V,Rd");
-        RatioValues(text, result->GetMVMEd(), result->GetMVRd());
-        AppendUtilisation(text, result->GetMVUtilisation());
+        RatioCheck(text, "Nachweis: ", Over(Idx("M", "y"), "M", "y,V,Rd"), result->GetMVMEd(),
+                   result->GetMVRd(), result->GetMVUtilisation());
         endBlock(result->GetMVUtilisation());
     }
 
@@ -392,24 +407,13 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
                 const double vplRd = result->GetNmVplRd();
                 ShearResistanceLine(text, vplRd);
                 double shown = fy;
-                if (0.5 * vplRd >= std::fabs(vEd))
-                {
-                    NewLine(text);
-                    text += "Qz ";
-                    Sym(text, RtfSymbolLessEqual);
-                    text += " 0.5";
-                    text += RtfBullet;
-                    Indexed(text, "V", "pl,Rd");
-                    NewLine(text);
+                const bool small = 0.5 * vplRd >= std::fabs(vEd);
+                ShareLine(text, "Qz", small, "0.5", "V", "pl,Rd");
+                NewLine(text);
+                if (small)
                     text += "Abminderung der Streckgrenze kann vernachlässigt werden";
-                }
                 else
                 {
-                    NewLine(text);
-                    text += "Qz > 0.5";
-                    text += RtfBullet;
-                    Indexed(text, "V", "pl,Rd");
-                    NewLine(text);
                     text += "Abminderung der Streckgrenze muss berücksichtigt werden";
                     NewLine(text);
                     Indexed(text, "f", "y,red.");
@@ -426,29 +430,12 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
                 Num(text, " = %.2f ", shown / 10000.0);
                 AppendStressUnit(text);
             }
-            NewLine(text);
-            Indexed(text, "N", "pl,Rd");
-            text += " = A";
-            text += RtfBullet;
-            text += strength;
-            OverGamma(text, "M0");
-            Num(text, " = %.2f kN", result->GetNmNplRd());
-            NewLine(text);
-            Indexed(text, "M", "pl,y,Rd");
-            text += " = W";
-            RtfAppendSub(text, "y,pl");
-            text += RtfBullet;
-            text += strength;
-            OverGamma(text, "M0");
-            Num(text, " = %.2f kNm", result->GetMplyRd());
-            NewLine(text);
-            Indexed(text, "M", "pl,z,Rd");
-            text += " = W";
-            RtfAppendSub(text, "z,pl");
-            text += RtfBullet;
-            text += strength;
-            OverGamma(text, "M0");
-            Num(text, " = %.2f kNm", result->GetMplzRd());
+            ResistanceLine(text, Idx("N", "pl,Rd"), {"A", strength}, "M0", " = %.2f kN",
+                           result->GetNmNplRd());
+            ResistanceLine(text, Idx("M", "pl,y,Rd"), {Idx("W", "y,pl"), strength}, "M0", " = %.2f kNm",
+                           result->GetMplyRd());
+            ResistanceLine(text, Idx("M", "pl,z,Rd"), {Idx("W", "z,pl"), strength}, "M0", " = %.2f kNm",
+                           result->GetMplzRd());
 
             const double n = result->GetNmN(), a = result->GetNmAw();
             if (kind == kKindI || kind == kKindU || kind == kKindTW)
@@ -470,10 +457,7 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
                 };
                 if (std::fabs(nEd) >= result->GetNmLimitN())
                 {
-                    NewLine(text);
-                    text += "N > 0.25";
-                    text += RtfBullet;
-                    Indexed(text, "N", "pl,Rd");
+                    ShareLine(text, "N", false, "0.25", "N", "pl,Rd");
                     Num(text, " = %.2f kN", 0.25 * result->GetNmNplRd());
                     text += " bzw. N > ";
                     webLimitText();
@@ -488,45 +472,33 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
                     RtfAppendSub(text, "f");
                     text += ")/A";
                     Num(text, " = %.2f, ", a);
-                    NewLine(text);
-                    Indexed(text, "M", "y,N,Rd");
-                    text += " = M";
-                    RtfAppendSub(text, "pl,y,Rd");
-                    text += RtfBullet;
-                    text += "(1-n)/(1-0.5";
-                    text += RtfBullet;
-                    text += "a)";
+                    CString tailY(RtfBullet);
+                    tailY += "(1-n)/(1-0.5";
+                    tailY += RtfBullet;
+                    tailY += "a)";
                     if (std::fabs(result->GetMNyRd() - result->GetMplyRd()) < kTol)
                     {
-                        text += RtfFontSymbol;
-                        text += " ";
-                        text += RtfSymbolLessEqual;
-                        text += RtfFontCourier;
-                        text += " M";
-                        RtfAppendSub(text, "pl,y,Rd");
+                        tailY += RtfFontSymbol;
+                        tailY += " ";
+                        tailY += RtfSymbolLessEqual;
+                        tailY += RtfFontCourier;
+                        tailY += " ";
+                        tailY += Idx("M", "pl,y,Rd");
                     }
-                    Num(text, " = %.2f kNm", result->GetMNyRd());
-                    NewLine(text);
-                    Indexed(text, "M", "z,N,Rd");
-                    text += " = M";
-                    RtfAppendSub(text, "pl,z,Rd");
+                    ReducedMomentLine(text, false, tailY, result->GetMNyRd());
+                    CString tailZ;
                     if (a < n)
                     {
-                        text += RtfBullet;
-                        text += "{1-[(n-a)/(1-a)]";
-                        RtfAppendSuper(text, "2");
-                        text += "}";
+                        tailZ += RtfBullet;
+                        tailZ += "{1-[(n-a)/(1-a)]";
+                        RtfAppendSuper(tailZ, "2");
+                        tailZ += "}";
                     }
-                    Num(text, " = %.2f kNm", result->GetMNzRd());
+                    ReducedMomentLine(text, true, tailZ, result->GetMNzRd());
                 }
                 else
                 {
-                    NewLine(text);
-                    text += "N ";
-                    Sym(text, RtfSymbolLessEqual);
-                    text += " 0.25";
-                    text += RtfBullet;
-                    Indexed(text, "N", "pl,Rd");
+                    ShareLine(text, "N", true, "0.25", "N", "pl,Rd");
                     Num(text, " = %.2f kN", 0.25 * result->GetNmNplRd());
                     text += " und N ";
                     Sym(text, RtfSymbolLessEqual);
@@ -535,16 +507,8 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
                     NewLine(text);
                     text += "Abminderung des Bemessungswertes der Momententragfähigkeit zufolge N kann "
                             "vernachlässigt werden";
-                    NewLine(text);
-                    Indexed(text, "M", "y,N,Rd");
-                    text += " = M";
-                    RtfAppendSub(text, "pl,y,Rd");
-                    Num(text, " = %.2f kNm", result->GetMNyRd());
-                    NewLine(text);
-                    Indexed(text, "M", "z,N,Rd");
-                    text += " = M";
-                    RtfAppendSub(text, "pl,z,Rd");
-                    Num(text, " = %.2f kNm", result->GetMNzRd());
+                    ReducedMomentLine(text, false, CString(), result->GetMNyRd());
+                    ReducedMomentLine(text, true, CString(), result->GetMNzRd());
                 }
             }
             else if (kind == kKindRectHollow)
@@ -564,40 +528,24 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
                 RtfAppendSub(text, "w");
                 text += ")/A }";
                 Num(text, " = %.2f", result->GetNmAf());
-                NewLine(text);
-                Indexed(text, "M", "y,N,Rd");
-                text += " = M";
-                RtfAppendSub(text, "pl,y,Rd");
-                text += "(1-n)/(1-0.5";
-                text += RtfBullet;
-                Indexed(text, "a", "w");
-                text += ")";
-                Num(text, " = %.2f kNm", result->GetMNyRd());
-                NewLine(text);
-                Indexed(text, "M", "z,N,Rd");
-                text += " = M";
-                RtfAppendSub(text, "pl,z,Rd");
-                text += "(1-n)/(1-0.5";
-                text += RtfBullet;
-                Indexed(text, "a", "f");
-                text += ")";
-                Num(text, " = %.2f kNm", result->GetMNzRd());
+                for (const bool aboutZ : {false, true})
+                {
+                    CString tail("(1-n)/(1-0.5");
+                    tail += RtfBullet;
+                    tail += Idx("a", aboutZ ? "f" : "w");
+                    tail += ")";
+                    ReducedMomentLine(text, aboutZ, tail, aboutZ ? result->GetMNzRd() : result->GetMNyRd());
+                }
             }
             else if (kind == kKindSolidRect)
             {
-                for (int axis = 0; axis < 2; ++axis)
-                {
-                    NewLine(text);
-                    Indexed(text, "M", axis == 0 ? "y,N,Rd" : "z,N,Rd");
-                    text += " = M";
-                    RtfAppendSub(text, axis == 0 ? "pl,y,Rd" : "pl,z,Rd");
-                    text += "[1-(N/N";
-                    RtfAppendSub(text, "pl");
-                    text += ")";
-                    RtfAppendSuper(text, "2");
-                    text += "]";
-                    Num(text, " = %.2f kNm", axis == 0 ? result->GetMNyRd() : result->GetMNzRd());
-                }
+                CString tail("[1-(N/N");
+                RtfAppendSub(tail, "pl");
+                tail += ")";
+                RtfAppendSuper(tail, "2");
+                tail += "]";
+                for (const bool aboutZ : {false, true})
+                    ReducedMomentLine(text, aboutZ, tail, aboutZ ? result->GetMNzRd() : result->GetMNyRd());
             }
 
             CheckHead(text, "Nachweis (6.2.9.1): ");
@@ -624,26 +572,21 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
             }
             else if (std::fabs(myEd) > kTol && std::fabs(mzEd) > kTol)
             {
-                text += "(M";
-                RtfAppendSub(text, "y");
-                text += "/M";
-                RtfAppendSub(text, "y,N,Rd");
-                text += ")";
-                text += RtfSuper;
-                text += RtfFontSymbol;
-                Num(text, "%.2f", result->GetNmAlpha());
-                text += RtfFontCourier;
-                text += RtfNoSuperSub;
-                text += "+(M";
-                RtfAppendSub(text, "z");
-                text += "/M";
-                RtfAppendSub(text, "z,N,Rd");
-                text += ")";
-                text += RtfSuper;
-                text += RtfFontSymbol;
-                Num(text, "%.2f", result->GetNmBeta());
-                text += RtfFontCourier;
-                text += RtfNoSuperSub;
+                // "(M_y/M_y,N,Rd)" to the power alpha, "(M_z/M_z,N,Rd)" to beta.
+                auto powered = [&](const char* axis, const char* index, double exponent)
+                {
+                    text += "(";
+                    text += Over(Idx("M", axis), "M", index);
+                    text += ")";
+                    text += RtfSuper;
+                    text += RtfFontSymbol;
+                    Num(text, "%.2f", exponent);
+                    text += RtfFontCourier;
+                    text += RtfNoSuperSub;
+                };
+                powered("y", "y,N,Rd", result->GetNmAlpha());
+                text += "+";
+                powered("z", "z,N,Rd", result->GetNmBeta());
                 text += " = ";
                 Quotient(text, myEd, mNy);
                 text += " + ";
@@ -652,16 +595,12 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
             }
             else if (std::fabs(myEd) > kTol)
             {
-                Indexed(text, "M", "y");
-                text += "/M";
-                RtfAppendSub(text, "y,N,Rd");
+                text += Over(Idx("M", "y"), "M", "y,N,Rd");
                 RatioValues(text, myEd, mNy);
             }
             else
             {
-                Indexed(text, "M", "z");
-                text += "/M";
-                RtfAppendSub(text, "z,N,Rd");
+                text += Over(Idx("M", "z"), "M", "z,N,Rd");
                 RatioValues(text, mzEd, mNz);
             }
         }
@@ -695,22 +634,8 @@ void CEC3Utility::WriteCrossSectionChecks(CString& text, const IQEC3MR1* result,
 
     // Verdict. Samples skipped as class 4 leave the section not fully
     // checked, which is never shown as fulfilled.
-    RtfAppendParagraph(text, {284});
-    text += RtfArialSmallBold;
-    if (skipped || exceeded)
-    {
-        text += RtfRed;
-        text += RtfTab;
-        text += "Stab erfüllt den Querschnittsnachweis nicht!";
-    }
-    else
-    {
-        text += RtfGreen;
-        text += RtfTab;
-        text += "Stab erfüllt den Querschnittsnachweis!";
-    }
-    text += RtfBlack;
-    text += RtfPar;
+    VerdictParagraph(text, skipped || exceeded, "Stab erfüllt den Querschnittsnachweis nicht!",
+                     "Stab erfüllt den Querschnittsnachweis!");
     text += RtfPar;
 }
 
@@ -867,15 +792,7 @@ void CEC3Utility::WriteStabilityChecks(CString& text, const IQEC3MR1* result, IQ
     text += RtfPar;
 
     if (axes.angle)
-    {
-        text += RtfArialSmallBold;
-        text += RtfRed;
-        text += RtfTab;
-        text += "Bei der Bemessung werden nur Normalkräfte (Zug oder Druck) berücksichtigt! ";
-        text += RtfBlack;
-        text += RtfPar;
-        text += RtfPar;
-    }
+        AxialOnlyNote(text);
 
     // Flexural buckling about both axes (6.3.1).
     const SEC3ForceRecord& b = result->GetBucklingRecord();
@@ -901,22 +818,12 @@ void CEC3Utility::WriteStabilityChecks(CString& text, const IQEC3MR1* result, IQ
                               result->GetBucklingVEd(), result->GetBucklingNEd(), axes.angle);
             ValuesHead(text, "Bemessungswerte: ");
             const double nbRd = axis == 0 ? result->GetNbyRd() : result->GetNbzRd();
-            NewLine(text);
-            axes.Index(text, "N", axis, "b,", ",Rd");
-            text += " = ";
-            axes.SymIndex(text, "c", axis);
-            text += RtfBullet;
-            text += "A";
-            text += RtfBullet;
-            Indexed(text, "f", "y");
-            OverGamma(text, "M1");
-            Num(text, " = %.2f kN", nbRd);
-            CheckHead(text);
-            text += "N/";
-            axes.Index(text, "N", axis, "b,", ",Rd");
-            RatioValues(text, result->GetBucklingNEd(), nbRd);
-            AppendUtilisation(text, axis == 0 ? result->GetBucklingYUtilisation()
-                                              : result->GetBucklingZUtilisation());
+            CString nb, chi;
+            axes.Index(nb, "N", axis, "b,", ",Rd");
+            axes.SymIndex(chi, "c", axis);
+            ResistanceLine(text, nb, {chi, "A", Idx("f", "y")}, "M1", " = %.2f kN", nbRd);
+            RatioCheck(text, "Nachweis: ", "N/" + nb, result->GetBucklingNEd(), nbRd,
+                       axis == 0 ? result->GetBucklingYUtilisation() : result->GetBucklingZUtilisation());
             text += RtfPar;
             text += RtfPar;
         }
@@ -930,21 +837,10 @@ void CEC3Utility::WriteStabilityChecks(CString& text, const IQEC3MR1* result, IQ
         WriteDesignForces(text, result->GetTorsionalMyEd(), result->GetTorsionalMzEd(),
                           result->GetTorsionalVEd(), result->GetTorsionalNEd(), axes.angle);
         ValuesHead(text, "Bemessungswerte: ");
-        NewLine(text);
-        Indexed(text, "N", "b,T,Rd");
-        text += " = ";
-        SymIndexed(text, "c", "T");
-        text += RtfBullet;
-        text += "A";
-        text += RtfBullet;
-        Indexed(text, "f", "y");
-        OverGamma(text, "M1");
-        Num(text, " = %.2f kN", result->GetNbTRd());
-        CheckHead(text);
-        text += "N/N";
-        RtfAppendSub(text, "b,T,Rd");
-        RatioValues(text, result->GetTorsionalNEd(), result->GetNbTRd());
-        AppendUtilisation(text, result->GetTorsionalUtilisation());
+        ResistanceLine(text, Idx("N", "b,T,Rd"), {SymIdx("c", "T"), "A", Idx("f", "y")}, "M1", " = %.2f kN",
+                       result->GetNbTRd());
+        RatioCheck(text, "Nachweis: ", Over("N", "N", "b,T,Rd"), result->GetTorsionalNEd(),
+                   result->GetNbTRd(), result->GetTorsionalUtilisation());
         text += RtfPar;
         text += RtfPar;
     }
@@ -1027,45 +923,21 @@ void CEC3Utility::WriteStabilityChecks(CString& text, const IQEC3MR1* result, IQ
         }
         else
         {
-            NewLine(text);
-            Indexed(text, "M", "b,y,Rd");
-            text += " = ";
-            SymIndexed(text, "c", "LT");
-            text += RtfBullet;
-            text += "W";
-            RtfAppendSub(text, lt.GetClass() < 3 ? "y,pl" : "y");
-            text += RtfBullet;
-            Indexed(text, "f", "y");
-            OverGamma(text, "M1");
-            Num(text, " = %.2f kNm", result->GetMbRd());
-            CheckHead(text);
-            Indexed(text, "M", "y");
-            text += "/M";
-            RtfAppendSub(text, "b,y,Rd");
-            RatioValues(text, result->GetLTMyEd(), result->GetMbRd());
-            AppendUtilisation(text, result->GetLTUtilisation());
+            ResistanceLine(text, Idx("M", "b,y,Rd"),
+                           {SymIdx("c", "LT"), Idx("W", lt.GetClass() < 3 ? "y,pl" : "y"), Idx("f", "y")},
+                           "M1", " = %.2f kNm", result->GetMbRd());
+            RatioCheck(text, "Nachweis: ", Over(Idx("M", "y"), "M", "b,y,Rd"), result->GetLTMyEd(),
+                       result->GetMbRd(), result->GetLTUtilisation());
         }
         text += RtfPar;
         text += RtfPar;
     }
 
-    RtfAppendParagraph(text, {284});
-    text += RtfArialSmallBold;
-    if (AnyUtilisationExceeded({result->GetBucklingYUtilisation(), result->GetBucklingZUtilisation(),
-                                result->GetTorsionalUtilisation(), result->GetLTUtilisation()}))
-    {
-        text += RtfRed;
-        text += RtfTab;
-        text += "Stab erfüllt den Stabilitätsnachweis nicht!";
-    }
-    else
-    {
-        text += RtfGreen;
-        text += RtfTab;
-        text += "Stab erfüllt den Stabilitätsnachweis!";
-    }
-    text += RtfBlack;
-    text += RtfPar;
+    VerdictParagraph(
+        text,
+        AnyUtilisationExceeded({result->GetBucklingYUtilisation(), result->GetBucklingZUtilisation(),
+                                result->GetTorsionalUtilisation(), result->GetLTUtilisation()}),
+        "Stab erfüllt den Stabilitätsnachweis nicht!", "Stab erfüllt den Stabilitätsnachweis!");
 }
 
 // --- serviceability ------------------------------------------------------------------------------

@@ -522,15 +522,7 @@ bool CEC3Utility::WriteShortResultTable(CString& text, const IQEC3MR1* result, I
         header = true;
     };
     if (angle)
-    {
-        text += RtfArialSmallBold;
-        text += RtfRed;
-        text += RtfTab;
-        text += "Bei der Bemessung werden nur Normalkräfte (Zug oder Druck) berücksichtigt! ";
-        text += RtfBlack;
-        text += RtfPar;
-        text += RtfPar;
-    }
+        AxialOnlyNote(text);
     if (HasSkippedSamples(result))
     {
         needHeader();

@@ -69,6 +69,19 @@ inline int KindOf(IQMember* member)
     return cs ? cs->GetKind() : -1;
 }
 
+// The note that the section carries only axial forces (angles), in the
+// long and the short protocol alike.
+inline void AxialOnlyNote(CString& text)
+{
+    text += RtfArialSmallBold;
+    text += RtfRed;
+    text += RtfTab;
+    text += "Bei der Bemessung werden nur Normalkräfte (Zug oder Druck) berücksichtigt! ";
+    text += RtfBlack;
+    text += RtfPar;
+    text += RtfPar;
+}
+
 // A check whose record holds a position was made.
 inline bool Made(double x)
 {

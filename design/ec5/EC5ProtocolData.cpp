@@ -366,14 +366,14 @@ void CEC5Protocol::WriteUtilisationCompare(CString& text, double u)
 void CEC5Protocol::FormatPlace(CString& text, IQMember* member, double x)
 {
     text += RtfCourier;
-    RtfAppendPlace(text, x, member->GetLength(), " ");
+    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
 }
 
 void CEC5Protocol::FormatPositionLabel(CString& text, IQMember* member, double x)
 {
     text += RtfTab;
     text += RtfCourier;
-    RtfAppendPlaceLabel(text, x, member->GetLength());
+    RtfAppendPlaceCell(text, x, member->GetLength());
 }
 
 // --- rows of the short table ------------------------------------------------------------------------

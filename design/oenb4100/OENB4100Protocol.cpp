@@ -327,14 +327,14 @@ void COENB4100Protocol::WriteUtilisationCheck(CString& text, double utilisation)
 void COENB4100Protocol::LocationText(CString& text, IQMember* member, double x)
 {
     text += kBody;
-    RtfAppendPlace(text, x, member->GetLength(), " ");
+    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
 }
 
 void COENB4100Protocol::WriteLocationCell(CString& text, IQMember* member, double x)
 {
     text += RtfTab;
     text += kBody;
-    RtfAppendPlaceLabel(text, x, member->GetLength());
+    RtfAppendPlaceCell(text, x, member->GetLength());
 }
 
 void COENB4100Protocol::AppendUnitCm2(CString& text)

@@ -330,32 +330,12 @@ void COENB4200Utility::WriteLoadCaseBody(const CString& name, CString& text, IQM
         WriteGeneralBucklingData(text, input, member, result);
         if (result->IsBucklingGoverning())
         {
-            text += RtfPar;
-            text += kHeading;
-            text += "Bewehrungswert und Imperfektionen ";
-            text += kTable;
+            WriteImperfectionHeading(text, "Bewehrungswert und Imperfektionen ");
             WriteImperfectionData(text, result);
         }
     }
 
-    text += RtfPar;
-    text += kSection;
-    text += "Querschnittsbemessung nach ÖNORM B4700";
-    text += RtfBoldOff;
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfTab;
-    text += kHeading;
-    text += "Schubbewehrung";
-    text += kSmallText;
-    text += " nach ÖNORM B4700/2.4.4";
-    text += RtfPar;
-    text += RtfTab;
-    text += kHeading;
-    text += "Längsbewehrung";
-    text += kSmallText;
-    text += " nach ÖNORM B4700/2.4.2";
-    text += RtfPar;
+    WriteDesignRules(text);
 
     if (!result->IsBucklingGoverning())
     {

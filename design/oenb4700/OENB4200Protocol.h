@@ -155,6 +155,12 @@ void WriteMaterialData(CString& text, IQMember* member, const IQOENB4200MProp* i
 void WriteImperfectionData(CString& text, const IQOENB4200Buckle* y, const IQOENB4200Buckle* z);
 // "Legende" of the shear table's symbols.
 void WriteLegend(CString& text);
+// A new paragraph with the heading `title` of ω_tot and the eccentricities
+// ("Bewehrungswert und Imperfektionen ..."), the table font after it.
+void WriteImperfectionHeading(CString& text, const char* title);
+// "Querschnittsbemessung nach ÖNORM B4700" and the rules of the shear and
+// longitudinal reinforcement it follows.
+void WriteDesignRules(CString& text);
 
 // --- short protocols ---------------------------------------------------------------------
 

@@ -117,6 +117,47 @@ void FailureText(CString& text, int stateMN)
     text += RtfCourier10;
 }
 
+// The head of the long check about z, for a load case and a group alike:
+// the title when a buckling factor is given, and the red slenderness line
+// of a member too slender. False when nothing follows (a section the design
+// does not take, too slender, no factor).
+bool ZCheckHead(CString& text, IQMember* member, double beta)
+{
+    if (beta > 0.0)
+    {
+        text += RtfArial9B;
+        text += "Allgemeine Querschnittsbemessung / Druckglied";
+    }
+    text += RtfPar;
+    if (!IsDesignableKind(SectionKind(member)))
+        return false;
+    if (Slenderness(member, beta, true) > kSlendernessLimit)
+    {
+        text += RtfPar;
+        text += RtfCf1;
+        SlendernessLine(text);
+        text += RtfPar;
+        text += RtfCf0;
+        return false;
+    }
+    return beta > 0.0;
+}
+
+void ZCheckHeading(CString& text)
+{
+    text += RtfArial9B;
+    text += RtfCf0;
+    text += "Nachweis um die z-Achse / Nachweis am Stab";
+    text += RtfCourier10;
+}
+
+void NoBucklingLine(CString& text)
+{
+    text += RtfPar;
+    text += RtfCourier10;
+    text += kNoBucklingNeeded;
+}
+
 constexpr std::initializer_list<int> kLoadCaseHeadStops = {284, 1417, 2835, 4110, 5103, 6237, 7371, 8788};
 constexpr std::initializer_list<int> kLoadCaseRowStops = {284, 992, 2268, 3543, 5103, 6378, 7938, 8788};
 constexpr std::initializer_list<int> kLoadCaseDesignedStops = {284, 992, 2268, 3543, 5244, 6378, 7938, 8788};
@@ -158,24 +199,7 @@ void COENB4200UtilityR2::WriteTheoryNote(CString& text, bool courierAfterTheory,
 
 void COENB4200UtilityR2::WriteDesignHeading(CString& text)
 {
-    text += RtfPar;
-    text += RtfArial10B;
-    text += "Querschnittsbemessung nach ÖNORM B4700";
-    text += RtfBoldOff;
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfArial9B;
-    text += "Schubbewehrung";
-    text += RtfArial9;
-    text += " nach ÖNORM B4700/2.4.4";
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfArial9B;
-    text += "Längsbewehrung";
-    text += RtfArial9;
-    text += " nach ÖNORM B4700/2.4.2";
-    text += RtfPar;
+    WriteDesignRules(text);
     text += RtfPar;
 }
 
@@ -199,10 +223,7 @@ CString COENB4200UtilityR2::BuildLoadCaseProtocol(const CString& name, IQMember*
             WriteBucklingData(text, input, member, result);
             if (BucklingDesigned(result))
             {
-                text += RtfPar;
-                text += RtfArial9B;
-                text += "Bewehrungswert und Imperfektionen ";
-                text += RtfCourier10;
+                WriteImperfectionHeading(text, "Bewehrungswert und Imperfektionen ");
                 WriteImperfections(text, result);
             }
         }
@@ -563,37 +584,12 @@ void COENB4200UtilityR2::WriteDesignTable(CString& text, const IQOENB4200MR2* re
 void COENB4200UtilityR2::WriteZCheck(CString& text, IQOENB4200MR2* result, IQMember* member,
                                      const IQOENB4200MProp* input)
 {
-    const double beta = BucklingFactorZ(input);
-    if (beta > 0.0)
-    {
-        text += RtfArial9B;
-        text += "Allgemeine Querschnittsbemessung / Druckglied";
-    }
-    text += RtfPar;
-    if (!IsDesignableKind(SectionKind(member)))
-        return;
-    if (Slenderness(member, beta, true) > kSlendernessLimit)
-    {
-        text += RtfPar;
-        text += RtfCf1;
-        SlendernessLine(text);
-        text += RtfPar;
-        text += RtfCf0;
-        return;
-    }
-    if (!(beta > 0.0))
+    if (!ZCheckHead(text, member, BucklingFactorZ(input)))
         return;
     const IQOENB4200Buckle& b = *result->GetBuckle();
-    text += RtfArial9B;
-    text += RtfCf0;
-    text += "Nachweis um die z-Achse / Nachweis am Stab";
-    text += RtfCourier10;
+    ZCheckHeading(text);
     if (b.GetStateMN() == kOenBendNotPerformed)
-    {
-        text += RtfPar;
-        text += RtfCourier10;
-        text += kNoBucklingNeeded;
-    }
+        NoBucklingLine(text);
     else
     {
         WriteBuckleForces(text, b);
@@ -759,53 +755,25 @@ void COENB4200UtilityR2::WriteGoverningCombinations(CString& text, IQOENB4200MR2
 void COENB4200UtilityR2::WriteGroupZCheck(CString& text, IQOENB4200MR2* top, IQOENB4200MR2* bottom, IQMember* member,
                                           const IQOENB4200MProp* input)
 {
-    const double beta = BucklingFactorZ(input);
-    if (beta > 0.0)
-    {
-        text += RtfArial9B;
-        text += "Allgemeine Querschnittsbemessung / Druckglied";
-    }
-    text += RtfPar;
-    if (!IsDesignableKind(SectionKind(member)))
-        return;
-    if (Slenderness(member, beta, true) > kSlendernessLimit)
-    {
-        text += RtfPar;
-        text += RtfCf1;
-        SlendernessLine(text);
-        text += RtfPar;
-        text += RtfCf0;
-        return;
-    }
-    if (!(beta > 0.0))
+    if (!ZCheckHead(text, member, BucklingFactorZ(input)))
         return;
     const IQOENB4200Buckle& t = *top->GetBuckle();
     const IQOENB4200Buckle& b = *bottom->GetBuckle();
     const Shown shown = ChooseBuckle(t, b);
-    auto noStability = [&] {
-        text += RtfPar;
-        text += RtfCourier10;
-        text += kNoBucklingNeeded;
-    };
-    auto designBlock = [&](const char* heading, const IQOENB4200Buckle& d) {
+    auto designBlock = [&](const char* heading, const IQOENB4200Buckle& d)
+    {
         ResultHeading(text, heading);
         WriteBuckleForces(text, d);
         text += RtfPar;
         WriteZCheckReinforcement(text, d, member);
     };
-    auto checkHeading = [&] {
-        text += RtfArial9B;
-        text += RtfCf0;
-        text += "Nachweis um die z-Achse / Nachweis am Stab";
-        text += RtfCourier10;
-    };
     if (shown != Shown::Both)
     {
         const IQOENB4200Buckle& d = shown == Shown::Top ? t : b;
         text += RtfPar;
-        checkHeading();
+        ZCheckHeading(text);
         if (d.GetStateMN() == kOenBendNotPerformed)
-            noStability();
+            NoBucklingLine(text);
         else
         {
             text += RtfPar;
@@ -816,9 +784,9 @@ void COENB4200UtilityR2::WriteGroupZCheck(CString& text, IQOENB4200MR2* top, IQO
     }
     text += RtfPar;
     text += RtfPar;
-    checkHeading();
+    ZCheckHeading(text);
     if (t.GetStateMN() == kOenBendNotPerformed)
-        noStability();
+        NoBucklingLine(text);
     else
     {
         text += RtfPar;

@@ -128,12 +128,73 @@ const CCrossSection* StartSection(IQMember* member)
     return member ? member->GetStartCrossSection() : nullptr;
 }
 
-void MaximumExceededLine(CString& text)
+// A line of its own in red or blue, then the table font in black again.
+void RedLine(CString& text, const char* words)
 {
     Red(text);
     text += RtfTab;
-    text += kMaximumExceeded;
+    text += words;
     Black(text);
+}
+
+// A note after a table row: a new paragraph, then the words in blue.
+void BlueNote(CString& text, const char* words)
+{
+    text += RtfPar;
+    Blue(text);
+    text += RtfTab;
+    text += words;
+    Black(text);
+}
+
+void MaximumExceededLine(CString& text)
+{
+    RedLine(text, kMaximumExceeded);
+}
+
+// "A_index = area": the reinforcement of a layer; red when it exceeds the
+// maximum.
+void AreaCells(CString& text, const char* index, double area, bool exceeded = false)
+{
+    ACell(text, index);
+    EqualsCell(text);
+    if (exceeded)
+        Red(text);
+    AreaCell(text, area);
+    if (exceeded)
+        Black(text);
+}
+
+// The row of a layer whose reinforcement exceeds the maximum: the area in
+// red and, seven columns on, the maximum.
+void MaximumRow(CString& text, const char* index, double area, double maximum)
+{
+    AreaCells(text, index, area, true);
+    for (int i = 0; i < 7; ++i)
+        text += RtfTab;
+    AppendSub(text, "max");
+    text += "A";
+    AppendSub(text, index);
+    EqualsCell(text);
+    BoundCell(text, maximum);
+    text += RtfPar;
+}
+
+// The strain and bound cells of a row: steel strain (`zeroText` without
+// reinforcement), concrete strain and the bound `which` of A_So,u.
+void StrainAndBoundCells(CString& text, const char* steel, double steelStrain, double area,
+                         const char* zeroText, const char* concrete, double concreteStrain, bool bold,
+                         const char* which, double bound)
+{
+    EpsCell(text, steel, bold);
+    EqualsCell(text);
+    SteelStrainCell(text, steelStrain, area, zeroText);
+    EpsCell(text, concrete, bold);
+    EqualsCell(text);
+    ConcreteStrainCell(text, concreteStrain);
+    BoundSymbolCell(text, which, "So,u");
+    EqualsCell(text);
+    BoundCell(text, bound);
 }
 } // namespace
 
@@ -151,49 +212,39 @@ void Transfer(CString& text, IQRtfSink& richEdit)
 
 void AppendSub(CString& text, const char* index)
 {
-    text += RtfSub;
-    text += index;
-    text += RtfNoSuperSub;
+    RtfAppendSub(text, index);
 }
-
-namespace
-{
-void Power(CString& text, const char* base, const char* power)
-{
-    text += base;
-    text += RtfSuper;
-    text += power;
-    text += RtfNoSuperSub;
-}
-} // namespace
 
 void AppendCm2(CString& text)
 {
-    Power(text, "cm", "2");
+    RtfAppendUnitCm(text, 2);
 }
 void AppendCm3(CString& text)
 {
-    Power(text, "cm", "3");
+    RtfAppendUnitCm(text, 3);
 }
 void AppendCm4(CString& text)
 {
-    Power(text, "cm", "4");
+    RtfAppendUnitCm(text, 4);
 }
 void AppendKNPerCm2(CString& text)
 {
-    Power(text, "kN/cm", "2");
+    RtfAppendUnitKNPerCm2(text);
 }
 void AppendM2(CString& text)
 {
-    Power(text, "m", "2");
+    text += "m";
+    RtfAppendSuper(text, "2");
 }
 void AppendM3(CString& text)
 {
-    Power(text, "m", "3");
+    text += "m";
+    RtfAppendSuper(text, "3");
 }
 void AppendM4(CString& text)
 {
-    Power(text, "m", "4");
+    text += "m";
+    RtfAppendSuper(text, "4");
 }
 
 double Slenderness(IQMember* member, double factor, bool aboutZ)
@@ -317,29 +368,22 @@ void WriteForcesLine(CString& text, double m, double n, double q)
 {
     text += kTable;
     RtfAppendParagraph(text, {284, 850, 2977, 3543, 5670, 6237});
-    text += RtfTab;
-    text += kTable;
-    text += "M";
-    AppendSub(text, "y");
-    text += " =";
-    text += RtfTab;
-    Num(text, "%9.2f", m);
-    text += kTable;
-    text += " kNm";
-    text += RtfTab;
-    text += kTable;
-    text += "N =";
-    text += RtfTab;
-    Num(text, "%9.2f", n);
-    text += kTable;
-    text += " kN";
-    text += RtfTab;
-    text += kTable;
-    text += "Q =";
-    text += RtfTab;
-    Num(text, "%9.2f", q);
-    text += kTable;
-    text += " kN";
+    auto cell = [&](const CString& symbol, double value, const char* unit)
+    {
+        text += RtfTab;
+        text += kTable;
+        text += symbol;
+        text += " =";
+        text += RtfTab;
+        Num(text, "%9.2f", value);
+        text += kTable;
+        text += unit;
+    };
+    CString my("M");
+    AppendSub(my, "y");
+    cell(my, m, " kNm");
+    cell("N", n, " kN");
+    cell("Q", q, " kN");
 }
 
 void WriteSampleHeading(CString& text, const SOenTableValues& v)
@@ -375,10 +419,7 @@ void WriteLongitudinalTable(CString& text, const SOenTableValues& v, int kind)
 
     if (v.stateMN == kOenBendNoEquilibrium)
     {
-        Red(text);
-        text += RtfTab;
-        text += "Kein Gleichgewicht gefunden! Keine Bemessung möglich!";
-        Black(text);
+        RedLine(text, "Kein Gleichgewicht gefunden! Keine Bemessung möglich!");
         return;
     }
 
@@ -386,117 +427,42 @@ void WriteLongitudinalTable(CString& text, const SOenTableValues& v, int kind)
     {
         if (v.stateMN == kOenBendMaximumExceeded)
         {
-            auto line = [&](const char* index, double area, double maximum) {
-                ACell(text, index);
-                EqualsCell(text);
-                Red(text);
-                AreaCell(text, area);
-                Black(text);
-                for (int i = 0; i < 7; ++i)
-                    text += RtfTab;
-                AppendSub(text, "max");
-                text += "A";
-                AppendSub(text, index);
-                EqualsCell(text);
-                BoundCell(text, maximum);
-                text += RtfPar;
-            };
-            line("So ", v.asTop, v.maxAsTop);
-            line("Su ", v.asBottom, v.maxAsBottom);
+            MaximumRow(text, "So ", v.asTop, v.maxAsTop);
+            MaximumRow(text, "Su ", v.asBottom, v.maxAsBottom);
             MaximumExceededLine(text);
             return;
         }
-        ACell(text, "So ");
-        EqualsCell(text);
-        AreaCell(text, v.asTop);
-        EpsCell(text, "So ", true);
-        EqualsCell(text);
-        SteelStrainCell(text, v.epsSTop, v.asTop, "  0.00");
-        EpsCell(text, "Co ", true);
-        EqualsCell(text);
-        ConcreteStrainCell(text, v.epsCTop);
-        BoundSymbolCell(text, "max", "So,u");
-        EqualsCell(text);
-        BoundCell(text, v.maxAsTop);
+        AreaCells(text, "So ", v.asTop);
+        StrainAndBoundCells(text, "So ", v.epsSTop, v.asTop, "  0.00", "Co ", v.epsCTop, true, "max",
+                            v.maxAsTop);
         text += RtfPar;
-
-        ACell(text, "Su ");
-        EqualsCell(text);
-        AreaCell(text, v.asBottom);
-        EpsCell(text, "Su ", true);
-        EqualsCell(text);
-        SteelStrainCell(text, v.epsSBottom, v.asBottom, "  0.00");
-        EpsCell(text, "Cu ", true);
-        EqualsCell(text);
-        ConcreteStrainCell(text, v.epsCBottom);
-        BoundSymbolCell(text, "min", "So,u");
-        EqualsCell(text);
-        BoundCell(text, v.minAsTop);
+        AreaCells(text, "Su ", v.asBottom);
+        StrainAndBoundCells(text, "Su ", v.epsSBottom, v.asBottom, "  0.00", "Cu ", v.epsCBottom, true, "min",
+                            v.minAsTop);
     }
     else
     {
         if (v.stateMN == kOenBendMaximumExceeded)
         {
-            ACell(text, "S");
-            EqualsCell(text);
-            Red(text);
-            AreaCell(text, v.asBottom);
-            Black(text);
-            for (int i = 0; i < 7; ++i)
-                text += RtfTab;
-            AppendSub(text, "max");
-            text += "A";
-            AppendSub(text, "S");
-            EqualsCell(text);
-            BoundCell(text, v.maxAsBottom);
-            text += RtfPar;
+            MaximumRow(text, "S", v.asBottom, v.maxAsBottom);
             MaximumExceededLine(text);
             return;
         }
-        ACell(text, "S");
-        EqualsCell(text);
-        AreaCell(text, v.asBottom);
-        EpsCell(text, "So ", false);
-        EqualsCell(text);
-        SteelStrainCell(text, v.epsSTop, v.asBottom, " 0.00");
-        EpsCell(text, "Co ", false);
-        EqualsCell(text);
-        ConcreteStrainCell(text, v.epsCTop);
-        BoundSymbolCell(text, "max", "So,u");
-        EqualsCell(text);
-        BoundCell(text, v.maxAsBottom);
+        AreaCells(text, "S", v.asBottom);
+        StrainAndBoundCells(text, "So ", v.epsSTop, v.asBottom, " 0.00", "Co ", v.epsCTop, false, "max",
+                            v.maxAsBottom);
         text += RtfPar;
-
         text += RtfTab;
         text += RtfTab;
         text += RtfTab;
-        EpsCell(text, "Su ", false);
-        EqualsCell(text);
-        SteelStrainCell(text, v.epsSBottom, v.asBottom, "  0.00");
-        EpsCell(text, "Cu ", false);
-        EqualsCell(text);
-        ConcreteStrainCell(text, v.epsCBottom);
-        BoundSymbolCell(text, "min", "So,u");
-        EqualsCell(text);
-        BoundCell(text, v.minAsBottom);
+        StrainAndBoundCells(text, "Su ", v.epsSBottom, v.asBottom, "  0.00", "Cu ", v.epsCBottom, false,
+                            "min", v.minAsBottom);
     }
 
     if (v.stateMN == kOenBendMinimumGoverns)
-    {
-        text += RtfPar;
-        Blue(text);
-        text += RtfTab;
-        text += "Mindestbewehrung maßgebend!";
-        Black(text);
-    }
+        BlueNote(text, "Mindestbewehrung maßgebend!");
     else if (v.stateMN == kOenBendCompressionReinforcement)
-    {
-        text += RtfPar;
-        Blue(text);
-        text += RtfTab;
-        text += "Druckbewehrung erforderlich!";
-        Black(text);
-    }
+        BlueNote(text, "Druckbewehrung erforderlich!");
 }
 
 void WriteShearTable(CString& text, const SOenTableValues& v, int kind)
@@ -569,13 +535,7 @@ void WriteShearTable(CString& text, const SOenTableValues& v, int kind)
     text += " m";
 
     if (v.stateQ == kOenShearMinimumGoverns)
-    {
-        text += RtfPar;
-        Blue(text);
-        text += RtfTab;
-        text += "Mindestschubbewehrung maßgebend!";
-        Black(text);
-    }
+        BlueNote(text, "Mindestschubbewehrung maßgebend!");
 }
 
 void WriteZAxisGovernsNote(CString& text)
@@ -743,23 +703,16 @@ CString Sym(const char* letter, const char* index)
     return s;
 }
 
+// A Symbol letter with an index.
 CString SymSym(const char* letter, const char* index)
 {
-    CString s(kSymbol);
-    s += letter;
-    s += kTable;
-    AppendSub(s, index);
-    return s;
+    return Indexed(kSymbol, letter, index);
 }
 
 // f or E in the body font, a second body font before the subscript.
 CString SymTwice(const char* letter, const char* index)
 {
-    CString s(kTable);
-    s += letter;
-    s += kTable;
-    AppendSub(s, index);
-    return s;
+    return Indexed(kTable, letter, index);
 }
 
 constexpr char kEqualsAt[] = "\\f3 \\fs20\\b0  =\\tab ";
@@ -931,6 +884,36 @@ void WriteImperfectionData(CString& text, const IQOENB4200Buckle* y, const IQOEN
     };
     total(y, yDesigned, "tot,y");
     total(z, zDesigned, "tot,z");
+    text += RtfPar;
+}
+
+void WriteImperfectionHeading(CString& text, const char* title)
+{
+    text += RtfPar;
+    text += kHeading;
+    text += title;
+    text += kTable;
+}
+
+void WriteDesignRules(CString& text)
+{
+    text += RtfPar;
+    text += kSection;
+    text += "Querschnittsbemessung nach ÖNORM B4700";
+    text += RtfBoldOff;
+    text += RtfPar;
+    text += RtfPar;
+    text += RtfTab;
+    text += kHeading;
+    text += "Schubbewehrung";
+    text += kSmallText;
+    text += " nach ÖNORM B4700/2.4.4";
+    text += RtfPar;
+    text += RtfTab;
+    text += kHeading;
+    text += "Längsbewehrung";
+    text += kSmallText;
+    text += " nach ÖNORM B4700/2.4.2";
     text += RtfPar;
 }
 
@@ -1130,32 +1113,45 @@ void ColumnUnit(CString& text, const char* after)
     text += after;
 }
 
+// The column of a layer's reinforcement "A_index[cm2]".
+void AreaColumn(CString& text, const char* index)
+{
+    ACell(text, index);
+    ColumnUnit(text, "]");
+}
+
+// The column of the reinforcement of a circular section.
+void CircleAreaColumn(CString& text)
+{
+    text += RtfTab;
+    AppendSub(text, " ");
+    text += "A";
+    AppendSub(text, "S ");
+    ColumnUnit(text, "]");
+}
+
+void ShearColumn(CString& text)
+{
+    text += RtfTab;
+    text += "a";
+    AppendSub(text, "S,Bü");
+    ColumnUnit(text, "/m]");
+}
+
 // The reinforcement and shear columns by section kind.
 void ReinforcementColumns(CString& text, int kind)
 {
     if (IsTwoLayerKind(kind))
     {
-        ACell(text, "So ");
-        ColumnUnit(text, "]");
-        ACell(text, "Su ");
-        ColumnUnit(text, "]");
-        text += RtfTab;
-        text += "a";
-        AppendSub(text, "S,Bü");
-        ColumnUnit(text, "/m]");
+        AreaColumn(text, "So ");
+        AreaColumn(text, "Su ");
+        ShearColumn(text);
     }
     else if (kind == 6)
     {
+        CircleAreaColumn(text);
         text += RtfTab;
-        AppendSub(text, " ");
-        text += "A";
-        AppendSub(text, "S ");
-        ColumnUnit(text, "]");
-        text += RtfTab;
-        text += RtfTab;
-        text += "a";
-        AppendSub(text, "S,Bü");
-        ColumnUnit(text, "/m]");
+        ShearColumn(text);
     }
 }
 
@@ -1354,19 +1350,11 @@ void WriteShortBucklingHeaderZ(CString& text, IQMember* member)
     const int kind = SectionKind(member);
     if (IsTwoLayerKind(kind))
     {
-        ACell(text, "Sli ");
-        ColumnUnit(text, "]");
-        ACell(text, "Sre ");
-        ColumnUnit(text, "]");
+        AreaColumn(text, "Sli ");
+        AreaColumn(text, "Sre ");
     }
     else if (kind == 6)
-    {
-        text += RtfTab;
-        AppendSub(text, " ");
-        text += "A";
-        AppendSub(text, "S ");
-        ColumnUnit(text, "]");
-    }
+        CircleAreaColumn(text);
     text += RtfBoldOff;
 }
 

@@ -430,48 +430,22 @@ void COENB4200Utility::WriteGroupBody(const CString& name, CString& text, IQMemb
         {
             if (ImperfectionsAgree(top, bottom))
             {
-                text += RtfPar;
-                text += kHeading;
-                text += "Bewehrungswert und Imperfektionen ";
-                text += kTable;
+                WriteImperfectionHeading(text, "Bewehrungswert und Imperfektionen ");
                 WriteImperfectionData(text, top);
                 text += RtfPar;
             }
             else
             {
-                text += RtfPar;
-                text += kHeading;
-                text += "Bewehrungswert und Imperfektionen - Oben ";
-                text += kTable;
+                WriteImperfectionHeading(text, "Bewehrungswert und Imperfektionen - Oben ");
                 WriteImperfectionData(text, top);
-                text += RtfPar;
-                text += kHeading;
-                text += "Bewehrungswert und Imperfektionen - Unten ";
-                text += kTable;
+                WriteImperfectionHeading(text, "Bewehrungswert und Imperfektionen - Unten ");
                 WriteImperfectionData(text, bottom);
                 text += RtfPar;
             }
         }
     }
 
-    text += RtfPar;
-    text += kSection;
-    text += "Querschnittsbemessung nach ÖNORM B4700";
-    text += RtfBoldOff;
-    text += RtfPar;
-    text += RtfPar;
-    text += RtfTab;
-    text += kHeading;
-    text += "Schubbewehrung";
-    text += kSmallText;
-    text += " nach ÖNORM B4700/2.4.4";
-    text += RtfPar;
-    text += RtfTab;
-    text += kHeading;
-    text += "Längsbewehrung";
-    text += kSmallText;
-    text += " nach ÖNORM B4700/2.4.2";
-    text += RtfPar;
+    WriteDesignRules(text);
 
     // The design points govern the face of every result whose buckling
     // design does not.

@@ -184,66 +184,56 @@ void COENB4200Utility::WriteShortBucklingChecks(CString& text, IQOENB4200MR1* re
     }
     const int kind = SectionKind(member);
 
-    if (factorY > 0.0)
+    // The heading and the table of one axis; true when its row was written.
+    auto axis = [&](const IQOENB4200BuckleR1* b, bool aboutZ)
     {
-        CheckHeading(text, false);
-        if (!Designed(y))
+        CheckHeading(text, aboutZ);
+        if (!Designed(b))
         {
             text += kTable;
             text += kNoBucklingNeeded;
+            return false;
         }
+        if (aboutZ)
+            WriteShortBucklingHeaderZ(text, member);
         else
-        {
             WriteShortBucklingHeaderY(text, member);
-            text += RtfPar;
-            const SOenTableValues v = TableValues(*y);
-            if (Failed(v.stateMN))
-            {
-                RtfAppendParagraph(text, kBucklingRowGrid);
-                text += kTable;
-                WriteShortFailedBucklingCells(text, v, false);
-            }
-            else
-            {
-                oenb4200protocol::WriteShortBucklingRowY(text, v, member, m_flags, kBucklingRowGrid);
-            }
+        text += RtfPar;
+        const SOenTableValues v = TableValues(*b);
+        if (Failed(v.stateMN))
+        {
+            RtfAppendParagraph(text, kBucklingRowGrid);
+            text += kTable;
+            WriteShortFailedBucklingCells(text, v, aboutZ);
+            return false;
         }
+        if (aboutZ)
+            oenb4200protocol::WriteShortBucklingRowZ(text, v, member, m_flags, kBucklingRowGrid);
+        else
+            oenb4200protocol::WriteShortBucklingRowY(text, v, member, m_flags, kBucklingRowGrid);
+        return true;
+    };
+
+    if (factorY > 0.0)
+    {
+        axis(y, false);
         text += RtfPar;
     }
 
     if (factorZ > 0.0 && kind != 2)
     {
         text += RtfPar;
-        CheckHeading(text, true);
-        if (!Designed(z))
+        if (axis(z, true) && ZAxisGoverns(ValuesOf(y), TableValues(*z)))
         {
-            text += kTable;
-            text += kNoBucklingNeeded;
-        }
-        else
-        {
-            WriteShortBucklingHeaderZ(text, member);
             text += RtfPar;
-            const SOenTableValues v = TableValues(*z);
-            if (Failed(v.stateMN))
-            {
-                RtfAppendParagraph(text, kBucklingRowGrid);
-                text += kTable;
-                WriteShortFailedBucklingCells(text, v, true);
-            }
-            else
-            {
-                oenb4200protocol::WriteShortBucklingRowZ(text, v, member, m_flags, kBucklingRowGrid);
-                if (ZAxisGoverns(ValuesOf(y), v))
-                {
-                    text += RtfPar;
-                    text += RtfRed;
-                    text += "Nachweis um z-Achse ist maßgebend!";
-                    text += RtfBlack;
-                }
-            }
-            text += RtfPar;
+            text += RtfRed;
+            text += "Nachweis um z-Achse ist maßgebend!";
+            text += RtfBlack;
         }
+        // About z the table of a design ends its paragraph; the note that
+        // none was needed does not.
+        if (Designed(z))
+            text += RtfPar;
     }
     RtfAppendParagraph(text, {284});
     WriteShortNotes(text, m_flags);

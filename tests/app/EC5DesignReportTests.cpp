@@ -32,9 +32,9 @@ using trabecon_report::PrintText;
 
 namespace
 {
-// The cantilever document (its first member steel to DIN 18800, which is
-// not designed here) continued by two timber members to Eurocode 5: "2",
-// C24 10/20, designed; "3" of an I section, which the design refuses.
+// The cantilever document (its first member steel under no design standard)
+// continued by two timber members to Eurocode 5: "2", C24 10/20, designed;
+// "3" of an I section, which the design refuses.
 class EC5DesignReportTest : public ::testing::Test
 {
 protected:
@@ -71,7 +71,13 @@ protected:
         CCrossSection* beam =
             dintest::CatalogueSection(&d.sys, d.sys.GetCrossSectionCount(), "Kantholz", "10/20").release();
         d.sys.AddCrossSection(beam);
+        // The steel member under no standard: whatever design another test
+        // left registered, it prints nothing here.
         CMember* first = d.sys.GetMemberAt(0);
+        auto* plain = new CMaterial(&d.sys, d.sys.GetMaterialCount(), "S235", "S235", "", "", 2.1e8, 8.1e7, 1.2e-5,
+                                    78.5);
+        d.sys.AddMaterial(plain);
+        first->SetMaterial(plain);
         CNode* a = d.AddNode(6.0, 0.0);
         CNode* b = d.AddNode(8.0, 0.0);
         AddMember("2", d.tip, a, beam, timber);

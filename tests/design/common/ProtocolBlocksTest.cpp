@@ -384,27 +384,3 @@ TEST(ProtocolTitle, StyleChoosesFontsColoursAndTheStandardsField)
                                                  kBold + " /  " + kBold + " /  " + kBold + "G\\cf0  / " +
                                                  kBold + "Stablänge   0.00" + kBold + " m " + kBold + " /  ");
 }
-
-TEST(ProtocolPlace, PlaceTextAndLabelOnTheMember)
-{
-    struct Case
-    {
-        double x;
-        const char* place;
-        const char* label;
-    };
-    const Case cases[] = {
-        {0.0, "am Stabanfang ", "Anfang"},     {-1e-10, "am Stabanfang ", "Anfang"},
-        {6.0, "am Stabende ", "Ende"},         {3.0, "in Stabmitte ", "Mitte"},
-        {3.0 + 1e-9, "am Ort 3.00 m", "3.00"}, {1.255, "am Ort 1.25 m", "1.25"},
-    };
-    for (const Case& c : cases)
-    {
-        CString place("x");
-        RtfAppendPlace(place, c.x, 6.0, " ");
-        EXPECT_EQ(place, CString("x ") + c.place) << c.x;
-        CString label;
-        RtfAppendPlaceLabel(label, c.x, 6.0);
-        EXPECT_EQ(label, CString(c.label)) << c.x;
-    }
-}

@@ -98,6 +98,34 @@ TEST(RtfText, PlacesAreTestedStartEndMiddleWithinTolerance)
     EXPECT_EQ(ClassifyPlace(0.0, 0.0), ProtocolPlace::Start);   // start wins on a member of no length
 }
 
+TEST(RtfText, PlaceWordsAndCells)
+{
+    struct Case
+    {
+        double x;
+        const char* words;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {0.0, "<am Stabanfang>", "Anfang"},
+        {6.0, "<am Stabende>", "Ende"},
+        {3.0, "<in Stabmitte>", "Mitte"},
+        {1.234, "<am Ort 1.23 m", "1.23"}, // no trail after a figure
+    };
+    for (const Case& c : cases)
+    {
+        CString words;
+        RtfAppendPlace(words, c.x, 6.0, "<", ">");
+        EXPECT_EQ(words, CString(c.words)) << c.x;
+        CString cell;
+        RtfAppendPlaceCell(cell, c.x, 6.0);
+        EXPECT_EQ(cell, CString(c.cell)) << c.x;
+    }
+    CString plain;
+    RtfAppendPlace(plain, 0.0, 6.0);
+    EXPECT_EQ(plain, CString("am Stabanfang"));
+}
+
 TEST(RtfText, LineBudgetCountsCharactersNotBytes)
 {
     CString text("prefix");
