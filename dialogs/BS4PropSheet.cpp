@@ -22,13 +22,6 @@
 
 namespace
 {
-const char* const kDeflectionItems[] = {
-    "100 Kragtr\xc3\xa4ger (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "150 Kragtr\xc3\xa4ger (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-    "200 Dachtragwerke (z.B  Pfetten und Sparren)",
-    "200 Tr\xc3\xa4ger (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "300 Tr\xc3\xa4ger (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-};
 
 } // namespace
 
@@ -59,32 +52,7 @@ bool CBS4ShortDlg::HasMemberResult() const
 
 void CBS4ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_DoubleReq(pDX, IDC_AREA_RATIO_1, m_dAreaRatio1);
-    DDV_AboveUpTo(pDX, m_dAreaRatio1, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_AREA_RATIO_2, m_dAreaRatio2);
-    DDV_AboveUpTo(pDX, m_dAreaRatio2, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_RESTRAINT, m_dRestraint);
-    DDV_Above(pDX, m_dRestraint, 0.0);
-    DDX_DoubleReq(pDX, IDC_MODULUS_RATIO_1, m_dModulusRatio1);
-    DDV_AboveUpTo(pDX, m_dModulusRatio1, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_MODULUS_RATIO_2, m_dModulusRatio2);
-    DDV_AboveUpTo(pDX, m_dModulusRatio2, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_BETA_Y, m_dBetaY);
-    DDV_Above(pDX, m_dBetaY, 0.0);
-    DDX_DoubleReq(pDX, IDC_BETA_Z, m_dBetaZ);
-    DDV_Above(pDX, m_dBetaZ, 0.0);
-    DDX_DoubleReq(pDX, IDC_LK_Y, m_dLkY);
-    DDV_Above(pDX, m_dLkY, 0.0);
-    DDX_DoubleReq(pDX, IDC_LK_Z, m_dLkZ);
-    DDV_Above(pDX, m_dLkZ, 0.0);
-    DDX_CBString(pDX, IDC_DEFLECTION, m_strDeflection);
-    DDX_DoubleReq(pDX, IDC_BETA_L, m_dBetaL);
-    DDV_Above(pDX, m_dBetaL, 0.0);
-    DDX_DoubleReq(pDX, IDC_MZ, m_dMz);
-    DDX_DoubleReq(pDX, IDC_REF_LENGTH, m_dRefLength);
-    DDV_Above(pDX, m_dRefLength, 0.0);
-    DDX_DoubleReq(pDX, IDC_LOAD_SAFETY, m_dLoadSafety);
-    DDV_Above(pDX, m_dLoadSafety, 0.0);
+    ExchangeFields(pDX, OenFieldIdsOf<CBS4ShortDlg>());
 }
 
 void CBS4ShortDlg::InitLists()
@@ -93,7 +61,7 @@ void CBS4ShortDlg::InitLists()
     if (CWnd* opti = GetDlgItem(IDC_OPTI))
         opti->EnableWindow(FALSE);
     if (CComboBox* c = Combo(IDC_DEFLECTION))
-        for (const char* item : kDeflectionItems)
+        for (const char* item : kOenDeflectionItems)
             c->AddString(CString(item));
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/DesignBinding.h"
 #include "dialogs/DesignInputPage.h"
 #include "dialogs/DesignPropSheet.h"
+#include "dialogs/OENB4100ShortDlg.h"
 
 #include <vector>
 
@@ -33,7 +34,9 @@ struct SBS4Binding : SDesignBindingOf<SBS4Binding>
     const IQBS4MR1* Result() const;
 };
 
-class CBS4ShortDlg : public CDesignInputPageOf<SBS4Binding>
+// The fields are those of the ÖNORM B 4100 page (SOenInputFields); all
+// start at 0.
+class CBS4ShortDlg : public CDesignInputPageOf<SBS4Binding>, public SOenInputFields
 {
 public:
     static constexpr UINT IDD = 557;
@@ -71,21 +74,6 @@ public:
     void Recalculate() override;
     void ShowSectionPicture() override;
 
-    // The design values of the edit fields; all start at 0.
-    double m_dAreaRatio1 = 0.0;
-    double m_dAreaRatio2 = 0.0;
-    double m_dRestraint = 0.0;
-    double m_dModulusRatio1 = 0.0;
-    double m_dModulusRatio2 = 0.0;
-    double m_dBetaY = 0.0;
-    double m_dBetaZ = 0.0;
-    double m_dLkY = 0.0;
-    double m_dLkZ = 0.0;
-    double m_dBetaL = 0.0;
-    double m_dMz = 0.0;
-    double m_dRefLength = 0.0;
-    double m_dLoadSafety = 0.0;
-    CString m_strDeflection;
 
 protected:
     void InitLists() override;

@@ -101,8 +101,7 @@ BOOL CDesignInputPage::OnSetActive()
 
 void CDesignInputPage::TellSheetActive()
 {
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    CDesignPropSheet::PageShown(*this);
 }
 
 void CDesignInputPage::WriteShortProtocolInto(int id, const std::function<void(IQRtfSink&)>& write)

@@ -39,6 +39,12 @@ void CDesignPropSheet::PageActivated()
         SetDefID(id);
 }
 
+void CDesignPropSheet::PageShown(const CPropertyPage& page)
+{
+    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(page.GetSheet()))
+        sheet->PageActivated();
+}
+
 CDesignResultPage::CDesignResultPage(UINT templateId, int protocolId, int saveId)
     : CPropertyPage(templateId), m_protocolId(protocolId), m_saveId(saveId)
 {
@@ -54,8 +60,7 @@ BOOL CDesignResultPage::OnSetActive()
 {
     WriteProtocol();
     const BOOL shown = CPropertyPage::OnSetActive();
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    CDesignPropSheet::PageShown(*this);
     return shown;
 }
 

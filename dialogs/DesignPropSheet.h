@@ -39,6 +39,8 @@ public:
     virtual UINT DefaultButtonOf(int page) const = 0;
     // Called by the pages when they are shown.
     void PageActivated();
+    // Tells `page`'s design sheet, if it has one, that the page is shown.
+    static void PageShown(const CPropertyPage& page);
 
 protected:
     virtual bool HasResults() const = 0;

@@ -205,8 +205,7 @@ BOOL CDin18800MomentDlg::OnSetActive()
     const BOOL shown = CPropertyPage::OnSetActive();
     UpdateData(FALSE);
     DrawDiagrams();
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    CDesignPropSheet::PageShown(*this);
     return shown;
 }
 
@@ -416,15 +415,14 @@ BOOL CDin18800MomentDlg::OnKillActive()
     return TRUE;
 }
 
-void CDin18800MomentDlg::DrawDiagrams()
+void DrawMomentDiagramFrames(CWnd& page, const SDesignBinding& binding, const int (&frameIds)[4],
+                             const std::array<int, 4>& situations)
 {
-    if (!IsCreated() || !m_binding.IsBound())
-        return;
-    CMember* member = m_binding.Member();
+    CMember* member = binding.Member();
     CCalcSPGroupTool tool;
     for (int row = 0; row < 4; ++row)
     {
-        auto* frame = static_cast<CStatic*>(GetDlgItem(kFrameIds[row]));
+        auto* frame = static_cast<CStatic*>(page.GetDlgItem(frameIds[row]));
         if (!frame)
             continue;
         CRect rc;
@@ -435,21 +433,21 @@ void CDin18800MomentDlg::DrawDiagrams()
         pixmap.fill(Qt::transparent);
         CMemberR1 forces;
         bool have = false;
-        if (m_binding.IsLoadCase())
+        if (binding.IsLoadCase())
         {
             if (row == 0)
             {
-                IQLoadCaseR1* r1 = m_binding.loadCase->GetR1(1.0);
-                tool.CalcMemberR1(m_binding.system, r1->GetMemberR1(m_binding.member),
-                                  const_cast<CMemberLoads*>(r1->GetMemberLoads(m_binding.member)), m_binding.member,
+                IQLoadCaseR1* r1 = binding.loadCase->GetR1(1.0);
+                tool.CalcMemberR1(binding.system, r1->GetMemberR1(binding.member),
+                                  const_cast<CMemberLoads*>(r1->GetMemberLoads(binding.member)), binding.member,
                                   &forces);
                 have = true;
             }
         }
-        else if (IQSPMemberR1* envelope = m_binding.SPMemberR1())
+        else if (IQSPMemberR1* envelope = binding.SPMemberR1())
         {
-            const int k = kDinMomentSituations[static_cast<std::size_t>(row)];
-            have = tool.CalcMemberR1Combination(m_binding.system, envelope, m_binding.member,
+            const int k = situations[static_cast<std::size_t>(row)];
+            have = tool.CalcMemberR1Combination(binding.system, envelope, binding.member,
                                                 envelope->GetExtremeSampleIndex(k), k, &forces);
         }
         if (have)
@@ -461,4 +459,11 @@ void CDin18800MomentDlg::DrawDiagrams()
         }
         frame->SetPixmap(pixmap);
     }
+}
+
+void CDin18800MomentDlg::DrawDiagrams()
+{
+    if (!IsCreated() || !m_binding.IsBound())
+        return;
+    DrawMomentDiagramFrames(*this, m_binding, kFrameIds, kDinMomentSituations);
 }

@@ -37,6 +37,11 @@ int MzShapeOf(const std::array<std::array<double, 7>, 4>& values, double& psi);
 // of positive moments and the moment outline in red, positive moments
 // downwards. Nothing is drawn when every moment is exactly 0.
 void DrawDinMomentDiagram(CDC& dc, int width, int height, const IQMember& member, const IQMemberR1& results);
+// The moment diagrams of the bound member in the four frames `frameIds` of
+// `page`: a load case's own in the first, a group's extreme combinations of
+// `situations` in each; a frame without one stays empty.
+void DrawMomentDiagramFrames(CWnd& page, const SDesignBinding& binding, const int (&frameIds)[4],
+                             const std::array<int, 4>& situations);
 
 class CDin18800MomentDlg : public CPropertyPage
 {

@@ -140,8 +140,7 @@ BOOL CEC3MomentDlg::OnSetActive()
     const BOOL shown = CPropertyPage::OnSetActive();
     UpdateData(FALSE);
     DrawDiagrams();
-    if (auto* sheet = dynamic_cast<CDesignPropSheet*>(GetSheet()))
-        sheet->PageActivated();
+    CDesignPropSheet::PageShown(*this);
     return shown;
 }
 
@@ -339,45 +338,5 @@ void CEC3MomentDlg::DrawDiagrams()
 {
     if (!IsCreated() || !m_binding.IsBound())
         return;
-    CMember* member = m_binding.Member();
-    CCalcSPGroupTool tool;
-    for (int block = 0; block < 4; ++block)
-    {
-        auto* frame = static_cast<CStatic*>(GetDlgItem(kFrameIds[block]));
-        if (!frame)
-            continue;
-        CRect rc;
-        frame->GetWindowRect(&rc);
-        const int w = std::max(rc.Width(), 1);
-        const int h = std::max(rc.Height(), 1);
-        QPixmap pixmap(w, h);
-        pixmap.fill(Qt::transparent);
-        CMemberR1 forces;
-        bool have = false;
-        if (m_binding.IsLoadCase())
-        {
-            if (block == 0)
-            {
-                IQLoadCaseR1* r1 = m_binding.loadCase->GetR1(1.0);
-                tool.CalcMemberR1(m_binding.system, r1->GetMemberR1(m_binding.member),
-                                  const_cast<CMemberLoads*>(r1->GetMemberLoads(m_binding.member)), m_binding.member,
-                                  &forces);
-                have = true;
-            }
-        }
-        else if (IQSPMemberR1* envelope = m_binding.SPMemberR1())
-        {
-            const int s = kEC3MomentSituations[static_cast<std::size_t>(block)];
-            have = tool.CalcMemberR1Combination(m_binding.system, envelope, m_binding.member,
-                                                envelope->GetExtremeSampleIndex(s), s, &forces);
-        }
-        if (have)
-        {
-            QPainter painter(&pixmap);
-            CPainterBackend backend(&painter);
-            CDC dc(&backend);
-            DrawDinMomentDiagram(dc, w, h, *member, forces);
-        }
-        frame->SetPixmap(pixmap);
-    }
+    DrawMomentDiagramFrames(*this, m_binding, kFrameIds, kEC3MomentSituations);
 }

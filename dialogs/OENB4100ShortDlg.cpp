@@ -26,14 +26,6 @@ namespace
 constexpr UINT IDS_POSITIVE_NUMBER = 2671;
 constexpr UINT IDS_NO_PROFILE_FITS = 4300;
 
-// The deflection list's rows, in the order of kOenDeflectionLimits.
-const char* const kDeflectionItems[] = {
-    "100 Kragtr\xc3\xa4ger (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "150 Kragtr\xc3\xa4ger (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-    "200 Dachtragwerke (z.B  Pfetten und Sparren)",
-    "200 Tr\xc3\xa4ger (Ausf\xc3\xbchrung mit \xc3\x9c" "berh\xc3\xb6hung)",
-    "300 Tr\xc3\xa4ger (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
-};
 
 // A profile that cannot be applied is told; "Opt" that finds no adequate
 // profile gives the member its section back and says so.
@@ -88,40 +80,45 @@ bool COENB4100ShortDlg::HasMemberResult() const
     return m_binding.IsBound() && (m_binding.MemberR1() || m_binding.SPMemberR1());
 }
 
+void SOenInputFields::ExchangeFields(CDataExchange* pDX, const SOenFieldIds& ids)
+{
+    DDX_DoubleReq(pDX, ids.areaRatio1, m_dAreaRatio1);
+    DDV_AboveUpTo(pDX, m_dAreaRatio1, 0.0, 1.0);
+    DDX_DoubleReq(pDX, ids.areaRatio2, m_dAreaRatio2);
+    DDV_AboveUpTo(pDX, m_dAreaRatio2, 0.0, 1.0);
+    DDX_DoubleReq(pDX, ids.restraint, m_dRestraint);
+    DDV_Above(pDX, m_dRestraint, 0.0);
+    DDX_DoubleReq(pDX, ids.modulusRatio1, m_dModulusRatio1);
+    DDV_AboveUpTo(pDX, m_dModulusRatio1, 0.0, 1.0);
+    DDX_DoubleReq(pDX, ids.modulusRatio2, m_dModulusRatio2);
+    DDV_AboveUpTo(pDX, m_dModulusRatio2, 0.0, 1.0);
+    DDX_DoubleReq(pDX, ids.betaY, m_dBetaY);
+    DDV_Above(pDX, m_dBetaY, 0.0);
+    DDX_DoubleReq(pDX, ids.betaZ, m_dBetaZ);
+    DDV_Above(pDX, m_dBetaZ, 0.0);
+    DDX_DoubleReq(pDX, ids.lkY, m_dLkY);
+    DDV_Above(pDX, m_dLkY, 0.0);
+    DDX_DoubleReq(pDX, ids.lkZ, m_dLkZ);
+    DDV_Above(pDX, m_dLkZ, 0.0);
+    DDX_CBString(pDX, ids.deflection, m_strDeflection);
+    DDX_DoubleReq(pDX, ids.betaL, m_dBetaL);
+    DDV_Above(pDX, m_dBetaL, 0.0);
+    DDX_DoubleReq(pDX, ids.mz, m_dMz);
+    DDX_DoubleReq(pDX, ids.refLength, m_dRefLength);
+    DDV_Above(pDX, m_dRefLength, 0.0);
+    DDX_DoubleReq(pDX, ids.loadSafety, m_dLoadSafety);
+    DDV_Above(pDX, m_dLoadSafety, 0.0);
+}
+
 void COENB4100ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_DoubleReq(pDX, IDC_AREA_RATIO_1, m_dAreaRatio1);
-    DDV_AboveUpTo(pDX, m_dAreaRatio1, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_AREA_RATIO_2, m_dAreaRatio2);
-    DDV_AboveUpTo(pDX, m_dAreaRatio2, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_RESTRAINT, m_dRestraint);
-    DDV_Above(pDX, m_dRestraint, 0.0);
-    DDX_DoubleReq(pDX, IDC_MODULUS_RATIO_1, m_dModulusRatio1);
-    DDV_AboveUpTo(pDX, m_dModulusRatio1, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_MODULUS_RATIO_2, m_dModulusRatio2);
-    DDV_AboveUpTo(pDX, m_dModulusRatio2, 0.0, 1.0);
-    DDX_DoubleReq(pDX, IDC_BETA_Y, m_dBetaY);
-    DDV_Above(pDX, m_dBetaY, 0.0);
-    DDX_DoubleReq(pDX, IDC_BETA_Z, m_dBetaZ);
-    DDV_Above(pDX, m_dBetaZ, 0.0);
-    DDX_DoubleReq(pDX, IDC_LK_Y, m_dLkY);
-    DDV_Above(pDX, m_dLkY, 0.0);
-    DDX_DoubleReq(pDX, IDC_LK_Z, m_dLkZ);
-    DDV_Above(pDX, m_dLkZ, 0.0);
-    DDX_CBString(pDX, IDC_DEFLECTION, m_strDeflection);
-    DDX_DoubleReq(pDX, IDC_BETA_L, m_dBetaL);
-    DDV_Above(pDX, m_dBetaL, 0.0);
-    DDX_DoubleReq(pDX, IDC_MZ, m_dMz);
-    DDX_DoubleReq(pDX, IDC_REF_LENGTH, m_dRefLength);
-    DDV_Above(pDX, m_dRefLength, 0.0);
-    DDX_DoubleReq(pDX, IDC_LOAD_SAFETY, m_dLoadSafety);
-    DDV_Above(pDX, m_dLoadSafety, 0.0);
+    ExchangeFields(pDX, OenFieldIdsOf<COENB4100ShortDlg>());
 }
 
 void COENB4100ShortDlg::InitLists()
 {
     if (CComboBox* c = Combo(IDC_DEFLECTION))
-        for (const char* item : kDeflectionItems)
+        for (const char* item : kOenDeflectionItems)
             c->AddString(CString(item));
 }
 
@@ -163,7 +160,7 @@ void COENB4100ShortDlg::Recalculate()
     m_strDeflection.Format("%.2f", n);
     if (const int row = OenDeflectionRow(n); row >= 0)
     {
-        m_strDeflection = kDeflectionItems[row];
+        m_strDeflection = kOenDeflectionItems[row];
         if (CComboBox* c = Combo(IDC_DEFLECTION))
             c->SetCurSel(row);
     }
