@@ -6,6 +6,7 @@
 #include "app/ViewManager.h"
 #include "dialogs/Din18800PropSheet.h"
 #include "dialogs/EC3PropSheet.h"
+#include "dialogs/EC5PropSheet.h"
 #include "dialogs/OENB4200PropSheet.h"
 #include "dialogs/OENB4100PropSheet.h"
 #include "document/TKDoc.h"
@@ -24,7 +25,6 @@
 namespace
 {
 constexpr UINT IDS_DESIGN_NOT_POSSIBLE = 2633;
-constexpr UINT IDS_DESIGN_NO_SHEET = 3991;
 
 enum EDesignStandard
 {
@@ -72,17 +72,11 @@ void CTKGrView::DesignMember(int member)
         AfxMessageBox(IDS_DESIGN_NOT_POSSIBLE, MB_OK);
         return;
     }
-    if (code != kStandardDin18800 && code != kStandardB4300 && code != kStandardB4700 && code != kStandardB4100 &&
-        code != kStandardEC3)
-    {
-        // The sheets of the other standards are not part of the program yet.
-        AfxMessageBox(IDS_DESIGN_NO_SHEET, MB_OK);
-        return;
-    }
     const char* literal = code == kStandardDin18800 ? "Bemessung nach Din18800 f\xc3\xbcr Stab "
                           : code == kStandardB4300  ? "Bemessung nach \xc3\x96Norm B4300 f\xc3\xbcr Stab "
                           : code == kStandardB4100  ? "Bemessung nach \xc3\x96Norm B4100 f\xc3\xbcr Stab "
                           : code == kStandardEC3    ? "Bemessung nach Eurocode 3 f\xc3\xbcr Stab "
+                          : code == kStandardEC5    ? "Bemessung nach Eurocode 5 f\xc3\xbcr Stab "
                                                     : "Bemessung nach \xc3\x96Norm B4700 f\xc3\xbcr Stab ";
     const CString caption = CString(literal) + m->GetName();
 
@@ -156,6 +150,11 @@ void CTKGrView::DesignMember(int member)
     else if (code == kStandardEC3)
     {
         CEC3PropSheet sheet(caption, nullptr, 0);
+        result = run(sheet);
+    }
+    else if (code == kStandardEC5)
+    {
+        CEC5PropSheet sheet(caption, nullptr, 0);
         result = run(sheet);
     }
     else

@@ -65,6 +65,13 @@ IQSPMemberR1* SDesignBinding::SPMemberR1() const
     return nullptr;
 }
 
+bool SDesignBinding::HasMemberResult() const
+{
+    if (!IsBound())
+        return false;
+    return IsLoadCase() ? MemberR1() != nullptr : SPMemberR1() != nullptr;
+}
+
 CString SDesignBinding::OwnerName() const
 {
     if (loadCase)

@@ -34,6 +34,9 @@ struct SDesignBinding
     // (groups); the other one null.
     IQMemberR1* MemberR1() const;
     IQSPMemberR1* SPMemberR1() const;
+    // True when the owner holds the member result the design needs (the
+    // first-order one of a load case, the envelope of a group).
+    bool HasMemberResult() const;
     CString OwnerName() const;
 
     // `ask` called with the owner (CLoadCase*, CLCGroup* or CSPGroup*);

@@ -229,7 +229,8 @@ void CDesignInputPage::FillGroupList()
     try
     {
         for (const CString& g : ProfileGroupsOfKind(m_db, MemberKind()))
-            groups->AddString(g);
+            if (OffersProfileGroup(g))
+                groups->AddString(g);
     }
     catch (...)
     {
@@ -269,7 +270,8 @@ bool CDesignInputPage::ApplyProfileRecord(int id, int kind)
 {
     const SDesignBinding& bound = DesignBinding();
     SSectionRecord record;
-    if (!ReadProfileRecord(m_db, id, kind, bound.Member()->GetStartCrossSection()->GetAngle(), record))
+    if (!ReadProfileRecord(m_db, id, kind, bound.Member()->GetStartCrossSection()->GetAngle(), record,
+                           m_rules.thicknesses))
         return false;
     ApplySectionToMember(*bound.system, bound.member, record, m_defaults);
     return true;

@@ -16,6 +16,7 @@
 #include "platform/core/UiServices.h"
 #include "platform/ui/PropertySheet.h"
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -57,6 +58,8 @@ struct SProfileChoiceRules
     // When not 0: "Opt" that finds no adequate profile gives the member its
     // section back and shows this message.
     UINT noFitMessage = 0;
+    // How a profile's plate thicknesses are read.
+    EThicknessRule thicknesses = EThicknessRule::Combined;
 };
 
 class CDesignInputPage : public CPropertyPage
@@ -118,6 +121,8 @@ protected:
     virtual const SDesignBinding& DesignBinding() const = 0;
     // The page's fixed lists, filled at opening, bound or not.
     virtual void InitLists() {}
+    // Whether the group box lists profile group `group` of the member's kind.
+    virtual bool OffersProfileGroup(const CString& /*group*/) const { return true; }
     // The values taken from the bound member's input only at opening.
     virtual void InitFromInput() {}
     // The standard's verdict on the member as designed now, for "Opt";
@@ -214,15 +219,17 @@ protected:
     }
     // A coefficient of the member's length and the length it gives, in two
     // fields: leaving the coefficient stores it and sets the length, leaving
-    // the length stores length / L; `clear` as above.
+    // the length stores length / L; `clear` as above. A coefficient is
+    // stored only when it differs from the input's by more than `tolerance`.
     void MapLengthPair(int coefficientId, int lengthId, const double& coefficient, double& length, Getter get,
-                       Setter set, FlagSetter clear)
+                       Setter set, FlagSetter clear, double tolerance = 0.0)
     {
-        MapCommand(static_cast<UINT>(coefficientId), EN_KILLFOCUS, [this, &coefficient, &length, get, set, clear] {
-            Leave([&coefficient] { return coefficient; }, get, set, {clear}, &length);
-        });
-        MapCommand(static_cast<UINT>(lengthId), EN_KILLFOCUS, [this, &length, get, set, clear] {
-            Leave([this, &length] { return length / MemberLength(); }, get, set, {clear}, nullptr);
+        MapCommand(static_cast<UINT>(coefficientId), EN_KILLFOCUS,
+                   [this, &coefficient, &length, get, set, clear, tolerance] {
+                       Leave([&coefficient] { return coefficient; }, get, set, {clear}, &length, tolerance);
+                   });
+        MapCommand(static_cast<UINT>(lengthId), EN_KILLFOCUS, [this, &length, get, set, clear, tolerance] {
+            Leave([this, &length] { return length / MemberLength(); }, get, set, {clear}, nullptr, tolerance);
         });
     }
 
@@ -329,13 +336,15 @@ protected:
 
 private:
     template <class Value>
-    void Leave(const Value& value, Getter get, Setter set, const std::vector<FlagSetter>& clear, double* length)
+    void Leave(const Value& value, Getter get, Setter set, const std::vector<FlagSetter>& clear, double* length,
+               double tolerance = 0.0)
     {
         if (!m_binding.IsBound() || !UpdateData(TRUE))
             return;
         Input* in = m_binding.Input();
         const double v = value();
-        if (v == (in->*get)())
+        const double stored = (in->*get)();
+        if (tolerance > 0.0 ? !(std::fabs(v - stored) > tolerance) : v == stored)
             return;
         (in->*set)(v);
         for (FlagSetter flag : clear)

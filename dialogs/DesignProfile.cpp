@@ -68,7 +68,59 @@ std::vector<SProfileEntry> LookUpProfiles(CTkDatabase& db, const CString& group,
     return entries;
 }
 
-bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSectionRecord& record)
+namespace
+{
+bool TryProfileValue(CTkDatabase& db, int id, const char* property, double& value)
+{
+    try
+    {
+        value = db.GetProfileValue(id, property);
+        return true;
+    }
+    catch (const CTkDatabaseExc&)
+    {
+        return false;
+    }
+}
+
+// The thicknesses (and a T's reduced height) of `v` read again by the kind
+// alone, in the units ReadSectionValues gives.
+void ReadThicknessesByKind(CTkDatabase& db, int id, int kind, SSectionValues& v)
+{
+    v.tf = v.tw = 0.0;
+    v.bTf = v.bTw = false;
+    if (kind == kKindL || kind == kKindKH || kind == kKindRH)
+    {
+        v.bTf = v.bTw = TryProfileValue(db, id, "t", v.tf);
+        v.tw = v.tf;
+        return;
+    }
+    if (kind != kKindT)
+    {
+        v.bTf = TryProfileValue(db, id, "tf", v.tf);
+        v.bTw = TryProfileValue(db, id, "tw", v.tw);
+        if (!v.bTf)
+            v.tf = 0.0;
+        if (!v.bTw)
+            v.tw = 0.0;
+        return;
+    }
+    double ho = 0.0, bu = 0.0, hu = 0.0;
+    if (TryProfileValue(db, id, "ho", ho) && TryProfileValue(db, id, "bu", bu) && TryProfileValue(db, id, "hu", hu))
+    {
+        // A T's plates are stored in mm, its section values in cm.
+        v.tf = ho / 10.0;
+        v.tw = bu / 10.0;
+        v.d = hu / 10.0;
+        v.bTf = v.bTw = v.bD = true;
+    }
+    else
+        v.d = 0.0;
+}
+} // namespace
+
+bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSectionRecord& record,
+                       EThicknessRule thicknesses)
 {
     SSectionRecord r;
     try
@@ -80,6 +132,8 @@ bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSection
         r.profileClass = db.GetProfileClass(id);
         r.profileName = db.GetProfileName(id);
         SSectionValues v = ReadSectionValues(db, id, kind);
+        if (thicknesses == EThicknessRule::ByKind)
+            ReadThicknessesByKind(db, id, kind, v);
         ConvertSectionValuesToSI(v, kind);
         r.kind = kind;
         r.a = v.A;

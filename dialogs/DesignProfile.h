@@ -33,10 +33,23 @@ std::vector<SProfileEntry> ProfilesOfGroup(CTkDatabase& db, const CString& group
 // profile has, so that a search passes over it; one without "A" gets area 0.
 std::vector<SProfileEntry> LookUpProfiles(CTkDatabase& db, const CString& group, const std::vector<CString>& names);
 
+// How a profile's plate thicknesses are read. Combined: "tf" and "tw", each
+// else "t" (and for a T "ho" and "hu"), the web thickness always present.
+// ByKind: by the kind alone, each thickness present only when the catalogue
+// has it: "t" for both of an L, KH or RH; "ho" and "bu" of a T, whose "hu"
+// then is the reduced height (all three or neither thickness, the reduced
+// height 0); "tf" and "tw" for the other kinds.
+enum class EThicknessRule
+{
+    Combined,
+    ByKind
+};
+
 // Catalogue profile `id` as a section record of `kind` turned by `angle`, in
 // the model's units. False (the record untouched) when the profile lacks
 // "A" or "Iy" or the catalogue cannot be read: such a profile is not applied.
-bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSectionRecord& record);
+bool ReadProfileRecord(CTkDatabase& db, int id, int kind, double angle, SSectionRecord& record,
+                       EThicknessRule thicknesses = EThicknessRule::Combined);
 
 // Makes `record` member `member`'s start and end cross-section: the section
 // is found among the structure's or appended, sections no member uses any

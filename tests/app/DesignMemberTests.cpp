@@ -7,8 +7,10 @@
 #include "design/din18800/Din18800Design.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/ec3/EC3Design.h"
+#include "design/ec5/EC5Design.h"
 #include "dialogs/Din18800PropSheet.h"
 #include "dialogs/EC3PropSheet.h"
+#include "dialogs/EC5PropSheet.h"
 #include "dialogs/OENB4200PropSheet.h"
 #include "loads/LCGEntry.h"
 #include "loads/LCGroup.h"
@@ -86,8 +88,7 @@ TEST_F(DesignMemberTest, MaterialsWithoutSheetGetAMessage)
         const char* normName;
         const char* message;
     };
-    for (const Case c : {Case{"DIN", "EC2", "not possible"}, Case{"din", "18800", "not possible"},
-                         Case{"Eurocode", "EC5", "no design window"}})
+    for (const Case c : {Case{"DIN", "EC2", "not possible"}, Case{"din", "18800", "not possible"}})
     {
         SetStandard(c.normClass, c.normName);
         CUiScript script;
@@ -292,4 +293,46 @@ TEST_F(DesignMemberTest, EurocodeThreeSheetIsOneUndoStepOrNone)
     d.doc.OnEditUndo();
     EXPECT_EQ(d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), profile);
     EXPECT_FALSE(d.LoadCase(0, 0)->HasEC3MProp(0));
+}
+
+TEST_F(DesignMemberTest, EurocodeFiveSheetIsOneUndoStepOrNone)
+{
+    RegisterEC5Design();
+    SetStandard("Eurocode", "EC5");
+    view.ShowLoadCase(&d.sys, 0, 0, true);
+    ASSERT_EQ(d.sys.GetServiceClass(), 1);
+    for (const bool accept : {false, true})
+    {
+        const int before = d.doc.GetUndoSnapshotCount();
+        CUiScript script;
+        QString caption;
+        script.OnDialog([&](CDialogDriver& driver) {
+            caption = driver.Dialog().GetWidget()->windowTitle();
+            ASSERT_NE(dynamic_cast<CEC5PropSheet*>(&driver.Dialog()), nullptr);
+            driver.Type(CEC5ShortDlg::IDC_BETA_Y, "2");
+            driver.Focus(CEC5ShortDlg::IDC_CAMBER);
+            // The service class belongs to the structure.
+            driver.SelectComboItem(CEC5ShortDlg::IDC_SERVICE_CLASS, 1);
+            EXPECT_EQ(d.sys.GetServiceClass(), 2);
+            driver.Click(accept ? IDOK : IDCANCEL);
+        });
+        view.DesignMember(0);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+        EXPECT_EQ(caption, QString::fromUtf8("Bemessung nach Eurocode 5 f\xc3\xbcr Stab 1"));
+        EXPECT_EQ(d.doc.GetUndoSnapshotCount(), before + (accept ? 1 : 0)) << accept;
+        if (!accept)
+        {
+            // "Verwerfen": the input and the service class as they were.
+            EXPECT_FALSE(d.LoadCase(0, 0)->HasEC5MProp(0));
+            EXPECT_EQ(d.sys.GetServiceClass(), 1);
+            EXPECT_FALSE(d.doc.IsModified());
+        }
+    }
+    EXPECT_EQ(d.sys.GetServiceClass(), 2);
+    EXPECT_EQ(d.LoadCase(0, 0)->GetEC5MPropAuto(0)->GetBucklingCoeffY(), 2.0);
+    // One undo takes the whole sheet back.
+    d.doc.OnEditUndo();
+    EXPECT_EQ(d.sys.GetServiceClass(), 1);
+    EXPECT_FALSE(d.LoadCase(0, 0)->HasEC5MProp(0));
+    SetEC5Design(nullptr);
 }

@@ -16,6 +16,7 @@
 #include "model/Member.h"
 #include "model/Node.h"
 #include "model/Support.h"
+#include "platform/ui/PropertySheet.h"
 #include "tests/dialogs/DialogsTestSupport.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The text an edit or a combo box shows; empty for any other control.
 inline QString Shown(CDialogDriver& d, int id)
@@ -50,6 +53,27 @@ inline bool IsChecked(CDialogDriver& d, int id)
 {
     auto* b = qobject_cast<QAbstractButton*>(d.Control(id));
     return b && b->isChecked();
+}
+
+// A design sheet's own buttons: OK reads "Übernehmen", Cancel "Verwerfen",
+// there is no Apply button, and each page of `defaults` (page, button) makes
+// its button the sheet's default, also when the first one is shown again.
+inline void ExpectDesignSheetButtons(CDialogDriver& d, const std::vector<std::pair<int, int>>& defaults)
+{
+    auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
+    auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
+    EXPECT_EQ(cancel->text(), QString("Verwerfen"));
+    EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
+    for (const auto& [page, button] : defaults)
+    {
+        d.SelectTab(page);
+        EXPECT_TRUE(IsDefault(d, button)) << page;
+        EXPECT_FALSE(IsDefault(d, IDOK)) << page;
+    }
+    d.SelectTab(defaults.front().first);
+    EXPECT_TRUE(IsDefault(d, defaults.front().second));
 }
 
 class DesignSheetTest : public DialogsTest

@@ -282,17 +282,7 @@ TEST_F(EC3SheetTest, ButtonsAndDefaultButtonOfEachPage)
     sheet.SetLoadCase(lc, MemberIndex(), doc.get());
     CUiScript script;
     script.OnDialog([&](CDialogDriver& d) {
-        auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-        auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-        ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-        EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-        EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-        EXPECT_TRUE(IsDefault(d, CEC3ShortDlg::IDC_CALCULATE));
-        d.SelectTab(2);
-        EXPECT_TRUE(IsDefault(d, CDesignResultPage::IDC_SAVE));
-        d.SelectTab(0);
-        EXPECT_TRUE(IsDefault(d, CEC3ShortDlg::IDC_CALCULATE));
+        ExpectDesignSheetButtons(d, {{0, CEC3ShortDlg::IDC_CALCULATE}, {2, CDesignResultPage::IDC_SAVE}});
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModalIfResults(), IDCANCEL);

@@ -201,17 +201,7 @@ TEST_F(OENB4200SheetTest, OpensWithTheMembersInputButtonsAndDefaultButtonOfEachP
         EXPECT_EQ(picture->GetPictureId(), 541u);
         EXPECT_FALSE(ShortProtocol(d).isEmpty());
 
-        auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-        auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-        ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-        EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-        EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-        EXPECT_TRUE(IsDefault(d, Page::IDC_DESIGN));
-        d.SelectTab(1);
-        EXPECT_TRUE(IsDefault(d, CDesignResultPage::IDC_SAVE));
-        d.SelectTab(0);
-        EXPECT_TRUE(IsDefault(d, Page::IDC_DESIGN));
+        ExpectDesignSheetButtons(d, {{0, Page::IDC_DESIGN}, {1, CDesignResultPage::IDC_SAVE}});
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModalIfResults(), IDCANCEL);
