@@ -228,6 +228,9 @@ QPixmap DrawSectionDimensionPicture(int kind, QSize size)
     return pm;
 }
 
+// The smallest square the dimension picture is drawn in before scaling.
+constexpr int kMinDimensionCanvas = 120;
+
 QPixmap DrawDesignSectionPicture(int kind, double angle, int side)
 {
     side = std::max(1, side);
@@ -242,7 +245,10 @@ QPixmap DrawDesignSectionPicture(int kind, double angle, int side)
     const bool known = kind >= 0 && kind <= 8;
     if (quarter < 0 && !round && known)
         return pixmap;
-    QPixmap shape = DrawSectionDimensionPicture(known ? kind : 9, QSize(side, side));
+    // The dimension picture keeps fixed margins for its labels, so a small
+    // box gets it drawn at a readable size and scaled down.
+    const int canvas = std::max(side, kMinDimensionCanvas);
+    QPixmap shape = DrawSectionDimensionPicture(known ? kind : 9, QSize(canvas, canvas));
     if (quarter > 0 && !round && known)
         shape = shape.transformed(QTransform().rotate(90.0 * quarter));
     QPainter painter(&pixmap);

@@ -50,3 +50,21 @@ TEST_F(DialogsTest, DimensionPicturesFillTheirArea)
         EXPECT_LT(share, 0.8) << GetSectionKindCode(kind).GetString();
     }
 }
+
+TEST_F(DialogsTest, DesignSectionPicturesStayVisibleInSmallBoxes)
+{
+    // The design sheets' picture boxes range from under 80 to over 120 pixels;
+    // the dimension labels must not squeeze the shape away in the small ones.
+    for (const int side : {78, 120, 160})
+        for (int kind = 0; kind <= 8; ++kind)
+        {
+            const QImage image = DrawDesignSectionPicture(kind, 0.0, side).toImage();
+            ASSERT_EQ(image.size(), QSize(side, side));
+            int drawn = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    drawn += qAlpha(image.pixel(x, y)) != 0 && image.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_GT(static_cast<double>(drawn) / (side * side), 0.03)
+                << GetSectionKindCode(kind).GetString() << " in " << side;
+        }
+}
