@@ -18,6 +18,7 @@
 #include "print/ui/PrintDeviceDC.h"
 #include "print/ui/RECtrlFrame.h"
 #include "print/ui/TKGrFrames.h"
+#include "tests/app/ReportTestSupport.h"
 #include "tests/print/RecordingPrintDC.h"
 
 #include <QDir>
@@ -46,15 +47,10 @@ protected:
     void SetUp() override
     {
         RegisterOENB4200Design();
-        for (int g = 0; g < static_cast<int>(d.sys.GetLCGroupCount()) && lc == nullptr; ++g)
-            for (int i = 0; i < d.sys.GetLCGroupAt(g)->GetLoadCaseCount(); ++i)
-                if (!d.sys.GetLCGroupAt(g)->GetLoadCase(i)->IsSelfWeight())
-                {
-                    lc = d.LoadCase(g, i);
-                    group = d.Group(g);
-                    break;
-                }
-        ASSERT_NE(lc, nullptr);
+        const auto [g, i] = OrdinaryLoadCase(d.sys);
+        ASSERT_GE(g, 0);
+        lc = d.LoadCase(g, i);
+        group = d.Group(g);
         CMember* m = d.sys.GetMemberAt(0);
         m->SetStartCrossSection(Rectangle(0.0));
         m->SetEndCrossSection(m->GetStartCrossSection());
@@ -65,18 +61,8 @@ protected:
         d.sys.AddMaterial(mat);
         m->SetMaterial(mat);
         lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "P", d.tip, 0.0, 40.0, 0.0));
-        view.SetDocument(&d.doc);
-        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString("English"));
-        doc = trabecon_report::ReportDocument(view);
+        doc = OpenA4Report(view, d.doc, dc);
         ASSERT_NE(doc, nullptr);
-        doc->Clear();
-        dc.offsetX = 0;
-        dc.offsetY = 0;
-        dc.physX = 2100;
-        dc.physY = 2970;
-        doc->SetupPrintDevice(&dc);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
         d.doc.GetPrintOptions().m_bLCDesign = 1;
         d.doc.GetPrintOptions().m_bSPDesign = 1;
     }
@@ -103,32 +89,7 @@ protected:
     }
 
     // 'H' a text line, 'P' the first piece of a protocol, 'R' a rule.
-    std::string Order(std::vector<CString>* texts = nullptr) const
-    {
-        std::string order;
-        for (int p = 1; p <= doc->GetPageCount(); ++p)
-        {
-            CPrDocPg* page = doc->GetPage(static_cast<unsigned>(p));
-            for (int i = 0; i < page->GetFrameCount(); ++i)
-            {
-                CFrame* f = page->GetFrame(i);
-                if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
-                {
-                    if (piece->GetStartChar() == 0)
-                        order += 'P';
-                }
-                else if (auto* text = dynamic_cast<CTxtFrame*>(f))
-                {
-                    order += 'H';
-                    if (texts)
-                        texts->push_back(text->GetText());
-                }
-                else if (dynamic_cast<CBTxtFrame*>(f))
-                    order += 'R';
-            }
-        }
-        return order;
-    }
+    std::string Order(std::vector<CString>* texts = nullptr) const { return ReportOrder(*doc, texts); }
 };
 } // namespace
 

@@ -52,6 +52,26 @@ protected:
         m->SetNormName(normName);
     }
     CDin18800PropSheet* Sheet(CDialogDriver& driver) { return dynamic_cast<CDin18800PropSheet*>(&driver.Dialog()); }
+    // Member 0's sheet, which must be a `SheetType` captioned `caption`, with
+    // `fill` acting in it, closed by "Übernehmen" (`accept`) or "Verwerfen":
+    // one undo step for the first, none for the second.
+    template <class SheetType>
+    void DesignOnce(bool accept, const char* caption, const std::function<void(CDialogDriver&)>& fill)
+    {
+        const int before = d.doc.GetUndoSnapshotCount();
+        CUiScript script;
+        QString shown;
+        script.OnDialog([&](CDialogDriver& driver) {
+            shown = driver.Dialog().GetWidget()->windowTitle();
+            ASSERT_NE(dynamic_cast<SheetType*>(&driver.Dialog()), nullptr);
+            fill(driver);
+            driver.Click(accept ? IDOK : IDCANCEL);
+        });
+        view.DesignMember(0);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+        EXPECT_EQ(shown, QString::fromUtf8(caption));
+        EXPECT_EQ(d.doc.GetUndoSnapshotCount(), before + (accept ? 1 : 0)) << accept;
+    }
 };
 } // namespace
 
@@ -260,12 +280,7 @@ TEST_F(DesignMemberTest, EurocodeThreeSheetIsOneUndoStepOrNone)
     const CString profile = d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName();
     for (const bool accept : {false, true})
     {
-        const int before = d.doc.GetUndoSnapshotCount();
-        CUiScript script;
-        QString caption;
-        script.OnDialog([&](CDialogDriver& driver) {
-            caption = driver.Dialog().GetWidget()->windowTitle();
-            ASSERT_NE(dynamic_cast<CEC3PropSheet*>(&driver.Dialog()), nullptr);
+        DesignOnce<CEC3PropSheet>(accept, "Bemessung nach Eurocode 3 f\xc3\xbcr Stab 1", [&](CDialogDriver& driver) {
             driver.Type(CEC3ShortDlg::IDC_BETA_Y, "2");
             driver.Focus(CEC3ShortDlg::IDC_GAMMA_M);
             auto* names = qobject_cast<QComboBox*>(driver.Control(CEC3ShortDlg::IDC_NAME));
@@ -273,12 +288,7 @@ TEST_F(DesignMemberTest, EurocodeThreeSheetIsOneUndoStepOrNone)
             ASSERT_GT(names->count(), 3);
             driver.SelectComboItem(CEC3ShortDlg::IDC_NAME, 3);
             EXPECT_NE(d.sys.GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), profile);
-            driver.Click(accept ? IDOK : IDCANCEL);
         });
-        view.DesignMember(0);
-        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
-        EXPECT_EQ(caption, QString::fromUtf8("Bemessung nach Eurocode 3 f\xc3\xbcr Stab 1"));
-        EXPECT_EQ(d.doc.GetUndoSnapshotCount(), before + (accept ? 1 : 0)) << accept;
         if (!accept)
         {
             // "Verwerfen": the profile and the input as they were.
@@ -303,23 +313,13 @@ TEST_F(DesignMemberTest, EurocodeFiveSheetIsOneUndoStepOrNone)
     ASSERT_EQ(d.sys.GetServiceClass(), 1);
     for (const bool accept : {false, true})
     {
-        const int before = d.doc.GetUndoSnapshotCount();
-        CUiScript script;
-        QString caption;
-        script.OnDialog([&](CDialogDriver& driver) {
-            caption = driver.Dialog().GetWidget()->windowTitle();
-            ASSERT_NE(dynamic_cast<CEC5PropSheet*>(&driver.Dialog()), nullptr);
+        DesignOnce<CEC5PropSheet>(accept, "Bemessung nach Eurocode 5 f\xc3\xbcr Stab 1", [&](CDialogDriver& driver) {
             driver.Type(CEC5ShortDlg::IDC_BETA_Y, "2");
             driver.Focus(CEC5ShortDlg::IDC_CAMBER);
             // The service class belongs to the structure.
             driver.SelectComboItem(CEC5ShortDlg::IDC_SERVICE_CLASS, 1);
             EXPECT_EQ(d.sys.GetServiceClass(), 2);
-            driver.Click(accept ? IDOK : IDCANCEL);
         });
-        view.DesignMember(0);
-        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
-        EXPECT_EQ(caption, QString::fromUtf8("Bemessung nach Eurocode 5 f\xc3\xbcr Stab 1"));
-        EXPECT_EQ(d.doc.GetUndoSnapshotCount(), before + (accept ? 1 : 0)) << accept;
         if (!accept)
         {
             // "Verwerfen": the input and the service class as they were.

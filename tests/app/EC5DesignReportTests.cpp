@@ -20,6 +20,7 @@
 #include "print/ui/RECtrlFrame.h"
 #include "print/ui/TKGrFrames.h"
 #include "tests/design/din18800/DinFixture.h"
+#include "tests/app/ReportTestSupport.h"
 #include "tests/print/RecordingPrintDC.h"
 
 #include <QDir>
@@ -51,14 +52,10 @@ protected:
     void SetUp() override
     {
         RegisterEC5Design();
-        for (int g = 0; g < static_cast<int>(d.sys.GetLCGroupCount()) && !lc; ++g)
-            for (int i = 0; i < d.sys.GetLCGroupAt(g)->GetLoadCaseCount() && !lc; ++i)
-                if (!d.sys.GetLCGroupAt(g)->GetLoadCase(i)->IsSelfWeight())
-                {
-                    lc = d.LoadCase(g, i);
-                    group = d.Group(g);
-                }
-        ASSERT_NE(lc, nullptr);
+        const auto [g, i] = OrdinaryLoadCase(d.sys);
+        ASSERT_GE(g, 0);
+        lc = d.LoadCase(g, i);
+        group = d.Group(g);
         auto* timber = new CMaterial(&d.sys, d.sys.GetMaterialCount(), "Holz: Nadel", "C24", "Eurocode", "EC5",
                                      11.0e6, 690000.0, 5e-6, 5.0);
         timber->SetE05(7.4e6);
@@ -87,18 +84,8 @@ protected:
         d.sys.AddSPGroup(spGroup);
         spGroup->AddLCGroup(1.35, 0.0, group);
 
-        view.SetDocument(&d.doc);
-        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString("English"));
-        doc = trabecon_report::ReportDocument(view);
+        doc = OpenA4Report(view, d.doc, dc);
         ASSERT_NE(doc, nullptr);
-        doc->Clear();
-        dc.offsetX = 0;
-        dc.offsetY = 0;
-        dc.physX = 2100;
-        dc.physY = 2970;
-        doc->SetupPrintDevice(&dc);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
         d.doc.GetPrintOptions().m_bLCDesign = 1;
         d.doc.GetPrintOptions().m_bSPDesign = 1;
     }
@@ -110,44 +97,16 @@ protected:
     }
     void AddMember(const char* name, CNode* a, CNode* b, CCrossSection* section, CMaterial* material)
     {
-        auto* m = new CMember(&d.sys, static_cast<int>(d.sys.GetMemberCount()), name, a, b, section, section, material,
-                              4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        d.sys.AddMember(m);
+        AddReportMember(d.sys, name, a, b, section, section, material);
     }
 
-    // 'H' a text line, 'P' the first piece of a protocol, 'R' a rule; the
-    // texts and the length of each protocol's first piece on request.
+    // The report's frames in order without its rules ('H' a text line, 'P'
+    // the first piece of a protocol).
     std::string Order(std::vector<CString>* texts = nullptr, std::vector<int>* lengths = nullptr) const
     {
-        std::string order;
-        for (int p = 1; p <= doc->GetPageCount(); ++p)
-        {
-            CPrDocPg* page = doc->GetPage(static_cast<unsigned>(p));
-            for (int i = 0; i < page->GetFrameCount(); ++i)
-            {
-                CFrame* f = page->GetFrame(i);
-                if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
-                {
-                    if (piece->GetStartChar() == 0)
-                    {
-                        order += 'P';
-                        if (lengths)
-                            lengths->push_back(piece->GetEndChar());
-                    }
-                }
-                else if (auto* text = dynamic_cast<CTxtFrame*>(f))
-                {
-                    order += 'H';
-                    if (texts)
-                        texts->push_back(text->GetText());
-                }
-                else if (dynamic_cast<CBTxtFrame*>(f))
-                    order += 'R';
-            }
-        }
-        std::string withoutRules = order;
-        withoutRules.erase(std::remove(withoutRules.begin(), withoutRules.end(), 'R'), withoutRules.end());
-        return withoutRules;
+        std::string order = ReportOrder(*doc, texts, lengths);
+        order.erase(std::remove(order.begin(), order.end(), 'R'), order.end());
+        return order;
     }
     CString StatusLine(const IQEC5MR1* result) const
     {

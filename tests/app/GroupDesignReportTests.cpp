@@ -24,6 +24,7 @@
 #include "print/ui/TKGrFrames.h"
 #include "draw/GraphicConstants.h"
 #include "tests/design/din18800/DinFixture.h"
+#include "tests/app/ReportTestSupport.h"
 #include "tests/print/RecordingPrintDC.h"
 
 #include <QDir>
@@ -56,15 +57,10 @@ protected:
         RegisterDin18800Design();
         RegisterEC3Design();
         CLoadCase* lc = nullptr;
-        for (int g = 0; g < static_cast<int>(d.sys.GetLCGroupCount()) && lc == nullptr; ++g)
-            for (int i = 0; i < d.sys.GetLCGroupAt(g)->GetLoadCaseCount(); ++i)
-                if (!d.sys.GetLCGroupAt(g)->GetLoadCase(i)->IsSelfWeight())
-                {
-                    lc = d.LoadCase(g, i);
-                    group = d.Group(g);
-                    break;
-                }
-        ASSERT_NE(lc, nullptr);
+        const auto [g, i] = OrdinaryLoadCase(d.sys);
+        ASSERT_GE(g, 0);
+        lc = d.LoadCase(g, i);
+        group = d.Group(g);
         CCrossSection* heb = dintest::CatalogueSection(&d.sys, d.sys.GetCrossSectionCount(), "HE-B", " 200").release();
         d.sys.AddCrossSection(heb);
         CCrossSection* turned =
@@ -81,18 +77,8 @@ protected:
         AddMember("3", a, b, heb, Material("Eurocode", "EC3"));
         AddMember("4", b, c, turned, first->GetMaterial());
         lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "P", c, 0.0, 2.0, 0.0));
-        view.SetDocument(&d.doc);
-        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString("English"));
-        doc = trabecon_report::ReportDocument(view);
+        doc = OpenA4Report(view, d.doc, dc);
         ASSERT_NE(doc, nullptr);
-        doc->Clear();
-        dc.offsetX = 0;
-        dc.offsetY = 0;
-        dc.physX = 2100;
-        dc.physY = 2970;
-        doc->SetupPrintDevice(&dc);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
         d.doc.GetPrintOptions().m_bSPDesign = 1;
     }
     void TearDown() override
@@ -112,38 +98,11 @@ protected:
     }
     void AddMember(const char* name, CNode* a, CNode* b, CCrossSection* section, CMaterial* material)
     {
-        auto* m = new CMember(&d.sys, static_cast<int>(d.sys.GetMemberCount()), name, a, b, section, section, material,
-                              4, 1.0, CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        d.sys.AddMember(m);
+        AddReportMember(d.sys, name, a, b, section, section, material);
     }
 
     // 'H' a text line, 'P' the first piece of a protocol, 'R' a rule.
-    std::string Order(std::vector<CString>* texts = nullptr) const
-    {
-        std::string order;
-        for (int p = 1; p <= doc->GetPageCount(); ++p)
-        {
-            CPrDocPg* page = doc->GetPage(static_cast<unsigned>(p));
-            for (int i = 0; i < page->GetFrameCount(); ++i)
-            {
-                CFrame* f = page->GetFrame(i);
-                if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
-                {
-                    if (piece->GetStartChar() == 0)
-                        order += 'P';
-                }
-                else if (auto* text = dynamic_cast<CTxtFrame*>(f))
-                {
-                    order += 'H';
-                    if (texts)
-                        texts->push_back(text->GetText());
-                }
-                else if (dynamic_cast<CBTxtFrame*>(f))
-                    order += 'R';
-            }
-        }
-        return order;
-    }
+    std::string Order(std::vector<CString>* texts = nullptr) const { return ReportOrder(*doc, texts); }
 };
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "dialogs/ProtocolRichEdit.h"
 #include "platform/ui/RichEdit.h"
 #include "tests/design/din18800/DinFixture.h"
+#include "tests/app/ReportTestSupport.h"
 #include "tests/print/RecordingPrintDC.h"
 #include "design/din18800/Din18800Design.h"
 #include "design/oenb4700/IQOENB4200Results.h"
@@ -39,15 +40,6 @@ using trabecon_report::PrintText;
 
 namespace
 {
-std::pair<int, int> OrdinaryLoadCase(CSystem& sys)
-{
-    for (int g = 0; g < static_cast<int>(sys.GetLCGroupCount()); ++g)
-        for (int i = 0; i < sys.GetLCGroupAt(g)->GetLoadCaseCount(); ++i)
-            if (!sys.GetLCGroupAt(g)->GetLoadCase(i)->IsSelfWeight())
-                return {g, i};
-    return {-1, -1};
-}
-
 // A frame 12 m wide and 4 m high: the cantilever of the support document
 // lengthened to 12 m with a 4 m column on the clamped node. A tip force of
 // 7.5 kN at 12 m gives M max = 90 kNm.
@@ -84,19 +76,8 @@ protected:
         AddMember("2", d.tip, far, first);
         AddMember("3", d.fixed, top, first);
         lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "P", far, 0.0, 7.5, 0.0));
-        view.SetDocument(&d.doc);
-        CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString("English"));
-
-        doc = trabecon_report::ReportDocument(view);
+        doc = OpenA4Report(view, d.doc, dc);
         ASSERT_NE(doc, nullptr);
-        doc->Clear();
-        dc.offsetX = 0;
-        dc.offsetY = 0;
-        dc.physX = 2100;
-        dc.physY = 2970;
-        doc->SetupPrintDevice(&dc);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
         Options().m_bLCGrLoads = 0;
         Options().m_bLCGrReactions = 0;
     }
@@ -110,10 +91,7 @@ protected:
 
     void AddMember(const char* name, CNode* a, CNode* b, CMember* like)
     {
-        auto* m = new CMember(&d.sys, static_cast<int>(d.sys.GetMemberCount()), name, a, b,
-                              like->GetStartCrossSection(), like->GetEndCrossSection(), like->GetMaterial(), 4, 1.0, CdPoint(),
-                              CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        d.sys.AddMember(m);
+        AddReportMember(d.sys, name, a, b, like->GetStartCrossSection(), like->GetEndCrossSection(), like->GetMaterial());
     }
 
     CPrintOptions& Options() { return d.doc.GetPrintOptions(); }

@@ -231,6 +231,24 @@ TEST(ReducedSolverMissingOneSign, StabilityFactorsOfOneSignAloneAreReportedAsMis
 INSTANTIATE_TEST_SUITE_P(DirectAndSubspace, ReducedSolver, ::testing::ValuesIn(kSolverCases),
                          [](const auto& info) { return info.param.members == 1 ? "Direct" : "Subspace"; });
 
+namespace
+{
+// Iterates `a`, `b` and a square matrix of modes `g` with distinct entries
+// of different sizes, so that any sum taken in another order shows.
+void FillProductOperands(CMatrix<double>& a, CMatrix<double>& b, CMatrix<double>& g)
+{
+    for (UINT i = 0; i < a.GetRows(); ++i)
+        for (UINT j = 0; j < a.GetCols(); ++j)
+        {
+            a(i, j) = std::sin(0.3 * i + 1.7 * j) * (1.0 + i);
+            b(i, j) = std::cos(0.11 * i * j + 0.5) / (1.0 + j);
+        }
+    for (UINT i = 0; i < g.GetRows(); ++i)
+        for (UINT j = 0; j < g.GetCols(); ++j)
+            g(i, j) = std::sin(1.0 + i + 2.0 * j);
+}
+} // namespace
+
 TEST(SubspaceProducts, EqualTheMatrixProductsEntryForEntry)
 {
     // Long iterates of a sub-space iteration and a small matrix of modes:
@@ -238,15 +256,7 @@ TEST(SubspaceProducts, EqualTheMatrixProductsEntryForEntry)
     // with the transpose, bit for bit.
     constexpr UINT kRows = 57, kCols = 6;
     CMatrix<double> a(kRows, kCols), b(kRows, kCols), g(kCols, kCols);
-    for (UINT i = 0; i < kRows; ++i)
-        for (UINT j = 0; j < kCols; ++j)
-        {
-            a(i, j) = std::sin(0.3 * i + 1.7 * j) * (1.0 + i);
-            b(i, j) = std::cos(0.11 * i * j + 0.5) / (1.0 + j);
-        }
-    for (UINT i = 0; i < kCols; ++i)
-        for (UINT j = 0; j < kCols; ++j)
-            g(i, j) = std::sin(1.0 + i + 2.0 * j);
+    FillProductOperands(a, b, g);
     const CMatrix<double> atb = TransposeProduct(a, b);
     const CMatrix<double> expected = a.Transpose() * b;
     ASSERT_EQ(atb.GetRows(), kCols);
@@ -276,15 +286,7 @@ TEST(SubspaceProducts, EveryWidthAndShapeGivesTheMatrixProducts)
         for (UINT rows : {1u, 6u, 41u})
         {
             CMatrix<double> a(rows, cols), b(rows, cols), g(cols, cols);
-            for (UINT i = 0; i < rows; ++i)
-                for (UINT j = 0; j < cols; ++j)
-                {
-                    a(i, j) = std::sin(0.3 * i + 1.7 * j) * (1.0 + i);
-                    b(i, j) = std::cos(0.11 * i * j + 0.5) / (1.0 + j);
-                }
-            for (UINT i = 0; i < cols; ++i)
-                for (UINT j = 0; j < cols; ++j)
-                    g(i, j) = std::sin(1.0 + i + 2.0 * j);
+            FillProductOperands(a, b, g);
             const CMatrix<double> atb = TransposeProduct(a, b);
             const CMatrix<double> expected = a.Transpose() * b;
             for (UINT i = 0; i < cols; ++i)

@@ -27,6 +27,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -169,6 +171,25 @@ protected:
         painter.drawPixmap(0, 0, d.Dialog().GetWidget()->grab());
         painter.end();
         return canvas.save(ScreenPath(file));
+    }
+    // Each page whose name in `names` is not null, shown and saved as screen
+    // "<name>-<suffix>.png".
+    static void SaveSheetPages(CDialogDriver& d, const std::vector<const char*>& names, const QString& suffix)
+    {
+        for (int page = 0; page < static_cast<int>(names.size()); ++page)
+        {
+            if (!names[page])
+                continue;
+            d.SelectTab(page);
+            EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], suffix))) << names[page];
+        }
+    }
+    // The protocol saved at `path` is an RTF document.
+    static void ExpectRtfFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.rfind("{\\rtf", 0), 0u) << path;
     }
 
     int MemberIndex() const { return static_cast<int>(sys->GetMemberCount()) - 1; }

@@ -463,9 +463,7 @@ TEST_F(Din18800SheetTest, ResultPageShowsTheProtocolAndSavesIt)
     script.AnswerFile(QString::fromStdString(saved));
     sheet.DoModalIfResults();
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
-    std::ifstream in(saved, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.rfind("{\\rtf", 0), 0u);
+    ExpectRtfFile(saved);
 }
 
 TEST_F(Din18800SheetTest, PagesRenderedForReview)
@@ -480,12 +478,7 @@ TEST_F(Din18800SheetTest, PagesRenderedForReview)
         sheet.SetLoadCase(lc, MemberIndex(), doc.get());
         CUiScript script;
         script.OnDialog([&](CDialogDriver& d) {
-            const char* names[] = {"din18800-system-data", "din18800-moments", "din18800-results"};
-            for (int page = 0; page < 3; ++page)
-            {
-                d.SelectTab(page);
-                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
-            }
+            SaveSheetPages(d, {"din18800-system-data", "din18800-moments", "din18800-results"}, lang);
             d.Click(IDCANCEL);
         });
         sheet.DoModalIfResults();

@@ -8,6 +8,7 @@
 #include "results/SPMember.h"
 #include "tests/design/din18800/DinFixture.h"
 #include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/ProtocolViewTestSupport.h"
 
 #include "platform/ui/RtfReader.h"
 
@@ -71,21 +72,11 @@ std::vector<std::unique_ptr<Design>> Designs()
 class Din18800ProtocolViewTest : public DialogsTest
 {
 protected:
-    // `name` (a load-case name with RTF's own characters) must show as it is.
+    // `name` (a load-case name with RTF's own characters) must show as it is;
+    // nothing of the markup may show as text.
     static void ExpectReadable(const CString& rtf, const std::string& what, const char* name = nullptr)
     {
-        QTextDocument doc;
-        QString error;
-        EXPECT_TRUE(ReadRtf(QByteArray(rtf.GetString()), doc, &error)) << what << ": " << error.toStdString();
-        QString plain = doc.toPlainText();
-        if (name)
-        {
-            EXPECT_TRUE(plain.contains(QString::fromUtf8(name))) << what;
-            plain.remove(QString::fromUtf8(name));
-        }
-        // Nothing of the markup may show as text.
-        EXPECT_FALSE(plain.contains(u'\\')) << what;
-        EXPECT_FALSE(plain.contains(u'{')) << what;
+        protocolview::ExpectReadable(rtf, what, name, {.notEmpty = false, .sevenBitFile = false});
     }
 };
 } // namespace
@@ -136,21 +127,16 @@ TEST_F(Din18800ProtocolViewTest, LongAndShortProtocolRenderedForReview)
         else
             protocol.WriteLoadCaseProtocol("Eigengewicht + Wind", beamColumn.m->member.get(), &beamColumn.forces,
                                            &beamColumn.result, &beamColumn.input, sink);
-        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
-        w->resize(1280, 800);
-        w->show();
+        QTextEdit* w = protocolview::ShowProtocol(edit);
         for (bool end : {false, true})
         {
             if (end && shortForm)
                 break;
             w->verticalScrollBar()->setValue(end ? w->verticalScrollBar()->maximum() : 0);
-            QImage image(w->size(), QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            w->render(&image);
             const char* file = shortForm ? "din18800-protocol-short.png"
                                : end     ? "din18800-protocol-long-end.png"
                                          : "din18800-protocol-long.png";
-            EXPECT_TRUE(image.save(ScreenPath(file)));
+            EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath(file)));
         }
         EXPECT_GT(edit.GetPlainText().GetLength(), 200);
     }
@@ -162,13 +148,9 @@ TEST_F(Din18800ProtocolViewTest, LongAndShortProtocolRenderedForReview)
         ASSERT_TRUE(edit.Create(nullptr, 1232));
         CRichEditRtfSink sink(edit);
         protocol.WriteLoadCaseProtocol("LF 1", d.m->member.get(), &d.forces, &d.result, &d.input, sink);
-        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
-        w->resize(1280, 800);
-        w->show();
+        QTextEdit* w = protocolview::ShowProtocol(edit);
         w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum());
-        QImage image(w->size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        w->render(&image);
-        EXPECT_TRUE(image.save(ScreenPath(i == 2 ? "din18800-protocol-column-end.png" : "din18800-protocol-angle-end.png")));
+        const char* file = i == 2 ? "din18800-protocol-column-end.png" : "din18800-protocol-angle-end.png";
+        EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath(file)));
     }
 }

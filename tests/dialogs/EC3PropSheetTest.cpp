@@ -429,9 +429,7 @@ TEST_F(EC3SheetTest, ResultPageShowsTheProtocolOfTheNewProfileAndSavesIt)
     script.AnswerFile(QString::fromStdString(saved));
     sheet.DoModalIfResults();
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
-    std::ifstream in(saved, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.rfind("{\\rtf", 0), 0u);
+    ExpectRtfFile(saved);
 }
 
 TEST_F(EC3SheetTest, PagesRenderedForReview)
@@ -453,15 +451,11 @@ TEST_F(EC3SheetTest, PagesRenderedForReview)
                 sheet.SetLoadCase(lc, MemberIndex(), doc.get());
             CUiScript script;
             script.OnDialog([&](CDialogDriver& d) {
-                const char* names[] = {"ec3-system-data", "ec3-moments", "ec3-results"};
-                for (int page = 0; page < 3; ++page)
-                {
-                    if (ofGroup && page != 1)
-                        continue;
-                    d.SelectTab(page);
-                    const QString file = QString("%1%2-%3.png").arg(names[page], ofGroup ? "-group" : "", lang);
-                    EXPECT_TRUE(SaveSheetScreen(d, file));
-                }
+                // A group's sheet is shown on its moments page only.
+                if (ofGroup)
+                    SaveSheetPages(d, {nullptr, "ec3-moments", nullptr}, "group-" + lang);
+                else
+                    SaveSheetPages(d, {"ec3-system-data", "ec3-moments", "ec3-results"}, lang);
                 d.Click(IDCANCEL);
             });
             sheet.DoModalIfResults();

@@ -441,9 +441,7 @@ TEST_F(EC5SheetTest, ResultPageShowsTheProtocolOfTheGroupAndSavesIt)
     script.AnswerFile(QString::fromStdString(saved));
     sheet.DoModalIfResults();
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
-    std::ifstream in(saved, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.rfind("{\\rtf", 0), 0u);
+    ExpectRtfFile(saved);
 }
 
 TEST_F(EC5SheetTest, PagesRenderedForReview)
@@ -457,12 +455,7 @@ TEST_F(EC5SheetTest, PagesRenderedForReview)
         sheet.SetLoadCase(lc, 0, doc.get());
         CUiScript script;
         script.OnDialog([&](CDialogDriver& d) {
-            const char* names[] = {"ec5-input", "ec5-result"};
-            for (int page = 0; page < 2; ++page)
-            {
-                d.SelectTab(page);
-                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
-            }
+            SaveSheetPages(d, {"ec5-input", "ec5-result"}, lang);
             d.Click(IDCANCEL);
         });
         sheet.DoModalIfResults();

@@ -8,6 +8,7 @@
 #include "results/SPGroupR1.h"
 #include "tests/design/ec5/EC5Fixture.h"
 #include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/ProtocolViewTestSupport.h"
 
 #include "platform/ui/RtfReader.h"
 
@@ -20,33 +21,13 @@
 
 namespace
 {
-QString ReadPlain(const CString& rtf, const std::string& what)
-{
-    QTextDocument doc;
-    QString error;
-    EXPECT_TRUE(ReadRtf(QByteArray(rtf.GetString()), doc, &error)) << what << ": " << error.toStdString();
-    return doc.toPlainText();
-}
+using protocolview::ReadPlain;
 
-// Nothing of the markup may show as text; `name` must show as it is.
+// The serviceability group's name shows with its braces.
 void ExpectReadable(const CString& rtf, const std::string& what, const char* name = nullptr)
 {
-    QString plain = ReadPlain(rtf, what);
-    if (name)
-    {
-        EXPECT_TRUE(plain.contains(QString::fromUtf8(name))) << what;
-        plain.remove(QString::fromUtf8(name));
-    }
-    // The serviceability group's name shows with its braces.
-    plain.remove(QStringLiteral("SLS {char}"));
-    EXPECT_FALSE(plain.contains(u'\\')) << what;
-    EXPECT_FALSE(plain.contains(u'{')) << what;
-    EXPECT_FALSE(plain.contains(u'\u00a3')) << what; // the Symbol font's sign, not a pound sign
-    EXPECT_FALSE(plain.contains(QStringLiteral("nan"))) << what;
-    EXPECT_FALSE(plain.trimmed().isEmpty()) << what;
-    const QByteArray file = RtfFileForm(QByteArray(rtf.GetString()));
-    for (char c : file)
-        EXPECT_GE(static_cast<signed char>(c), 0) << what;
+    protocolview::ExpectReadable(rtf, what, name,
+                                 {.shownWithBraces = "SLS {char}", .foreignSign = u'\u00a3', .noNan = true});
 }
 
 // The C24 beam of 4 m under 2.5 kN/m, its serviceability groups and an
@@ -155,15 +136,10 @@ TEST_F(EC5ProtocolViewTest, LongAndShortProtocolRenderedForReview)
             protocol.WriteShortGroupProtocol(*beam.uls->GetName(), beam.member, beam.Envelope(), g,
                                              beam.uls->GetEC5MPropAuto(0), sink);
         }
-        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
-        w->resize(1280, 800);
-        w->show();
+        QTextEdit* w = protocolview::ShowProtocol(edit);
         QScrollBar* bar = w->verticalScrollBar();
         bar->setValue(std::min(bar->maximum(), s.page * (bar->pageStep() - 40)));
-        QImage image(w->size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        w->render(&image);
-        EXPECT_TRUE(image.save(ScreenPath(s.file)));
+        EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath(s.file)));
         EXPECT_GT(edit.GetPlainText().GetLength(), 200);
     }
 }

@@ -8,6 +8,7 @@
 #include "results/SPMember.h"
 #include "tests/design/oenb4100/OENB4100ProtocolFixture.h"
 #include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/ProtocolViewTestSupport.h"
 
 #include "platform/ui/RtfReader.h"
 
@@ -89,29 +90,15 @@ std::vector<std::unique_ptr<Design>> Designs()
     return d;
 }
 
-// Nothing of the markup may show as text; `name` must show as it is.
+// A page may be empty here; the Symbol font's sign must not show as a pound
+// sign.
 void ExpectReadable(const CString& rtf, const std::string& what, const char* name = nullptr)
 {
-    QTextDocument doc;
-    QString error;
-    EXPECT_TRUE(ReadRtf(QByteArray(rtf.GetString()), doc, &error)) << what << ": " << error.toStdString();
-    QString plain = doc.toPlainText();
-    if (name)
-    {
-        EXPECT_TRUE(plain.contains(QString::fromUtf8(name))) << what;
-        plain.remove(QString::fromUtf8(name));
-    }
-    EXPECT_FALSE(plain.contains(u'\\')) << what;
-    EXPECT_FALSE(plain.contains(u'{')) << what;
-    EXPECT_FALSE(plain.contains(u'\u00a3')) << what;   // the Symbol font's sign, not a pound sign
-    // The file form holds the sign as a Windows-1252 escape and nothing else
-    // outside 7 bits.
-    const QByteArray file = RtfFileForm(QByteArray(rtf.GetString()));
-    for (char c : file)
-        EXPECT_GE(static_cast<signed char>(c), 0) << what;
+    protocolview::ExpectReadable(rtf, what, name, {.foreignSign = u'\u00a3', .notEmpty = false});
+    // The file form holds the sign as a Windows-1252 escape.
     if (rtf.Find("\xC2\xA3") != -1)
     {
-        EXPECT_TRUE(file.contains("\\'a3")) << what;
+        EXPECT_TRUE(RtfFileForm(QByteArray(rtf.GetString())).contains("\\'a3")) << what;
     }
 }
 } // namespace
@@ -216,14 +203,9 @@ TEST_F(OENB4100ProtocolViewTest, LongAndShortProtocolRenderedForReview)
         else
             protocol.WriteLoadCaseProtocol("Eigengewicht + Schnee", d.m->member.get(), &d.forces, &d.result,
                                            &d.input, sink);
-        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
-        w->resize(1280, 800);
-        w->show();
+        QTextEdit* w = protocolview::ShowProtocol(edit);
         w->verticalScrollBar()->setValue(s.end ? w->verticalScrollBar()->maximum() : 0);
-        QImage image(w->size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        w->render(&image);
-        EXPECT_TRUE(image.save(ScreenPath(s.file)));
+        EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath(s.file)));
         EXPECT_GT(edit.GetPlainText().GetLength(), 200);
     }
 }

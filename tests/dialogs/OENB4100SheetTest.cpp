@@ -375,12 +375,7 @@ TEST_F(OENB4100SheetTest, PagesRenderedForReview)
         sheet.InitForLoadCase(lc, 0, doc.get());
         CUiScript script;
         script.OnDialog([&](CDialogDriver& d) {
-            const char* names[] = {"oenb4100-sheet-281", "oenb4100-sheet-282"};
-            for (int page = 0; page < 2; ++page)
-            {
-                d.SelectTab(page);
-                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], lang)));
-            }
+            SaveSheetPages(d, {"oenb4100-sheet-281", "oenb4100-sheet-282"}, lang);
             d.Click(IDCANCEL);
         });
         sheet.DoModal();

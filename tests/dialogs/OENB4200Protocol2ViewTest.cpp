@@ -7,6 +7,7 @@
 #include "dialogs/ProtocolRichEdit.h"
 #include "tests/design/oenb4700/OENB4200Protocol2Fixture.h"
 #include "tests/dialogs/DialogsTestSupport.h"
+#include "tests/dialogs/ProtocolViewTestSupport.h"
 
 #include "platform/ui/RtfReader.h"
 
@@ -73,25 +74,10 @@ std::vector<std::unique_ptr<SDesign>> Designs()
     return d;
 }
 
-// Nothing of the markup may show as text; `name` must show as it is.
+// The Symbol font's sign must not show as a superscript three.
 void ExpectReadable(const CString& rtf, const std::string& what, const char* name = nullptr)
 {
-    QTextDocument doc;
-    QString error;
-    EXPECT_TRUE(ReadRtf(QByteArray(rtf.GetString()), doc, &error)) << what << ": " << error.toStdString();
-    QString plain = doc.toPlainText();
-    EXPECT_FALSE(plain.trimmed().isEmpty()) << what;
-    if (name)
-    {
-        EXPECT_TRUE(plain.contains(QString::fromUtf8(name))) << what;
-        plain.remove(QString::fromUtf8(name));
-    }
-    EXPECT_FALSE(plain.contains(u'\\')) << what;
-    EXPECT_FALSE(plain.contains(u'{')) << what;
-    EXPECT_FALSE(plain.contains(u'\u00b3')) << what;   // the Symbol font's sign, not a superscript three
-    const QByteArray file = RtfFileForm(QByteArray(rtf.GetString()));
-    for (char c : file)
-        EXPECT_GE(static_cast<signed char>(c), 0) << what;
+    protocolview::ExpectReadable(rtf, what, name, {.foreignSign = u'\u00b3'});
 }
 } // namespace
 
@@ -178,14 +164,9 @@ TEST_F(OENB4200Protocol2ViewTest, LongAndShortProtocolRenderedForReview)
                                                sink);
         else
             utility.WriteLoadCaseProtocol("Eigengewicht + Nutzlast", member, nullptr, &d.top, &d.m->Input(), sink);
-        auto* w = static_cast<QTextEdit*>(edit.GetWidget());
-        w->resize(1280, 800);
-        w->show();
+        QTextEdit* w = protocolview::ShowProtocol(edit);
         w->verticalScrollBar()->setValue(s.end ? w->verticalScrollBar()->maximum() : 0);
-        QImage image(w->size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        w->render(&image);
-        EXPECT_TRUE(image.save(ScreenPath(s.file)));
+        EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath(s.file)));
         EXPECT_GT(edit.GetPlainText().GetLength(), 200);
     }
 }

@@ -511,9 +511,7 @@ TEST_F(OENB4200SheetTest, ResultPageShowsTheLongProtocolAndSavesIt)
     script.AnswerFile(QString::fromStdString(saved));
     sheet.DoModalIfResults();
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
-    std::ifstream in(saved, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.rfind("{\\rtf", 0), 0u);
+    ExpectRtfFile(saved);
 }
 
 TEST_F(OENB4200SheetTest, PagesRenderedForReview)
@@ -531,12 +529,7 @@ TEST_F(OENB4200SheetTest, PagesRenderedForReview)
             sheet.SetLoadCase(lc, 0, doc.get());
             CUiScript script;
             script.OnDialog([&](CDialogDriver& d) {
-                const char* names[] = {"oenb4700-system-data", "oenb4700-results"};
-                for (int page = 0; page < 2; ++page)
-                {
-                    d.SelectTab(page);
-                    EXPECT_TRUE(SaveSheetScreen(d, QString("%1-order%2-%3.png").arg(names[page]).arg(order + 1).arg(lang)));
-                }
+                SaveSheetPages(d, {"oenb4700-system-data", "oenb4700-results"}, QString("order%1-%2").arg(order + 1).arg(lang));
                 d.Click(IDCANCEL);
             });
             sheet.DoModalIfResults();

@@ -2,8 +2,7 @@
 // result) and the stress layer (fibre stresses of the general stress
 // analysis), read back as recorded primitives.
 
-#include "DesignStructure.h"
-#include "DrawTestSupport.h"
+#include "DesignLayerFixture.h"
 
 #include "design/din18800/Din18800MR1.h"
 #include "design/oenb4700/IQOENB4200Results.h"
@@ -16,24 +15,8 @@
 
 namespace
 {
-struct DesignLayer : ::testing::Test
+struct DesignLayer : DesignLayerFixture
 {
-    RecordingDraw rec;
-    DesignStructure s;
-
-    void SetUp() override
-    {
-        rec.draw.SetWorldAndDeviceRects(CdRect(-1.0, -8.0, 9.0, 2.0), CdRect(0.0, 0.0, 1000.0, 1000.0));
-        rec.options.bDesign = true;
-        rec.options.bDesignValues = true;
-    }
-
-    void DrawLoadCase()
-    {
-        rec.backend.Clear();
-        rec.draw.DrawLoadCase(&rec.dc, s.lc, rec.scale, &rec.options, 1.0, TRUE);
-    }
-
     // The text records containing `part`.
     std::vector<SDrawRecord> TextsWith(const QString& part) const
     {
@@ -58,8 +41,6 @@ struct DesignLayer : ::testing::Test
     }
 };
 
-const COLORREF kOk = RGB(0, 128, 0);
-const COLORREF kFailed = RGB(255, 0, 0);
 const COLORREF kSelected = RGB(255, 162, 29);
 } // namespace
 

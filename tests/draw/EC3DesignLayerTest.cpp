@@ -2,8 +2,7 @@
 // verdict and labelled with the short name of the governing check and its
 // utilisation, read back as recorded primitives.
 
-#include "DesignStructure.h"
-#include "DrawTestSupport.h"
+#include "DesignLayerFixture.h"
 
 #include "design/ec3/EC3Design.h"
 #include "design/ec3/IQEC3MR1.h"
@@ -12,13 +11,8 @@
 
 namespace
 {
-const COLORREF kOk = RGB(0, 128, 0);
-const COLORREF kFailed = RGB(255, 0, 0);
-
-struct EC3DesignLayer : ::testing::Test
+struct EC3DesignLayer : DesignLayerFixture
 {
-    RecordingDraw rec;
-    DesignStructure s;
     CMaterial* ec3 = nullptr;
 
     void SetUp() override
@@ -29,9 +23,7 @@ struct EC3DesignLayer : ::testing::Test
         ec3->SetFy(235000.0);
         ec3->SetFu(360000.0);
         s.sys.AddMaterial(ec3);
-        rec.draw.SetWorldAndDeviceRects(CdRect(-1.0, -8.0, 9.0, 2.0), CdRect(0.0, 0.0, 1000.0, 1000.0));
-        rec.options.bDesign = true;
-        rec.options.bDesignValues = true;
+        DesignLayerFixture::SetUp();
     }
     void TearDown() override { SetEC3Design(nullptr); }
 
@@ -41,12 +33,6 @@ struct EC3DesignLayer : ::testing::Test
         m->SetMaterial(ec3);
         return m;
     }
-    void DrawLoadCase()
-    {
-        rec.backend.Clear();
-        rec.draw.DrawLoadCase(&rec.dc, s.lc, rec.scale, &rec.options, 1.0, TRUE);
-    }
-    std::vector<SDrawRecord> Texts() const { return rec.OfKind(SDrawRecord::Text); }
 };
 } // namespace
 

@@ -2,8 +2,7 @@
 // verdict and labelled with the governing check's code and utilisation, read
 // back as recorded primitives and rendered to an image.
 
-#include "DesignStructure.h"
-#include "DrawTestSupport.h"
+#include "DesignLayerFixture.h"
 
 #include "design/ec5/EC5Design.h"
 #include "design/ec5/IQEC5MR1.h"
@@ -13,13 +12,8 @@
 
 namespace
 {
-const COLORREF kOk = RGB(0, 128, 0);
-const COLORREF kFailed = RGB(255, 0, 0);
-
-struct EC5DesignLayer : ::testing::Test
+struct EC5DesignLayer : DesignLayerFixture
 {
-    RecordingDraw rec;
-    DesignStructure s;
     CMaterial* c24 = nullptr;
 
     void SetUp() override
@@ -34,9 +28,7 @@ struct EC5DesignLayer : ::testing::Test
         c24->SetSigDPar(21000.0);
         c24->SetTauQ(4000.0);
         s.sys.AddMaterial(c24);
-        rec.draw.SetWorldAndDeviceRects(CdRect(-1.0, -8.0, 9.0, 2.0), CdRect(0.0, 0.0, 1000.0, 1000.0));
-        rec.options.bDesign = true;
-        rec.options.bDesignValues = true;
+        DesignLayerFixture::SetUp();
     }
     void TearDown() override { SetEC5Design(nullptr); }
 
@@ -57,12 +49,6 @@ struct EC5DesignLayer : ::testing::Test
         s.sys.AddMaterial(steel);
         Span(-4.0, s.Section("Kantholz", "10/20"), 2.5, steel);
     }
-    void DrawLoadCase()
-    {
-        rec.backend.Clear();
-        rec.draw.DrawLoadCase(&rec.dc, s.lc, rec.scale, &rec.options, 1.0, TRUE);
-    }
-    std::vector<SDrawRecord> Texts() const { return rec.OfKind(SDrawRecord::Text); }
 };
 } // namespace
 

@@ -17,40 +17,22 @@
 #include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "model/Support.h"
+#include "tests/design/common/SpanSystem.h"
 
 namespace
 {
 // A single span between a pin and a roller, of one catalogue section.
-struct SSpan : ::testing::Test
+struct SSpan : ::testing::Test, spantest::SSpanSystem
 {
-    CSystem sys;
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
-    CMember* member = nullptr;
-    CNode* n0 = nullptr;
-    CNode* n1 = nullptr;
-
-    void Build(const char* klasse, const char* name, double length)
+    void Build(const char* klasse, const char* name, double l)
     {
         RegisterDefaultAnalyses();
         RegisterDin18800Design();
-        n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
-        n1 = new CNode(&sys, 1, "2", length, 0.0);
-        sys.AddNode(n0);
-        sys.AddNode(n1);
-        CCrossSection* cs = dintest::CatalogueSection(&sys, 0, klasse, name).release();
-        sys.AddCrossSection(cs);
-        auto* mat = new CMaterial(&sys, 0, "St 37", "St 37", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
-        mat->SetFy(240000.0);
-        sys.AddMaterial(mat);
-        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false,
-                             0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        sys.AddMember(member);
-        sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(&sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
+        BuildSpan(klasse, name, l, 0.0, [](CSystem* structure) {
+            auto* m = new CMaterial(structure, 0, "St 37", "St 37", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+            m->SetFy(240000.0);
+            return m;
+        });
     }
     ~SSpan() override
     {

@@ -21,51 +21,23 @@
 #include "loads/System.h"
 #include "model/EC3MProp.h"
 #include "model/Support.h"
+#include "tests/design/common/SpanSystem.h"
 #include "tests/design/din18800/DinFixture.h"
 
 namespace ec3test
 {
-struct SSpan : ::testing::Test
+struct SSpan : ::testing::Test, spantest::SSpanSystem
 {
-    CSystem sys;
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
-    CMember* member = nullptr;
-    CMaterial* material = nullptr;
-    CCrossSection* section = nullptr;
-    CNode* n0 = nullptr;
-    CNode* n1 = nullptr;
-    double length = 0.0;
-
     void Build(const char* klasse, const char* name, double l, double angle = 0.0)
     {
         RegisterDefaultAnalyses();
         RegisterEC3Design();
-        length = l;
-        n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
-        n1 = new CNode(&sys, 1, "2", l, 0.0);
-        sys.AddNode(n0);
-        sys.AddNode(n1);
-        section = dintest::CatalogueSection(&sys, 0, klasse, name, angle).release();
-        sys.AddCrossSection(section);
-        material = new CMaterial(&sys, 0, "S 235", "S 235", "Eurocode", "EC3", 2.1e8, 8.1e7, 1.2e-5, 78.5);
-        material->SetFy(235000.0);
-        material->SetFu(360000.0);
-        sys.AddMaterial(material);
-        member = new CMember(&sys, 0, "1", n0, n1, section, section, material, 4, 1.0, CdPoint(), CdPoint(), true,
-                             false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        sys.AddMember(member);
-        sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
-        sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(&sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
-    }
-    // A uniform load q [kN/m] downwards over the whole member.
-    void UniformLoad(double q)
-    {
-        lc->AddLTrapezML(new CLTrapezML(lc, lc->GetLTrapezMLCount(), "q", member, 0, 0, length, 0, q, q, 0, 0,
-                                        std::numbers::pi / 2, true));
+        BuildSpan(klasse, name, l, angle, [](CSystem* structure) {
+            auto* m = new CMaterial(structure, 0, "S 235", "S 235", "Eurocode", "EC3", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+            m->SetFy(235000.0);
+            m->SetFu(360000.0);
+            return m;
+        });
     }
     // A superposition group of the load case's group alone, chosen as the
     // characteristic serviceability combination.

@@ -24,6 +24,7 @@
 #include "model/EC5MProp.h"
 #include "model/Support.h"
 #include "results/MemberR1.h"
+#include "tests/design/common/SpanSystem.h"
 #include "tests/design/din18800/DinFixture.h"
 
 namespace ec5test
@@ -51,18 +52,8 @@ inline CMaterial* MakeMaterial(CSystem* sys, const STimber& t)
     return m;
 }
 
-struct SSpan : ::testing::Test
+struct SSpan : ::testing::Test, spantest::SSpanSystem
 {
-    CSystem sys;
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
-    CMember* member = nullptr;
-    CMaterial* material = nullptr;
-    CCrossSection* section = nullptr;
-    CNode* n0 = nullptr;
-    CNode* n1 = nullptr;
-    double length = 0.0;
-
     // A member from (0, 0) to (l, 0); `clamped` fixes its start against
     // rotation. The load case "LF 1" sits in group "G" of load-duration
     // class `kled`.
@@ -71,31 +62,8 @@ struct SSpan : ::testing::Test
     {
         RegisterDefaultAnalyses();
         RegisterEC5Design();
-        length = l;
-        n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
-        n1 = new CNode(&sys, 1, "2", l, 0.0);
-        sys.AddNode(n0);
-        sys.AddNode(n1);
-        section = dintest::CatalogueSection(&sys, 0, klasse, name).release();
-        sys.AddCrossSection(section);
-        material = MakeMaterial(&sys, timber);
-        sys.AddMaterial(material);
-        member = new CMember(&sys, 0, "1", n0, n1, section, section, material, 4, 1.0, CdPoint(), CdPoint(), true,
-                             false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        sys.AddMember(member);
-        sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, clamped ? 1 : 0, 0, 0, 0, 0));
-        sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
-        group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, kled, 0.7, 0.5, 0.3));
-        lc = new CLoadCase(&sys, group, "LF 1", 1.0, false, false);
-        group->AddLoadCase(lc);
+        BuildSpan(klasse, name, l, 0.0, [&](CSystem* structure) { return MakeMaterial(structure, timber); }, kled, clamped);
     }
-    // A uniform load q [kN/m] downwards over the whole member of `target`.
-    void UniformLoad(CLoadCase* target, double q)
-    {
-        target->AddLTrapezML(new CLTrapezML(target, target->GetLTrapezMLCount(), "q", member, 0, 0, length, 0, q,
-                                            q, 0, 0, std::numbers::pi / 2, true));
-    }
-    void UniformLoad(double q) { UniformLoad(lc, q); }
     // An axial force at the roller end (negative: compression).
     void EndForce(double n) { lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "N", n1, n, 0.0, 0.0)); }
     // A superposition group of the load case's group with a factor.

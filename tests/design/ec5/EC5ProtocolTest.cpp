@@ -6,17 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "design/common/ProtocolBlocks.h"
 #include "design/ec5/EC5Protocol.h"
 #include "results/SPGroupR1.h"
 #include "tests/design/ec5/EC5Fixture.h"
+#include "tests/design/common/GoldenText.h"
 
 using ec5test::kC24;
 using ec5test::kGL24h;
@@ -31,22 +28,10 @@ bool Contains(const CString& text, const char* piece)
     return text.Find(piece) != -1;
 }
 
-// Golden documents live beside this file; TRABECON_UPDATE_GOLDEN=1 writes
-// them anew (to be reviewed before they are committed).
+// Golden documents live beside this file.
 void ExpectGolden(const CString& text, const char* file)
 {
-    const std::filesystem::path path = std::filesystem::path(TRABECON_SOURCE_DIR) / "tests/design/ec5/golden" / file;
-    const std::string actual = text.GetString();
-    if (const char* update = std::getenv("TRABECON_UPDATE_GOLDEN"); update && std::string(update) == "1")
-    {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(actual, expected.str()) << file;
+    goldentest::ExpectGolden(text, "tests/design/ec5/golden", file);
 }
 
 // The piece of `text` from `from` on (empty when it is missing).
