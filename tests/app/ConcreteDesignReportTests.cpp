@@ -32,17 +32,11 @@ using trabecon_report::PrintText;
 namespace
 {
 // The cantilever made a 30/60 concrete member (B 30), with a tip load.
-class ConcreteReportTest : public ::testing::Test
+class ConcreteReportTest : public ReportTestBase
 {
 protected:
-    CScriptedUiServices ui;
-    CUiServicesScope scope{ui};
-    CantileverDocument d;
-    CTKGrView view;
     CLoadCase* lc = nullptr;
     CLCGroup* group = nullptr;
-    CRecordingPrintDC dc;
-    CPrDoc* doc = nullptr;
 
     void SetUp() override
     {
@@ -68,8 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        if (doc)
-            doc->Clear();
+        ReportTestBase::TearDown();
         SetOENB4200Design(nullptr);
     }
 

@@ -36,18 +36,12 @@ namespace
 // The cantilever document (its first member steel under no design standard)
 // continued by two timber members to Eurocode 5: "2", C24 10/20, designed;
 // "3" of an I section, which the design refuses.
-class EC5DesignReportTest : public ::testing::Test
+class EC5DesignReportTest : public ReportTestBase
 {
 protected:
-    CScriptedUiServices ui;
-    CUiServicesScope scope{ui};
-    CantileverDocument d;
-    CTKGrView view;
     CLCGroup* group = nullptr;
     CLoadCase* lc = nullptr;
     CSPGroup* spGroup = nullptr;
-    CRecordingPrintDC dc;
-    CPrDoc* doc = nullptr;
 
     void SetUp() override
     {
@@ -91,8 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        if (doc)
-            doc->Clear();
+        ReportTestBase::TearDown();
         SetEC5Design(nullptr);
     }
     void AddMember(const char* name, CNode* a, CNode* b, CCrossSection* section, CMaterial* material)

@@ -41,16 +41,10 @@ namespace
 // The cantilever document with four steel members in a row: DIN 18800,
 // ÖNORM B 4300, Eurocode 3 and one whose section is turned by 45 degrees,
 // which the DIN design cannot treat.
-class GroupDesignReportTest : public ::testing::Test
+class GroupDesignReportTest : public ReportTestBase
 {
 protected:
-    CScriptedUiServices ui;
-    CUiServicesScope scope{ui};
-    CantileverDocument d;
-    CTKGrView view;
     CLCGroup* group = nullptr;
-    CRecordingPrintDC dc;
-    CPrDoc* doc = nullptr;
 
     void SetUp() override
     {
@@ -83,8 +77,7 @@ protected:
     }
     void TearDown() override
     {
-        if (doc)
-            doc->Clear();
+        ReportTestBase::TearDown();
         SetDin18800Design(nullptr);
         SetEC3Design(nullptr);
     }

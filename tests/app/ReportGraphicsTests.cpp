@@ -43,16 +43,10 @@ namespace
 // A frame 12 m wide and 4 m high: the cantilever of the support document
 // lengthened to 12 m with a 4 m column on the clamped node. A tip force of
 // 7.5 kN at 12 m gives M max = 90 kNm.
-class ReportGraphicsTest : public ::testing::Test
+class ReportGraphicsTest : public ReportTestBase
 {
 protected:
-    CScriptedUiServices ui;
-    CUiServicesScope scope{ui};
-    CantileverDocument d;
-    CTKGrView view;
     CLoadCase* lc = nullptr;
-    CRecordingPrintDC dc;
-    CPrDoc* doc = nullptr;
     CTKGrConsts consts;
     CNode* far = nullptr;
     CNode* top = nullptr;
@@ -83,8 +77,7 @@ protected:
     }
     void TearDown() override
     {
-        if (doc)
-            doc->Clear();
+        ReportTestBase::TearDown();
         SetDin18800Design(nullptr);
         SetOENB4200Design(nullptr);
     }

@@ -13,7 +13,9 @@
 #include "print/PrDoc.h"
 #include "print/PrFrame.h"
 #include "print/PrintTexts.h"
+#include "platform/core/ScriptedUiServices.h"
 #include "print/ui/RECtrlFrame.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/print/RecordingPrintDC.h"
 
 #include <string>
@@ -92,3 +94,23 @@ inline CPrDoc* OpenA4Report(CTKGrView& view, CTKDoc& document, CRecordingPrintDC
     doc->NewPage();
     return doc;
 }
+
+// The cantilever document of the report tests with its graphic view, the
+// recording print device and the report's print document, emptied at the
+// end of each test.
+class ReportTestBase : public ::testing::Test
+{
+protected:
+    CScriptedUiServices ui;
+    CUiServicesScope scope{ui};
+    CantileverDocument d;
+    CTKGrView view;
+    CRecordingPrintDC dc;
+    CPrDoc* doc = nullptr;
+
+    void TearDown() override
+    {
+        if (doc)
+            doc->Clear();
+    }
+};
