@@ -28,12 +28,7 @@ struct SC24Beam : SSpan
 {
     void SetUp() override
     {
-        Build(kC24, "Kantholz", "10/20", 4.0, 2);
-        UniformLoad(2.5);
-        AddGroup("SLS char", 1.0);
-        sys.SetSLSCharacteristicSPG(0);
-        AddGroup("SLS qp", 0.6);
-        sys.SetSLSQuasiPermanentSPG(1);
+        BuildC24Beam();
     }
 };
 

@@ -64,6 +64,18 @@ struct SSpan : ::testing::Test, spantest::SSpanSystem
         RegisterEC5Design();
         BuildSpan(klasse, name, l, 0.0, [&](CSystem* structure) { return MakeMaterial(structure, timber); }, kled, clamped);
     }
+    // The worked C24 beam 10/20 of 4 m under 2.5 kN/m in load-duration class
+    // 2, with its characteristic serviceability group "SLS char" (x 1.0) and
+    // its quasi-permanent one "SLS qp" (x 0.6).
+    void BuildC24Beam()
+    {
+        Build(kC24, "Kantholz", "10/20", 4.0, 2);
+        UniformLoad(2.5);
+        AddGroup("SLS char", 1.0);
+        sys.SetSLSCharacteristicSPG(0);
+        AddGroup("SLS qp", 0.6);
+        sys.SetSLSQuasiPermanentSPG(1);
+    }
     // An axial force at the roller end (negative: compression).
     void EndForce(double n) { lc->AddConNL(new CConNL(lc, lc->GetConNLCount(), "N", n1, n, 0.0, 0.0)); }
     // A superposition group of the load case's group with a factor.

@@ -51,12 +51,7 @@ struct SC24Protocol : SSpan
     CEC5Protocol protocol;
     void SetUp() override
     {
-        Build(kC24, "Kantholz", "10/20", 4.0, 2);
-        UniformLoad(2.5);
-        AddGroup("SLS char", 1.0);
-        sys.SetSLSCharacteristicSPG(0);
-        AddGroup("SLS qp", 0.6);
-        sys.SetSLSQuasiPermanentSPG(1);
+        BuildC24Beam();
         uls = AddGroup("ULS", 1.35);
     }
     const IQMemberR1* Forces() { return lc->GetR1(1.0)->GetMemberR1(0); }
