@@ -473,32 +473,26 @@ struct SDesignItems
 SDesignItems DesignItems(const CPrDoc& doc)
 {
     SDesignItems items;
-    for (int p = 1; p <= doc.GetPageCount(); ++p)
-    {
-        CPrDocPg* page = doc.GetPage(static_cast<unsigned>(p));
-        for (int i = 0; i < page->GetFrameCount(); ++i)
+    ForEachReportFrame(doc, [&](CFrame* f) {
+        if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
         {
-            CFrame* f = page->GetFrame(i);
-            if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
-            {
-                if (piece->GetStartChar() == 0)
-                    items.protocols.emplace_back();
-                items.protocols.back().push_back(piece);
-                items.order.push_back('P');
-            }
-            else if (auto* text = dynamic_cast<CTxtFrame*>(f))
-            {
-                items.fonts.push_back(text->GetFont());
-                items.texts.push_back(text->GetText());
-                items.order.push_back('H');
-            }
-            else if (dynamic_cast<CBTxtFrame*>(f))
-            {
-                ++items.rules;
-                items.order.push_back('R');
-            }
+            if (piece->GetStartChar() == 0)
+                items.protocols.emplace_back();
+            items.protocols.back().push_back(piece);
+            items.order.push_back('P');
         }
-    }
+        else if (auto* text = dynamic_cast<CTxtFrame*>(f))
+        {
+            items.fonts.push_back(text->GetFont());
+            items.texts.push_back(text->GetText());
+            items.order.push_back('H');
+        }
+        else if (dynamic_cast<CBTxtFrame*>(f))
+        {
+            ++items.rules;
+            items.order.push_back('R');
+        }
+    });
     return items;
 }
 

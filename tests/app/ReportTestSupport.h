@@ -41,6 +41,18 @@ inline void AddReportMember(CSystem& sys, const char* name, CNode* a, CNode* b, 
                               CdPoint(), CdPoint(), true, false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
+// `visit` with every frame of the report, page by page.
+template <class Visit>
+void ForEachReportFrame(const CPrDoc& doc, Visit visit)
+{
+    for (int p = 1; p <= doc.GetPageCount(); ++p)
+    {
+        CPrDocPg* page = doc.GetPage(static_cast<unsigned>(p));
+        for (int i = 0; i < page->GetFrameCount(); ++i)
+            visit(page->GetFrame(i));
+    }
+}
+
 // The frames of the report in order: 'H' a text line, 'P' the first piece of
 // a protocol, 'R' a rule; the texts and the length of each protocol's first
 // piece on request.
@@ -48,31 +60,25 @@ inline std::string ReportOrder(const CPrDoc& doc, std::vector<CString>* texts = 
                                std::vector<int>* lengths = nullptr)
 {
     std::string order;
-    for (int p = 1; p <= doc.GetPageCount(); ++p)
-    {
-        CPrDocPg* page = doc.GetPage(static_cast<unsigned>(p));
-        for (int i = 0; i < page->GetFrameCount(); ++i)
+    ForEachReportFrame(doc, [&](CFrame* f) {
+        if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
         {
-            CFrame* f = page->GetFrame(i);
-            if (auto* piece = dynamic_cast<CRECtrlFrame*>(f))
+            if (piece->GetStartChar() == 0)
             {
-                if (piece->GetStartChar() == 0)
-                {
-                    order += 'P';
-                    if (lengths)
-                        lengths->push_back(piece->GetEndChar());
-                }
+                order += 'P';
+                if (lengths)
+                    lengths->push_back(piece->GetEndChar());
             }
-            else if (auto* text = dynamic_cast<CTxtFrame*>(f))
-            {
-                order += 'H';
-                if (texts)
-                    texts->push_back(text->GetText());
-            }
-            else if (dynamic_cast<CBTxtFrame*>(f))
-                order += 'R';
         }
-    }
+        else if (auto* text = dynamic_cast<CTxtFrame*>(f))
+        {
+            order += 'H';
+            if (texts)
+                texts->push_back(text->GetText());
+        }
+        else if (dynamic_cast<CBTxtFrame*>(f))
+            order += 'R';
+    });
     return order;
 }
 
