@@ -161,10 +161,7 @@ TEST_F(ConcreteReportTest, ConcreteDesignPagesRendered)
         d.doc.GetPrintOptions().m_bLCDesignShort = shortForm;
         CImageDC image(1050, 1485, 127);
         CPrintDeviceDC printer(&image);
-        doc->Clear();
-        doc->SetupPrintDevice(&printer);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
+        RestartReport(*doc, printer);
         ASSERT_TRUE(view.PrintDesignSection(lc));
         ASSERT_GE(doc->GetPageCount(), 1);
         doc->GetPage(1)->DrawPage(&printer);

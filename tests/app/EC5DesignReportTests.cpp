@@ -176,10 +176,7 @@ TEST_F(EC5DesignReportTest, DesignPagesRendered)
         {
             CImageDC image(1280, 1810, 155);
             CPrintDeviceDC printer(&image);
-            doc->Clear();
-            doc->SetupPrintDevice(&printer);
-            doc->SetPageAreas(20, 10, 10, 10);
-            doc->NewPage();
+            RestartReport(*doc, printer);
             ASSERT_TRUE(groupPage ? view.PrintGroupDesignSection(nullptr, spGroup) : view.PrintDesignSection(lc));
             ASSERT_GE(doc->GetPageCount(), 1);
             doc->GetPage(1)->DrawPage(&printer);

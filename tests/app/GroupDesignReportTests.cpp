@@ -183,10 +183,7 @@ TEST_F(GroupDesignReportTest, GroupDesignPagesRendered)
         CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString(language));
         CImageDC image(1280, 1810, 155);
         CPrintDeviceDC printer(&image);
-        doc->Clear();
-        doc->SetupPrintDevice(&printer);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
+        RestartReport(*doc, printer);
         ASSERT_TRUE(view.PrintGroupDesignSection(group, nullptr));
         ASSERT_GE(doc->GetPageCount(), 1);
         doc->GetPage(1)->DrawPage(&printer);
@@ -285,10 +282,7 @@ TEST_F(GroupDesignReportTest, DiagramPagesRendered)
         CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString(language));
         CImageDC image(1280, 1810, 155);
         CPrintDeviceDC printer(&image);
-        doc->Clear();
-        doc->SetupPrintDevice(&printer);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
+        RestartReport(*doc, printer);
         CTKGrConsts consts;
         consts.SetPrintDefaultsForColours(-1);
         ASSERT_TRUE(view.PrintGroupGraphics(&consts, group, nullptr, false));

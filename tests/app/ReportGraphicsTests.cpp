@@ -446,10 +446,7 @@ TEST_F(ReportGraphicsTest, PageWithGraphicsRendered)
         CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString(language));
         CImageDC image(1050, 1485, 127);
         CPrintDeviceDC printer(&image);
-        doc->Clear();
-        doc->SetupPrintDevice(&printer);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
+        RestartReport(*doc, printer);
         ASSERT_TRUE(view.PrintGraphics1(&consts, lc));
         ASSERT_EQ(Tables().size(), 2u);
         doc->GetPage(1)->DrawPage(&printer);
@@ -606,10 +603,7 @@ TEST_F(ReportGraphicsTest, DesignPagesRendered)
         CPrLangSingleton::GetInstance()->GetLangTable()->SetLanguage(CString(language));
         CImageDC image(1050, 1485, 127);
         CPrintDeviceDC printer(&image);
-        doc->Clear();
-        doc->SetupPrintDevice(&printer);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
+        RestartReport(*doc, printer);
         ASSERT_TRUE(view.PrintDesignSection(lc));
         ASSERT_GE(doc->GetPageCount(), 1);
         doc->GetPage(1)->DrawPage(&printer);
@@ -701,10 +695,7 @@ TEST_F(ReportGraphicsTest, TimberDesignPagesRendered)
         Options().m_bLCDesignShort = shortForm;
         CImageDC image(1050, 1485, 127);
         CPrintDeviceDC printer(&image);
-        doc->Clear();
-        doc->SetupPrintDevice(&printer);
-        doc->SetPageAreas(20, 10, 10, 10);
-        doc->NewPage();
+        RestartReport(*doc, printer);
         ASSERT_TRUE(view.PrintDesignSection(lc));
         ASSERT_GE(doc->GetPageCount(), 1);
         doc->GetPage(1)->DrawPage(&printer);

@@ -82,6 +82,16 @@ inline std::string ReportOrder(const CPrDoc& doc, std::vector<CString>* texts = 
     return order;
 }
 
+// `doc` emptied and set up on `device` with the report's page areas, its
+// first page opened.
+inline void RestartReport(CPrDoc& doc, IQPrintDC& device)
+{
+    doc.Clear();
+    doc.SetupPrintDevice(&device);
+    doc.SetPageAreas(20, 10, 10, 10);
+    doc.NewPage();
+}
+
 // Null when the view has no report document.
 inline CPrDoc* OpenA4Report(CTKGrView& view, CTKDoc& document, CRecordingPrintDC& dc)
 {
@@ -90,14 +100,11 @@ inline CPrDoc* OpenA4Report(CTKGrView& view, CTKDoc& document, CRecordingPrintDC
     CPrDoc* doc = trabecon_report::ReportDocument(view);
     if (!doc)
         return nullptr;
-    doc->Clear();
     dc.offsetX = 0;
     dc.offsetY = 0;
     dc.physX = 2100;
     dc.physY = 2970;
-    doc->SetupPrintDevice(&dc);
-    doc->SetPageAreas(20, 10, 10, 10);
-    doc->NewPage();
+    RestartReport(*doc, dc);
     return doc;
 }
 
