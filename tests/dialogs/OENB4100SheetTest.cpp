@@ -313,15 +313,8 @@ TEST_F(OENB4100SheetTest, ButtonsDefaultButtonAndProposedFileNames)
         sheet.InitForLoadCase(lc, 0, doc.get());
         CUiScript script;
         script.OnDialog([&](CDialogDriver& d) {
-            auto* ok = qobject_cast<QPushButton*>(d.Control(IDOK));
-            auto* cancel = qobject_cast<QPushButton*>(d.Control(IDCANCEL));
-            ASSERT_TRUE(ok && cancel);
-            EXPECT_EQ(ok->text(), QString::fromUtf8("\xc3\x9c" "bernehmen"));
-            EXPECT_EQ(cancel->text(), QString("Verwerfen"));
-            EXPECT_EQ(d.Control(ID_APPLY_NOW), nullptr);
-            EXPECT_TRUE(IsDefault(d, COENB4100ShortDlg::IDC_DESIGN));
+            ExpectDesignSheetButtons(d, {{0, COENB4100ShortDlg::IDC_DESIGN}, {1, COENB4100ResultDlg::IDC_SAVE}});
             d.SelectTab(1);
-            EXPECT_TRUE(IsDefault(d, COENB4100ResultDlg::IDC_SAVE));
             EXPECT_EQ(sheet.ResultPage().ProposedFileName(), CString(c.expected));
             ASSERT_NE(sheet.ResultPage().RichEdit(), nullptr);
             EXPECT_TRUE(sheet.ResultPage().RichEdit()->GetPlainText().Find("LF 1") >= 0);
