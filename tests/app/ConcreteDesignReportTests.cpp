@@ -35,16 +35,10 @@ namespace
 class ConcreteReportTest : public ReportTestBase
 {
 protected:
-    CLoadCase* lc = nullptr;
-    CLCGroup* group = nullptr;
-
     void SetUp() override
     {
         RegisterOENB4200Design();
-        const auto [g, i] = OrdinaryLoadCase(d.sys);
-        ASSERT_GE(g, 0);
-        lc = d.LoadCase(g, i);
-        group = d.Group(g);
+        ASSERT_TRUE(UseOrdinaryLoadCase());
         CMember* m = d.sys.GetMemberAt(0);
         m->SetStartCrossSection(Rectangle(0.0));
         m->SetEndCrossSection(m->GetStartCrossSection());

@@ -39,17 +39,12 @@ namespace
 class EC5DesignReportTest : public ReportTestBase
 {
 protected:
-    CLCGroup* group = nullptr;
-    CLoadCase* lc = nullptr;
     CSPGroup* spGroup = nullptr;
 
     void SetUp() override
     {
         RegisterEC5Design();
-        const auto [g, i] = OrdinaryLoadCase(d.sys);
-        ASSERT_GE(g, 0);
-        lc = d.LoadCase(g, i);
-        group = d.Group(g);
+        ASSERT_TRUE(UseOrdinaryLoadCase());
         auto* timber = new CMaterial(&d.sys, d.sys.GetMaterialCount(), "Holz: Nadel", "C24", "Eurocode", "EC5",
                                      11.0e6, 690000.0, 5e-6, 5.0);
         timber->SetE05(7.4e6);

@@ -44,17 +44,11 @@ namespace
 class GroupDesignReportTest : public ReportTestBase
 {
 protected:
-    CLCGroup* group = nullptr;
-
     void SetUp() override
     {
         RegisterDin18800Design();
         RegisterEC3Design();
-        CLoadCase* lc = nullptr;
-        const auto [g, i] = OrdinaryLoadCase(d.sys);
-        ASSERT_GE(g, 0);
-        lc = d.LoadCase(g, i);
-        group = d.Group(g);
+        ASSERT_TRUE(UseOrdinaryLoadCase());
         CCrossSection* heb = dintest::CatalogueSection(&d.sys, d.sys.GetCrossSectionCount(), "HE-B", " 200").release();
         d.sys.AddCrossSection(heb);
         CCrossSection* turned =

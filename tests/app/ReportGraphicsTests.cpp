@@ -46,16 +46,13 @@ namespace
 class ReportGraphicsTest : public ReportTestBase
 {
 protected:
-    CLoadCase* lc = nullptr;
     CTKGrConsts consts;
     CNode* far = nullptr;
     CNode* top = nullptr;
 
     void SetUp() override
     {
-        const auto [g, i] = OrdinaryLoadCase(d.sys);
-        ASSERT_GE(g, 0);
-        lc = d.LoadCase(g, i);
+        ASSERT_TRUE(UseOrdinaryLoadCase());
         // Steel members the DIN 18800 design can treat.
         RegisterDin18800Design();
         RegisterOENB4200Design();

@@ -120,6 +120,20 @@ protected:
     CTKGrView view;
     CRecordingPrintDC dc;
     CPrDoc* doc = nullptr;
+    CLCGroup* group = nullptr;
+    CLoadCase* lc = nullptr;
+
+    // `lc` and `group`: the document's first load case that is not a
+    // self-weight case; false when there is none.
+    bool UseOrdinaryLoadCase()
+    {
+        const auto [g, i] = OrdinaryLoadCase(d.sys);
+        if (g < 0)
+            return false;
+        lc = d.LoadCase(g, i);
+        group = d.Group(g);
+        return true;
+    }
 
     void TearDown() override
     {
