@@ -163,6 +163,19 @@ void RtfAppendDeflectionsHeading(CString& text)
     text += RtfPar;
 }
 
+void RtfAppendMemberPlace(CString& text, IQMember* member, double x)
+{
+    text += RtfCourier;
+    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
+}
+
+void RtfAppendMemberPlaceCell(CString& text, IQMember* member, double x)
+{
+    text += RtfTab;
+    text += RtfCourier;
+    RtfAppendPlaceCell(text, x, member->GetLength());
+}
+
 void RtfAppendShortChecksHead(CString& text)
 {
     text += RtfPar;

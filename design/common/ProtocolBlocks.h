@@ -104,6 +104,12 @@ void RtfAppendDeflectionsHeading(CString& text);
 
 // --- short protocol ------------------------------------------------------------
 
+// The place x on `member` in words (RtfAppendPlace with a blank either side),
+// after RtfCourier.
+void RtfAppendMemberPlace(CString& text, IQMember* member, double x);
+// The place cell of a table row: RtfTab, RtfCourier and RtfAppendPlaceCell.
+void RtfAppendMemberPlaceCell(CString& text, IQMember* member, double x);
+
 // The head of the checks table of a short protocol: RtfPar, "Nachweise" in
 // bold Arial, a paragraph with tab stops 284, 1300, 2500, 3940, 5360, 6770,
 // 7800, and on the next line the columns "NW", "Ort[m]", "My[kNm]",

@@ -60,7 +60,7 @@ void CheckTitle(CString& text, IQMember* member, const char* title, const CProto
     text += title;
     double x = 0.0;
     if (places.GetX(sample, x))
-        CEC5Protocol::FormatPlace(text, member, x);
+        RtfAppendMemberPlace(text, member, x);
 }
 
 // The closing verdict of a group of checks.

@@ -338,17 +338,15 @@ void CEC5Protocol::WriteUtilisationCompare(CString& text, double u)
 
 // --- places ------------------------------------------------------------------------------------------
 
+
 void CEC5Protocol::FormatPlace(CString& text, IQMember* member, double x)
 {
-    text += RtfCourier;
-    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
+    RtfAppendMemberPlace(text, member, x);
 }
 
 void CEC5Protocol::FormatPositionLabel(CString& text, IQMember* member, double x)
 {
-    text += RtfTab;
-    text += RtfCourier;
-    RtfAppendPlaceCell(text, x, member->GetLength());
+    RtfAppendMemberPlaceCell(text, member, x);
 }
 
 // --- rows of the short table ------------------------------------------------------------------------
@@ -365,7 +363,7 @@ void CheckRow(CString& text, IQMember* member, const char* code, const double* x
     text += RtfCourierBold;
     text += code;
     if (x)
-        CEC5Protocol::FormatPositionLabel(text, member, *x);
+        RtfAppendMemberPlaceCell(text, member, *x);
     else
     {
         text += RtfTab;

@@ -326,15 +326,12 @@ void COENB4100Protocol::WriteUtilisationCheck(CString& text, double utilisation)
 
 void COENB4100Protocol::LocationText(CString& text, IQMember* member, double x)
 {
-    text += kBody;
-    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
+    RtfAppendMemberPlace(text, member, x);
 }
 
 void COENB4100Protocol::WriteLocationCell(CString& text, IQMember* member, double x)
 {
-    text += RtfTab;
-    text += kBody;
-    RtfAppendPlaceCell(text, x, member->GetLength());
+    RtfAppendMemberPlaceCell(text, member, x);
 }
 
 bool COENB4100Protocol::WriteStatusMessage(CString& text, const IQOENB4100MR1* result)
@@ -464,7 +461,7 @@ void COENB4100Protocol::WriteShearCheck(CString& text, IQMember* member, const I
     text += kBodyBold;
     text += "Schubspannungsnachweis";
     if (hasX)
-        LocationText(text, member, x);
+        RtfAppendMemberPlace(text, member, x);
     RtfAppendParagraph(text, {284, 2720, 5100, 7200});
     text += RtfPar;
     RtfAppendRowLabel(text, kBody, "Bemessungsschnittgrößen:");
@@ -499,7 +496,7 @@ void COENB4100Protocol::WriteNormalStressCheck(CString& text, IQMember* member, 
     text += kBodyBold;
     text += "Normalspannungsnachweis";
     if (hasX)
-        LocationText(text, member, x);
+        RtfAppendMemberPlace(text, member, x);
     RtfAppendParagraph(text, {284, 2720, 5100, 7200});
     text += RtfPar;
     RtfAppendRowLabel(text, kBody, "Bemessungsschnittgrößen:");
@@ -637,7 +634,7 @@ void COENB4100Protocol::WriteShortShearRow(CString& text, IQMember* member, cons
     text += kBodyBold;
     text += "TAU";
     if (hasX)
-        WriteLocationCell(text, member, x);
+        RtfAppendMemberPlaceCell(text, member, x);
     else
     {
         text += RtfTab;
@@ -659,7 +656,7 @@ void COENB4100Protocol::WriteShortStressRow(CString& text, IQMember* member, con
     text += kBodyBold;
     text += "SIG";
     if (hasX)
-        WriteLocationCell(text, member, x);
+        RtfAppendMemberPlaceCell(text, member, x);
     else
     {
         text += RtfTab;
