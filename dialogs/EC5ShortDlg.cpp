@@ -3,6 +3,7 @@
 #include "design/ec5/IQEC5MR1.h"
 #include "dialogs/Din18800ShortDlg.h"
 #include "dialogs/EC5Protocols.h"
+#include "dialogs/TimberInputValues.h"
 #include "loads/System.h"
 #include "model/EC5MProp.h"
 #include "model/Member.h"
@@ -147,11 +148,7 @@ void CEC5ShortDlg::InitLists()
 
 void CEC5ShortDlg::InitFromInput()
 {
-    const CEC5MProp* in = m_binding.Input();
-    const double L = MemberLength();
-    m_dLkY = L * in->GetBucklingCoeffY();
-    m_dLkZ = L * in->GetBucklingCoeffZ();
-    m_dRefLength = L * in->GetRefLengthRatio();
+    TakeTimberLengths(*this, *m_binding.Input(), MemberLength());
 }
 
 void CEC5ShortDlg::OnOK()
@@ -169,16 +166,9 @@ void CEC5ShortDlg::Recalculate()
         (void)m_binding.Result();
     }
     const CEC5MProp* in = m_binding.Input();
-    m_dAreaRatio1 = in->GetAreaRatio1();
-    m_dAreaRatio2 = in->GetAreaRatio2();
-    m_dBetaY = in->GetBucklingCoeffY();
-    m_dBetaZ = in->GetBucklingCoeffZ();
+    TakeTimberInput(*this, *in);
     m_dRestraintRatio = in->GetRestraintRatio();
     m_dRestraint = in->GetRestraintDistance(MemberLength());
-    m_dMz = in->GetTransverseMoment();
-    m_dModulusRatio1 = in->GetSectionModulusRatio1();
-    m_dModulusRatio2 = in->GetSectionModulusRatio2();
-    m_dBetaL = in->GetRefLengthRatio();
     m_dCamber = in->GetCamber() * 1000.0;
     m_nServiceClass = std::clamp(m_binding.system->GetServiceClass() - 1, 0, 2);
     ShowDeflectionLists();

@@ -6,6 +6,7 @@
 #include "dialogs/DesignPropSheet.h"
 #include "dialogs/Din18800ShortDlg.h"
 #include "dialogs/ProtocolRichEdit.h"
+#include "dialogs/TimberInputValues.h"
 #include "loads/LoadCase.h"
 #include "loads/System.h"
 #include "model/CrossSection.h"
@@ -124,11 +125,7 @@ void COENB4100ShortDlg::InitLists()
 
 void COENB4100ShortDlg::InitFromInput()
 {
-    const COENB4100MProp* in = m_binding.Input();
-    const double L = MemberLength();
-    m_dLkY = L * in->GetBucklingCoeffY();
-    m_dLkZ = L * in->GetBucklingCoeffZ();
-    m_dRefLength = L * in->GetRefLengthRatio();
+    TakeTimberLengths(*this, *m_binding.Input(), MemberLength());
 }
 
 void COENB4100ShortDlg::OnOK()
@@ -146,15 +143,8 @@ void COENB4100ShortDlg::Recalculate()
         (void)m_binding.Result();
     }
     const COENB4100MProp* in = m_binding.Input();
-    m_dAreaRatio1 = in->GetAreaRatio1();
-    m_dAreaRatio2 = in->GetAreaRatio2();
-    m_dBetaY = in->GetBucklingCoeffY();
-    m_dBetaZ = in->GetBucklingCoeffZ();
+    TakeTimberInput(*this, *in);
     m_dRestraint = in->GetRestraintDistance();
-    m_dMz = in->GetTransverseMoment();
-    m_dModulusRatio1 = in->GetSectionModulusRatio1();
-    m_dModulusRatio2 = in->GetSectionModulusRatio2();
-    m_dBetaL = in->GetRefLengthRatio();
     m_dLoadSafety = in->GetLoadSafety();
     const double n = in->GetDeflectionLimit();
     m_strDeflection.Format("%.2f", n);

@@ -163,6 +163,37 @@ void RtfAppendDeflectionsHeading(CString& text)
     text += RtfPar;
 }
 
+void RtfAppendMemberPlace(CString& text, IQMember* member, double x)
+{
+    text += RtfCourier;
+    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
+}
+
+void RtfAppendMemberPlaceCell(CString& text, IQMember* member, double x)
+{
+    text += RtfTab;
+    text += RtfCourier;
+    RtfAppendPlaceCell(text, x, member->GetLength());
+}
+
+void RtfAppendShortChecksHead(CString& text)
+{
+    text += RtfPar;
+    text += RtfArialBold;
+    text += "Nachweise";
+    RtfAppendParagraph(text, {284, 1300, 2500, 3940, 5360, 6770, 7800});
+    text += RtfPar;
+    text += RtfTab;
+    text += RtfCourierBold;
+    text += "NW";
+    for (const char* head : {"Ort[m]", "My[kNm]", "Mz[kNm]", "Q[kN]", "N[kN]", "Ausnutzung"})
+    {
+        text += RtfTab;
+        text += head;
+    }
+    text += RtfCourier;
+}
+
 void RtfAppendGroupName(CString& text, IQSystem* system, int index)
 {
     const bool chosen = system && index > -1 && index < static_cast<int>(system->GetSPGroupCount());

@@ -101,6 +101,21 @@ void RtfAppendServiceabilityReference(CString& text, double length, double ratio
 // "Bemessungsverformungen:" in italic Courier in a paragraph with tab stops
 // 284, 2693, 4544, 7229, and the paragraph end.
 void RtfAppendDeflectionsHeading(CString& text);
+
+// --- short protocol ------------------------------------------------------------
+
+// The place x on `member` in words (RtfAppendPlace with a blank either side),
+// after RtfCourier.
+void RtfAppendMemberPlace(CString& text, IQMember* member, double x);
+// The place cell of a table row: RtfTab, RtfCourier and RtfAppendPlaceCell.
+void RtfAppendMemberPlaceCell(CString& text, IQMember* member, double x);
+
+// The head of the checks table of a short protocol: RtfPar, "Nachweise" in
+// bold Arial, a paragraph with tab stops 284, 1300, 2500, 3940, 5360, 6770,
+// 7800, and on the next line the columns "NW", "Ort[m]", "My[kNm]",
+// "Mz[kNm]", "Q[kN]", "N[kN]", "Ausnutzung" in bold Courier, each after a
+// tab; ends in Courier, no paragraph end.
+void RtfAppendShortChecksHead(CString& text);
 // The name of the structure's superposition group `index` (escaped), or a red
 // "nicht definiert" when none is chosen (index below 0) or found.
 void RtfAppendGroupName(CString& text, IQSystem* system, int index);

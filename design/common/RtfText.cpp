@@ -117,6 +117,18 @@ void RtfAppendUnitKNPerCm2(CString& text)
     text += RtfNoSuperSub;
 }
 
+void RtfAppendBlankUnitCm(CString& text, int power)
+{
+    text += " ";
+    RtfAppendUnitCm(text, power);
+}
+
+void RtfAppendBlankUnitKNPerCm2(CString& text)
+{
+    text += " ";
+    RtfAppendUnitKNPerCm2(text);
+}
+
 double Round3(const double& x)
 {
     return std::floor(x * 1000.0 + 0.5) / 1000.0;

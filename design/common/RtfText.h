@@ -89,6 +89,9 @@ void RtfAppendInt(CString& text, const char* pattern, int value);
 void RtfAppendUnitCm(CString& text, int power);
 // "kN/cm" with a superscript 2.
 void RtfAppendUnitKNPerCm2(CString& text);
+// The same units after a blank, as they follow a value.
+void RtfAppendBlankUnitCm(CString& text, int power);
+void RtfAppendBlankUnitKNPerCm2(CString& text);
 
 // x rounded to three decimals, exact halves upwards:
 // floor(x * 1000 + 0.5) / 1000 (0.0625 -> 0.063, -0.0625 -> -0.062).

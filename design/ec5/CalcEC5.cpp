@@ -260,24 +260,51 @@ double Slenderness(double beta, double length, double i, double a)
     return beta * length / std::sqrt(i / a);
 }
 
-// Flexural buckling, EN 1995-1-1 6.3.2 (6.23, 6.24).
-void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
+// The relative slendernesses about y and z for flexural buckling; false where a
+// slenderness lies beyond the limit or E0,05 is missing (then no buckling check).
+bool RelativeSlenderness(const Values& v, double& lambdaRelY, double& lambdaRelZ)
 {
     const double lambdaY = Slenderness(v.betaY, v.length, v.iy, v.a);
     const double lambdaZ = Slenderness(v.betaZ, v.length, v.iz, v.a);
     if (!(lambdaY <= kSlendernessLimit) || !(lambdaZ <= kSlendernessLimit) || !(v.e05 > 0.0))
-        return;
+        return false;
+    lambdaRelY = lambdaY / kPi * std::sqrt(v.fc0k / v.e05);
+    lambdaRelZ = lambdaZ / kPi * std::sqrt(v.fc0k / v.e05);
+    return true;
+}
+
+// The stresses of the buckling interactions, all as magnitudes.
+struct BucklingStresses
+{
+    double sigmaN = 0.0;
+    double sigmaMy = 0.0;
+    double sigmaMz = 0.0;
+};
+
+BucklingStresses StressesOf(const Values& v, const Forces& f)
+{
+    BucklingStresses st;
+    st.sigmaN = v.a > 0.0 ? std::fabs(f.n) / v.a : 0.0;
+    st.sigmaMy = v.wy > 0.0 ? std::fabs(f.my) / v.wy : 0.0;
+    st.sigmaMz = v.wz > 0.0 ? std::fabs(f.mz) / v.wz : 0.0;
+    return st;
+}
+
+// Flexural buckling, EN 1995-1-1 6.3.2 (6.23, 6.24).
+void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
+{
     SEC5BucklingRecord r;
-    r.lambdaRelY = lambdaY / kPi * std::sqrt(v.fc0k / v.e05);
-    r.lambdaRelZ = lambdaZ / kPi * std::sqrt(v.fc0k / v.e05);
+    if (!RelativeSlenderness(v, r.lambdaRelY, r.lambdaRelZ))
+        return;
     r.kcY = CCalcEC5::BucklingFactor(r.lambdaRelY, v.betaC, r.ky);
     r.kcZ = CCalcEC5::BucklingFactor(r.lambdaRelZ, v.betaC, r.kz);
     r.n = f.n;
     r.my = f.my;
     r.mz = f.mz;
-    r.sigmaN = v.a > 0.0 ? std::fabs(f.n) / v.a : 0.0;
-    r.sigmaMy = v.wy > 0.0 ? std::fabs(f.my) / v.wy : 0.0;
-    r.sigmaMz = v.wz > 0.0 ? std::fabs(f.mz) / v.wz : 0.0;
+    const BucklingStresses st = StressesOf(v, f);
+    r.sigmaN = st.sigmaN;
+    r.sigmaMy = st.sigmaMy;
+    r.sigmaMz = st.sigmaMz;
     const double tCY = Ratio(r.sigmaN, r.kcY * s.fc0d);
     const double tCZ = Ratio(r.sigmaN, r.kcZ * s.fc0d);
     const double tMy = Ratio(r.sigmaMy, s.fmyd);
@@ -311,11 +338,10 @@ void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Stre
 // bending about z added to the interaction.
 void CheckLTB(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
 {
-    const double lambdaY = Slenderness(v.betaY, v.length, v.iy, v.a);
-    const double lambdaZ = Slenderness(v.betaZ, v.length, v.iz, v.a);
-    if (!(lambdaY <= kSlendernessLimit) || !(lambdaZ <= kSlendernessLimit) || !(v.e05 > 0.0))
-        return;
+    double lambdaRelY = 0.0;
     SEC5LTBRecord r;
+    if (!RelativeSlenderness(v, lambdaRelY, r.lambdaRelZ))
+        return;
     r.formula = kEC5Formula635;
     r.torsionConstant = CCalcEC5::TorsionConstant(v.h, v.b);
     const double denominator = v.lef * 2.0 * v.iy / v.h;
@@ -324,17 +350,16 @@ void CheckLTB(CEC5MR1& result, const Values& v, const Forces& f, const Strengths
                        : HUGE_VAL;
     r.lambdaRelM = r.sigmaMCrit > 0.0 ? std::sqrt(v.khY * v.fmk / r.sigmaMCrit) : HUGE_VAL;
     r.kcrit = CCalcEC5::Kcrit(r.lambdaRelM);
-    const double lambdaRelY = lambdaY / kPi * std::sqrt(v.fc0k / v.e05);
-    r.lambdaRelZ = lambdaZ / kPi * std::sqrt(v.fc0k / v.e05);
     double ky = 0.0;
     const double kcY = CCalcEC5::BucklingFactor(lambdaRelY, v.betaC, ky);
     r.kcZ = CCalcEC5::BucklingFactor(r.lambdaRelZ, v.betaC, r.kz);
     r.n = f.n;
     r.my = f.my;
     r.mz = f.mz;
-    r.sigmaN = v.a > 0.0 ? std::fabs(f.n) / v.a : 0.0;
-    r.sigmaMy = v.wy > 0.0 ? std::fabs(f.my) / v.wy : 0.0;
-    const double sigmaMz = v.wz > 0.0 ? std::fabs(f.mz) / v.wz : 0.0;
+    const BucklingStresses st = StressesOf(v, f);
+    r.sigmaN = st.sigmaN;
+    r.sigmaMy = st.sigmaMy;
+    const double sigmaMz = st.sigmaMz;
     r.termCY = Ratio(r.sigmaN, kcY * s.fc0d);
     r.termCZ = Ratio(r.sigmaN, r.kcZ * s.fc0d);
     r.termMY = Ratio(r.sigmaMy, r.kcrit * s.fmyd);

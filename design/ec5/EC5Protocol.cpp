@@ -60,7 +60,7 @@ void CheckTitle(CString& text, IQMember* member, const char* title, const CProto
     text += title;
     double x = 0.0;
     if (places.GetX(sample, x))
-        CEC5Protocol::FormatPlace(text, member, x);
+        RtfAppendMemberPlace(text, member, x);
 }
 
 // The closing verdict of a group of checks.
@@ -336,20 +336,7 @@ void CEC5Protocol::WriteShortBody(CString& text, IQMember* member, const IQEC5MR
 {
     WriteShortData(text, member, input);
     WriteShortSectionData(text, member);
-    text += RtfPar;
-    text += RtfArialBold;
-    text += "Nachweise";
-    RtfAppendParagraph(text, {284, 1300, 2500, 3940, 5360, 6770, 7800});
-    text += RtfPar;
-    text += RtfTab;
-    text += RtfCourierBold;
-    text += "NW";
-    for (const char* head : {"Ort[m]", "My[kNm]", "Mz[kNm]", "Q[kN]", "N[kN]", "Ausnutzung"})
-    {
-        text += RtfTab;
-        text += head;
-    }
-    text += RtfCourier;
+    RtfAppendShortChecksHead(text);
 
     const SEC5ShearRecord& shear = result->GetShearRecord();
     const SEC5NormalRecord& normal = result->GetNormalRecord();

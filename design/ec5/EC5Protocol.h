@@ -123,10 +123,6 @@ public:
     static void WriteUtilisation(CString& text, double u);
     // The verdict that ends a check line.
     static void WriteUtilisationCompare(CString& text, double u);
-    static void AppendCm2(CString& text);
-    static void AppendCm3(CString& text);
-    static void AppendCm4(CString& text);
-    static void AppendKNPerCm2(CString& text);
 
 private:
     // One document: the long or short body for a load case (its member

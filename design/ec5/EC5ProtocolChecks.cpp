@@ -56,7 +56,7 @@ namespace
 void Stress(CString& text, double value)
 {
     Num(text, "%.4f", value / 10000.0);
-    CEC5Protocol::AppendKNPerCm2(text);
+    RtfAppendBlankUnitKNPerCm2(text);
 }
 
 // "f" with its index " = " and the strength.
@@ -67,8 +67,8 @@ void Strength(CString& text, const char* index, double f)
     Stress(text, f);
 }
 
-// "NKL = 1, KLED = mittel, k_mod = ".
-void ClassLine(CString& text, IQMember* member, int kled)
+// "NKL = 1, KLED = mittel, k_mod = " and k_mod of `place` in `kmodPattern`.
+void ClassLine(CString& text, IQMember* member, const SEC5Place& place, const char* kmodPattern = "%.2f")
 {
     const IQSystem* system = member->GetSystem();
     text += RtfTab;
@@ -76,10 +76,11 @@ void ClassLine(CString& text, IQMember* member, int kled)
     text += "NKL = ";
     RtfAppendInt(text, "%i", system ? system->GetServiceClass() : 1);
     text += ", KLED = ";
-    text += CEC5LoadDuration::GetKLEDName(kled);
+    text += CEC5LoadDuration::GetKLEDName(place.kled);
     text += ", k";
     RtfAppendSub(text, "mod");
     text += " = ";
+    Num(text, kmodPattern, place.kmod);
 }
 
 // "Nachweis(CODE):" on its own line.
@@ -146,7 +147,7 @@ void StabilityStress(CString& text, const char* index, double value)
     Sigma(text, index);
     text += " = ";
     Num(text, "%7.2f", value / 10000.0);
-    CEC5Protocol::AppendKNPerCm2(text);
+    RtfAppendBlankUnitKNPerCm2(text);
 }
 
 // The class line and the three strengths of a stability block.
@@ -154,8 +155,7 @@ void StabilityStrengths(CString& text, IQMember* member, const SEC5Place& place,
                         double fmzd)
 {
     text += RtfPar;
-    ClassLine(text, member, place.kled);
-    Num(text, "%.2f", place.kmod);
+    ClassLine(text, member, place);
     text += RtfPar;
     text += RtfTab;
     Strength(text, "c,0,d", fc0d);
@@ -263,8 +263,7 @@ void CEC5Protocol::WriteNormalStressCheck(CString& text, IQMember* member, const
     {
         axial();
         text += RtfPar;
-        ClassLine(text, member, r.place.kled);
-        Num(text, "%.2f, ", r.place.kmod);
+        ClassLine(text, member, r.place, "%.2f, ");
         Strength(text, axialIndex, fAxial);
         text += RtfPar;
         head();
@@ -308,8 +307,7 @@ void CEC5Protocol::WriteNormalStressCheck(CString& text, IQMember* member, const
                 my();
         }
         text += RtfPar;
-        ClassLine(text, member, r.place.kled);
-        Num(text, "%.2f", r.place.kmod);
+        ClassLine(text, member, r.place);
         text += RtfPar;
         text += RtfTab;
         Strength(text, axialIndex, fAxial);
@@ -375,8 +373,7 @@ void CEC5Protocol::WriteNormalStressCheck(CString& text, IQMember* member, const
         text += ", ";
         mz();
         text += RtfPar;
-        ClassLine(text, member, r.place.kled);
-        Num(text, "%.2f", r.place.kmod);
+        ClassLine(text, member, r.place);
         text += RtfPar;
         text += RtfTab;
         Strength(text, "m,y,d", r.fmyd);
@@ -417,8 +414,7 @@ void CEC5Protocol::WriteNormalStressCheck(CString& text, IQMember* member, const
     else
         my();
     text += RtfPar;
-    ClassLine(text, member, r.place.kled);
-    Num(text, "%.2f", r.place.kmod);
+    ClassLine(text, member, r.place);
     text += ", ";
     Strength(text, index, aboutZ ? r.fmzd : r.fmyd);
     text += RtfPar;
@@ -466,8 +462,7 @@ void CEC5Protocol::WriteShearCheck(CString& text, IQMember* member, const SEC5Sh
     Stress(text, r.tau);
     text += RtfPar;
 
-    ClassLine(text, member, r.place.kled);
-    Num(text, "%.2f, ", r.place.kmod);
+    ClassLine(text, member, r.place, "%.2f, ");
     Strength(text, "v,d", r.fvd);
     text += RtfPar;
 

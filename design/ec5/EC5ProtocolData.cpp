@@ -42,7 +42,7 @@ void MaterialHead(CString& text, const CMaterial* m, std::initializer_list<int> 
 CString StressUnit()
 {
     CString unit;
-    CEC5Protocol::AppendKNPerCm2(unit);
+    RtfAppendBlankUnitKNPerCm2(unit);
     return unit;
 }
 
@@ -63,31 +63,6 @@ void ForceCells(CString& text, double my, double mz, double v, double n)
 }
 } // namespace
 
-// --- units -------------------------------------------------------------------------------
-
-void CEC5Protocol::AppendCm2(CString& text)
-{
-    text += " ";
-    RtfAppendUnitCm(text, 2);
-}
-
-void CEC5Protocol::AppendCm3(CString& text)
-{
-    text += " ";
-    RtfAppendUnitCm(text, 3);
-}
-
-void CEC5Protocol::AppendCm4(CString& text)
-{
-    text += " ";
-    RtfAppendUnitCm(text, 4);
-}
-
-void CEC5Protocol::AppendKNPerCm2(CString& text)
-{
-    text += " ";
-    RtfAppendUnitKNPerCm2(text);
-}
 
 // --- material --------------------------------------------------------------------------------
 
@@ -186,9 +161,9 @@ void CEC5Protocol::WriteSectionData(CString& text, IQMember* member, const IQEC5
     if (!cs)
         return;
     CString cm2, cm3, cm4;
-    AppendCm2(cm2);
-    AppendCm3(cm3);
-    AppendCm4(cm4);
+    RtfAppendBlankUnitCm(cm2, 2);
+    RtfAppendBlankUnitCm(cm3, 3);
+    RtfAppendBlankUnitCm(cm4, 4);
     // A line without a label continues the one above.
     auto row = [&](const char* label, const CString& symbol, double value, const CString& unit)
     {
@@ -363,17 +338,15 @@ void CEC5Protocol::WriteUtilisationCompare(CString& text, double u)
 
 // --- places ------------------------------------------------------------------------------------------
 
+
 void CEC5Protocol::FormatPlace(CString& text, IQMember* member, double x)
 {
-    text += RtfCourier;
-    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
+    RtfAppendMemberPlace(text, member, x);
 }
 
 void CEC5Protocol::FormatPositionLabel(CString& text, IQMember* member, double x)
 {
-    text += RtfTab;
-    text += RtfCourier;
-    RtfAppendPlaceCell(text, x, member->GetLength());
+    RtfAppendMemberPlaceCell(text, member, x);
 }
 
 // --- rows of the short table ------------------------------------------------------------------------
@@ -390,7 +363,7 @@ void CheckRow(CString& text, IQMember* member, const char* code, const double* x
     text += RtfCourierBold;
     text += code;
     if (x)
-        CEC5Protocol::FormatPositionLabel(text, member, *x);
+        RtfAppendMemberPlaceCell(text, member, *x);
     else
     {
         text += RtfTab;

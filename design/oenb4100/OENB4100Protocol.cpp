@@ -160,7 +160,7 @@ void WriteStressLines(CString& text, COENB4100Protocol& p, const CMaterial* mate
         text += kBody;
         text += " = ";
         Num(text, "%.2f", stress / 10000.0);
-        COENB4100Protocol::AppendUnitKNPerCm2(text);
+        RtfAppendBlankUnitKNPerCm2(text);
     };
     auto heading = [&]() {
         text += RtfPar;
@@ -326,39 +326,12 @@ void COENB4100Protocol::WriteUtilisationCheck(CString& text, double utilisation)
 
 void COENB4100Protocol::LocationText(CString& text, IQMember* member, double x)
 {
-    text += kBody;
-    RtfAppendPlace(text, x, member->GetLength(), " ", " ");
+    RtfAppendMemberPlace(text, member, x);
 }
 
 void COENB4100Protocol::WriteLocationCell(CString& text, IQMember* member, double x)
 {
-    text += RtfTab;
-    text += kBody;
-    RtfAppendPlaceCell(text, x, member->GetLength());
-}
-
-void COENB4100Protocol::AppendUnitCm2(CString& text)
-{
-    text += " ";
-    RtfAppendUnitCm(text, 2);
-}
-
-void COENB4100Protocol::AppendUnitCm3(CString& text)
-{
-    text += " ";
-    RtfAppendUnitCm(text, 3);
-}
-
-void COENB4100Protocol::AppendUnitCm4(CString& text)
-{
-    text += " ";
-    RtfAppendUnitCm(text, 4);
-}
-
-void COENB4100Protocol::AppendUnitKNPerCm2(CString& text)
-{
-    text += " ";
-    RtfAppendUnitKNPerCm2(text);
+    RtfAppendMemberPlaceCell(text, member, x);
 }
 
 bool COENB4100Protocol::WriteStatusMessage(CString& text, const IQOENB4100MR1* result)
@@ -419,9 +392,9 @@ void COENB4100Protocol::WriteSectionData(CString& text, IQMember* member)
     if (!cs)
         return;
     CString cm2, cm3, cm4;
-    AppendUnitCm2(cm2);
-    AppendUnitCm3(cm3);
-    AppendUnitCm4(cm4);
+    RtfAppendBlankUnitCm(cm2, 2);
+    RtfAppendBlankUnitCm(cm3, 3);
+    RtfAppendBlankUnitCm(cm4, 4);
     auto indexed = [&](const char* letter, const char* index) {
         CString s(letter);
         s += kBody;
@@ -488,7 +461,7 @@ void COENB4100Protocol::WriteShearCheck(CString& text, IQMember* member, const I
     text += kBodyBold;
     text += "Schubspannungsnachweis";
     if (hasX)
-        LocationText(text, member, x);
+        RtfAppendMemberPlace(text, member, x);
     RtfAppendParagraph(text, {284, 2720, 5100, 7200});
     text += RtfPar;
     RtfAppendRowLabel(text, kBody, "Bemessungsschnittgrößen:");
@@ -500,7 +473,7 @@ void COENB4100Protocol::WriteShearCheck(CString& text, IQMember* member, const I
     text += Greek("t", nullptr);
     text += " = ";
     Num(text, "%.2f", result->GetTau() / 10000.0);
-    AppendUnitKNPerCm2(text);
+    RtfAppendBlankUnitKNPerCm2(text);
     text += RtfPar;
     CheckLabel(text, "TAU");
     text += RtfTab;
@@ -523,7 +496,7 @@ void COENB4100Protocol::WriteNormalStressCheck(CString& text, IQMember* member, 
     text += kBodyBold;
     text += "Normalspannungsnachweis";
     if (hasX)
-        LocationText(text, member, x);
+        RtfAppendMemberPlace(text, member, x);
     RtfAppendParagraph(text, {284, 2720, 5100, 7200});
     text += RtfPar;
     RtfAppendRowLabel(text, kBody, "Bemessungsschnittgrößen:");
@@ -592,8 +565,8 @@ void COENB4100Protocol::WriteNetSectionCheck(CString& text, IQMember* member, co
     const double wy = cs ? cs->GetWy2() : 0.0;
     const double wz = cs ? cs->GetWz1() : 0.0;
     CString cm2, cm3;
-    AppendUnitCm2(cm2);
-    AppendUnitCm3(cm3);
+    RtfAppendBlankUnitCm(cm2, 2);
+    RtfAppendBlankUnitCm(cm3, 3);
     auto symbol = [&](const char* letter, const char* index) {
         CString s(letter);
         s += kBody;
@@ -626,7 +599,7 @@ void COENB4100Protocol::WriteNetSectionCheck(CString& text, IQMember* member, co
         text += Greek("t", nullptr);
         text += " = ";
         Num(text, "%.2f", e.tau / 10000.0);
-        AppendUnitKNPerCm2(text);
+        RtfAppendBlankUnitKNPerCm2(text);
         text += RtfPar;
         CheckLabel(text, "TAUN");
         text += RtfTab;
@@ -661,7 +634,7 @@ void COENB4100Protocol::WriteShortShearRow(CString& text, IQMember* member, cons
     text += kBodyBold;
     text += "TAU";
     if (hasX)
-        WriteLocationCell(text, member, x);
+        RtfAppendMemberPlaceCell(text, member, x);
     else
     {
         text += RtfTab;
@@ -683,7 +656,7 @@ void COENB4100Protocol::WriteShortStressRow(CString& text, IQMember* member, con
     text += kBodyBold;
     text += "SIG";
     if (hasX)
-        WriteLocationCell(text, member, x);
+        RtfAppendMemberPlaceCell(text, member, x);
     else
     {
         text += RtfTab;
@@ -1172,20 +1145,7 @@ void COENB4100Protocol::WriteShortBody(const CString& name, CString& text, IQMem
     utility.WriteGoverningCheck(text, result);
     utility.WriteShortMaterialData(text, member);
     WriteShortSectionData(text, member);
-    text += RtfPar;
-    text += kHeading10;
-    text += "Nachweise";
-    RtfAppendParagraph(text, {284, 1300, 2500, 3940, 5360, 6770, 7800});
-    text += RtfPar;
-    text += RtfTab;
-    text += kBodyBold;
-    text += "NW";
-    for (const char* head : {"Ort[m]", "My[kNm]", "Mz[kNm]", "Q[kN]", "N[kN]", "Ausnutzung"})
-    {
-        text += RtfTab;
-        text += head;
-    }
-    text += kBody;
+    RtfAppendShortChecksHead(text);
     double x = 0.0;
     if (Present(result->GetShearUtilisation()))
     {

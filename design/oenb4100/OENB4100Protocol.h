@@ -72,10 +72,6 @@ public:
     void LocationText(CString& text, IQMember* member, double x);
     // The location cell of a short row: "Anfang", "Ende", "Mitte" or x.
     void WriteLocationCell(CString& text, IQMember* member, double x);
-    static void AppendUnitCm2(CString& text);
-    static void AppendUnitCm3(CString& text);
-    static void AppendUnitCm4(CString& text);
-    static void AppendUnitKNPerCm2(CString& text);
     // The message of a status other than 0 (navy, bold); true when the
     // protocol goes on (status 0).
     bool WriteStatusMessage(CString& text, const IQOENB4100MR1* result);

@@ -17,12 +17,6 @@ using U = COENB4100Utility;
 // kN/m2 to kN/cm2.
 constexpr double kToKNPerCm2 = 1.0 / 10000.0;
 
-void AppendUnit(CString& text)
-{
-    text += " ";
-    RtfAppendUnitKNPerCm2(text);
-}
-
 bool Exceeded(double u)
 {
     return std::isnan(u) || u > 1.0;
@@ -203,7 +197,7 @@ void COENB4100Utility::WriteMaterialData(CString& text, IQMember* member)
         text += RtfTab;
         text += "= ";
         RtfAppendNumber(text, "%7.2f", r.value * kToKNPerCm2);
-        AppendUnit(text);
+        RtfAppendBlankUnitKNPerCm2(text);
         text += RtfPar;
     }
 
@@ -219,7 +213,7 @@ void COENB4100Utility::WriteMaterialData(CString& text, IQMember* member)
     text += RtfTab;
     text += "= ";
     RtfAppendNumber(text, "%7.2f", mat.GetE() * kToKNPerCm2);
-    AppendUnit(text);
+    RtfAppendBlankUnitKNPerCm2(text);
     text += RtfPar;
 
     text += RtfTab;
@@ -231,7 +225,7 @@ void COENB4100Utility::WriteMaterialData(CString& text, IQMember* member)
     text += RtfTab;
     text += "= ";
     RtfAppendNumber(text, "%7.2f", mat.GetG() * kToKNPerCm2);
-    AppendUnit(text);
+    RtfAppendBlankUnitKNPerCm2(text);
 }
 
 void COENB4100Utility::WriteShortMaterialData(CString& text, IQMember* member)
@@ -416,7 +410,7 @@ void LineTorsionalModulus(CString& text, const StabilityValues& v)
     text += "T";
     text += RtfNoSuperSub;
     Value(text, v.gT);
-    AppendUnit(text);
+    RtfAppendBlankUnitKNPerCm2(text);
 }
 
 void LineBucklingLengths(CString& text, const StabilityValues& v)
@@ -576,7 +570,7 @@ void LineBucklingStress(CString& text, const StabilityValues& v)
     text += "K";
     text += RtfNoSuperSub;
     Value(text, v.sigmaK);
-    AppendUnit(text);
+    RtfAppendBlankUnitKNPerCm2(text);
 }
 
 void LineLateralSlenderness(CString& text, const StabilityValues& v)
