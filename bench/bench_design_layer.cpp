@@ -27,22 +27,7 @@ using bench_frame::Frame;
 // the design reads, and St 37.
 void CompleteSections(Frame& f)
 {
-    struct Values
-    {
-        double h, b, tw, tf, r, hRed, iz, it, iw, wplY, wplZ, avz;
-    };
-    const Values heb300{0.300,   0.300,  0.011,   0.019,   0.027,    0.208,
-                        8563e-8, 185e-8, 1688e-9, 1869e-6, 870.1e-6, 47.43e-4};
-    const Values ipe400{0.400,   0.180,    0.0086, 0.0135,  0.021,  0.331,
-                        1318e-8, 51.08e-8, 490e-9, 1307e-6, 229e-6, 42.69e-4};
-    for (int i = 0; i < 2; ++i)
-    {
-        const Values& v = i == 0 ? heb300 : ipe400;
-        CCrossSection* cs = f.sys.GetCrossSectionAt(i);
-        cs->SetH(v.h), cs->SetB(v.b), cs->SetTw(v.tw), cs->SetTf(v.tf), cs->SetR(v.r), cs->SetHRed(v.hRed);
-        cs->SetIz(v.iz), cs->SetIT(v.it), cs->SetIw(v.iw), cs->SetWplY(v.wplY), cs->SetWplZ(v.wplZ);
-        cs->SetAvz(v.avz);
-    }
+    bench_frame::CompleteSteelSections(f);
     f.sys.GetMaterialAt(0)->SetFy(240000.0);
 }
 
@@ -76,13 +61,12 @@ struct DesignView
 // design treated (status 0) as a check that the paint designed them.
 void Counters(benchmark::State& state, Frame& f)
 {
-    const double members = static_cast<double>(f.sys.GetMemberCount());
+    const int members = bench_frame::MemberCount(f);
     int designed = 0;
-    for (int i = 0; i < static_cast<int>(f.sys.GetMemberCount()); ++i)
+    for (int i = 0; i < members; ++i)
         designed += f.combination->GetDin18800MR1(i)->GetStatus() == 0 ? 1 : 0;
     state.counters["designed"] = designed;
-    state.counters["members"] = members;
-    state.counters["members/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
+    bench_frame::PerMember(state, members);
 }
 
 void BM_DesignModeFirstPaint(benchmark::State& state)

@@ -18,39 +18,15 @@
 namespace
 {
 using bench_frame::Frame;
+using bench_frame::MemberCount;
+using bench_frame::PerMember;
 
 // Catalogue values of the frame's HEB 300 and IPE 400 in m, and a yield
 // strength, so that every member can be designed.
 void CompleteSections(Frame& f)
 {
-    struct Values
-    {
-        double h, b, tw, tf, r, hRed, iz, it, iw, wplY, wplZ, avz;
-    };
-    const Values heb300{0.300,   0.300,  0.011,   0.019,   0.027,    0.208,
-                        8563e-8, 185e-8, 1688e-9, 1869e-6, 870.1e-6, 47.43e-4};
-    const Values ipe400{0.400,   0.180,    0.0086, 0.0135,  0.021,  0.331,
-                        1318e-8, 51.08e-8, 490e-9, 1307e-6, 229e-6, 42.69e-4};
-    for (int i = 0; i < 2; ++i)
-    {
-        const Values& v = i == 0 ? heb300 : ipe400;
-        CCrossSection* cs = f.sys.GetCrossSectionAt(i);
-        cs->SetH(v.h), cs->SetB(v.b), cs->SetTw(v.tw), cs->SetTf(v.tf), cs->SetR(v.r), cs->SetHRed(v.hRed);
-        cs->SetIz(v.iz), cs->SetIT(v.it), cs->SetIw(v.iw), cs->SetWplY(v.wplY), cs->SetWplZ(v.wplZ);
-        cs->SetAvz(v.avz);
-    }
+    bench_frame::CompleteSteelSections(f);
     f.sys.GetMaterialAt(0)->SetFy(240000.0);
-}
-
-int MemberCount(Frame& f)
-{
-    return static_cast<int>(f.sys.GetMemberCount());
-}
-
-void PerMember(benchmark::State& state, int members)
-{
-    state.counters["members"] = members;
-    state.counters["members/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Reference: the structure changes, then the load case is analysed.

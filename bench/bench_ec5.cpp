@@ -71,8 +71,7 @@ template <class Design> void DesignAll(benchmark::State& state, int members, Des
             benchmark::DoNotOptimize(result.GetMaxUtilisation());
         }
     }
-    state.counters["members"] = members;
-    state.counters["members/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
+    bench_frame::PerMember(state, members);
     state.counters["designed"] = designed;
 }
 

@@ -21,6 +21,8 @@
 namespace
 {
 using bench_frame::Frame;
+using bench_frame::MemberCount;
+using bench_frame::PerMember;
 
 // Columns 30/30 cm, beams 20/60 cm of BS14.
 void MakeTimber(Frame& f)
@@ -50,17 +52,6 @@ void MakeTimber(Frame& f)
     m->SetSigDPar(11000.0);
     m->SetTauQ(1200.0);
     f.sys.SetModified();
-}
-
-int MemberCount(Frame& f)
-{
-    return static_cast<int>(f.sys.GetMemberCount());
-}
-
-void PerMember(benchmark::State& state, int members)
-{
-    state.counters["members"] = members;
-    state.counters["members/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 std::vector<COENB4100MProp> Inputs(Frame& f)

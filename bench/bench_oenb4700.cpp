@@ -52,8 +52,7 @@ void MakeConcrete(Frame& f)
 
 void Counters(benchmark::State& state, int members, long long samples, long long passes)
 {
-    state.counters["members"] = members;
-    state.counters["members/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
+    bench_frame::PerMember(state, members);
     state.counters["samples"] = static_cast<double>(samples);
     state.counters["passes/sample"] = samples ? static_cast<double>(passes) / static_cast<double>(samples) : 0.0;
 }
