@@ -6,6 +6,7 @@
 #include "model/IQSystem.h"
 #include "model/CrossSection.h"
 #include "model/IQMember.h"
+#include "model/Material.h"
 #include "results/IQResultsR1.h"
 #include "results/IQSPResults.h"
 
@@ -395,4 +396,58 @@ void RtfAppendMemberTitle(CString& text, IQMember* member, const CString& design
     // puts what follows it (the verdict) on a line of its own.
     if (style.breakAfterLength && budget.Exceeds(text, piece, style.lengthBudget))
         text += RtfPar;
+}
+
+void RtfAppendSteelShortMaterialData(CString& text, const CMaterial* material, double gammaM, double fy,
+                                     double sigmaRd, double tauRd, bool fyFontAgain)
+{
+    RtfAppendParagraph(text, {284, 2410, 2977, 4678, 6378});
+    text += RtfArialSmallBold;
+    text += "Materialdaten";
+    text += RtfPar;
+    text += RtfBold;
+    text += RtfTab;
+    text += RtfCourierBold;
+    if (material)
+        RtfAppendText(text, material->GetName());
+    text += RtfTab;
+    text += RtfSymbolBold;
+    text += "g";
+    text += RtfCourierBold;
+    RtfAppendSub(text, "M");
+    // A stress column head: letter (in `font` when given), index and unit.
+    auto stressHead = [&](const char* font, const char* letter, const char* index, bool fontAgain) {
+        text += RtfTab;
+        text += RtfCourierBold;
+        if (font)
+            text += font;
+        text += letter;
+        if (fontAgain)
+            text += RtfCourierBold;
+        RtfAppendSub(text, index);
+        text += "[";
+        RtfAppendUnitKNPerCm2(text);
+        text += "]";
+    };
+    stressHead(nullptr, "f", "y,k", fyFontAgain);
+    stressHead(RtfSymbol, "s", "R,d", true);
+    stressHead(RtfSymbolBold, "t", "R,d", true);
+    text += RtfBoldOff;
+    text += RtfPar;
+
+    RtfAppendParagraph(text, {284, 2126, 3260, 4819, 5812});
+    text += RtfCourier;
+    text += RtfTab;
+    if (material)
+        RtfAppendText(text, material->GetQuality());
+    text += RtfCourier;
+    text += RtfTab;
+    RtfAppendNumber(text, "%4.2f", gammaM);
+    text += RtfTab;
+    RtfAppendNumber(text, "%8.1f", fy / 10000.0);
+    text += RtfTab;
+    RtfAppendNumber(text, "%9.1f", sigmaRd / 10000.0);
+    text += RtfTab;
+    RtfAppendNumber(text, "%9.1f", tauRd / 10000.0);
+    text += RtfPar;
 }

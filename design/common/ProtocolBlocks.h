@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 
+class CMaterial;
 class IQMember;
 class IQMemberR1;
 class IQSPMemberR1;
@@ -116,6 +117,15 @@ void RtfAppendMemberPlaceCell(CString& text, IQMember* member, double x);
 // "Mz[kNm]", "Q[kN]", "N[kN]", "Ausnutzung" in bold Courier, each after a
 // tab; ends in Courier, no paragraph end.
 void RtfAppendShortChecksHead(CString& text);
+// The material block of a steel member's short protocol: "Materialdaten"
+// in bold Arial, then the heads (name, γM, f_y,k, σ_R,d, τ_R,d with their
+// units) in bold Courier, then the quality and the values (stresses in
+// kN/m², printed in kN/cm²) in Courier; ends with RtfPar. Null `material`
+// leaves the name and quality empty. `fyFontAgain` repeats the bold Courier
+// between "f" and its index "y,k" (the DIN 18800 protocol writes it, EC 3's
+// does not; both render alike).
+void RtfAppendSteelShortMaterialData(CString& text, const CMaterial* material, double gammaM, double fy,
+                                     double sigmaRd, double tauRd, bool fyFontAgain);
 // The name of the structure's superposition group `index` (escaped), or a red
 // "nicht definiert" when none is chosen (index below 0) or found.
 void RtfAppendGroupName(CString& text, IQSystem* system, int index);

@@ -658,52 +658,8 @@ void CDin18800Protocol::WriteShortMaterialAndSection(CString& text, const IQDin1
                                                      const IQDin18800MProp* input)
 {
     const CMaterial* material = member->GetMaterial();
-    RtfAppendParagraph(text, {284, 2410, 2977, 4678, 6378});
-    text += RtfArialSmallBold;
-    text += "Materialdaten";
-    text += RtfPar;
-    text += RtfBold;
-    text += RtfTab;
-    text += RtfCourierBold;
-    RtfAppendText(text, material->GetName());
-    text += RtfTab;
-    text += RtfSymbolBold;
-    text += "g";
-    text += RtfCourierBold;
-    Sub(text, "M");
-    // A stress column head: letter (in `font` when given), index and unit.
-    auto stressHead = [&](const char* font, const char* letter, const char* index) {
-        text += RtfTab;
-        text += RtfCourierBold;
-        if (font)
-            text += font;
-        text += letter;
-        text += RtfCourierBold;
-        Sub(text, index);
-        text += "[";
-        AppendUnitKNPerCm2(text);
-        text += "]";
-    };
-    stressHead(nullptr, "f", "y,k");
-    stressHead(RtfSymbol, "s", "R,d");
-    stressHead(RtfSymbolBold, "t", "R,d");
-    text += RtfBoldOff;
-    text += RtfPar;
-
-    RtfAppendParagraph(text, {284, 2126, 3260, 4819, 5812});
-    text += RtfCourier;
-    text += RtfTab;
-    RtfAppendText(text, material->GetQuality());
-    text += RtfCourier;
-    text += RtfTab;
-    Num(text, "%4.2f", input->GetGammaM());
-    text += RtfTab;
-    Num(text, "%8.1f", material->GetFy() / 10000.0);
-    text += RtfTab;
-    Num(text, "%9.1f", result->GetSigmaRd() / 10000.0);
-    text += RtfTab;
-    Num(text, "%9.1f", result->GetTauRd() / 10000.0);
-    text += RtfPar;
+    RtfAppendSteelShortMaterialData(text, material, input->GetGammaM(), material->GetFy(), result->GetSigmaRd(),
+                                    result->GetTauRd(), true);
 
     WriteShortSectionData(text, member);
     if (result->GetBucklingUtilY() != 0.0 || result->GetBucklingUtilZ() != 0.0 || result->GetLtbUtil() != 0.0)

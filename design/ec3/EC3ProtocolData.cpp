@@ -217,61 +217,8 @@ void CEC3Utility::WriteSectionData(CString& text, IQMember* member)
 void CEC3Utility::WriteShortMaterialData(CString& text, const IQEC3MR1* result, IQMember* member,
                                          const IQEC3MProp* input)
 {
-    const CMaterial* m = member->GetMaterial();
-    CString stress;
-    AppendStressUnit(stress);
-    RtfAppendParagraph(text, {284, 2410, 2977, 4678, 6378});
-    text += RtfArialSmallBold;
-    text += "Materialdaten";
-    text += RtfPar;
-    text += RtfBold;
-
-    text += RtfTab;
-    text += RtfCourierBold;
-    if (m)
-        RtfAppendText(text, m->GetName());
-    text += RtfTab;
-    text += RtfSymbolBold;
-    text += "g";
-    text += RtfCourierBold;
-    RtfAppendSub(text, "M");
-    text += RtfTab;
-    text += RtfCourierBold;
-    text += "f";
-    RtfAppendSub(text, "y,k");
-    text += "[" + stress + "]";
-    text += RtfTab;
-    text += RtfCourierBold;
-    text += RtfSymbol;
-    text += "s";
-    text += RtfCourierBold;
-    RtfAppendSub(text, "R,d");
-    text += "[" + stress + "]";
-    text += RtfTab;
-    text += RtfCourierBold;
-    text += RtfSymbolBold;
-    text += "t";
-    text += RtfCourierBold;
-    RtfAppendSub(text, "R,d");
-    text += "[" + stress + "]";
-    text += RtfBoldOff;
-    text += RtfPar;
-
-    RtfAppendParagraph(text, {284, 2126, 3260, 4819, 5812});
-    text += RtfCourier;
-    text += RtfTab;
-    if (m)
-        RtfAppendText(text, m->GetQuality());
-    text += RtfCourier;
-    text += RtfTab;
-    Num(text, "%4.2f", input->GetGammaM());
-    text += RtfTab;
-    Num(text, "%8.1f", result->GetFy() / 10000.0);
-    text += RtfTab;
-    Num(text, "%9.1f", result->GetFyd() / 10000.0);
-    text += RtfTab;
-    Num(text, "%9.1f", result->GetTauRd() / 10000.0);
-    text += RtfPar;
+    RtfAppendSteelShortMaterialData(text, member->GetMaterial(), input->GetGammaM(), result->GetFy(),
+                                    result->GetFyd(), result->GetTauRd(), false);
     WriteShortSectionData(text, member);
 }
 
