@@ -143,6 +143,65 @@ TEST(EnvelopeMember, GoverningSamplesWithTieBreaks)
     EXPECT_EQ(empty.GetExtremeSampleIndex(3), 0);
 }
 
+// Positions walk the samples in order and name the same sample however they
+// were obtained (walking, the tail, an extreme); a position of another
+// member, or a stale one, is refused; extremes stay with their samples when
+// samples are added after UpdateGoverning.
+TEST(EnvelopeMember, PositionsAndExtremesNameTheirSamples)
+{
+    CSPMemberR1 a;
+    CSPMemberR1 b;
+    a.ReserveSamples(3);
+    std::vector<CSPSampleR1*> samples;
+    for (int i = 0; i < 3; ++i)
+    {
+        samples.push_back(new CSPSampleR1);
+        samples.back()->SetX(i);
+        samples.back()->UpdateExtremes(Values(36, {{8, i == 1 ? 7.0 : 1.0}, {17, -1.0 * i}}), kRefA, i, 1.0);
+        a.AddSample(samples.back());
+        b.AddSample(new CSPSampleR1);
+    }
+    EXPECT_EQ(a.GetHeadPosition(), a.GetHeadPosition());
+    EXPECT_EQ(CSPMemberR1().GetHeadPosition(), nullptr);
+    std::vector<POSITION> positions;
+    int i = 0;
+    for (POSITION pos = a.GetHeadPosition(); pos; ++i)
+    {
+        positions.push_back(pos);
+        EXPECT_EQ(a.GetSampleAt(pos), samples[i]);
+        EXPECT_EQ(a.GetNextSample(pos), samples[i]);
+    }
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(a.GetTailPosition(), positions[2]);
+    POSITION end = nullptr;
+    EXPECT_EQ(a.GetNextSample(end), nullptr);
+
+    POSITION foreign = b.GetHeadPosition();
+    EXPECT_THROW(a.GetSampleAt(foreign), CInvalidArgException);
+    EXPECT_THROW(a.GetNextSample(foreign), CInvalidArgException);
+    EXPECT_THROW(a.GetExtremePosition(2), CInvalidArgException);  // before UpdateGoverning
+    EXPECT_THROW(a.GetExtremeSampleObject(2), CInvalidArgException);
+
+    a.UpdateGoverning();
+    EXPECT_EQ(a.GetExtremePosition(2), positions[1]);  // max M
+    EXPECT_EQ(a.GetExtremeSample(2), samples[1]);
+    EXPECT_EQ(a.GetExtremeSampleIndex(5), 2);  // min M
+    EXPECT_EQ(a.GetMaxM(), 7.0);
+    EXPECT_EQ(a.GetMinM(), -2.0);
+    EXPECT_THROW(a.GetExtremePosition(-1), CInvalidArgException);
+
+    auto* late = new CSPSampleR1;
+    late->SetX(3.0);
+    late->UpdateExtremes(Values(36, {{8, 50.0}}), kRefA, 3, 1.0);
+    a.AddSample(late);
+    EXPECT_EQ(a.GetExtremeSampleObject(2), samples[1]);  // until the next UpdateGoverning
+    EXPECT_EQ(a.GetExtremeSampleIndex(2), 1);
+    a.UpdateGoverning();
+    EXPECT_EQ(a.GetExtremeSample(2), late);
+    EXPECT_EQ(a.GetSampleAt(a.GetExtremePosition(2)), late);
+    EXPECT_EQ(a.GetSampleObject(4), nullptr);
+}
+
 namespace
 {
 // One superposition group whose entry 0 (a load-case-group entry) resolves
