@@ -2,6 +2,8 @@
 
 #include "numerics/Compare.h"
 
+#include <algorithm>
+
 namespace
 {
 bool IsMaximum(int k)
@@ -44,7 +46,7 @@ double CLoadCaseR1::GetDisplacement(int dof) const
 
 void CLoadCaseR1::ClearResults()
 {
-    m_memberLoads.clear();
+    ResetMemberLoads(0);
     for (CMemberR1* m : m_members)
         DeleteMember(m);
     m_members.RemoveAll();
@@ -68,8 +70,40 @@ void CLoadCaseR1::ResetVector(CMatrix<double>& v, unsigned n)
 
 void CLoadCaseR1::ResetMemberLoads(unsigned n)
 {
-    m_memberLoads.clear();
-    m_memberLoads.resize(n);
+    m_loadedMembers.clear();
+    m_loadLists.clear();
+    m_memberLoadCount = n;
+}
+
+// `members`: the member index of every load (the order does not matter);
+// each becomes a loaded member with an empty list.
+void CLoadCaseR1::ListLoadedMembers(std::vector<int>& members)
+{
+    for (const int i : members)
+        if (i < 0 || static_cast<unsigned>(i) >= m_memberLoadCount)
+            AfxThrowInvalidArgException();
+    std::sort(members.begin(), members.end());
+    members.erase(std::unique(members.begin(), members.end()), members.end());
+    m_loadLists.resize(members.size());
+    m_loadedMembers.swap(members);
+}
+
+const CMemberLoads& CLoadCaseR1::LoadList(int i) const
+{
+    if (i < 0 || static_cast<unsigned>(i) >= m_memberLoadCount)
+        AfxThrowInvalidArgException();
+    const auto at = std::lower_bound(m_loadedMembers.begin(), m_loadedMembers.end(), i);
+    if (at == m_loadedMembers.end() || *at != i)
+        return m_noLoads;
+    return m_loadLists[static_cast<std::size_t>(at - m_loadedMembers.begin())];
+}
+
+CMemberLoads& CLoadCaseR1::LoadListToFill(int i)
+{
+    const auto at = std::lower_bound(m_loadedMembers.begin(), m_loadedMembers.end(), i);
+    if (at == m_loadedMembers.end() || *at != i)
+        AfxThrowInvalidArgException();
+    return m_loadLists[static_cast<std::size_t>(at - m_loadedMembers.begin())];
 }
 
 void CLoadCaseR1::FindExtremes()

@@ -96,12 +96,15 @@ public:
     CMemberR1* GetMemberObject(int i) const { return m_members.GetAt(i); }
     CNodeR1* GetNodeObject(int i) const { return m_nodes.GetAt(i); }
     CSupportR1* GetSupportObject(int i) const { return m_supports.GetAt(i); }
-    CMemberLoads* GetMemberLoadList(int i) const { return &LoadList(i); }
+    const CMemberLoads* GetMemberLoadList(int i) const { return &LoadList(i); }
 
     // n empty member-load lists, then (with a load case) every member load
     // of the load case appended to the list of its member's index. The load
     // case is any type that answers GetMemberLoadCount and GetMemberLoad
     // (the load case interface), so the results do not depend on the loads.
+    // Only members with loads get a list of their own; the others share one
+    // empty list. A load on a member beyond the n lists is refused
+    // (invalid-argument exception) before any list is filled.
     template <class LoadCase>
     void CollectMemberLoads(const LoadCase* loadCase, unsigned n);
     void CollectMemberLoads(std::nullptr_t, unsigned n) { ResetMemberLoads(n); }
@@ -160,13 +163,11 @@ private:
         slot = object;
     }
     static void ResetVector(CMatrix<double>& v, unsigned n);
-    CMemberLoads& LoadList(int i) const
-    {
-        if (i < 0 || static_cast<std::size_t>(i) >= m_memberLoads.size())
-            AfxThrowInvalidArgException();
-        return m_memberLoads[static_cast<std::size_t>(i)];
-    }
+    const CMemberLoads& LoadList(int i) const;
+    // The list of member i (below the count of lists) to fill.
+    CMemberLoads& LoadListToFill(int i);
     void ResetMemberLoads(unsigned n);
+    void ListLoadedMembers(std::vector<int>& members);
     double ExtremeValue(int k) const;
 
     double m_loadFactor = 1.0;
@@ -178,8 +179,13 @@ private:
     CArray<CMemberR1*, CMemberR1*> m_members;
     CArray<CNodeR1*, CNodeR1*> m_nodes;
     CArray<CSupportR1*, CSupportR1*> m_supports;
-    // One list per member, side by side: no heap object per member.
-    mutable std::vector<CMemberLoads> m_memberLoads;
+    // The member-load lists: m_loadLists[j] is the list of member
+    // m_loadedMembers[j] (in increasing member order); every other member
+    // below m_memberLoadCount has the empty m_noLoads.
+    unsigned m_memberLoadCount = 0;
+    std::vector<int> m_loadedMembers;
+    std::vector<CMemberLoads> m_loadLists;
+    CMemberLoads m_noLoads;
     CArray<DWORD, DWORD> m_extremeMembers;
     CMatrix<double> m_loadVector;
     CMatrix<double> m_displacementVector;
@@ -192,9 +198,14 @@ void CLoadCaseR1::CollectMemberLoads(const LoadCase* loadCase, unsigned n)
     if (loadCase == nullptr)
         return;
     const int count = loadCase->GetMemberLoadCount();
+    std::vector<int> members;
+    members.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        members.push_back(loadCase->GetMemberLoad(static_cast<unsigned>(i))->GetMember()->GetIndex());
+    ListLoadedMembers(members);
     for (int i = 0; i < count; ++i)
     {
         const auto* load = loadCase->GetMemberLoad(static_cast<unsigned>(i));
-        LoadList(load->GetMember()->GetIndex()).AddTail(load);
+        LoadListToFill(load->GetMember()->GetIndex()).AddTail(load);
     }
 }

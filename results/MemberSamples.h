@@ -18,6 +18,7 @@
 #include "platform/core/Exception.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <new>
 #include <vector>
@@ -170,16 +171,33 @@ private:
 };
 
 // `MaxExtremes`: the most extremes the member result keeps.
+//
+// A load case of a large structure holds a member result per member, so the
+// list is kept small: a link is the list it belongs to and its neighbours,
+// with the sample in the rest of its cell (or, for a sample handed over by
+// pointer, the pointer there); the extremes are the indices of their samples
+// from the head, one byte each, for as long as the list has at most
+// kNearSamples samples and has not changed since they were found, and a
+// table of links on the heap otherwise.
 template <class Sample, int MaxExtremes = 16>
 class CMemberSamples
 {
 public:
     static constexpr int kMaxExtremes = MaxExtremes;
+    // The longest list whose extremes are kept as indices.
+    static constexpr int kNearSamples = 255;
 
     CMemberSamples() = default;
     // Links and samples come from `store` (null: blocks of the list's own),
     // which must outlive the list.
-    explicit CMemberSamples(CSampleStore* store) : m_store(store) {}
+    explicit CMemberSamples(CSampleStore* store)
+    {
+        if (store != nullptr)
+        {
+            m_storage.store = store;
+            m_flags = kInStore;
+        }
+    }
     CMemberSamples(const CMemberSamples&) = delete;
     CMemberSamples& operator=(const CMemberSamples&) = delete;
     ~CMemberSamples() { RemoveAll(); }
@@ -191,16 +209,16 @@ public:
     {
         Link* link = Checked(pos);
         pos = ToPosition(link->next);
-        return link->sample;
+        return SampleOf(link);
     }
     Sample* GetPrev(POSITION& pos) const
     {
         Link* link = Checked(pos);
         pos = ToPosition(link->prev);
-        return link->sample;
+        return SampleOf(link);
     }
     // As GetAt, GetNext and GetPrev, but null at a null position.
-    Sample* SampleAt(POSITION pos) const { return pos ? Checked(pos)->sample : nullptr; }
+    Sample* SampleAt(POSITION pos) const { return pos ? SampleOf(Checked(pos)) : nullptr; }
     Sample* NextSample(POSITION& pos) const { return pos ? GetNext(pos) : nullptr; }
     Sample* PrevSample(POSITION& pos) const { return pos ? GetPrev(pos) : nullptr; }
 
@@ -209,32 +227,38 @@ public:
     {
         if (i < 0 || i >= m_count)
             return nullptr;
-        Link* link = m_head;
-        for (int step = 0; step < i; ++step)
-            link = link->next;
-        return link->sample;
+        return SampleOf(Walk(i));
     }
 
     // Room for n further samples without a further block.
     void Reserve(int n)
     {
-        if (m_store != nullptr)
-            m_store->Reserve(static_cast<std::size_t>(n < 1 ? 1 : n) * sizeof(Cell), alignof(Cell));
-        else if (n > m_blockFree)
+        if (InStore())
+            m_storage.store->Reserve(static_cast<std::size_t>(n < 1 ? 1 : n) * sizeof(Cell), alignof(Cell));
+        else if (m_storage.lastBlock == nullptr || n > m_storage.lastBlock->free)
             NewBlock(n);
     }
 
     // Appends at the tail and takes ownership.
-    void Add(Sample* sample) { LinkBefore(NewLink(sample), nullptr); }
+    void Add(Sample* sample)
+    {
+        KeepExtremesAsLinks();
+        LinkBefore(NewLink(sample), nullptr);
+    }
     // Appends a new sample at x at the tail.
-    Sample* AddNew(double x) { return LinkBefore(NewSampleLink(x), nullptr)->sample; }
+    Sample* AddNew(double x)
+    {
+        KeepExtremesAsLinks();
+        return SampleOf(LinkBefore(NewSampleLink(x), nullptr));
+    }
 
     // Adds a zero sample at x unless one lies there already (within the
     // relative tolerance).
     void InsertAt(double x)
     {
+        KeepExtremesAsLinks();
         Link* at = FirstNotBefore(x);
-        if (at != nullptr && DblEqual(at->sample->GetX(), x))
+        if (at != nullptr && DblEqual(SampleOf(at)->GetX(), x))
             return;
         // Beyond the last sample it goes to the tail: the list stays ordered.
         LinkBefore(NewSampleLink(x), at);
@@ -243,9 +267,17 @@ public:
     // Places the values just after a jump behind the sample holding those
     // before it (adding a zero sample at that x when there is none); takes
     // ownership.
-    void Insert(Sample* sample) { PlaceAfterJump(NewLink(sample)); }
+    void Insert(Sample* sample)
+    {
+        KeepExtremesAsLinks();
+        PlaceAfterJump(NewLink(sample));
+    }
     // As Insert, with a new sample at x that the caller fills.
-    Sample* InsertNewAfter(double x) { return PlaceAfterJump(NewSampleLink(x))->sample; }
+    Sample* InsertNewAfter(double x)
+    {
+        KeepExtremesAsLinks();
+        return SampleOf(PlaceAfterJump(NewSampleLink(x)));
+    }
 
     // Positions of the `count` extremes; isMaximum(k) tells a maximum from a
     // minimum. Ties keep the earlier sample.
@@ -254,27 +286,43 @@ public:
     {
         if (count < 0 || count > kMaxExtremes)
             AfxThrowInvalidArgException();
-        m_extremeCount = count;
-        for (int k = 0; k < count; ++k)
-            m_extremes[k] = m_head;
-        if (m_head == nullptr)
-            return;
-        double held[kMaxExtremes];
-        for (int k = 0; k < count; ++k)
-            held[k] = m_head->sample->GetExtremeValue(k);
-        for (Link* link = m_head->next; link; link = link->next)
+        DropFarTable();
+        m_extremeCount = 0;
+        int found[kMaxExtremes] = {};
+        if (m_head != nullptr)
         {
-            const Sample* s = link->sample;
+            double held[kMaxExtremes];
             for (int k = 0; k < count; ++k)
+                held[k] = SampleOf(m_head)->GetExtremeValue(k);
+            int index = 1;
+            for (Link* link = m_head->next; link; link = link->next, ++index)
             {
-                const double value = s->GetExtremeValue(k);
-                if (isMaximum(k) ? DblGreater(value, held[k]) : DblLess(value, held[k]))
+                const Sample* s = SampleOf(link);
+                for (int k = 0; k < count; ++k)
                 {
-                    m_extremes[k] = link;
-                    held[k] = value;
+                    const double value = s->GetExtremeValue(k);
+                    if (isMaximum(k) ? DblGreater(value, held[k]) : DblLess(value, held[k]))
+                    {
+                        found[k] = index;
+                        held[k] = value;
+                    }
                 }
             }
         }
+        if (m_count > kNearSamples)
+        {
+            Link** table = new Link*[kMaxExtremes];
+            for (int k = 0; k < count; ++k)
+                table[k] = Walk(found[k]);
+            m_extremes.far = table;
+            m_flags = static_cast<std::uint8_t>(m_flags | kFar);
+        }
+        else
+        {
+            for (int k = 0; k < count; ++k)
+                m_extremes.near[k] = static_cast<std::uint8_t>(found[k]);
+        }
+        m_extremeCount = static_cast<std::uint8_t>(count);
     }
 
     // An index outside the extremes last found raises the invalid-argument
@@ -285,7 +333,7 @@ public:
     double ExtremeValue(int k) const
     {
         const Link* link = Extreme(k);
-        return link ? link->sample->GetExtremeValue(k) : 0.0;
+        return link ? SampleOf(link)->GetExtremeValue(k) : 0.0;
     }
 
     // Deletes every sample; the extreme positions are emptied with them, as
@@ -295,66 +343,111 @@ public:
         for (Link* link = m_head; link;)
         {
             Link* next = link->next;
-            if (Owned(link))
-                delete link->sample;
+            if (link->ownerBits & kHandedOver)
+                delete SampleOf(link);
             else
-                link->sample->~Sample();
+                SampleOf(link)->~Sample();
             link = next;
         }
         m_head = m_tail = nullptr;
         m_count = 0;
         m_extremeCount = 0;
-        while (m_lastBlock)
+        DropFarTable();
+        if (!InStore())
         {
-            Block* previous = m_lastBlock->previous;
-            ::operator delete(m_lastBlock);
-            m_lastBlock = previous;
+            while (m_storage.lastBlock)
+            {
+                Block* previous = m_storage.lastBlock->previous;
+                ::operator delete(m_storage.lastBlock);
+                m_storage.lastBlock = previous;
+            }
         }
-        m_blockFree = 0;
-        m_next = nullptr;
     }
 
 private:
+    // Bits of m_flags.
+    static constexpr std::uint8_t kInStore = 1;  // cells from m_storage.store
+    static constexpr std::uint8_t kFar = 2;      // extremes in m_extremes.far
+    // Bit of Link::ownerBits: the cell holds a pointer to a handed-over
+    // sample instead of the sample.
+    static constexpr std::uintptr_t kHandedOver = 1;
+
     struct Link
     {
-        const CMemberSamples* owner;
+        std::uintptr_t ownerBits;  // the list, and kHandedOver
         Link* prev;
         Link* next;
-        Sample* sample;  // built in the cell's storage, or handed over
     };
-    // A link with room for a sample built in place; every link is the head
-    // of a cell.
+    // Every link is the head of a cell, followed by the sample built in
+    // place or the pointer to the sample handed over.
     struct Cell
     {
         Link link;
-        alignas(Sample) unsigned char storage[sizeof(Sample)];
+        alignas(Sample) alignas(Sample*) unsigned char
+            storage[sizeof(Sample) > sizeof(Sample*) ? sizeof(Sample) : sizeof(Sample*)];
     };
-    // A sample handed over by pointer is deleted, one built in place only
-    // destroyed.
-    static bool Owned(Link* link)
+    static_assert(offsetof(Cell, link) == 0);
+    static_assert(alignof(CMemberSamples*) > kHandedOver);
+
+    static Sample* SampleOf(const Link* link)
     {
-        return static_cast<void*>(link->sample) != static_cast<void*>(reinterpret_cast<Cell*>(link)->storage);
+        unsigned char* storage = reinterpret_cast<Cell*>(const_cast<Link*>(link))->storage;
+        if (link->ownerBits & kHandedOver)
+            return *std::launder(reinterpret_cast<Sample**>(storage));
+        return std::launder(reinterpret_cast<Sample*>(storage));
     }
 
     static POSITION ToPosition(const Link* link) { return reinterpret_cast<POSITION>(const_cast<Link*>(link)); }
     Link* Checked(POSITION pos) const
     {
         Link* link = reinterpret_cast<Link*>(pos);
-        if (link == nullptr || link->owner != this)
+        if (link == nullptr || (link->ownerBits & ~kHandedOver) != reinterpret_cast<std::uintptr_t>(this))
             AfxThrowInvalidArgException();
+        return link;
+    }
+    // The link i steps from the head (null beyond the tail).
+    Link* Walk(int i) const
+    {
+        Link* link = m_head;
+        for (int step = 0; step < i && link; ++step)
+            link = link->next;
         return link;
     }
     const Link* Extreme(int k) const
     {
         if (k < 0 || k >= m_extremeCount)
             AfxThrowInvalidArgException();
-        return m_extremes[k];
+        return (m_flags & kFar) ? m_extremes.far[k] : Walk(m_extremes.near[k]);
+    }
+    bool InStore() const { return (m_flags & kInStore) != 0; }
+    void DropFarTable()
+    {
+        if (m_flags & kFar)
+        {
+            delete[] m_extremes.far;
+            m_flags = static_cast<std::uint8_t>(m_flags & ~kFar);
+        }
+    }
+    // Called before the list changes: extremes kept as indices become
+    // links, which stay with their samples as they always did.
+    void KeepExtremesAsLinks()
+    {
+        if ((m_flags & kFar) || m_extremeCount == 0)
+            return;
+        Link** table = new Link*[kMaxExtremes];
+        for (int k = 0; k < m_extremeCount; ++k)
+            table[k] = Walk(m_extremes.near[k]);
+        m_extremes.far = table;
+        m_flags = static_cast<std::uint8_t>(m_flags | kFar);
     }
 
-    // A block: the link to the block before, then its cells.
+    // A block of the list's own: the block before, the next free cell and
+    // the number of free cells, then its cells.
     struct Block
     {
         Block* previous;
+        Cell* next;
+        int free;
     };
     static constexpr std::size_t kCellsOffset =
         (sizeof(Block) + alignof(Cell) - 1) / alignof(Cell) * alignof(Cell);
@@ -367,32 +460,35 @@ private:
         // as soon as it is allocated.
         unsigned char* memory = static_cast<unsigned char*>(::operator new(kCellsOffset + size * sizeof(Cell)));
         Block* block = reinterpret_cast<Block*>(memory);
-        block->previous = m_lastBlock;
-        m_lastBlock = block;
-        m_next = reinterpret_cast<Cell*>(memory + kCellsOffset);
-        m_blockFree = static_cast<int>(size);
+        block->previous = m_storage.lastBlock;
+        block->next = reinterpret_cast<Cell*>(memory + kCellsOffset);
+        block->free = static_cast<int>(size);
+        m_storage.lastBlock = block;
     }
     Cell* NewCell()
     {
-        if (m_store != nullptr)
-            return static_cast<Cell*>(m_store->Take(sizeof(Cell), alignof(Cell)));
+        if (InStore())
+            return static_cast<Cell*>(m_storage.store->Take(sizeof(Cell), alignof(Cell)));
         // Without a reservation the blocks grow with the list.
-        if (m_blockFree == 0)
+        if (m_storage.lastBlock == nullptr || m_storage.lastBlock->free == 0)
             NewBlock(m_count < 4 ? 4 : m_count);
-        --m_blockFree;
-        return m_next++;
+        Block* block = m_storage.lastBlock;
+        --block->free;
+        return block->next++;
     }
+    std::uintptr_t OwnerBits() const { return reinterpret_cast<std::uintptr_t>(this); }
     Link* NewLink(Sample* sample)
     {
-        Link* link = &NewCell()->link;
-        *link = Link{this, nullptr, nullptr, sample};
-        return link;
+        Cell* cell = NewCell();
+        cell->link = Link{OwnerBits() | kHandedOver, nullptr, nullptr};
+        ::new (static_cast<void*>(cell->storage)) Sample*(sample);
+        return &cell->link;
     }
     Link* NewSampleLink(double x)
     {
         Cell* cell = NewCell();
-        cell->link = Link{this, nullptr, nullptr, nullptr};
-        cell->link.sample = ::new (static_cast<void*>(cell->storage)) Sample(x);
+        ::new (static_cast<void*>(cell->storage)) Sample(x);
+        cell->link = Link{OwnerBits(), nullptr, nullptr};
         return &cell->link;
     }
 
@@ -415,9 +511,9 @@ private:
 
     Link* PlaceAfterJump(Link* link)
     {
-        const double x = link->sample->GetX();
+        const double x = SampleOf(link)->GetX();
         Link* at = FirstNotBefore(x);
-        if (at != nullptr && DblEqual(at->sample->GetX(), x))
+        if (at != nullptr && DblEqual(SampleOf(at)->GetX(), x))
             return LinkBefore(link, at->next);
         LinkBefore(NewSampleLink(x), at);
         return LinkBefore(link, at);
@@ -426,7 +522,7 @@ private:
     Link* FirstNotBefore(double x) const
     {
         Link* link = m_head;
-        while (link && DblLess(link->sample->GetX(), x))
+        while (link && DblLess(SampleOf(link)->GetX(), x))
             link = link->next;
         return link;
     }
@@ -434,10 +530,16 @@ private:
     Link* m_head = nullptr;
     Link* m_tail = nullptr;
     int m_count = 0;
-    int m_extremeCount = 0;
-    Link* m_extremes[kMaxExtremes] = {};
-    CSampleStore* m_store = nullptr;
-    Block* m_lastBlock = nullptr;
-    Cell* m_next = nullptr;
-    int m_blockFree = 0;
+    std::uint8_t m_extremeCount = 0;
+    std::uint8_t m_flags = 0;
+    union
+    {
+        std::uint8_t near[kMaxExtremes];
+        Link** far;
+    } m_extremes = {};
+    union
+    {
+        CSampleStore* store;
+        Block* lastBlock;
+    } m_storage = {nullptr};
 };

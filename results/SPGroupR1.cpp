@@ -61,6 +61,7 @@ void CSPGroupR1::CreateResults(IQSystem* system)
         if (!member->GetActive())
             continue;
         const int parts = member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
+        envelope->ReserveSamples(parts + 1);
         for (int j = 0; j <= parts; ++j)
             envelope->AddSample(new CSPSampleR1);
     }

@@ -68,6 +68,7 @@ void CSPGroupR2::CreateResults(IQSystem* system, const IQSystemR2& state)
         if (member->GetActive())
         {
             const int parts = member->GetPartsNumber() < 1 ? 1 : member->GetPartsNumber();
+            envelope->ReserveSamples(parts + 1);
             for (int j = 0; j <= parts; ++j)
                 envelope->AddSample(new CSPSampleR2);
         }

@@ -111,27 +111,29 @@ void CSPSampleT<Interface>::Append(std::uint8_t kind, std::uint32_t ref, std::in
 {
     if (mask == 0)
         return;
-    HistRecord r{0.0, index, ref, mask, 0, kind, false};
     int first = 0;
     while (!(mask & (1u << first)))
         ++first;
-    r.factor = factors[first];
-    for (int k = first + 1; k < 12 && !r.general; ++k)
+    double factor = factors[first];
+    std::uint16_t negated = 0;
+    bool general = ref > HistRecord::kWordSlots;
+    for (int k = first + 1; k < 12 && !general; ++k)
     {
-        if (!(mask & (1u << k)) || SameBits(factors[k], r.factor))
+        if (!(mask & (1u << k)) || SameBits(factors[k], factor))
             continue;
-        if (SameBits(factors[k], -r.factor))
-            r.negated = static_cast<std::uint16_t>(r.negated | (1u << k));
+        if (SameBits(factors[k], -factor))
+            negated = static_cast<std::uint16_t>(negated | (1u << k));
         else
-            r.general = true;
+            general = true;
     }
-    if (r.general)
+    if (general)
     {
-        r.negated = 0;
-        r.factor = static_cast<double>(m_factors.size());
+        negated = 0;
+        factor = static_cast<double>(m_factors.size());
         m_factors.insert(m_factors.end(), factors, factors + 12);
+        m_factors.push_back(static_cast<double>(ref));
     }
-    m_records.push_back(r);
+    m_records.push_back(HistRecord::Make(factor, index, mask, negated, kind, general, ref));
 }
 
 // The histories of `mask` are emptied and then hold the one record.
@@ -145,10 +147,11 @@ void CSPSampleT<Interface>::Replace(std::uint16_t mask, std::uint8_t kind, std::
     for (std::size_t i = 0; i < m_records.size(); ++i)
     {
         HistRecord r = m_records[i];
-        r.mask = static_cast<std::uint16_t>(r.mask & ~mask);
-        r.negated = static_cast<std::uint16_t>(r.negated & r.mask);
-        if (r.mask != 0)
-            m_records[kept++] = r;
+        const auto left = static_cast<std::uint16_t>(r.Mask() & ~mask);
+        if (left == 0)
+            continue;
+        r.SetMask(left, static_cast<std::uint16_t>(r.Negated() & left));
+        m_records[kept++] = r;
     }
     m_records.resize(kept);
     Append(kind, ref, index, mask, factors);
@@ -157,9 +160,17 @@ void CSPSampleT<Interface>::Replace(std::uint16_t mask, std::uint8_t kind, std::
 template <class Interface>
 double CSPSampleT<Interface>::FactorOf(const HistRecord& r, int k) const
 {
-    if (r.general)
+    if (r.General())
         return m_factors[static_cast<std::size_t>(r.factor) + static_cast<std::size_t>(k)];
-    return (r.negated & (1u << k)) ? -r.factor : r.factor;
+    return (r.Negated() & (1u << k)) ? -r.factor : r.factor;
+}
+
+template <class Interface>
+std::uint32_t CSPSampleT<Interface>::SlotOf(const HistRecord& r) const
+{
+    if (r.General())
+        return static_cast<std::uint32_t>(m_factors[static_cast<std::size_t>(r.factor) + 12]);
+    return r.WordSlot();
 }
 
 template <class Interface>
@@ -172,15 +183,15 @@ CSPHist& CSPSampleT<Interface>::View(int k) const
     h.Clear();
     for (const HistRecord& r : m_records)
     {
-        if (!(r.mask & (1u << k)))
+        if (!(r.Mask() & (1u << k)))
             continue;
         const double f = FactorOf(r, k);
-        if (r.kind == kCouple)
-            h.AddCouple(SPCOUPLE{m_lcGroups[r.ref], r.index, f});
-        else if (r.kind == kLCGEntry)
-            h.AddLCGEntry(GRNR_ENTRYNR{m_spGroups[r.ref], r.index, f});
+        if (r.Kind() == kCouple)
+            h.AddCouple(SPCOUPLE{m_lcGroups[SlotOf(r)], r.index, f});
+        else if (r.Kind() == kLCGEntry)
+            h.AddLCGEntry(GRNR_ENTRYNR{m_spGroups[SlotOf(r)], r.index, f});
         else
-            h.AddSPGEntry(GRNR_ENTRYNR{m_spGroups[r.ref], r.index, f});
+            h.AddSPGEntry(GRNR_ENTRYNR{m_spGroups[SlotOf(r)], r.index, f});
     }
     return h;
 }
@@ -410,9 +421,9 @@ void CSPSampleT<Interface>::CollectCoupled(int member, int sample, int k, CList<
     auto descend = [&](std::uint8_t recordKind, int kind) {
         for (const HistRecord& r : m_records)
         {
-            if (r.kind != recordKind || !(r.mask & bit))
+            if (r.Kind() != recordKind || !(r.Mask() & bit))
                 continue;
-            const Interface* inner = resolve(m_spGroups[r.ref], kind, r.index);
+            const Interface* inner = resolve(m_spGroups[SlotOf(r)], kind, r.index);
             if (inner == nullptr)
                 continue;
             const double factor = FactorOf(r, k);
@@ -429,8 +440,8 @@ void CSPSampleT<Interface>::CollectCoupled(int member, int sample, int k, CList<
     descend(kLCGEntry, 1);
     descend(kSPGEntry, 2);
     for (const HistRecord& r : m_records)
-        if (r.kind == kCouple && (r.mask & bit))
-            out->AddTail(SPCOUPLE{m_lcGroups[r.ref], r.index, FactorOf(r, k)});
+        if (r.Kind() == kCouple && (r.Mask() & bit))
+            out->AddTail(SPCOUPLE{m_lcGroups[SlotOf(r)], r.index, FactorOf(r, k)});
 }
 
 template class CSPSampleT<IQSPSampleR1>;

@@ -97,19 +97,44 @@ private:
         kLCGEntry = 1,
         kSPGEntry = 2
     };
+    // A record in 16 bytes, as an additive group of many load cases keeps
+    // one per load case in every sample: the factor, the load case (couple)
+    // or entry number, and one word holding the mask (bits 0 … 11), the
+    // negated extremes (12 … 23), the kind (24, 25), `general` (26) and the
+    // slot in m_lcGroups (couple) or m_spGroups (entry) (27 … 31).
     struct HistRecord
     {
         // The factor of every extreme in the mask (negated where the bit of
-        // `negated` is set); with `general` the offset of twelve factors in
-        // m_factors instead.
+        // Negated() is set); when General() the offset in m_factors of the
+        // twelve factors, which the slot follows.
         double factor;
-        std::int32_t index;  // load case (couple) or entry number
-        std::uint32_t ref;   // slot in m_lcGroups (couple) or m_spGroups (entry)
-        std::uint16_t mask;
-        std::uint16_t negated;
-        std::uint8_t kind;
-        bool general;
+        std::int32_t index;
+        std::uint32_t bits;
+
+        static constexpr std::uint32_t kGeneral = 1u << 26;
+        // The largest slot kept in the word; a record with a larger one is
+        // general.
+        static constexpr std::uint32_t kWordSlots = 31;
+
+        static HistRecord Make(double factor, std::int32_t index, std::uint16_t mask, std::uint16_t negated,
+                               std::uint8_t kind, bool general, std::uint32_t slot)
+        {
+            return HistRecord{factor, index,
+                              (mask & 0xFFFu) | (static_cast<std::uint32_t>(negated & 0xFFFu) << 12) |
+                                  (static_cast<std::uint32_t>(kind & 3u) << 24) | (general ? kGeneral : 0u) |
+                                  ((general ? 0u : slot) << 27)};
+        }
+        std::uint16_t Mask() const { return static_cast<std::uint16_t>(bits & 0xFFFu); }
+        std::uint16_t Negated() const { return static_cast<std::uint16_t>((bits >> 12) & 0xFFFu); }
+        std::uint8_t Kind() const { return static_cast<std::uint8_t>((bits >> 24) & 3u); }
+        bool General() const { return (bits & kGeneral) != 0; }
+        std::uint32_t WordSlot() const { return bits >> 27; }
+        void SetMask(std::uint16_t mask, std::uint16_t negated)
+        {
+            bits = (bits & ~0xFFFFFFu) | (mask & 0xFFFu) | (static_cast<std::uint32_t>(negated & 0xFFFu) << 12);
+        }
     };
+    static_assert(sizeof(HistRecord) == 16);
 
     void Append(std::uint8_t kind, std::uint32_t ref, std::int32_t index, std::uint16_t mask,
                 const double (&factors)[12]);
@@ -118,6 +143,7 @@ private:
     std::uint32_t LCGroupSlot(const CLCGroupRef& group);
     std::uint32_t SPGroupSlot(IQSPGroup* group);
     double FactorOf(const HistRecord& r, int k) const;
+    std::uint32_t SlotOf(const HistRecord& r) const;
     CSPHist& View(int k) const;
 
     double m_x = 0.0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 TEST(LoadData, LoadsHoldOneReferenceOnTheLoadedObject)
@@ -145,4 +146,47 @@ TEST(LoadData, ResultsCollectTheMemberLoadsByMember)
     EXPECT_THROW(result.GetMemberLoads(2), CInvalidArgException);
     // A load on a member beyond the lists is refused.
     EXPECT_THROW(result.CollectMemberLoads(&list, 1), CInvalidArgException);
+}
+
+// Loads spread over a few members of many, given in no member order: each
+// member's list holds exactly its loads in the load case's order, every other
+// member's list is empty, also after a second collection with other loads.
+TEST(LoadData, ResultsCollectTheLoadsOfAFewMembersOfMany)
+{
+    LoadFixture fx;
+    std::vector<std::unique_ptr<CMember>> members;
+    for (int index : {9, 2, 7, 0})
+        members.push_back(std::make_unique<CMember>(&fx.sys, index, "M", &fx.start, &fx.end, &fx.section,
+                                                    &fx.section, &fx.material, 1, 1.0, CdPoint(), CdPoint(), true,
+                                                    false, 0.0, false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                                    0.0, 0.0, 0.0));
+    std::vector<std::unique_ptr<CTempML>> loads;
+    // Member (by position in `members`) of each load, in load-case order.
+    const int on[] = {0, 1, 0, 3, 2, 1, 0, 3};
+    LoadList list;
+    for (int m : on)
+    {
+        loads.push_back(std::make_unique<CTempML>(&fx.loadCase, 0, "t", members[m].get(), 1.0, 0.0));
+        list.loads.push_back(loads.back().get());
+    }
+    CLoadCaseR1 result;
+    for (int round = 0; round < 2; ++round)
+    {
+        result.CollectMemberLoads(&list, 12);
+        for (int index = 0; index < 12; ++index)
+        {
+            SCOPED_TRACE(index);
+            std::vector<const IQMemberLoad*> expected;
+            for (IQMemberLoad* load : list.loads)
+                if (load->GetMember()->GetIndex() == index)
+                    expected.push_back(load);
+            std::vector<const IQMemberLoad*> got;
+            const CMemberLoads* held = result.GetMemberLoads(index);
+            for (POSITION pos = held->GetHeadPosition(); pos;)
+                got.push_back(held->GetNext(pos));
+            EXPECT_EQ(got, expected);
+        }
+        EXPECT_THROW(result.GetMemberLoads(12), CInvalidArgException);
+        list.loads.erase(list.loads.begin(), list.loads.begin() + 3);  // member 9 keeps one load
+    }
 }

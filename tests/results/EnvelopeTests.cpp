@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,65 @@ TEST(EnvelopeMember, GoverningSamplesWithTieBreaks)
     empty.UpdateGoverning();
     EXPECT_EQ(empty.GetMaxM(), 0.0);
     EXPECT_EQ(empty.GetExtremeSampleIndex(3), 0);
+}
+
+// Positions walk the samples in order and name the same sample however they
+// were obtained (walking, the tail, an extreme); a position of another
+// member, or a stale one, is refused; extremes stay with their samples when
+// samples are added after UpdateGoverning.
+TEST(EnvelopeMember, PositionsAndExtremesNameTheirSamples)
+{
+    CSPMemberR1 a;
+    CSPMemberR1 b;
+    a.ReserveSamples(3);
+    std::vector<CSPSampleR1*> samples;
+    for (int i = 0; i < 3; ++i)
+    {
+        samples.push_back(new CSPSampleR1);
+        samples.back()->SetX(i);
+        samples.back()->UpdateExtremes(Values(36, {{8, i == 1 ? 7.0 : 1.0}, {17, -1.0 * i}}), kRefA, i, 1.0);
+        a.AddSample(samples.back());
+        b.AddSample(new CSPSampleR1);
+    }
+    EXPECT_EQ(a.GetHeadPosition(), a.GetHeadPosition());
+    EXPECT_EQ(CSPMemberR1().GetHeadPosition(), nullptr);
+    std::vector<POSITION> positions;
+    int i = 0;
+    for (POSITION pos = a.GetHeadPosition(); pos; ++i)
+    {
+        positions.push_back(pos);
+        EXPECT_EQ(a.GetSampleAt(pos), samples[i]);
+        EXPECT_EQ(a.GetNextSample(pos), samples[i]);
+    }
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(a.GetTailPosition(), positions[2]);
+    POSITION end = nullptr;
+    EXPECT_EQ(a.GetNextSample(end), nullptr);
+
+    POSITION foreign = b.GetHeadPosition();
+    EXPECT_THROW(a.GetSampleAt(foreign), CInvalidArgException);
+    EXPECT_THROW(a.GetNextSample(foreign), CInvalidArgException);
+    EXPECT_THROW(a.GetExtremePosition(2), CInvalidArgException);  // before UpdateGoverning
+    EXPECT_THROW(a.GetExtremeSampleObject(2), CInvalidArgException);
+
+    a.UpdateGoverning();
+    EXPECT_EQ(a.GetExtremePosition(2), positions[1]);  // max M
+    EXPECT_EQ(a.GetExtremeSample(2), samples[1]);
+    EXPECT_EQ(a.GetExtremeSampleIndex(5), 2);  // min M
+    EXPECT_EQ(a.GetMaxM(), 7.0);
+    EXPECT_EQ(a.GetMinM(), -2.0);
+    EXPECT_THROW(a.GetExtremePosition(-1), CInvalidArgException);
+
+    auto* late = new CSPSampleR1;
+    late->SetX(3.0);
+    late->UpdateExtremes(Values(36, {{8, 50.0}}), kRefA, 3, 1.0);
+    a.AddSample(late);
+    EXPECT_EQ(a.GetExtremeSampleObject(2), samples[1]);  // until the next UpdateGoverning
+    EXPECT_EQ(a.GetExtremeSampleIndex(2), 1);
+    a.UpdateGoverning();
+    EXPECT_EQ(a.GetExtremeSample(2), late);
+    EXPECT_EQ(a.GetSampleAt(a.GetExtremePosition(2)), late);
+    EXPECT_EQ(a.GetSampleObject(4), nullptr);
 }
 
 namespace
@@ -284,4 +344,76 @@ TEST(EnvelopeSample, HistoriesKeepEveryLoadCaseWithItsFactorPerExtreme)
     s.GetCoupledLoadCases(0, 0, 1, &coupled);
     ASSERT_EQ(coupled.GetCount(), 2);
     EXPECT_EQ(coupled.GetTail().factor, 0.75);
+}
+
+// A sample that records couples of many groups and entries of many
+// superposition groups names each record's own group, number and factors,
+// however many groups it has seen, also after extremes were taken over.
+TEST(EnvelopeSample, HistoriesOfManyGroupsNameTheirGroups)
+{
+    constexpr int kGroups = 40;
+    std::vector<std::unique_ptr<CLCGroupAnchor>> anchors;
+    for (int g = 0; g < kGroups; ++g)
+        anchors.push_back(std::make_unique<CLCGroupAnchor>(reinterpret_cast<IQLCGroup*>(0x100 + 0x10 * g)));
+    auto spGroup = [](int g) { return reinterpret_cast<IQSPGroup*>(0x1000 + 0x10 * g); };
+    CSPSampleR1 s;
+    const CMatrix<double> everywhere = [] {
+        CMatrix<double> v(36, 1);
+        v.Fill(1.0);
+        return v;
+    }();
+    double factors[12];
+    for (int g = 0; g < kGroups; ++g)
+    {
+        // Every third group enters with negated factors on the odd extremes.
+        for (int k = 0; k < 12; ++k)
+            factors[k] = g % 3 == 0 && k % 2 == 1 ? -(1.0 + g) : 1.0 + g;
+        s.AddValues(everywhere, anchors[g]->GetRef(), 1000 * g, factors);
+        GRNR_ENTRYNR entry;
+        entry.group = spGroup(g);
+        entry.entry = 7 + g;
+        entry.factor = 0.5 * g;
+        s.AppendHistoryEntry(g % 12, g % 2 == 0 ? 1 : 2, entry);
+    }
+    for (int k = 0; k < 12; ++k)
+    {
+        SCOPED_TRACE(k);
+        const CList<SPCOUPLE>* h = s.GetHistory(k);
+        ASSERT_EQ(h->GetCount(), kGroups);
+        int g = 0;
+        for (POSITION pos = h->GetHeadPosition(); pos; ++g)
+        {
+            const SPCOUPLE& c = h->GetNext(pos);
+            EXPECT_EQ(c.group.Get(), reinterpret_cast<IQLCGroup*>(0x100 + 0x10 * g));
+            EXPECT_EQ(c.loadCase, 1000 * g);
+            EXPECT_EQ(c.factor, g % 3 == 0 && k % 2 == 1 ? -(1.0 + g) : 1.0 + g);
+        }
+        const CSPHist* hist = s.GetHistoryObject(k);
+        std::vector<int> lcg, spg;
+        for (POSITION pos = hist->GetLCGEntries().GetHeadPosition(); pos;)
+        {
+            const GRNR_ENTRYNR& e = hist->GetLCGEntries().GetNext(pos);
+            EXPECT_EQ(e.group, spGroup(e.entry - 7));
+            EXPECT_EQ(e.factor, 0.5 * (e.entry - 7));
+            lcg.push_back(e.entry - 7);
+        }
+        for (POSITION pos = hist->GetSPGEntries().GetHeadPosition(); pos;)
+            spg.push_back(hist->GetSPGEntries().GetNext(pos).entry - 7);
+        std::vector<int> expectedLcg, expectedSpg;
+        for (int g = k; g < kGroups; g += 12)
+            (g % 2 == 0 ? expectedLcg : expectedSpg).push_back(g);
+        EXPECT_EQ(lcg, expectedLcg);
+        EXPECT_EQ(spg, expectedSpg);
+    }
+
+    // The last group takes over max N: that history holds it alone, max Q
+    // keeps all its couples.
+    s.UpdateExtremes(Values(36, {{0, 1000.0}}), anchors[kGroups - 1]->GetRef(), 5, 3.0);
+    const CList<SPCOUPLE>* maxN = s.GetHistory(0);
+    ASSERT_EQ(maxN->GetCount(), 1);
+    EXPECT_EQ(maxN->GetHead().group.Get(), reinterpret_cast<IQLCGroup*>(0x100 + 0x10 * (kGroups - 1)));
+    EXPECT_EQ(maxN->GetHead().loadCase, 5);
+    EXPECT_EQ(maxN->GetHead().factor, 3.0);
+    EXPECT_EQ(s.GetHistory(1)->GetCount(), kGroups);
+    EXPECT_EQ(s.GetHistory(1)->GetTail().group.Get(), reinterpret_cast<IQLCGroup*>(0x100 + 0x10 * (kGroups - 1)));
 }

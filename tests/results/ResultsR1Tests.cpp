@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace
@@ -207,4 +208,132 @@ TEST(LoadCaseR1, MemberResultsInTheSampleStore)
     fill();
     EXPECT_EQ(r.GetMemberR1(0), first);
     EXPECT_EQ(r.GetMemberR1(1)->GetMaxM(), 20.0);
+}
+
+namespace
+{
+// A sample that counts its destructions.
+struct CountedSample : CSampleR1
+{
+    explicit CountedSample(double x, int* destroyed) : CSampleR1(x), m_destroyed(destroyed) {}
+    ~CountedSample() override { ++*m_destroyed; }
+    int* m_destroyed;
+};
+
+int IndexOf(const CMemberR1& m, POSITION target)
+{
+    int i = 0;
+    for (POSITION pos = m.GetHeadPosition(); pos; ++i)
+    {
+        if (pos == target)
+            return i;
+        m.GetNextSample(pos);
+    }
+    return -1;
+}
+} // namespace
+
+// The extremes name samples, not places in the list: samples inserted after
+// FindExtremes, before or after an extreme, leave each extreme at its sample
+// (and its value), in a list of its own blocks and in one from a store.
+TEST(MemberR1, ExtremesStayWithTheirSamplesWhenTheListChanges)
+{
+    CSampleStore store;
+    CMemberR1 own;
+    CMemberR1 stored(&store);
+    for (CMemberR1* m : {&own, &stored})
+    {
+        m->AddNewSample(0.0)->SetM(1.0);
+        m->AddNewSample(2.0)->SetM(5.0);
+        m->AddNewSample(4.0)->SetM(-3.0);
+        m->FindExtremes();
+        const IQSampleR1* max = m->GetSampleAt(m->GetExtremePosition(TK_MAX_M));
+        const IQSampleR1* min = m->GetSampleAt(m->GetExtremePosition(TK_MIN_M));
+        ASSERT_EQ(IndexOf(*m, m->GetExtremePosition(TK_MAX_M)), 1);
+        m->InsertSampleAt(1.0);                 // before both
+        m->InsertNewSampleAfterJump(3.0)->SetM(-9.0);  // a zero sample at 3, then this
+        m->AddNewSample(5.0);
+        EXPECT_EQ(m->GetSampleCount(), 7);
+        EXPECT_EQ(m->GetSampleAt(m->GetExtremePosition(TK_MAX_M)), max);
+        EXPECT_EQ(m->GetSampleAt(m->GetExtremePosition(TK_MIN_M)), min);
+        EXPECT_EQ(IndexOf(*m, m->GetExtremePosition(TK_MAX_M)), 2);
+        EXPECT_EQ(m->GetMinM(), -3.0);  // not yet the new -9
+        m->FindExtremes();
+        EXPECT_EQ(m->GetMinM(), -9.0);
+        EXPECT_EQ(IndexOf(*m, m->GetExtremePosition(TK_MIN_M)), 4);
+        EXPECT_EQ(IndexOf(*m, m->GetExtremePosition(TK_MAX_N)), 0);  // all equal: the first
+    }
+}
+
+// Extremes of long lists, where a sample's index no longer fits the compact
+// form, and of lists that grow past it after FindExtremes.
+TEST(MemberR1, ExtremesOfLongLists)
+{
+    struct Case
+    {
+        int samples;      // in the list when the extremes are found
+        int maxAt, minAt; // sample indices of max and min N
+    };
+    const Case cases[] = {{2, 1, 0},       {3, 0, 2},     {255, 254, 253},
+                          {256, 255, 254}, {300, 299, 3}, {700, 256, 511}};
+    CSampleStore store;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.samples);
+        CMemberR1 m(&store);
+        for (int i = 0; i < c.samples; ++i)
+            m.AddNewSample(i)->SetN(i == c.maxAt ? 100.0 : i == c.minAt ? -100.0 : std::sin(i));
+        m.FindExtremes();
+        EXPECT_EQ(IndexOf(m, m.GetExtremePosition(TK_MAX_N)), c.maxAt);
+        EXPECT_EQ(IndexOf(m, m.GetExtremePosition(TK_MIN_N)), c.minAt);
+        EXPECT_EQ(m.GetMaxN(), 100.0);
+        EXPECT_EQ(m.GetMinN(), -100.0);
+        // Grown well beyond the compact form, the extremes stay.
+        for (int i = 0; i < 300; ++i)
+            m.InsertSampleAt(-1.0 - i);
+        EXPECT_EQ(IndexOf(m, m.GetExtremePosition(TK_MAX_N)), c.maxAt + 300);
+        EXPECT_EQ(m.GetMinN(), -100.0);
+        m.FindExtremes();
+        EXPECT_EQ(IndexOf(m, m.GetExtremePosition(TK_MIN_N)), c.minAt + 300);
+        m.RemoveAllSamples();
+        EXPECT_THROW(m.GetExtremePosition(TK_MAX_N), CInvalidArgException);
+    }
+}
+
+// Samples handed over by pointer and samples built in the list share it:
+// each is found where it was placed, handed-over ones are deleted with the
+// list and built ones destroyed, each exactly once; a position of another
+// list is refused.
+TEST(MemberR1, HandedOverAndBuiltSamplesInOneList)
+{
+    int destroyed = 0;
+    CSampleStore store;
+    {
+        CMemberR1 own;
+        CMemberR1 stored(&store);
+        for (CMemberR1* m : {&own, &stored})
+        {
+            auto* handed = new CountedSample(2.0, &destroyed);
+            m->AddSample(handed);
+            m->InsertSampleAt(1.0);
+            m->AddNewSample(3.0);
+            auto* jump = new CountedSample(1.0, &destroyed);
+            m->InsertSample(jump);
+            ASSERT_EQ(m->GetSampleCount(), 4);
+            EXPECT_EQ(m->GetSampleObject(1), jump);
+            EXPECT_EQ(m->GetSampleObject(2), handed);
+            EXPECT_EQ(m->GetSample(0)->GetX(), 1.0);
+            EXPECT_EQ(m->GetSample(3)->GetX(), 3.0);
+            POSITION pos = m->GetTailPosition();
+            EXPECT_EQ(m->GetPrevSample(pos)->GetX(), 3.0);
+            EXPECT_EQ(m->GetPrevSample(pos), handed);
+        }
+        POSITION foreign = stored.GetHeadPosition();
+        EXPECT_THROW(own.GetSampleAt(foreign), CInvalidArgException);
+        EXPECT_THROW(own.GetNext(foreign), CInvalidArgException);
+        own.RemoveAllSamples();
+        EXPECT_EQ(destroyed, 2);
+        own.AddSample(new CountedSample(0.0, &destroyed));
+    }
+    EXPECT_EQ(destroyed, 5);
 }
