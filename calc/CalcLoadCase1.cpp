@@ -228,7 +228,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     // End displacements and forces in member axes.
     const UINT startNode = NodeIndex(member->GetStartNode());
     const UINT endNode = NodeIndex(member->GetEndNode());
-    CMatrix<double>& t = m_trafo;
+    CMatrix6& t = m_trafo;
     member->GetTrafoMatrix(t, m_state->GetNodeValue(startNode), m_state->GetNodeValue(endNode));
     double d[6];
     const CNodeR1* ns = m_result->GetNodeObject(static_cast<int>(startNode));
@@ -243,18 +243,17 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     load_case_assembly::ToMemberAxes(t, d, v);
 
     MemberSprings springs;
-    CMatrix<double>& stiffness = m_stiffness;
+    CMatrix6& stiffness = m_stiffness;
     if (GetTimberJointSprings(*m_system, *member, springs))
-        member->GetLocalStiffnessWithSprings(stiffness, springs, 4.0, 2.0, 6.0, 12.0);
+    {
+        CMatrix<double> withSprings;
+        member->GetLocalStiffnessWithSprings(withSprings, springs, 4.0, 2.0, 6.0, 12.0);
+        stiffness.CopyFrom(withSprings);
+    }
     else
         member->GetLocalStiffness(stiffness, 4.0, 2.0, 6.0, 12.0, 0.0);
     double f[6];
-    for (UINT i = 0; i < 6; ++i)
-    {
-        f[i] = 0.0;
-        for (UINT k = 0; k < 6; ++k)
-            f[i] += stiffness(i, k) * v[k];
-    }
+    stiffness.Multiply(v, f);
 
     load_case_assembly::TakeSpringShare(springs, f, v);
 
@@ -269,7 +268,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     const bool bedded = member->IsOnElasticFoundation();
     const CMatrix<double> bedding = load_case_assembly::RotationalBeddingCoefficients(*member);
 
-    CMatrix<double>& transfer = m_transfer;
+    CMatrix6& transfer = m_transfer;
     POSITION sp = result->GetHeadPosition();
     CSampleR1* sample = result->GetNext(sp);
     double xPrev = sample->GetX();
@@ -292,12 +291,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
         {
             member->GetTransferMatrix(transfer, xPrev, x, 0.0);
             double next[6];
-            for (UINT i = 0; i < 6; ++i)
-            {
-                next[i] = 0.0;
-                for (UINT k = 0; k < 6; ++k)
-                    next[i] += transfer(i, k) * s[k];
-            }
+            transfer.Multiply(s, next);
             for (int i = 0; i < 6; ++i)
                 s[i] = next[i];
         }

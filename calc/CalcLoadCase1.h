@@ -14,6 +14,7 @@
 // enter the member diagrams.
 
 #include "numerics/Matrix.h"
+#include "numerics/SmallMatrix.h"
 #include "platform/core/Types.h"
 
 class IQSystem;
@@ -52,9 +53,9 @@ private:
     IQSystemR1* m_state = nullptr;
     // Spring forces that the settlements impose at elastic support DOFs.
     CMatrix<double> m_settlementForces;
-    // Scratch of the member stepping, kept from member to member so that a
-    // structure of many members does not allocate them per member.
-    CMatrix<double> m_trafo;
-    CMatrix<double> m_stiffness;
-    CMatrix<double> m_transfer;
+    // Scratch of the member stepping, held in place and kept from member to
+    // member.
+    CMatrix6 m_trafo;
+    CMatrix6 m_stiffness;
+    CMatrix6 m_transfer;
 };
