@@ -164,8 +164,9 @@ void CCalcLoadCase1::TakeMemberLoads(bool assemble)
         IQMember* member = m_loadCase->GetMemberLoad(static_cast<unsigned>(i))->GetMember();
         return member->GetActive() ? member : nullptr;
     };
-    // Room per member, then each load's forces in the member's part in the
-    // order of the load case, which is the order of the member's load list.
+    // Room per member, then each load's forces in its member's part in the
+    // order of the load case, which is the order of the member's load list;
+    // m_fixedEndEnd[m] runs from the start of member m's part to its end.
     for (int i = 0; i < count; ++i)
         if (const IQMember* member = activeMember(i))
             ++m_fixedEndEnd[static_cast<UINT>(member->GetIndex()) + 1];

@@ -270,18 +270,27 @@ TEST(FirstOrder, LinkageLoadActsBetweenTheLinkedNodes)
     EXPECT_EQ(r.GetNodeR1(0)->GetU(), 0.0);
 }
 
+// Beam 0-1 of length L whose supports both hold only Z: it slides in X.
+struct SlidingBeam
+{
+    explicit SlidingBeam(double L)
+    {
+        slide.AddNode(0, 0), slide.AddNode(L, 0);
+        slide.AddMember(0, 1);
+        slide.AddSupport(0, O, X, O);
+        slide.AddSupport(1, O, X, O);
+    }
+    CTestFrame slide;
+    CTestLoadCase lc{&slide};
+};
+
 TEST(FirstOrder, MechanismShowsUnitDisplacements)
 {
-    // Both supports hold only Z: the beam slides in X.
     const double L = 5.0;
-    CTestFrame slide;
-    slide.AddNode(0, 0), slide.AddNode(L, 0);
-    slide.AddMember(0, 1);
-    slide.AddSupport(0, O, X, O);
-    slide.AddSupport(1, O, X, O);
-    CTestLoadCase lc(&slide);
-    lc.Add(std::make_unique<CTestConNL>(slide.GetNode(0), 0.0, 10.0, 0.0));
-    const CLoadCaseR1& r = lc.R1();
+    SlidingBeam b(L);
+    CTestFrame& slide = b.slide;
+    b.lc.Add(std::make_unique<CTestConNL>(slide.GetNode(0), 0.0, 10.0, 0.0));
+    const CLoadCaseR1& r = b.lc.R1();
 
     ASSERT_EQ(r.GetStatus(), 1);
     EXPECT_NEAR(r.GetNodeR1(0)->GetU(), 1.0, 1e-12);
@@ -373,14 +382,9 @@ TEST(FirstOrder, MemberLoadsInMixedOrderActOnTheirOwnMembers)
 TEST(FirstOrder, MechanismKeepsTheMemberLoadsInTheDiagrams)
 {
     const double L = 5.0, q = 8.0;
-    CTestFrame slide;
-    slide.AddNode(0, 0), slide.AddNode(L, 0);
-    slide.AddMember(0, 1);
-    slide.AddSupport(0, O, X, O);
-    slide.AddSupport(1, O, X, O);
-    CTestLoadCase lc(&slide);
-    lc.Add(std::make_unique<CTestUniformML>(slide.Member(0), q));
-    const CLoadCaseR1& r = lc.R1();
+    SlidingBeam b(L);
+    b.lc.Add(std::make_unique<CTestUniformML>(b.slide.Member(0), q));
+    const CLoadCaseR1& r = b.lc.R1();
 
     ASSERT_EQ(r.GetStatus(), 1);
     ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), L / 2)->GetM()), q * L * L / 24);
