@@ -16,6 +16,7 @@
 #include "numerics/Compare.h"
 #include "results/LoadCaseR1.h"
 
+#include <algorithm>
 #include <cmath>
 
 using load_case_assembly::kTiny;
@@ -102,7 +103,7 @@ void CCalcLoadCase1::Compute()
         AddNodeLoads();
         AddLinkageLoads();
         AddSettlements();
-        AddMemberLoads();
+        TakeMemberLoads(true);
         const double factor = m_result->GetLoadFactor();
         if (DblNotEqual(factor, 1.0))
         {
@@ -115,6 +116,7 @@ void CCalcLoadCase1::Compute()
     }
     else
     {
+        TakeMemberLoads(false);
         for (POSITION pos = m_state->GetModeHeadPosition(); pos;)
         {
             TK_SYSTEMR1_MODES mode;
@@ -149,23 +151,49 @@ void CCalcLoadCase1::AddSettlements()
         load_case_assembly::AddSettlements(*m_loadCase, *m_state, *m_result, m_settlementForces);
 }
 
-void CCalcLoadCase1::AddMemberLoads()
+void CCalcLoadCase1::TakeMemberLoads(bool assemble)
 {
-    if (m_loadCase == nullptr)
+    m_fixedEndEnd.clear();
+    m_fixedEnd.clear();
+    const int count = m_loadCase != nullptr ? m_loadCase->GetMemberLoadCount() : 0;
+    if (count == 0)
         return;
-    const int count = m_loadCase->GetMemberLoadCount();
+    const UINT members = m_system->GetMemberCount();
+    m_fixedEndEnd.assign(members + 1, 0);
+    auto activeMember = [this](int i) -> IQMember* {
+        IQMember* member = m_loadCase->GetMemberLoad(static_cast<unsigned>(i))->GetMember();
+        return member->GetActive() ? member : nullptr;
+    };
+    // Room per member, then each load's forces in its member's part in the
+    // order of the load case, which is the order of the member's load list;
+    // m_fixedEndEnd[m] runs from the start of member m's part to its end.
+    for (int i = 0; i < count; ++i)
+        if (const IQMember* member = activeMember(i))
+            ++m_fixedEndEnd[static_cast<UINT>(member->GetIndex()) + 1];
+    for (UINT m = 0; m < members; ++m)
+        m_fixedEndEnd[m + 1] += m_fixedEndEnd[m];
+    m_fixedEnd.resize(6 * static_cast<std::size_t>(m_fixedEndEnd[members]));
     for (int i = 0; i < count; ++i)
     {
-        const IQMemberLoad* load = m_loadCase->GetMemberLoad(static_cast<unsigned>(i));
-        IQMember* member = load->GetMember();
-        if (!member->GetActive())
+        IQMember* member = activeMember(i);
+        if (member == nullptr)
             continue;
+        const IQMemberLoad* load = m_loadCase->GetMemberLoad(static_cast<unsigned>(i));
         const UINT m = static_cast<UINT>(member->GetIndex());
-        const double as = m_state->GetNodeValue(NodeIndex(member->GetStartNode()));
-        const double ae = m_state->GetNodeValue(NodeIndex(member->GetEndNode()));
-        const CMatrix<double> f = load->GetFixedEndForces(as, ae, 0.0, 0.0, 4.0, 2.0);
+        const CMatrix<double> local = load->GetLocalFixedEndForces(0.0, 0.0, 4.0, 2.0);
+        double fixed[6];
         for (UINT k = 0; k < 6; ++k)
-            m_result->AddLoad(m_state->GetMemberDof(m, k), f(k, 0));
+            fixed[k] = local(k, 0);
+        std::copy_n(fixed, 6, &m_fixedEnd[6 * static_cast<std::size_t>(m_fixedEndEnd[m]++)]);
+        if (!assemble)
+            continue;
+        // The member's transformation times the local forces.
+        member->GetTrafoMatrix(m_trafo, m_state->GetNodeValue(NodeIndex(member->GetStartNode())),
+                               m_state->GetNodeValue(NodeIndex(member->GetEndNode())));
+        double f[6];
+        m_trafo.Multiply(fixed, f);
+        for (UINT k = 0; k < 6; ++k)
+            m_result->AddLoad(m_state->GetMemberDof(m, k), f[k]);
     }
 }
 
@@ -228,7 +256,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     // End displacements and forces in member axes.
     const UINT startNode = NodeIndex(member->GetStartNode());
     const UINT endNode = NodeIndex(member->GetEndNode());
-    CMatrix<double>& t = m_trafo;
+    CMatrix6& t = m_trafo;
     member->GetTrafoMatrix(t, m_state->GetNodeValue(startNode), m_state->GetNodeValue(endNode));
     double d[6];
     const CNodeR1* ns = m_result->GetNodeObject(static_cast<int>(startNode));
@@ -243,18 +271,17 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     load_case_assembly::ToMemberAxes(t, d, v);
 
     MemberSprings springs;
-    CMatrix<double>& stiffness = m_stiffness;
+    CMatrix6& stiffness = m_stiffness;
     if (GetTimberJointSprings(*m_system, *member, springs))
-        member->GetLocalStiffnessWithSprings(stiffness, springs, 4.0, 2.0, 6.0, 12.0);
+    {
+        CMatrix<double> withSprings;
+        member->GetLocalStiffnessWithSprings(withSprings, springs, 4.0, 2.0, 6.0, 12.0);
+        stiffness.CopyFrom(withSprings);
+    }
     else
         member->GetLocalStiffness(stiffness, 4.0, 2.0, 6.0, 12.0, 0.0);
     double f[6];
-    for (UINT i = 0; i < 6; ++i)
-    {
-        f[i] = 0.0;
-        for (UINT k = 0; k < 6; ++k)
-            f[i] += stiffness(i, k) * v[k];
-    }
+    stiffness.Multiply(v, f);
 
     load_case_assembly::TakeSpringShare(springs, f, v);
 
@@ -262,14 +289,22 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
     if (std::fabs(section->GetIy() * member->GetIyReduction()) < kNoBending && std::fabs(L) >= kTiny)
         v[2] = v[5] = (v[1] - v[4]) / L;
 
-    load_case_assembly::SubtractFixedEndForces(*loads, factor, 0.0, 0.0, 4.0, 2.0, f);
+    // The loads' fixed-end forces, taken with the load vector, in the order
+    // of the member's load list.
+    const std::size_t first = index == 0 || m_fixedEndEnd.empty() ? 0 : m_fixedEndEnd[index - 1];
+    const std::size_t end = m_fixedEndEnd.empty() ? 0 : m_fixedEndEnd[index];
+    if (end - first != static_cast<std::size_t>(loads->GetCount()))
+        AfxThrowInvalidArgException();
+    for (std::size_t j = first; j < end; ++j)
+        for (UINT i = 0; i < 6; ++i)
+            f[i] -= factor * m_fixedEnd[6 * j + i];
 
     // Step along the samples with the field transfer of each segment.
     double s[6] = {v[0], v[1], v[2], -f[0], -f[1], -f[2]};
     const bool bedded = member->IsOnElasticFoundation();
     const CMatrix<double> bedding = load_case_assembly::RotationalBeddingCoefficients(*member);
 
-    CMatrix<double>& transfer = m_transfer;
+    CMatrix6& transfer = m_transfer;
     POSITION sp = result->GetHeadPosition();
     CSampleR1* sample = result->GetNext(sp);
     double xPrev = sample->GetX();
@@ -292,12 +327,7 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
         {
             member->GetTransferMatrix(transfer, xPrev, x, 0.0);
             double next[6];
-            for (UINT i = 0; i < 6; ++i)
-            {
-                next[i] = 0.0;
-                for (UINT k = 0; k < 6; ++k)
-                    next[i] += transfer(i, k) * s[k];
-            }
+            transfer.Multiply(s, next);
             for (int i = 0; i < 6; ++i)
                 s[i] = next[i];
         }

@@ -14,7 +14,11 @@
 // enter the member diagrams.
 
 #include "numerics/Matrix.h"
+#include "numerics/SmallMatrix.h"
 #include "platform/core/Types.h"
+
+#include <cstddef>
+#include <vector>
 
 class IQSystem;
 class IQSystemR1;
@@ -41,7 +45,10 @@ private:
     void AddNodeLoads();
     void AddLinkageLoads();
     void AddSettlements();
-    void AddMemberLoads();
+    // Evaluates the local fixed-end forces of the member loads on active
+    // members once per run, for the member stepping; with `assemble` also
+    // adds them, turned into the node directions, to the load vector.
+    void TakeMemberLoads(bool assemble);
     void Solve();
     void FillResults();
     CMemberR1* CalcMember(UINT index, const CMemberLoads* loads);
@@ -52,9 +59,15 @@ private:
     IQSystemR1* m_state = nullptr;
     // Spring forces that the settlements impose at elastic support DOFs.
     CMatrix<double> m_settlementForces;
-    // Scratch of the member stepping, kept from member to member so that a
-    // structure of many members does not allocate them per member.
-    CMatrix<double> m_trafo;
-    CMatrix<double> m_stiffness;
-    CMatrix<double> m_transfer;
+    // Scratch of the member stepping, held in place and kept from member to
+    // member.
+    CMatrix6 m_trafo;
+    CMatrix6 m_stiffness;
+    CMatrix6 m_transfer;
+    // The local fixed-end forces (6 per load) of each active member's loads
+    // in the order of its load list, member after member; m_fixedEndEnd[m]
+    // is the number of loads of members 0 .. m (the end of member m's part),
+    // empty when the run has no member loads.
+    std::vector<double> m_fixedEnd;
+    std::vector<UINT> m_fixedEndEnd;
 };

@@ -56,16 +56,6 @@ void SupportReaction(const IQSupport& support, const IQSystemR1& state, const CM
     }
 }
 
-void ToMemberAxes(const CMatrix<double>& t, const double d[6], double v[6])
-{
-    for (UINT i = 0; i < 6; ++i)
-    {
-        v[i] = 0.0;
-        for (UINT k = 0; k < 6; ++k)
-            v[i] += t(k, i) * d[k];
-    }
-}
-
 void TakeSpringShare(const MemberSprings& springs, const double f[6], double v[6])
 {
     const double springOf[6] = {springs.axialStart,     springs.transverseStart, springs.rotationalStart,

@@ -239,8 +239,18 @@ void PlaceSamples(MemberResult& result, const Loads& loads, double L, int parts,
 }
 
 // v = T^T d: the end displacements d (start u, w, phi, end u, w, phi) in
-// the member's axes.
-void ToMemberAxes(const CMatrix<double>& t, const double d[6], double v[6]);
+// the member's axes; T a 6 x 6 CMatrix or CMatrix6.
+template <class Matrix>
+void ToMemberAxes(const Matrix& t, const double d[6], double v[6])
+{
+    for (UINT i = 0; i < 6; ++i)
+    {
+        double sum = 0.0;
+        for (UINT k = 0; k < 6; ++k)
+            sum += t(k, i) * d[k];
+        v[i] = sum;
+    }
+}
 
 // A spring between node and member end takes its share f / c of the
 // displacement.

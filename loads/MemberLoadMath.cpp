@@ -144,24 +144,33 @@ void SolveEndMoments(const TaperFlexibility& f, double d1, double d2, double& ma
 
 CMatrix<double> ConcentratedFirstOrder(const MemberSection& s, double a, double px, double pz, double my)
 {
+    double values[6];
+    ConcentratedFirstOrder(s, a, px, pz, my, values);
+    CMatrix<double> f(6, 1);
+    for (UINT i = 0; i < 6; ++i)
+        f(i, 0) = values[i];
+    return f;
+}
+
+void ConcentratedFirstOrder(const MemberSection& s, double a, double px, double pz, double my, double (&f)[6])
+{
     const double L = s.L;
     const double alpha = a / L;
     const double beta = 1.0 - alpha;
-    CMatrix<double> f(6, 1);
     if (s.constant)
     {
-        f(0, 0) = beta * px;
-        f(3, 0) = alpha * px;
-        f(1, 0) = beta * beta * (1.0 + 2.0 * alpha) * pz + 6.0 * alpha * beta * my / L;
-        f(2, 0) = -a * beta * beta * pz - beta * (3.0 * alpha - 1.0) * my;
-        f(4, 0) = alpha * alpha * (1.0 + 2.0 * beta) * pz - 6.0 * alpha * beta * my / L;
-        f(5, 0) = (L - a) * alpha * alpha * pz - alpha * (3.0 * beta - 1.0) * my;
-        return f;
+        f[0] = beta * px;
+        f[3] = alpha * px;
+        f[1] = beta * beta * (1.0 + 2.0 * alpha) * pz + 6.0 * alpha * beta * my / L;
+        f[2] = -a * beta * beta * pz - beta * (3.0 * alpha - 1.0) * my;
+        f[4] = alpha * alpha * (1.0 + 2.0 * beta) * pz - 6.0 * alpha * beta * my / L;
+        f[5] = (L - a) * alpha * alpha * pz - alpha * (3.0 * beta - 1.0) * my;
+        return;
     }
     // Axial: the share of the load taken by the end is the flexibility of
     // the part before the load over that of the whole member.
-    f(3, 0) = px * a * (a * (s.As - s.Ae) + 2.0 * s.Ae * L) / ((s.As + s.Ae) * L * L);
-    f(0, 0) = px - f(3, 0);
+    f[3] = px * a * (a * (s.As - s.Ae) + 2.0 * s.Ae * L) / ((s.As + s.Ae) * L * L);
+    f[0] = px - f[3];
 
     // Bending: the end moments as redundants of the simply supported member.
     // The moment is linear on each side of a, each side with its own
@@ -176,9 +185,8 @@ CMatrix<double> ConcentratedFirstOrder(const MemberSection& s, double a, double 
     double ma = 0.0;
     double mb = 0.0;
     SolveEndMoments(GetTaperFlexibility(s), d1, d2, ma, mb);
-    f(2, 0) = ma;
-    f(5, 0) = -mb;
-    f(1, 0) = beta * pz + my / L + (mb - ma) / L;
-    f(4, 0) = alpha * pz - my / L - (mb - ma) / L;
-    return f;
+    f[2] = ma;
+    f[5] = -mb;
+    f[1] = beta * pz + my / L + (mb - ma) / L;
+    f[4] = alpha * pz - my / L - (mb - ma) / L;
 }

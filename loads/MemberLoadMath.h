@@ -74,3 +74,5 @@ void SolveEndMoments(const TaperFlexibility& f, double d1, double d2, double& ma
 // First-order local fixed-end forces of a concentrated load (Px, Pz, My) at
 // a on a member without foundation, constant or tapered section.
 CMatrix<double> ConcentratedFirstOrder(const MemberSection& s, double a, double px, double pz, double my);
+// The same into an array, for the loads that sum many of them.
+void ConcentratedFirstOrder(const MemberSection& s, double a, double px, double pz, double my, double (&f)[6]);

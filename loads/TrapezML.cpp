@@ -153,7 +153,7 @@ CMatrix<double> CTrapezML::GetLocalFixedEndForces(double n, double eps, double f
         // The segment vectors: the concentrated-load vector integrated over
         // each piece with the elementary loads a dx, t dx, m dx.
         const MemberSection s = GetMemberSection(member);
-        CMatrix<double> f = ZeroVector(6);
+        double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
         struct Piece
         {
             double start, length, ta, tb, aa, ab, ma, mb;
@@ -177,9 +177,15 @@ CMatrix<double> CTrapezML::GetLocalFixedEndForces(double n, double eps, double f
                 const double px = (p.aa + r * (p.ab - p.aa)) * w;
                 const double pz = (p.ta + r * (p.tb - p.ta)) * w;
                 const double my = (p.ma + r * (p.mb - p.ma)) * w;
-                f += ConcentratedFirstOrder(s, x, px, pz, my);
+                double point[6];
+                ConcentratedFirstOrder(s, x, px, pz, my, point);
+                for (int i = 0; i < 6; ++i)
+                    sum[i] = sum[i] + point[i];
             }
         }
+        CMatrix<double> f(6, 1);
+        for (UINT i = 0; i < 6; ++i)
+            f(i, 0) = sum[i];
         return f;
     }
 

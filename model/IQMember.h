@@ -16,6 +16,7 @@
 #include "model/Selectable.h"
 #include "model/dPoint.h"
 #include "numerics/Matrix.h"
+#include "numerics/SmallMatrix.h"
 #include "platform/core/String.h"
 
 class IQSystem;
@@ -90,6 +91,12 @@ public:
     virtual void CalcCableTransfer(CMatrix<double>& m, double x0, double x, double h) const = 0;
     virtual void GetLocalMassMatrix(CMatrix<double>& m, double massPerLength) const = 0;
     virtual void GetGlobalMassMatrix(CMatrix<double>& m, double as, double ae, double massPerLength) const = 0;
+    // The transformation, the local stiffness and the transfer matrix as
+    // above, into a matrix held in place: for the calculations that take
+    // them per member and segment.
+    virtual void GetTrafoMatrix(CMatrix6& t, double as, double ae) const = 0;
+    virtual void GetLocalStiffness(CMatrix6& k, double c4, double c2, double c6, double c12, double n) const = 0;
+    virtual void GetTransferMatrix(CMatrix6& f, double x0, double x1, double n) const = 0;
     // Linear coefficient functions (value at the start, slope per m), each
     // 2 x 1: EA, EI, a 1 x 1 zero, axial, transverse and rotational bedding
     // (modulus × width), two 1 x 1 zeros; both numbers 0.

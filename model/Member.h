@@ -85,6 +85,9 @@ public:
     void CalcCableTransfer(CMatrix<double>& m, double x0, double x, double h) const override;
     void GetLocalMassMatrix(CMatrix<double>& m, double massPerLength) const override;
     void GetGlobalMassMatrix(CMatrix<double>& m, double as, double ae, double massPerLength) const override;
+    void GetTrafoMatrix(CMatrix6& t, double as, double ae) const override;
+    void GetLocalStiffness(CMatrix6& k, double c4, double c2, double c6, double c12, double n) const override;
+    void GetTransferMatrix(CMatrix6& f, double x0, double x1, double n) const override;
     void GetFoundationMatrices(CMatrix<double>& ea, CMatrix<double>& ei, CMatrix<double>& zero1,
                                CMatrix<double>& beddingX, CMatrix<double>& beddingZ,
                                CMatrix<double>& beddingPhi, CMatrix<double>& zero2, CMatrix<double>& zero3,
@@ -124,6 +127,8 @@ public:
 
     // Stiffness without foundation from the coefficients.
     void GetLocalStiffnessPlain(CMatrix<double>& k, double c4, double c2, double c6, double c12) const;
+    void GetLocalStiffnessPlain(CMatrix6& k, double c4, double c2, double c6, double c12) const;
+    void GetTransferMatrixPlain(CMatrix6& f, double x0, double x1, double n) const;
     // Stiffness on elastic foundation under the normal force n.
     void GetLocalStiffnessBedded(CMatrix<double>& k, double n) const;
 

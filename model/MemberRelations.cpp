@@ -29,7 +29,8 @@ void Zero(CMatrix<double>& m, UINT rows, UINT cols)
 }
 
 // Sets a(i, j) and a(j, i).
-void Sym(CMatrix<double>& a, UINT i, UINT j, double v)
+template <class Matrix>
+void Sym(Matrix& a, UINT i, UINT j, double v)
 {
     a(i, j) = v;
     a(j, i) = v;
@@ -49,6 +50,12 @@ void RequireFinite(const CMatrix<double>& a)
         for (UINT j = 0; j < a.GetCols(); ++j)
             if (!std::isfinite(a(i, j)))
                 throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
+}
+
+void RequireFinite(const CMatrix6& a)
+{
+    if (!a.IsFinite())
+        throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
 }
 
 // The member quantities every relation reads.
@@ -83,9 +90,9 @@ void CheckLengthAndAreas(const Quantities& q)
 }
 
 // Constant-section stiffness with the given bending coefficients.
-void ConstantStiffness(CMatrix<double>& k, const Quantities& q, double c4, double c2, double c6, double c12)
+void ConstantStiffness(CMatrix6& k, const Quantities& q, double c4, double c2, double c6, double c12)
 {
-    Zero(k, 6, 6);
+    k.Fill(0.0);
     const double L = q.L, EI = q.EI;
     const double ea = q.EA / L;
     k(0, 0) = k(3, 3) = ea;
@@ -148,7 +155,14 @@ CMatrix<double> Solve6(CMatrix<double> a, CMatrix<double> b)
 
 void CMember::GetTrafoMatrix(CMatrix<double>& t, double as, double ae) const
 {
-    Zero(t, 6, 6);
+    CMatrix6 t6;
+    GetTrafoMatrix(t6, as, ae);
+    t6.CopyTo(t);
+}
+
+void CMember::GetTrafoMatrix(CMatrix6& t, double as, double ae) const
+{
+    t.Fill(0.0);
     const double alpha = GetAlphaY();
     const double cs = Chop(std::cos(alpha - as)), ss = Chop(std::sin(alpha - as));
     const double ce = Chop(std::cos(alpha - ae)), se = Chop(std::sin(alpha - ae));
@@ -197,7 +211,14 @@ void CMember::ToGlobal(CMatrix<double>& k, double as, double ae) const
 
 void CMember::GetLocalStiffnessPlain(CMatrix<double>& k, double c4, double c2, double c6, double c12) const
 {
-    Zero(k, 6, 6);
+    CMatrix6 k6;
+    GetLocalStiffnessPlain(k6, c4, c2, c6, c12);
+    k6.CopyTo(k);
+}
+
+void CMember::GetLocalStiffnessPlain(CMatrix6& k, double c4, double c2, double c6, double c12) const
+{
+    k.Fill(0.0);
     const Quantities q = Read(*this);
     CheckLengthAndAreas(q);
     if (q.constant)
@@ -239,6 +260,18 @@ void CMember::GetLocalStiffness(CMatrix<double>& k, double c4, double c2, double
         GetLocalStiffnessPlain(k, c4, c2, c6, c12);
 }
 
+void CMember::GetLocalStiffness(CMatrix6& k, double c4, double c2, double c6, double c12, double n) const
+{
+    if (m_onElasticFoundation)
+    {
+        CMatrix<double> bedded;
+        GetLocalStiffnessBedded(bedded, n);
+        k.CopyFrom(bedded);
+    }
+    else
+        GetLocalStiffnessPlain(k, c4, c2, c6, c12);
+}
+
 // The constant-section member in series with a spring at each end degree of
 // freedom, the member-end degrees of freedom condensed out exactly:
 // a released direction (spring value 0) is first condensed out of the
@@ -256,9 +289,11 @@ void CMember::GetLocalStiffnessWithSprings(CMatrix<double>& k, const MemberSprin
     if (!q.constant)
         throw CTKInvalidExc(CTKInvalidExc::TAPERED_END_SPRINGS);
 
+    CMatrix6 constant;
+    ConstantStiffness(constant, q, c4, c2, c6, c12);
+    RequireFinite(constant);
     CMatrix<double> kb;
-    ConstantStiffness(kb, q, c4, c2, c6, c12);
-    RequireFinite(kb);
+    constant.CopyTo(kb);
 
     // Order of the degrees of freedom: u_s, w_s, phi_s, u_e, w_e, phi_e.
     const double values[6] = {springs.axialStart,      springs.transverseStart, springs.rotationalStart,
@@ -420,9 +455,28 @@ void CMember::GetTransferMatrix(CMatrix<double>& f, double x0, double x1, double
         GetTransferMatrixPlain(f, x0, x1, n);
 }
 
+void CMember::GetTransferMatrix(CMatrix6& f, double x0, double x1, double n) const
+{
+    if (m_onElasticFoundation)
+    {
+        CMatrix<double> bedded;
+        GetTransferMatrixBedded(bedded, x0, x1, n);
+        f.CopyFrom(bedded);
+    }
+    else
+        GetTransferMatrixPlain(f, x0, x1, n);
+}
+
 void CMember::GetTransferMatrixPlain(CMatrix<double>& f, double x0, double x1, double n) const
 {
-    Zero(f, 6, 6);
+    CMatrix6 f6;
+    GetTransferMatrixPlain(f6, x0, x1, n);
+    f6.CopyTo(f);
+}
+
+void CMember::GetTransferMatrixPlain(CMatrix6& f, double x0, double x1, double n) const
+{
+    f.Fill(0.0);
     const Quantities q = Read(*this);
     const double dx = x1 - x0;
     const double E = q.E, EA = q.EA, EI = q.EI;

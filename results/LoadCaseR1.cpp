@@ -123,19 +123,27 @@ void CLoadCaseR1::FindExtremes()
         ++first;
     if (first >= m_members.GetSize())
         return;
+    // The value of each extreme held so far, read once per member.
+    double held[TK_EXTREME_COUNT];
     for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+    {
         m_extremeMembers[k] = static_cast<DWORD>(first);
+        held[k] = MemberExtreme(*m_members[first], k);
+    }
 
     for (int i = first + 1; i < m_members.GetSize(); ++i)
     {
         if (!hasSamples(i))
             continue;
+        const CMemberR1& member = *m_members[i];
         for (int k = 0; k < TK_EXTREME_COUNT; ++k)
         {
-            const double value = MemberExtreme(*m_members[i], k);
-            const double held = MemberExtreme(*m_members[static_cast<int>(m_extremeMembers[k])], k);
-            if (IsMaximum(k) ? DblGreater(value, held) : DblLess(value, held))
+            const double value = MemberExtreme(member, k);
+            if (IsMaximum(k) ? DblGreater(value, held[k]) : DblLess(value, held[k]))
+            {
                 m_extremeMembers[k] = static_cast<DWORD>(i);
+                held[k] = value;
+            }
         }
     }
 }

@@ -270,18 +270,27 @@ TEST(FirstOrder, LinkageLoadActsBetweenTheLinkedNodes)
     EXPECT_EQ(r.GetNodeR1(0)->GetU(), 0.0);
 }
 
+// Beam 0-1 of length L whose supports both hold only Z: it slides in X.
+struct SlidingBeam
+{
+    explicit SlidingBeam(double L)
+    {
+        slide.AddNode(0, 0), slide.AddNode(L, 0);
+        slide.AddMember(0, 1);
+        slide.AddSupport(0, O, X, O);
+        slide.AddSupport(1, O, X, O);
+    }
+    CTestFrame slide;
+    CTestLoadCase lc{&slide};
+};
+
 TEST(FirstOrder, MechanismShowsUnitDisplacements)
 {
-    // Both supports hold only Z: the beam slides in X.
     const double L = 5.0;
-    CTestFrame slide;
-    slide.AddNode(0, 0), slide.AddNode(L, 0);
-    slide.AddMember(0, 1);
-    slide.AddSupport(0, O, X, O);
-    slide.AddSupport(1, O, X, O);
-    CTestLoadCase lc(&slide);
-    lc.Add(std::make_unique<CTestConNL>(slide.GetNode(0), 0.0, 10.0, 0.0));
-    const CLoadCaseR1& r = lc.R1();
+    SlidingBeam b(L);
+    CTestFrame& slide = b.slide;
+    b.lc.Add(std::make_unique<CTestConNL>(slide.GetNode(0), 0.0, 10.0, 0.0));
+    const CLoadCaseR1& r = b.lc.R1();
 
     ASSERT_EQ(r.GetStatus(), 1);
     EXPECT_NEAR(r.GetNodeR1(0)->GetU(), 1.0, 1e-12);
@@ -333,5 +342,53 @@ TEST(FirstOrder, InactiveMemberHasNoSamplesAndNoLoads)
     EXPECT_EQ(r.GetMemberR1(1)->GetSampleCount(), 0);
     ExpectRel(SampleAt(r.GetMemberR1(0), L / 2)->GetM(), q * L * L / 8);
     ExpectRel(r.GetSupportR1(1)->GetQ(), q * L / 2);
+}
+
+// The loads of several members, given in mixed order and with a load on an
+// inactive member between them, each act on their own member only: in the
+// load vector and in the member's diagram.
+TEST(FirstOrder, MemberLoadsInMixedOrderActOnTheirOwnMembers)
+{
+    const double L = 6.0, q = 10.0, P = 30.0, P2 = 12.0;
+    CTestFrame f;
+    f.AddNode(0, 0), f.AddNode(L, 0);           // span A
+    f.AddNode(0, 10.0), f.AddNode(L, 10.0);     // span B
+    f.AddNode(0, 20.0), f.AddNode(L, 20.0);     // inactive member C
+    f.AddMember(0, 1, 4), f.AddMember(2, 3, 6), f.AddMember(4, 5);
+    f.AddSupport(0, X, X, O), f.AddSupport(1, O, X, O);
+    f.AddSupport(2, X, X, O), f.AddSupport(3, O, X, O);
+    f.AddSupport(4, X, X, X), f.AddSupport(5, X, X, X);
+    f.Member(2)->Deactivate();
+    CTestLoadCase lc(&f);
+    lc.Add(std::make_unique<CTestUniformML>(f.Member(1), q));
+    lc.Add(std::make_unique<CTestUniformML>(f.Member(2), 100 * q));
+    lc.Add(std::make_unique<CTestPointML>(f.Member(0), L / 2, P));
+    lc.Add(std::make_unique<CTestPointML>(f.Member(1), L / 3, P2));
+    const CLoadCaseR1& r = lc.R1(1.5);
+
+    ASSERT_EQ(r.GetStatus(), 0);
+    ExpectRel(SampleAt(r.GetMemberR1(0), L / 2)->GetM(), 1.5 * P * L / 4);
+    ExpectRel(SampleAt(r.GetMemberR1(1), L / 2)->GetM(), 1.5 * (q * L * L / 8 + P2 * L / 6));
+    EXPECT_NEAR(SampleAt(r.GetMemberR1(0), L)->GetM(), 0.0, 1e-9 * P * L);
+    EXPECT_NEAR(SampleAt(r.GetMemberR1(1), L)->GetM(), 0.0, 1e-9 * P * L);
+    ExpectRel(r.GetSupportR1(0)->GetQ(), 1.5 * P / 2);
+    ExpectRel(r.GetSupportR1(2)->GetQ(), 1.5 * (q * L / 2 + 2 * P2 / 3));
+    ExpectRel(r.GetSupportR1(3)->GetQ(), 1.5 * (q * L / 2 + P2 / 3));
+    EXPECT_EQ(r.GetMemberR1(2)->GetSampleCount(), 0);
+}
+
+// A mechanism moves as a rigid body; a member load still enters its
+// member's diagram, as on a member clamped at both ends.
+TEST(FirstOrder, MechanismKeepsTheMemberLoadsInTheDiagrams)
+{
+    const double L = 5.0, q = 8.0;
+    SlidingBeam b(L);
+    b.lc.Add(std::make_unique<CTestUniformML>(b.slide.Member(0), q));
+    const CLoadCaseR1& r = b.lc.R1();
+
+    ASSERT_EQ(r.GetStatus(), 1);
+    ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), L / 2)->GetM()), q * L * L / 24);
+    ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), 0.0)->GetM()), q * L * L / 12);
+    ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), 0.0)->GetQ()), q * L / 2);
 }
 }  // namespace

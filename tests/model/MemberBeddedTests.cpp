@@ -67,6 +67,24 @@ TEST_F(MemberBedded, TransferMatchesTheExactSolution)
     }
 }
 
+// Held in place, the relations of a bedded member are the bedded ones.
+TEST_F(MemberBedded, RelationsHeldInPlaceAreTheBeddedOnes)
+{
+    auto bedded = MakeBedded(1e4, 2e4, 50.0);
+    const IQMember& m = *bedded;
+    for (double n : {0.0, -300.0})
+    {
+        CMatrix6 held;
+        CMatrix<double> heap;
+        m.GetLocalStiffness(held, 4, 2, 6, 12, n);
+        bedded->GetLocalStiffnessBedded(heap, n);
+        EXPECT_TRUE(SameValues(held, heap)) << n;
+        m.GetTransferMatrix(held, 1.0, 4.0, n);
+        bedded->GetTransferMatrixBedded(heap, 1.0, 4.0, n);
+        EXPECT_TRUE(SameValues(held, heap)) << n;
+    }
+}
+
 TEST_F(MemberBedded, StiffnessWithoutBeddingIsThePlainOneAndKeepsTheIyReduction)
 {
     auto m = MakeBedded(0, 0, 0);

@@ -9,6 +9,8 @@
 #include "model/Member.h"
 #include "model/Node.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 
@@ -133,4 +135,16 @@ inline double MaxAbs(const CMatrix<double>& a)
 inline double RelDiff(const CMatrix<double>& actual, const CMatrix<double>& expected)
 {
     return MaxAbs(actual - expected) / MaxAbs(expected);
+}
+
+// Whether a relation held in place has exactly the values of the heap one.
+inline ::testing::AssertionResult SameValues(const CMatrix6& a, const CMatrix<double>& b)
+{
+    if (b.GetRows() != 6 || b.GetCols() != 6)
+        return ::testing::AssertionFailure() << "heap matrix " << b.GetRows() << " x " << b.GetCols();
+    for (UINT i = 0; i < 6; ++i)
+        for (UINT j = 0; j < 6; ++j)
+            if (!(a(i, j) == b(i, j)) || std::signbit(a(i, j)) != std::signbit(b(i, j)))
+                return ::testing::AssertionFailure() << "(" << i << ", " << j << "): " << a(i, j) << " vs " << b(i, j);
+    return ::testing::AssertionSuccess();
 }

@@ -465,3 +465,50 @@ TEST_F(MemberRelations, FoundationCoefficientsKeepTheIyReduction)
     EXPECT_EQ(v1, 0.0);
     EXPECT_EQ(v2, 0.0);
 }
+
+// ---- relations held in place ----
+
+// The member stepping takes the transformation, stiffness and transfer
+// matrix in place through the member's interface: they are the heap ones
+// to the bit, for every kind of member, and fail alike.
+TEST_F(MemberRelations, RelationsHeldInPlaceAreTheHeapOnes)
+{
+    CCrossSection small(&sys, 3, A / 2, Iy / 3, "x", "x", CS_KIND_I, 0.0);
+    auto prismatic = Make();
+    auto tapered = Make(&sectionS, &small);
+    auto eccentric = Make();
+    eccentric->SetStartEccentricity(CdPoint(0.2, 0.3));
+    eccentric->SetEndEccentricity(CdPoint(-0.1, 0.05));
+    end.SetZ(-2.5);  // inclined
+    for (CMember* member : {prismatic.get(), tapered.get(), eccentric.get()})
+    {
+        const IQMember& m = *member;
+        CMatrix6 held;
+        CMatrix<double> heap;
+        m.GetTrafoMatrix(held, 0.1, -0.3);
+        m.GetTrafoMatrix(heap, 0.1, -0.3);
+        EXPECT_TRUE(SameValues(held, heap));
+        m.GetLocalStiffness(held, 4, 2, 6, 12, 0.0);
+        m.GetLocalStiffness(heap, 4, 2, 6, 12, 0.0);
+        EXPECT_TRUE(SameValues(held, heap));
+        m.GetTransferMatrix(held, 0.7, 3.1, 0.0);
+        m.GetTransferMatrix(heap, 0.7, 3.1, 0.0);
+        EXPECT_TRUE(SameValues(held, heap));
+    }
+    for (double n : {-800.0, 650.0})
+    {
+        const IQMember& m = *prismatic;
+        CMatrix6 held;
+        CMatrix<double> heap;
+        m.GetLocalStiffness(held, 3.7, 2.1, 5.8, 11.5, n);
+        m.GetLocalStiffness(heap, 3.7, 2.1, 5.8, 11.5, n);
+        EXPECT_TRUE(SameValues(held, heap));
+        m.GetTransferMatrix(held, 0.5, 4.5, n);
+        m.GetTransferMatrix(heap, 0.5, 4.5, n);
+        EXPECT_TRUE(SameValues(held, heap));
+    }
+    CMatrix6 held;
+    const IQMember& t = *tapered;
+    EXPECT_EQ(Reason([&] { t.GetLocalStiffness(held, 3.9, 2, 6, 12, 0.0); }), CTKInvalidExc::TAPERED_SECOND_ORDER);
+    EXPECT_EQ(Reason([&] { t.GetTransferMatrix(held, 0.0, L, -10.0); }), CTKInvalidExc::TAPERED_SECOND_ORDER);
+}
