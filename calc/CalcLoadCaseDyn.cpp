@@ -611,6 +611,8 @@ void CCalcLoadCaseDyn::BuildResults()
 
     const double totalMass = m_masses->GetTotalMass();
     const double pi = std::acos(-1.0);
+    const UINT members = m_system->GetMemberCount();
+    std::vector<Mode> modes;
     for (UINT k = 0; k < m_selected; ++k)
     {
         const UINT i = m_selection(k, 0);
@@ -640,12 +642,15 @@ void CCalcLoadCaseDyn::BuildResults()
             result->SetParticipationW(lw * lw / modalMass / totalMass);
         }
         BuildNodeResults(*result, phi);
-        const UINT members = m_system->GetMemberCount();
         result->SetMemberCount(static_cast<int>(members));
-        bool first = true;
-        for (UINT m = 0; m < members; ++m)
-            BuildMemberResult(*result, phi, m, first);
+        modes.push_back(Mode{result, std::move(phi), true});
     }
+    // Member by member, the mode shapes of every mode: a member's
+    // transformation and unknowns are looked up once for them all.
+    CMatrix<double> t;
+    for (UINT m = 0; m < members; ++m)
+        BuildMemberResults(modes, m, t);
+    m_result->TrimResults();
 }
 
 void CCalcLoadCaseDyn::BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi)
@@ -654,7 +659,7 @@ void CCalcLoadCaseDyn::BuildNodeResults(CEigenValueRDyn& result, const CMatrix<d
     result.SetNodeCount(static_cast<int>(nodes));
     for (UINT node = 0; node < nodes; ++node)
     {
-        auto* r = new CNodeRDyn;
+        CNodeRDyn* r = result.NewNode(static_cast<int>(node));
         auto value = [&](UINT d) {
             const UINT dof = m_state->GetNodeDof(node, d);
             return dof < m_n ? phi(dof, 0) : 0.0;
@@ -662,67 +667,79 @@ void CCalcLoadCaseDyn::BuildNodeResults(CEigenValueRDyn& result, const CMatrix<d
         r->SetU(value(0));
         r->SetW(value(1));
         r->SetPhi(value(2));
-        result.SetNode(static_cast<int>(node), r);
     }
 }
 
-void CCalcLoadCaseDyn::BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT m,
-                                         bool& first)
+void CCalcLoadCaseDyn::BuildMemberResults(std::vector<Mode>& modes, UINT m, CMatrix<double>& t)
 {
-    auto* r = new CMemberRDyn;
-    result.SetMember(static_cast<int>(m), r);
     IQMember* member = m_system->GetMember(static_cast<int>(m));
     if (!member->GetActive())
+    {
+        for (Mode& mode : modes)
+            mode.result->NewMember(static_cast<int>(m));
         return;
+    }
 
     const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
     const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
     const int parts = member->GetPartsNumber();
     const double L = member->GetLength();
-
-    CMatrix<double> g(6, 1);
-    for (UINT k = 0; k < 6; ++k)
-    {
-        const UINT dof = m_state->GetMemberDof(m, k);
-        g(k, 0) = dof < m_n ? phi(dof, 0) : 0.0;
-    }
-    CMatrix<double> t;
     member->GetTrafoMatrix(t, as, ae);
-    const CMatrix<double> v = t.Transpose() * g;
-    const double u1 = v(0, 0), w1 = v(1, 0), t1 = -v(2, 0);
-    const double u2 = v(3, 0), w2 = v(4, 0), t2 = -v(5, 0);
+    UINT dofs[6];
+    for (UINT k = 0; k < 6; ++k)
+        dofs[k] = m_state->GetMemberDof(m, k);
 
-    // The samples at 0, the parts' ends and L, in one block.
-    CSampleRDyn* next = r->AddNewSamples(std::max(parts, 1) + 1);
-    auto add = [&](double x, double u, double w, double slope) {
-        CSampleRDyn* s = next++;
-        s->SetX(x);
-        s->SetU(u);
-        s->SetW(w);
-        s->SetPhi(slope);
-    };
-    add(0.0, u1, w1, t1);
-    r->InitExtremes(u1, w1, t1);
-
-    // The cubic with w(0) = w1, w'(0) = t1, w(L) = w2, w'(L) = t2.
-    const double a2 = 3.0 * (w2 - w1) / (L * L) - (2.0 * t1 + t2) / L;
-    const double a3 = (w2 - w1) / (L * L * L) - (t1 / (L * L) + a2 / L);
-    for (int j = 1; j < parts; ++j)
+    for (Mode& mode : modes)
     {
-        const double x = j * L / parts;
-        const double u = (u2 - u1) * j / parts + u1;
-        const double w = ((a3 * x + a2) * x + t1) * x + w1;
-        const double slope = (3.0 * a3 * x + 2.0 * a2) * x + t1;
-        add(x, u, w, slope);
-        r->UpdateExtremes(u, w, slope);
-    }
-    add(L, u2, w2, t2);
-    r->UpdateExtremes(u2, w2, t2);
+        CMemberRDyn* r = mode.result->NewMember(static_cast<int>(m));
+        double g[6];
+        for (UINT k = 0; k < 6; ++k)
+            g[k] = dofs[k] < m_n ? mode.phi(dofs[k], 0) : 0.0;
+        // v = tᵀ·g, each entry summed over k in order from 0.
+        double v[6];
+        for (UINT i = 0; i < 6; ++i)
+        {
+            double sum = 0.0;
+            for (UINT k = 0; k < 6; ++k)
+                sum += t(k, i) * g[k];
+            v[i] = sum;
+        }
+        const double u1 = v[0], w1 = v[1], t1 = -v[2];
+        const double u2 = v[3], w2 = v[4], t2 = -v[5];
 
-    if (first)
-        result.SetExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(), r->GetMinPhi());
-    else
-        result.MergeExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(),
-                             r->GetMinPhi());
-    first = false;
+        // The samples at 0, the parts' ends and L, in one block.
+        CSampleRDyn* next = r->AddNewSamples(std::max(parts, 1) + 1);
+        auto add = [&](double x, double u, double w, double slope) {
+            CSampleRDyn* s = next++;
+            s->SetX(x);
+            s->SetU(u);
+            s->SetW(w);
+            s->SetPhi(slope);
+        };
+        add(0.0, u1, w1, t1);
+        r->InitExtremes(u1, w1, t1);
+
+        // The cubic with w(0) = w1, w'(0) = t1, w(L) = w2, w'(L) = t2.
+        const double a2 = 3.0 * (w2 - w1) / (L * L) - (2.0 * t1 + t2) / L;
+        const double a3 = (w2 - w1) / (L * L * L) - (t1 / (L * L) + a2 / L);
+        for (int j = 1; j < parts; ++j)
+        {
+            const double x = j * L / parts;
+            const double u = (u2 - u1) * j / parts + u1;
+            const double w = ((a3 * x + a2) * x + t1) * x + w1;
+            const double slope = (3.0 * a3 * x + 2.0 * a2) * x + t1;
+            add(x, u, w, slope);
+            r->UpdateExtremes(u, w, slope);
+        }
+        add(L, u2, w2, t2);
+        r->UpdateExtremes(u2, w2, t2);
+
+        if (mode.first)
+            mode.result->SetExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(),
+                                     r->GetMinPhi());
+        else
+            mode.result->MergeExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(),
+                                       r->GetMinPhi());
+        mode.first = false;
+    }
 }

@@ -13,6 +13,10 @@
 #include <iostream>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // Loss of significance: a pivot is taken for zero when it is no larger than
@@ -33,16 +37,41 @@ constexpr double kSignificanceTolerance = 1e-11;
 // column's unreduced entries.
 constexpr double kPivotTolerance = 5e-8;
 
+// Arrays of at least this many bytes are backed by huge pages where the
+// system offers them on request: a fresh profile of a large structure would
+// otherwise pay one page fault per 4 KiB on first touch, more than its
+// factorisation costs.
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+constexpr std::size_t kHugeArray = 4 * kHugePage;
+
+// Asks for huge pages over the whole huge pages within [p, p + bytes).
+void AdviseHugePages(void* p, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    const auto begin = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t first = (begin + kHugePage - 1) / kHugePage * kHugePage;
+    const std::uintptr_t last = (begin + bytes) / kHugePage * kHugePage;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 // Arrays are obtained without exceptions of the allocator so that every
-// exhaustion surfaces as the framework's memory exception.
+// exhaustion surfaces as the framework's memory exception; they are zeroed.
 template <typename T>
 std::unique_ptr<T[]> NewArray(std::size_t count)
 {
     if (count == 0)
         return nullptr;
-    T* p = new (std::nothrow) T[count]();
+    T* p = new (std::nothrow) T[count];
     if (!p)
         AfxThrowMemoryException();
+    if (count * sizeof(T) >= kHugeArray)
+        AdviseHugePages(p, count * sizeof(T));
+    std::fill_n(p, count, T());
     return std::unique_ptr<T[]>(p);
 }
 
@@ -220,15 +249,22 @@ void CSkylineMatrix::CopyStructure(const CSkylineMatrix& other)
     if (&other == this)
         return;
     const UINT n = other.m_n;
+    const std::size_t length = other.ProfileLength();
     std::unique_ptr<UINT[]> address = CopyArray(other.m_pAddress.get(), n);
-    std::unique_ptr<double[]> profile = NewArray<double>(other.ProfileLength());
+    // The profile array in hand is zeroed and kept on the terms of
+    // SetProfile.
+    const bool keep = length <= m_profileCapacity && length >= m_profileCapacity / 2 && m_pProfile;
+    if (keep)
+        std::fill_n(m_pProfile.get(), length, 0.0);
+    std::unique_ptr<double[]> profile = keep ? std::move(m_pProfile) : NewArray<double>(length);
     std::unique_ptr<double[]> diagonal = n == m_n ? std::move(m_pDiagonal) : NewArray<double>(n);
     m_n = n;
     m_pOrder = other.m_pOrder;
     m_pAddress = std::move(address);
     m_pDiagonal = std::move(diagonal);
     m_pProfile = std::move(profile);
-    m_profileCapacity = other.ProfileLength();
+    if (!keep)
+        m_profileCapacity = length;
 }
 
 bool CSkylineMatrix::SameProfile(const CSkylineMatrix& other) const

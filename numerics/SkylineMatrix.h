@@ -108,8 +108,10 @@ public:
     UINT GetPlace(UINT i) const { return m_pOrder ? m_pOrder->place[i] : i; }
     void SetZero();
     void Copy(const CSkylineMatrix& other);
-    // Takes the order and the addresses of other with a profile of the same
-    // length; the values are left to the caller (SetZero or a full fill).
+    // Takes the order and the addresses of other with a profile of zeros of
+    // the same length, in the array in hand on the terms of SetProfile (so a
+    // working matrix of one structure allocates once); the diagonal is left
+    // to the caller (SetZero or a full fill).
     void CopyStructure(const CSkylineMatrix& other);
 
     UINT GetSize() const { return m_n; }

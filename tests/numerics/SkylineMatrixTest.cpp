@@ -391,6 +391,49 @@ TEST(SkylineMatrix, CopiesAndStructureCopies)
     EXPECT_EQ(a.GetColumnAddresses()[2], 0u);
 }
 
+TEST(SkylineMatrix, StructureCopiesReuseTheirProfileAsZeros)
+{
+    // A working matrix given the same structure again keeps its profile
+    // array, zeroed, whatever it held; a profile past twice the need is
+    // replaced. Arrays of either size (the large one takes huge pages where
+    // offered) start as zeros.
+    for (const UINT n : {3u, 1600u})
+    {
+        CSkylineMatrix a(n);
+        CMatrix<unsigned int> heights(n, 1);
+        for (UINT k = 0; k < n; ++k)
+            heights(k, 0) = k;  // full columns
+        a.SetProfile(heights);
+        for (UINT k = 0; k < n; ++k)
+            a(k, k) = 4.0 + k;
+        a(0, n - 1) = 1.0;
+
+        CSkylineMatrix work;
+        work.CopyStructure(a);
+        const std::size_t length = a.GetColumnAddresses()[n - 1];
+        const double* first = work.GetProfile();
+        for (std::size_t k = 0; k < length; ++k)
+            ASSERT_EQ(work.GetProfile()[k], 0.0) << k;
+        work.SetShifted(a, 0.5, a);
+        EXPECT_EQ(work.GetAt(0, n - 1), 0.5);
+        work.CopyStructure(a);
+        EXPECT_EQ(work.GetProfile(), first);
+        EXPECT_EQ(work.GetAt(0, n - 1), 0.0);
+
+        CSkylineMatrix small(2);
+        CMatrix<unsigned int> one(2, 1);
+        one(0, 0) = 0;
+        one(1, 0) = 1;
+        small.SetProfile(one);
+        if (length / 2 > 1)  // one entry is less than half the array
+        {
+            work.CopyStructure(small);
+            EXPECT_NE(work.GetProfile(), first);
+            EXPECT_EQ(work.GetAt(0, 1), 0.0);
+        }
+    }
+}
+
 TEST(SkylineMatrix, CantileverTipDeflectionMatchesClosedForm)
 {
     // One beam element clamped at one end, (w, phi) at the other:
