@@ -143,8 +143,11 @@ bool CCalcLoadCaseDyn::Solve()
             return false;
         }
 
-        // K is assembled in the working matrix, which is then decomposed;
-        // K and M keep their own entries only.
+        // K is assembled in the working matrix; K and M keep their own
+        // entries only, and the working matrix takes the shifted matrices of
+        // the Sturm checks. The iteration solves with the system state's
+        // factorisation: the state assembles the same K (the same members in
+        // the same order, the same springs) and decomposes it alike.
         m_factorised.SetZero();
         m_stiffness = std::make_unique<CProfileEntries>(m_factorised);
         m_mass = std::make_unique<CProfileEntries>(m_factorised);
@@ -152,8 +155,6 @@ bool CCalcLoadCaseDyn::Solve()
         m_stiffness->Take(m_factorised);
         m_stiffnessRows = std::make_unique<CSkylineRows>(m_stiffness->GetRows());
         m_massRows = std::make_unique<CSkylineRows>(m_mass->GetRows());
-
-        m_factorised.Decompose();
 
         if (m_q == m_n)
             SolveWhole();
@@ -339,6 +340,10 @@ void CCalcLoadCaseDyn::IterateSubspace()
     m_multiplicity.Resize(m_p, 1);
     m_multiplicity.Fill(0);
 
+    // The decomposed K of the system state; the shifted matrices of the
+    // Sturm checks go to the working matrix, so a failed check leaves the
+    // next attempt K as it was.
+    const CSkylineMatrix& profile = *m_state->GetStiffnessMatrix();
     CMatrix<double> diag(m_n, 1);
     CMatrix<double> ratio(m_n, 1);
     CMatrix<unsigned int> order(m_n, 1);
@@ -392,7 +397,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
                 break;
             }
             const CMatrix<double> previous = m_eigenvalues;
-            m_factorised.Solve(y, xb);
+            profile.Solve(y, xb);
             // K Xb is Y itself, since Xb solves K Xb = Y.
             m_massRows->Multiply(mx, xb);
             CMatrix<double> kr = TransposeProduct(xb, y);
@@ -445,14 +450,6 @@ void CCalcLoadCaseDyn::IterateSubspace()
         const bool checked = converged && !nearZero && reducedSettled;
         if (checked)
             sturm = SturmCheck();
-        // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
-        // eigenvalue, nearly singular in that mode: iterating with it would
-        // blow the iterates up. The next attempt iterates with K again.
-        if (checked && sturm != ESturm::Confirmed)
-        {
-            m_stiffness->Fill(m_factorised);
-            m_factorised.Decompose();
-        }
         // Eigenvalues the start vectors did not reach: the same cycle again
         // with more vectors, at the same tolerance. A sub-space that would
         // span every unknown is the whole problem.
