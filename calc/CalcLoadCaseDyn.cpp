@@ -208,6 +208,8 @@ void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassMod
 
     CMatrix<double> k(6, 6), m(6, 6);
     const UINT members = system.GetMemberCount();
+    // At most 15 entries above the diagonal per member matrix.
+    mass.Reserve(15 * (static_cast<std::size_t>(members) + masses.GetPointMasses().size()));
     for (UINT i = 0; i < members; ++i)
     {
         IQMember* member = system.GetMember(static_cast<int>(i));

@@ -28,6 +28,9 @@ public:
     // (a, b) += value (and (b, a)); INVALID_INDEX outside the matrix or the
     // profile.
     void Add(UINT a, UINT b, double value);
+    // Room for `count` more additions (Add), so that a large assembly does
+    // not copy what it has collected as it grows.
+    void Reserve(std::size_t count) { m_entries.reserve(m_entries.size() + count); }
     // Sums what Add collected (entries that sum to 0 are left out); called
     // once after the last Add.
     void Finish();

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -674,6 +675,57 @@ void CSkylineRows::Build(const CSkylineMatrix& a, const std::vector<double>& dia
     }
 }
 
+namespace {
+
+// Widest product whose row sums the kernel keeps in registers; wider ones
+// take the plain loops of CSkylineRows::Multiply.
+constexpr std::size_t kMaxRowsWidth = 24;
+
+// The rows' products for W columns: the same sums as the plain loops, from
+// 0 plus the diagonal's product, then the row's other entries in order.
+template <std::size_t W>
+[[gnu::always_inline]] inline void RowsOfWidth(UINT n, const UINT* row, const std::size_t* start, const UINT* column,
+                                               const double* value, const double* xs, double* ys)
+{
+    for (UINT k = 0; k < n; ++k) {
+        const std::size_t b = start[k], e = start[k + 1];
+        const double d = value[b];
+        const double* xd = xs + static_cast<std::size_t>(column[b]) * W;
+        double sum[W];
+#pragma GCC unroll 32
+        for (std::size_t c = 0; c < W; ++c)
+            sum[c] = 0.0 + d * xd[c];
+        for (std::size_t t = b + 1; t < e; ++t) {
+            const double a = value[t];
+            const double* xr = xs + static_cast<std::size_t>(column[t]) * W;
+#pragma GCC unroll 32
+            for (std::size_t c = 0; c < W; ++c)
+                sum[c] += a * xr[c];
+        }
+        double* yr = ys + static_cast<std::size_t>(row[k]) * W;
+        for (std::size_t c = 0; c < W; ++c)
+            yr[c] = sum[c];
+    }
+}
+
+template <std::size_t... W>
+[[gnu::always_inline]] inline void RowsDispatch(std::size_t width, std::index_sequence<W...>, UINT n, const UINT* row,
+                                                const std::size_t* start, const UINT* column, const double* value,
+                                                const double* xs, double* ys)
+{
+    ((width == W + 1 ? RowsOfWidth<W + 1>(n, row, start, column, value, xs, ys) : void()), ...);
+}
+
+// No multiply and add are fused on any processor: the same sums everywhere.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void RowsKernel(
+    UINT n, const UINT* row, const std::size_t* start, const UINT* column, const double* value, const double* xs,
+    double* ys, std::size_t width)
+{
+    RowsDispatch(width, std::make_index_sequence<kMaxRowsWidth>(), n, row, start, column, value, xs, ys);
+}
+
+}  // namespace
+
 void CSkylineRows::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const
 {
     if (x.GetRows() != m_n)
@@ -690,6 +742,10 @@ void CSkylineRows::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const
         return;
     const double* xs = &x(0, 0);
     double* ys = &y(0, 0);
+    if (width <= kMaxRowsWidth) {
+        RowsKernel(m_n, m_row.data(), m_start.data(), m_column.data(), m_value.data(), xs, ys, width);
+        return;
+    }
     std::vector<double> sum(width);
     for (UINT k = 0; k < m_n; ++k) {
         const std::size_t b = m_start[k], e = m_start[k + 1];

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <sstream>
 #include <vector>
@@ -736,6 +738,42 @@ TEST(SkylineMatrix, RowsOfTheNonZeroEntriesGiveTheProfilesProduct)
             for (UINT c = 0; c < 3; ++c)
                 EXPECT_EQ(y(i, c), expected(i, c)) << reduce << ", column " << c << ", row " << i;
         ExpectCode(CMatExc::INVALID_INDEX, [&] { rows.Multiply(y, CMatrix<double>(m.n + 1, 1)); });
+    }
+}
+
+TEST(SkylineMatrix, RowsProductOfEveryWidthSumsAsThePlainLoop)
+{
+    // Every width the row kernels take and one past them: each entry is
+    // 0 plus the diagonal's product, then the row's other non-zero entries
+    // in the order of their places, to the last bit.
+    const IrregularMatrix m(150, 149);
+    for (bool reduce : {false, true}) {
+        CSkylineMatrix a = m.Skyline(reduce);
+        for (std::size_t e = 0; e < m.couplings.size(); ++e)
+            if (e % 3 != 0)
+                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
+        std::vector<UINT> atPlace(m.n);
+        for (UINT i = 0; i < m.n; ++i)
+            atPlace[a.GetPlace(i)] = i;
+        const CSkylineRows rows(a);
+        for (UINT width : {1u, 2u, 3u, 7u, 8u, 17u, 18u, 24u, 25u}) {
+            CMatrix<double> x(m.n, width), y;
+            for (UINT i = 0; i < m.n; ++i)
+                for (UINT c = 0; c < width; ++c)
+                    x(i, c) = std::sin(0.37 * i + 1.3 * c) * (i % 4 == 0 ? 1e6 : 1e-3);
+            rows.Multiply(y, x);
+            for (UINT i = 0; i < m.n; ++i)
+                for (UINT c = 0; c < width; ++c) {
+                    double sum = 0.0 + a.GetAt(i, i) * x(i, c);
+                    for (UINT q = 0; q < m.n; ++q) {
+                        const UINT j = atPlace[q];
+                        if (j != i && a.GetAt(i, j) != 0.0)
+                            sum += a.GetAt(i, j) * x(j, c);
+                    }
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(y(i, c)), std::bit_cast<std::uint64_t>(sum))
+                        << reduce << ", width " << width << ", row " << i << ", column " << c;
+                }
+        }
     }
 }
 
