@@ -540,8 +540,7 @@ bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double 
 
 int CCalcLoadCaseDyn::CountBelow(double shift)
 {
-    CProfileEntries::SetShifted(*m_stiffness, shift, *m_mass, m_factorised);
-    m_factorised.Decompose();
+    CProfileEntries::DecomposeShifted(*m_stiffness, shift, *m_mass, m_factorised);
     return m_factorised.CountNegativeDiagonal();
 }
 

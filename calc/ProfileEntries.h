@@ -47,6 +47,11 @@ public:
     // target := k - shift · m entry by entry, as CSkylineMatrix::SetShifted
     // forms it, in target's own storage.
     static void SetShifted(const CProfileEntries& k, double shift, const CProfileEntries& m, CSkylineMatrix& target);
+    // SetShifted and the decomposition of target in one: each block of
+    // columns is written just before the decomposition reaches it, with
+    // the same values and the same factors.
+    static CTKKinKetteExc DecomposeShifted(const CProfileEntries& k, double shift, const CProfileEntries& m,
+                                           CSkylineMatrix& target);
 
 private:
     // Checks that target has the structure given.

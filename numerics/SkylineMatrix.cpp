@@ -404,8 +404,16 @@ void CSkylineMatrix::SetShifted(const CSkylineMatrix& k, double shift, const CSk
 
 CTKKinKetteExc CSkylineMatrix::Decompose()
 {
+    return Decompose(nullptr);
+}
+
+CTKKinKetteExc CSkylineMatrix::Decompose(const std::function<void(UINT first, UINT end)>& fill)
+{
     CTKKinKetteExc report;
-    DecomposeProfile(report, m_pProfile.get(), m_pDiagonal.get(), m_pAddress.get(), m_n);
+    if (fill)
+        DecomposeProfile(report, m_pProfile.get(), m_pDiagonal.get(), m_pAddress.get(), m_n, fill);
+    else
+        DecomposeProfile(report, m_pProfile.get(), m_pDiagonal.get(), m_pAddress.get(), m_n);
     // The report names the caller's unknowns.
     if (m_pOrder)
         for (int e = 0; e < report.m_aEntries.GetSize(); ++e) {
@@ -1029,15 +1037,26 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
 
 void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address, const UINT& n)
 {
+    DecomposeProfile(report, profile, diagonal, address, n, nullptr);
+}
+
+void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address, const UINT& n,
+                      const std::function<void(UINT first, UINT end)>& fill)
+{
     report = CTKKinKetteExc();
     BlockColumn block[kBlockColumns];
     double columnSum[kBlockColumns];
+    if (fill && n > 0)
+        fill(0, std::min(kBlockColumns, n));
     for (UINT c0 = 0; c0 < n; c0 += kBlockColumns) {
         const UINT width = std::min(kBlockColumns, n - c0);
         // The next block's columns are read a few entries at a time, column
         // after column, too scattered for the processor to fetch them ahead;
-        // they lie together in the profile and are asked for here.
-        if (c0 + width < n) {
+        // they lie together in the profile and are asked for here (written
+        // here, when the caller fills the profile).
+        if (fill && c0 + width < n) {
+            fill(c0 + width, std::min(n, c0 + width + kBlockColumns));
+        } else if (c0 + width < n) {
             const UINT last = std::min(n, c0 + width + kBlockColumns) - 1;
             const char* from = reinterpret_cast<const char*>(profile + address[c0 + width - 1]);
             const char* to = reinterpret_cast<const char*>(profile + address[last]);

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -775,6 +777,44 @@ TEST(SkylineMatrix, RowsProductOfEveryWidthSumsAsThePlainLoop)
                 }
         }
     }
+}
+
+TEST(SkylineMatrix, DecompositionOfAProfileFilledOnTheWayEqualsTheFilledOne)
+{
+    // The fill is asked for every column once, in ascending runs from 0 to
+    // the order, each before the decomposition reads it: a profile of
+    // not-a-numbers filled from the matrix on the way gives the factors of
+    // the matrix to the last bit. Orders of one block, a part block and
+    // several blocks.
+    for (UINT order : {1u, 5u, 8u, 150u})
+        for (bool reduce : {false, true}) {
+            const IrregularMatrix m(order, std::min(order - 1, 149u));
+            const CSkylineMatrix a = m.Skyline(reduce);
+            CSkylineMatrix expected(a), target(a);
+            const CTKKinKetteExc expectedReport = expected.Decompose();
+            const std::size_t length = order > 1 ? a.GetColumnAddresses()[order - 1] : 0;
+            std::fill_n(target.GetProfile(), length, std::numeric_limits<double>::quiet_NaN());
+            UINT next = 0;
+            const CTKKinKetteExc report = target.Decompose([&](UINT first, UINT end) {
+                ASSERT_EQ(first, next);
+                ASSERT_LT(first, end);
+                ASSERT_LE(end, order);
+                const std::size_t from = first == 0 ? 0 : a.GetColumnAddresses()[first - 1];
+                std::copy(a.GetProfile() + from, a.GetProfile() + a.GetColumnAddresses()[end - 1],
+                          target.GetProfile() + from);
+                next = end;
+            });
+            EXPECT_EQ(next, order);
+            EXPECT_EQ(report.m_aEntries.GetSize(), expectedReport.m_aEntries.GetSize());
+            for (UINT i = 0; i < order; ++i)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(target.GetAt(i, i)),
+                          std::bit_cast<std::uint64_t>(expected.GetAt(i, i)))
+                    << order << ", " << reduce << ", " << i;
+            for (std::size_t p = 0; p < length; ++p)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(target.GetProfile()[p]),
+                          std::bit_cast<std::uint64_t>(expected.GetProfile()[p]))
+                    << order << ", " << reduce << ", place " << p;
+        }
 }
 
 TEST(SkylineMatrix, WideGroupsOfColumnsGiveEachColumnsOwnSolution)
