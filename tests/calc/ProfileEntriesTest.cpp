@@ -59,6 +59,23 @@ void AddBoth(CSkylineMatrix& matrix, CProfileEntries& entries, double scale)
     matrix(a, b) += -v0;
     entries.Add(a, b, -v0);
 }
+
+// K and M added alike to profile matrices and to entries of one structure.
+struct Assembled
+{
+    explicit Assembled(bool reduce)
+        : structure(Structure(reduce)), k(structure), m(structure), kEntries(structure), mEntries(structure)
+    {
+        k.SetZero();
+        m.SetZero();
+        AddBoth(k, kEntries, 10.0);
+        kEntries.Finish();
+        AddBoth(m, mEntries, 0.01);
+        mEntries.Finish();
+    }
+    CSkylineMatrix structure, k, m;
+    CProfileEntries kEntries, mEntries;
+};
 }  // namespace
 
 class ProfileEntriesTest : public ::testing::TestWithParam<bool>
@@ -68,16 +85,11 @@ class ProfileEntriesTest : public ::testing::TestWithParam<bool>
 TEST_P(ProfileEntriesTest, ShiftsCopiesAndProductsEqualThoseOfTheProfileMatrices)
 {
     const bool reduce = GetParam();
-    const CSkylineMatrix structure = Structure(reduce);
+    const Assembled a(reduce);
+    const CSkylineMatrix& structure = a.structure;
     ASSERT_EQ(structure.IsReordered(), reduce);
-    CSkylineMatrix k(structure), m(structure);
-    k.SetZero();
-    m.SetZero();
-    CProfileEntries kEntries(structure), mEntries(structure);
-    AddBoth(k, kEntries, 10.0);
-    kEntries.Finish();
-    AddBoth(m, mEntries, 0.01);
-    mEntries.Finish();
+    const CSkylineMatrix &k = a.k, &m = a.m;
+    const CProfileEntries &kEntries = a.kEntries, &mEntries = a.mEntries;
     CProfileEntries taken(structure);
     taken.Take(k);
 
@@ -125,17 +137,9 @@ TEST_P(ProfileEntriesTest, ShiftedDecompositionFilledOnTheWayEqualsTheFilledOne)
     // the same pivots, factors and report as when the whole matrix is
     // formed first, for shifts below, between and above its eigenvalues
     // (negative pivots) and one that leaves a stale profile behind.
-    const bool reduce = GetParam();
-    const CSkylineMatrix structure = Structure(reduce);
-    CSkylineMatrix k(structure), m(structure);
-    k.SetZero();
-    m.SetZero();
-    CProfileEntries kEntries(structure), mEntries(structure);
-    AddBoth(k, kEntries, 10.0);
-    kEntries.Finish();
-    AddBoth(m, mEntries, 0.01);
-    mEntries.Finish();
-
+    const Assembled a(GetParam());
+    const CSkylineMatrix& structure = a.structure;
+    const CProfileEntries &kEntries = a.kEntries, &mEntries = a.mEntries;
     const UINT length = structure.GetColumnAddresses()[kOrder - 1];
     CSkylineMatrix target(structure), expected(structure);
     for (double shift : {0.0, 40.0, 700.0, 5000.0, -2.5})
