@@ -143,8 +143,11 @@ bool CCalcLoadCaseDyn::Solve()
             return false;
         }
 
-        // K is assembled in the working matrix, which is then decomposed;
-        // K and M keep their own entries only.
+        // K is assembled in the working matrix; K and M keep their own
+        // entries only, and the working matrix takes the shifted matrices of
+        // the Sturm checks. The iteration solves with the system state's
+        // factorisation: the state assembles the same K (the same members in
+        // the same order, the same springs) and decomposes it alike.
         m_factorised.SetZero();
         m_stiffness = std::make_unique<CProfileEntries>(m_factorised);
         m_mass = std::make_unique<CProfileEntries>(m_factorised);
@@ -152,8 +155,6 @@ bool CCalcLoadCaseDyn::Solve()
         m_stiffness->Take(m_factorised);
         m_stiffnessRows = std::make_unique<CSkylineRows>(m_stiffness->GetRows());
         m_massRows = std::make_unique<CSkylineRows>(m_mass->GetRows());
-
-        m_factorised.Decompose();
 
         if (m_q == m_n)
             SolveWhole();
@@ -207,6 +208,8 @@ void AssembleDynamicMatrices(IQSystem& system, IQSystemR1& state, const CMassMod
 
     CMatrix<double> k(6, 6), m(6, 6);
     const UINT members = system.GetMemberCount();
+    // At most 15 entries above the diagonal per member matrix.
+    mass.Reserve(15 * (static_cast<std::size_t>(members) + masses.GetPointMasses().size()));
     for (UINT i = 0; i < members; ++i)
     {
         IQMember* member = system.GetMember(static_cast<int>(i));
@@ -339,6 +342,10 @@ void CCalcLoadCaseDyn::IterateSubspace()
     m_multiplicity.Resize(m_p, 1);
     m_multiplicity.Fill(0);
 
+    // The decomposed K of the system state; the shifted matrices of the
+    // Sturm checks go to the working matrix, so a failed check leaves the
+    // next attempt K as it was.
+    const CSkylineMatrix& profile = *m_state->GetStiffnessMatrix();
     CMatrix<double> diag(m_n, 1);
     CMatrix<double> ratio(m_n, 1);
     CMatrix<unsigned int> order(m_n, 1);
@@ -392,7 +399,7 @@ void CCalcLoadCaseDyn::IterateSubspace()
                 break;
             }
             const CMatrix<double> previous = m_eigenvalues;
-            m_factorised.Solve(y, xb);
+            profile.Solve(y, xb);
             // K Xb is Y itself, since Xb solves K Xb = Y.
             m_massRows->Multiply(mx, xb);
             CMatrix<double> kr = TransposeProduct(xb, y);
@@ -445,14 +452,6 @@ void CCalcLoadCaseDyn::IterateSubspace()
         const bool checked = converged && !nearZero && reducedSettled;
         if (checked)
             sturm = SturmCheck();
-        // A failed Sturm check leaves a matrix shifted to (1 ± s) times an
-        // eigenvalue, nearly singular in that mode: iterating with it would
-        // blow the iterates up. The next attempt iterates with K again.
-        if (checked && sturm != ESturm::Confirmed)
-        {
-            m_stiffness->Fill(m_factorised);
-            m_factorised.Decompose();
-        }
         // Eigenvalues the start vectors did not reach: the same cycle again
         // with more vectors, at the same tolerance. A sub-space that would
         // span every unknown is the whole problem.
@@ -541,8 +540,7 @@ bool CCalcLoadCaseDyn::CheckConvergence(const CMatrix<double>& previous, double 
 
 int CCalcLoadCaseDyn::CountBelow(double shift)
 {
-    CProfileEntries::SetShifted(*m_stiffness, shift, *m_mass, m_factorised);
-    m_factorised.Decompose();
+    CProfileEntries::DecomposeShifted(*m_stiffness, shift, *m_mass, m_factorised);
     return m_factorised.CountNegativeDiagonal();
 }
 
@@ -611,6 +609,8 @@ void CCalcLoadCaseDyn::BuildResults()
 
     const double totalMass = m_masses->GetTotalMass();
     const double pi = std::acos(-1.0);
+    const UINT members = m_system->GetMemberCount();
+    std::vector<Mode> modes;
     for (UINT k = 0; k < m_selected; ++k)
     {
         const UINT i = m_selection(k, 0);
@@ -640,12 +640,15 @@ void CCalcLoadCaseDyn::BuildResults()
             result->SetParticipationW(lw * lw / modalMass / totalMass);
         }
         BuildNodeResults(*result, phi);
-        const UINT members = m_system->GetMemberCount();
         result->SetMemberCount(static_cast<int>(members));
-        bool first = true;
-        for (UINT m = 0; m < members; ++m)
-            BuildMemberResult(*result, phi, m, first);
+        modes.push_back(Mode{result, std::move(phi), true});
     }
+    // Member by member, the mode shapes of every mode: a member's
+    // transformation and unknowns are looked up once for them all.
+    CMatrix<double> t;
+    for (UINT m = 0; m < members; ++m)
+        BuildMemberResults(modes, m, t);
+    m_result->TrimResults();
 }
 
 void CCalcLoadCaseDyn::BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi)
@@ -654,7 +657,7 @@ void CCalcLoadCaseDyn::BuildNodeResults(CEigenValueRDyn& result, const CMatrix<d
     result.SetNodeCount(static_cast<int>(nodes));
     for (UINT node = 0; node < nodes; ++node)
     {
-        auto* r = new CNodeRDyn;
+        CNodeRDyn* r = result.NewNode(static_cast<int>(node));
         auto value = [&](UINT d) {
             const UINT dof = m_state->GetNodeDof(node, d);
             return dof < m_n ? phi(dof, 0) : 0.0;
@@ -662,67 +665,79 @@ void CCalcLoadCaseDyn::BuildNodeResults(CEigenValueRDyn& result, const CMatrix<d
         r->SetU(value(0));
         r->SetW(value(1));
         r->SetPhi(value(2));
-        result.SetNode(static_cast<int>(node), r);
     }
 }
 
-void CCalcLoadCaseDyn::BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT m,
-                                         bool& first)
+void CCalcLoadCaseDyn::BuildMemberResults(std::vector<Mode>& modes, UINT m, CMatrix<double>& t)
 {
-    auto* r = new CMemberRDyn;
-    result.SetMember(static_cast<int>(m), r);
     IQMember* member = m_system->GetMember(static_cast<int>(m));
     if (!member->GetActive())
+    {
+        for (Mode& mode : modes)
+            mode.result->NewMember(static_cast<int>(m));
         return;
+    }
 
     const double as = m_state->GetNodeValue(static_cast<UINT>(member->GetStartNode()->GetIndex()));
     const double ae = m_state->GetNodeValue(static_cast<UINT>(member->GetEndNode()->GetIndex()));
     const int parts = member->GetPartsNumber();
     const double L = member->GetLength();
-
-    CMatrix<double> g(6, 1);
-    for (UINT k = 0; k < 6; ++k)
-    {
-        const UINT dof = m_state->GetMemberDof(m, k);
-        g(k, 0) = dof < m_n ? phi(dof, 0) : 0.0;
-    }
-    CMatrix<double> t;
     member->GetTrafoMatrix(t, as, ae);
-    const CMatrix<double> v = t.Transpose() * g;
-    const double u1 = v(0, 0), w1 = v(1, 0), t1 = -v(2, 0);
-    const double u2 = v(3, 0), w2 = v(4, 0), t2 = -v(5, 0);
+    UINT dofs[6];
+    for (UINT k = 0; k < 6; ++k)
+        dofs[k] = m_state->GetMemberDof(m, k);
 
-    // The samples at 0, the parts' ends and L, in one block.
-    CSampleRDyn* next = r->AddNewSamples(std::max(parts, 1) + 1);
-    auto add = [&](double x, double u, double w, double slope) {
-        CSampleRDyn* s = next++;
-        s->SetX(x);
-        s->SetU(u);
-        s->SetW(w);
-        s->SetPhi(slope);
-    };
-    add(0.0, u1, w1, t1);
-    r->InitExtremes(u1, w1, t1);
-
-    // The cubic with w(0) = w1, w'(0) = t1, w(L) = w2, w'(L) = t2.
-    const double a2 = 3.0 * (w2 - w1) / (L * L) - (2.0 * t1 + t2) / L;
-    const double a3 = (w2 - w1) / (L * L * L) - (t1 / (L * L) + a2 / L);
-    for (int j = 1; j < parts; ++j)
+    for (Mode& mode : modes)
     {
-        const double x = j * L / parts;
-        const double u = (u2 - u1) * j / parts + u1;
-        const double w = ((a3 * x + a2) * x + t1) * x + w1;
-        const double slope = (3.0 * a3 * x + 2.0 * a2) * x + t1;
-        add(x, u, w, slope);
-        r->UpdateExtremes(u, w, slope);
-    }
-    add(L, u2, w2, t2);
-    r->UpdateExtremes(u2, w2, t2);
+        CMemberRDyn* r = mode.result->NewMember(static_cast<int>(m));
+        double g[6];
+        for (UINT k = 0; k < 6; ++k)
+            g[k] = dofs[k] < m_n ? mode.phi(dofs[k], 0) : 0.0;
+        // v = tᵀ·g, each entry summed over k in order from 0.
+        double v[6];
+        for (UINT i = 0; i < 6; ++i)
+        {
+            double sum = 0.0;
+            for (UINT k = 0; k < 6; ++k)
+                sum += t(k, i) * g[k];
+            v[i] = sum;
+        }
+        const double u1 = v[0], w1 = v[1], t1 = -v[2];
+        const double u2 = v[3], w2 = v[4], t2 = -v[5];
 
-    if (first)
-        result.SetExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(), r->GetMinPhi());
-    else
-        result.MergeExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(),
-                             r->GetMinPhi());
-    first = false;
+        // The samples at 0, the parts' ends and L, in one block.
+        CSampleRDyn* next = r->AddNewSamples(std::max(parts, 1) + 1);
+        auto add = [&](double x, double u, double w, double slope) {
+            CSampleRDyn* s = next++;
+            s->SetX(x);
+            s->SetU(u);
+            s->SetW(w);
+            s->SetPhi(slope);
+        };
+        add(0.0, u1, w1, t1);
+        r->InitExtremes(u1, w1, t1);
+
+        // The cubic with w(0) = w1, w'(0) = t1, w(L) = w2, w'(L) = t2.
+        const double a2 = 3.0 * (w2 - w1) / (L * L) - (2.0 * t1 + t2) / L;
+        const double a3 = (w2 - w1) / (L * L * L) - (t1 / (L * L) + a2 / L);
+        for (int j = 1; j < parts; ++j)
+        {
+            const double x = j * L / parts;
+            const double u = (u2 - u1) * j / parts + u1;
+            const double w = ((a3 * x + a2) * x + t1) * x + w1;
+            const double slope = (3.0 * a3 * x + 2.0 * a2) * x + t1;
+            add(x, u, w, slope);
+            r->UpdateExtremes(u, w, slope);
+        }
+        add(L, u2, w2, t2);
+        r->UpdateExtremes(u2, w2, t2);
+
+        if (mode.first)
+            mode.result->SetExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(),
+                                     r->GetMinPhi());
+        else
+            mode.result->MergeExtremes(r->GetMaxU(), r->GetMaxW(), r->GetMaxPhi(), r->GetMinU(), r->GetMinW(),
+                                       r->GetMinPhi());
+        mode.first = false;
+    }
 }

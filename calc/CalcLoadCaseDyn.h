@@ -72,7 +72,17 @@ private:
     int CountBelow(double shift);
     void BuildResults();
     void BuildNodeResults(CEigenValueRDyn& result, const CMatrix<double>& phi);
-    void BuildMemberResult(CEigenValueRDyn& result, const CMatrix<double>& phi, UINT member, bool& first);
+    // A result being built: its normalised mode, and whether no member has
+    // given it extremes yet.
+    struct Mode
+    {
+        CEigenValueRDyn* result;
+        CMatrix<double> phi;
+        bool first;
+    };
+    // The mode shapes of one member in every mode; t is working storage for
+    // its transformation.
+    void BuildMemberResults(std::vector<Mode>& modes, UINT member, CMatrix<double>& t);
     void Notify();
 
     IQSystem* m_system;

@@ -107,3 +107,32 @@ void CProfileEntries::SetShifted(const CProfileEntries& k, double shift, const C
     for (const auto& [pos, value] : m.m_entries)
         p[pos] = p[pos] - shift * value;
 }
+
+CTKKinKetteExc CProfileEntries::DecomposeShifted(const CProfileEntries& k, double shift, const CProfileEntries& m,
+                                                 CSkylineMatrix& target)
+{
+    k.CheckStructure(target);
+    m.CheckStructure(target);
+    const UINT n = target.GetSize();
+    for (UINT i = 0; i < n; ++i) {
+        const UINT place = target.GetPlace(i);
+        target(i, i) = k.m_diagonal[place] - shift * m.m_diagonal[place];
+    }
+    // The entries of both lists lie in ascending positions, and the columns
+    // come in ascending runs: one pass over each list.
+    double* p = target.GetProfile();
+    const UINT* address = target.GetColumnAddresses();
+    std::size_t nextK = 0, nextM = 0;
+    const auto fill = [&](UINT first, UINT end) {
+        const std::size_t from = first == 0 ? 0 : address[first - 1];
+        const std::size_t to = address[end - 1];
+        std::fill(p + from, p + to, 0.0);
+        for (; nextK < k.m_entries.size() && k.m_entries[nextK].first < to; ++nextK)
+            p[k.m_entries[nextK].first] = k.m_entries[nextK].second;
+        for (; nextM < m.m_entries.size() && m.m_entries[nextM].first < to; ++nextM) {
+            const auto& [pos, value] = m.m_entries[nextM];
+            p[pos] = p[pos] - shift * value;
+        }
+    };
+    return target.Decompose(fill);
+}

@@ -28,6 +28,9 @@ public:
     // (a, b) += value (and (b, a)); INVALID_INDEX outside the matrix or the
     // profile.
     void Add(UINT a, UINT b, double value);
+    // Room for `count` more additions (Add), so that a large assembly does
+    // not copy what it has collected as it grows.
+    void Reserve(std::size_t count) { m_entries.reserve(m_entries.size() + count); }
     // Sums what Add collected (entries that sum to 0 are left out); called
     // once after the last Add.
     void Finish();
@@ -44,6 +47,11 @@ public:
     // target := k - shift · m entry by entry, as CSkylineMatrix::SetShifted
     // forms it, in target's own storage.
     static void SetShifted(const CProfileEntries& k, double shift, const CProfileEntries& m, CSkylineMatrix& target);
+    // SetShifted and the decomposition of target in one: each block of
+    // columns is written just before the decomposition reaches it, with
+    // the same values and the same factors.
+    static CTKKinKetteExc DecomposeShifted(const CProfileEntries& k, double shift, const CProfileEntries& m,
+                                           CSkylineMatrix& target);
 
 private:
     // Checks that target has the structure given.

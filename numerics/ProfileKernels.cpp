@@ -26,6 +26,14 @@ typedef long long M4 __attribute__((vector_size(32)));
     out[2] = __builtin_shuffle(e0, e1, M4{2, 3, 6, 7});
     out[3] = __builtin_shuffle(o0, o1, M4{2, 3, 6, 7});
 }
+// Lane j of out is Sum(qj): the four sums of one tile row, side by side.
+// The vectors go by reference, as Transpose's do.
+[[gnu::always_inline]] inline void SumLanes(const V4& q0, const V4& q1, const V4& q2, const V4& q3, V4& out)
+{
+    const V4 p01 = __builtin_shuffle(q0, q1, M4{0, 4, 2, 6}) + __builtin_shuffle(q0, q1, M4{1, 5, 3, 7});
+    const V4 p23 = __builtin_shuffle(q2, q3, M4{0, 4, 2, 6}) + __builtin_shuffle(q2, q3, M4{1, 5, 3, 7});
+    out = __builtin_shuffle(p01, p23, M4{0, 1, 4, 5}) + __builtin_shuffle(p01, p23, M4{2, 3, 6, 7});
+}
 }  // namespace
 
 // The processor's wider vector units are used where they exist; every
@@ -94,16 +102,10 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
             s32 += v * vz;
             s33 += v * vw;
         }
-        const V4 q[16] = {s00, s01, s02, s03, s10, s11, s12, s13, s20, s21, s22, s23, s30, s31, s32, s33};
-        for (int i = 0; i < 4; ++i)
-        {
-            const V4* qi = q + 4 * i;
-            const V4 p01 =
-                __builtin_shuffle(qi[0], qi[1], M4{0, 4, 2, 6}) + __builtin_shuffle(qi[0], qi[1], M4{1, 5, 3, 7});
-            const V4 p23 =
-                __builtin_shuffle(qi[2], qi[3], M4{0, 4, 2, 6}) + __builtin_shuffle(qi[2], qi[3], M4{1, 5, 3, 7});
-            row[i] = __builtin_shuffle(p01, p23, M4{0, 1, 4, 5}) + __builtin_shuffle(p01, p23, M4{2, 3, 6, 7});
-        }
+        SumLanes(s00, s01, s02, s03, row[0]);
+        SumLanes(s10, s11, s12, s13, row[1]);
+        SumLanes(s20, s21, s22, s23, row[2]);
+        SumLanes(s30, s31, s32, s33, row[3]);
     }
     for (; l < len; ++l)
     {
@@ -147,6 +149,9 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
     {
         // Four places at a time, the columns' entries turned so that q[k]
         // holds place t0 - k of all four.
+        // The four sums stay in registers: the places of a group are taken
+        // in turn, a place past the last (t < 1) adds nothing.
+        V4 f0 = {}, f1 = {}, f2 = {}, f3 = {};
         for (long long t0 = lead; t0 > 0; t0 -= 4)
         {
             V4 e[4], q[4];
@@ -155,14 +160,23 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
             LOAD(e[2], z - t0);
             LOAD(e[3], w - t0);
             Transpose(e, q);
-            const int n = t0 < 4 ? static_cast<int>(t0) : 4;
-            for (int k = 0; k < n; ++k)
+#pragma GCC unroll 4
+            for (int k = 0; k < 4; ++k)
             {
                 const long long t = t0 - k;
-                for (int i = 0; i < 4; ++i)
-                    f[i] += (V4)((M4)(rows[i][-t] * q[k]) & (span[i] >= t));
+                if (t < 1)
+                    break;
+                const M4 tt = {t, t, t, t};
+                f0 += (V4)((M4)(a[-t] * q[k]) & (span[0] >= tt));
+                f1 += (V4)((M4)(b[-t] * q[k]) & (span[1] >= tt));
+                f2 += (V4)((M4)(c[-t] * q[k]) & (span[2] >= tt));
+                f3 += (V4)((M4)(d[-t] * q[k]) & (span[3] >= tt));
             }
         }
+        f[0] = f0;
+        f[1] = f1;
+        f[2] = f2;
+        f[3] = f3;
     }
     else
     {

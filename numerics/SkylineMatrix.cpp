@@ -12,6 +12,11 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -33,16 +38,41 @@ constexpr double kSignificanceTolerance = 1e-11;
 // column's unreduced entries.
 constexpr double kPivotTolerance = 5e-8;
 
+// Arrays of at least this many bytes are backed by huge pages where the
+// system offers them on request: a fresh profile of a large structure would
+// otherwise pay one page fault per 4 KiB on first touch, more than its
+// factorisation costs.
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+constexpr std::size_t kHugeArray = 4 * kHugePage;
+
+// Asks for huge pages over the whole huge pages within [p, p + bytes).
+void AdviseHugePages(void* p, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    const auto begin = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t first = (begin + kHugePage - 1) / kHugePage * kHugePage;
+    const std::uintptr_t last = (begin + bytes) / kHugePage * kHugePage;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 // Arrays are obtained without exceptions of the allocator so that every
-// exhaustion surfaces as the framework's memory exception.
+// exhaustion surfaces as the framework's memory exception; they are zeroed.
 template <typename T>
 std::unique_ptr<T[]> NewArray(std::size_t count)
 {
     if (count == 0)
         return nullptr;
-    T* p = new (std::nothrow) T[count]();
+    T* p = new (std::nothrow) T[count];
     if (!p)
         AfxThrowMemoryException();
+    if (count * sizeof(T) >= kHugeArray)
+        AdviseHugePages(p, count * sizeof(T));
+    std::fill_n(p, count, T());
     return std::unique_ptr<T[]>(p);
 }
 
@@ -220,15 +250,22 @@ void CSkylineMatrix::CopyStructure(const CSkylineMatrix& other)
     if (&other == this)
         return;
     const UINT n = other.m_n;
+    const std::size_t length = other.ProfileLength();
     std::unique_ptr<UINT[]> address = CopyArray(other.m_pAddress.get(), n);
-    std::unique_ptr<double[]> profile = NewArray<double>(other.ProfileLength());
+    // The profile array in hand is zeroed and kept on the terms of
+    // SetProfile.
+    const bool keep = length <= m_profileCapacity && length >= m_profileCapacity / 2 && m_pProfile;
+    if (keep)
+        std::fill_n(m_pProfile.get(), length, 0.0);
+    std::unique_ptr<double[]> profile = keep ? std::move(m_pProfile) : NewArray<double>(length);
     std::unique_ptr<double[]> diagonal = n == m_n ? std::move(m_pDiagonal) : NewArray<double>(n);
     m_n = n;
     m_pOrder = other.m_pOrder;
     m_pAddress = std::move(address);
     m_pDiagonal = std::move(diagonal);
     m_pProfile = std::move(profile);
-    m_profileCapacity = other.ProfileLength();
+    if (!keep)
+        m_profileCapacity = length;
 }
 
 bool CSkylineMatrix::SameProfile(const CSkylineMatrix& other) const
@@ -367,8 +404,16 @@ void CSkylineMatrix::SetShifted(const CSkylineMatrix& k, double shift, const CSk
 
 CTKKinKetteExc CSkylineMatrix::Decompose()
 {
+    return Decompose(nullptr);
+}
+
+CTKKinKetteExc CSkylineMatrix::Decompose(const std::function<void(UINT first, UINT end)>& fill)
+{
     CTKKinKetteExc report;
-    DecomposeProfile(report, m_pProfile.get(), m_pDiagonal.get(), m_pAddress.get(), m_n);
+    if (fill)
+        DecomposeProfile(report, m_pProfile.get(), m_pDiagonal.get(), m_pAddress.get(), m_n, fill);
+    else
+        DecomposeProfile(report, m_pProfile.get(), m_pDiagonal.get(), m_pAddress.get(), m_n);
     // The report names the caller's unknowns.
     if (m_pOrder)
         for (int e = 0; e < report.m_aEntries.GetSize(); ++e) {
@@ -638,6 +683,57 @@ void CSkylineRows::Build(const CSkylineMatrix& a, const std::vector<double>& dia
     }
 }
 
+namespace {
+
+// Widest product whose row sums the kernel keeps in registers; wider ones
+// take the plain loops of CSkylineRows::Multiply.
+constexpr std::size_t kMaxRowsWidth = 24;
+
+// The rows' products for W columns: the same sums as the plain loops, from
+// 0 plus the diagonal's product, then the row's other entries in order.
+template <std::size_t W>
+[[gnu::always_inline]] inline void RowsOfWidth(UINT n, const UINT* row, const std::size_t* start, const UINT* column,
+                                               const double* value, const double* xs, double* ys)
+{
+    for (UINT k = 0; k < n; ++k) {
+        const std::size_t b = start[k], e = start[k + 1];
+        const double d = value[b];
+        const double* xd = xs + static_cast<std::size_t>(column[b]) * W;
+        double sum[W];
+#pragma GCC unroll 32
+        for (std::size_t c = 0; c < W; ++c)
+            sum[c] = 0.0 + d * xd[c];
+        for (std::size_t t = b + 1; t < e; ++t) {
+            const double a = value[t];
+            const double* xr = xs + static_cast<std::size_t>(column[t]) * W;
+#pragma GCC unroll 32
+            for (std::size_t c = 0; c < W; ++c)
+                sum[c] += a * xr[c];
+        }
+        double* yr = ys + static_cast<std::size_t>(row[k]) * W;
+        for (std::size_t c = 0; c < W; ++c)
+            yr[c] = sum[c];
+    }
+}
+
+template <std::size_t... W>
+[[gnu::always_inline]] inline void RowsDispatch(std::size_t width, std::index_sequence<W...>, UINT n, const UINT* row,
+                                                const std::size_t* start, const UINT* column, const double* value,
+                                                const double* xs, double* ys)
+{
+    ((width == W + 1 ? RowsOfWidth<W + 1>(n, row, start, column, value, xs, ys) : void()), ...);
+}
+
+// No multiply and add are fused on any processor: the same sums everywhere.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void RowsKernel(
+    UINT n, const UINT* row, const std::size_t* start, const UINT* column, const double* value, const double* xs,
+    double* ys, std::size_t width)
+{
+    RowsDispatch(width, std::make_index_sequence<kMaxRowsWidth>(), n, row, start, column, value, xs, ys);
+}
+
+}  // namespace
+
 void CSkylineRows::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const
 {
     if (x.GetRows() != m_n)
@@ -654,6 +750,10 @@ void CSkylineRows::Multiply(CMatrix<double>& y, const CMatrix<double>& x) const
         return;
     const double* xs = &x(0, 0);
     double* ys = &y(0, 0);
+    if (width <= kMaxRowsWidth) {
+        RowsKernel(m_n, m_row.data(), m_start.data(), m_column.data(), m_value.data(), xs, ys, width);
+        return;
+    }
     std::vector<double> sum(width);
     for (UINT k = 0; k < m_n; ++k) {
         const std::size_t b = m_start[k], e = m_start[k + 1];
@@ -937,15 +1037,26 @@ void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn
 
 void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address, const UINT& n)
 {
+    DecomposeProfile(report, profile, diagonal, address, n, nullptr);
+}
+
+void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address, const UINT& n,
+                      const std::function<void(UINT first, UINT end)>& fill)
+{
     report = CTKKinKetteExc();
     BlockColumn block[kBlockColumns];
     double columnSum[kBlockColumns];
+    if (fill && n > 0)
+        fill(0, std::min(kBlockColumns, n));
     for (UINT c0 = 0; c0 < n; c0 += kBlockColumns) {
         const UINT width = std::min(kBlockColumns, n - c0);
         // The next block's columns are read a few entries at a time, column
         // after column, too scattered for the processor to fetch them ahead;
-        // they lie together in the profile and are asked for here.
-        if (c0 + width < n) {
+        // they lie together in the profile and are asked for here (written
+        // here, when the caller fills the profile).
+        if (fill && c0 + width < n) {
+            fill(c0 + width, std::min(n, c0 + width + kBlockColumns));
+        } else if (c0 + width < n) {
             const UINT last = std::min(n, c0 + width + kBlockColumns) - 1;
             const char* from = reinterpret_cast<const char*>(profile + address[c0 + width - 1]);
             const char* to = reinterpret_cast<const char*>(profile + address[last]);

@@ -35,6 +35,7 @@
 #include "platform/core/Collections.h"
 #include "platform/core/Types.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <utility>
@@ -108,8 +109,10 @@ public:
     UINT GetPlace(UINT i) const { return m_pOrder ? m_pOrder->place[i] : i; }
     void SetZero();
     void Copy(const CSkylineMatrix& other);
-    // Takes the order and the addresses of other with a profile of the same
-    // length; the values are left to the caller (SetZero or a full fill).
+    // Takes the order and the addresses of other with a profile of zeros of
+    // the same length, in the array in hand on the terms of SetProfile (so a
+    // working matrix of one structure allocates once); the diagonal is left
+    // to the caller (SetZero or a full fill).
     void CopyStructure(const CSkylineMatrix& other);
 
     UINT GetSize() const { return m_n; }
@@ -140,6 +143,13 @@ public:
 
     // Factors the matrix in place and reports suspicious pivots.
     CTKKinKetteExc Decompose();
+    // The same for a matrix whose profile fill writes just before the
+    // factorisation reaches it: fill(first, end) writes the entries above
+    // the diagonal of the columns first .. end - 1 (places, in ascending
+    // runs from 0 to the order; the diagonal is set beforehand). The
+    // factors are those of the profile filled first, while each column's
+    // entries are still in the cache when they are reduced.
+    CTKKinKetteExc Decompose(const std::function<void(UINT first, UINT end)>& fill);
     // Solutions for the n × m right-hand sides of the decomposed matrix;
     // INVALID_SIZE when rhs does not have n rows.
     CMatrix<double> Solve(const CMatrix<double>& rhs) const;
@@ -240,6 +250,10 @@ std::ostream& operator<<(std::ostream& os, const CSkylineMatrix& m);
 // and the reciprocal pivots; the report lists the suspicious pivots.
 void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address,
                       const UINT& n);
+// The same with the profile's columns written by fill (as for
+// CSkylineMatrix::Decompose) a block ahead of their reduction.
+void DecomposeProfile(CTKKinKetteExc& report, double* profile, double* diagonal, const UINT* address, const UINT& n,
+                      const std::function<void(UINT first, UINT end)>& fill);
 // Forward reduction, scaling and back substitution of v (in: right-hand side,
 // out: solution) with a decomposed profile. energy becomes vᵀ·K⁻¹·v, unless v
 // is zero, in which case it is not written.

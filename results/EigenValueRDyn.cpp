@@ -1,8 +1,10 @@
 #include "results/EigenValueRDyn.h"
 
 #include "platform/core/Exception.h"
+#include "results/MemberSamples.h"
 
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -10,8 +12,9 @@ constexpr double kZero = 1.1920928955078125e-07;  // 2^-23
 }
 
 CEigenValueRDyn::CEigenValueRDyn(const CMatrix<double>& mode, double frequency, double relativeChange,
-                                 int modeNumber, int multiplicity)
-    : m_mode(mode),
+                                 int modeNumber, int multiplicity, CSampleStore* store)
+    : m_store(store),
+      m_mode(mode),
       m_frequency(frequency),
       m_relativeChange(relativeChange),
       m_modeNumber(modeNumber),
@@ -24,14 +27,48 @@ CEigenValueRDyn::~CEigenValueRDyn()
     DeleteEntries();
 }
 
+template <class T>
+void CEigenValueRDyn::Destroy(T* entry)
+{
+    if (entry != nullptr && m_store != nullptr && m_store->Holds(entry))
+        entry->~T();
+    else
+        delete entry;
+}
+
 void CEigenValueRDyn::DeleteEntries()
 {
     for (int i = 0; i < m_members.GetSize(); ++i)
-        delete m_members[i];
+        Destroy(m_members[i]);
     m_members.RemoveAll();
     for (int i = 0; i < m_nodes.GetSize(); ++i)
-        delete m_nodes[i];
+        Destroy(m_nodes[i]);
     m_nodes.RemoveAll();
+}
+
+CMemberRDyn* CEigenValueRDyn::NewMember(int i)
+{
+    if (i < 0 || i >= m_members.GetSize())
+        AfxThrowInvalidArgException();
+    if (m_store == nullptr)
+    {
+        auto* member = new CMemberRDyn;
+        SetMember(i, member);
+        return member;
+    }
+    auto* member = ::new (m_store->Take(sizeof(CMemberRDyn), alignof(CMemberRDyn))) CMemberRDyn(m_store);
+    SetMember(i, member);
+    return member;
+}
+
+CNodeRDyn* CEigenValueRDyn::NewNode(int i)
+{
+    if (i < 0 || i >= m_nodes.GetSize())
+        AfxThrowInvalidArgException();
+    auto* node = m_store == nullptr ? new CNodeRDyn
+                                    : ::new (m_store->Take(sizeof(CNodeRDyn), alignof(CNodeRDyn))) CNodeRDyn;
+    SetNode(i, node);
+    return node;
 }
 
 IQMemberRDyn* CEigenValueRDyn::GetMemberRDyn(int i) const
@@ -62,7 +99,7 @@ double CEigenValueRDyn::GetPeriod() const
 void CEigenValueRDyn::SetMemberCount(int n)
 {
     for (int i = n; i < m_members.GetSize(); ++i)
-        delete m_members[i];
+        Destroy(m_members[i]);
     const int old = m_members.GetSize();
     m_members.SetSize(n);
     for (int i = old; i < n; ++i)
@@ -72,7 +109,7 @@ void CEigenValueRDyn::SetMemberCount(int n)
 void CEigenValueRDyn::SetNodeCount(int n)
 {
     for (int i = n; i < m_nodes.GetSize(); ++i)
-        delete m_nodes[i];
+        Destroy(m_nodes[i]);
     const int old = m_nodes.GetSize();
     m_nodes.SetSize(n);
     for (int i = old; i < n; ++i)
@@ -83,11 +120,11 @@ void CEigenValueRDyn::SetMember(int i, CMemberRDyn* member)
 {
     if (i < 0 || i >= m_members.GetSize())
     {
-        delete member;
+        Destroy(member);
         AfxThrowInvalidArgException();
     }
     if (m_members[i] != member)
-        delete m_members[i];
+        Destroy(m_members[i]);
     m_members[i] = member;
 }
 
@@ -95,11 +132,11 @@ void CEigenValueRDyn::SetNode(int i, CNodeRDyn* node)
 {
     if (i < 0 || i >= m_nodes.GetSize())
     {
-        delete node;
+        Destroy(node);
         AfxThrowInvalidArgException();
     }
     if (m_nodes[i] != node)
-        delete m_nodes[i];
+        Destroy(m_nodes[i]);
     m_nodes[i] = node;
 }
 

@@ -2,18 +2,21 @@
 // One eigenfrequency of a load case: frequency, mode vector, modal values,
 // effective-mass ratios, the mode shape per node and per member (both owned,
 // indexed like the structure's nodes and members) and the extremes over all
-// members.
+// members. An eigenvalue made with a sample store (that of its load case)
+// makes its node and member results there (NewNode, NewMember).
 
 #include "platform/core/Collections.h"
 #include "results/IQResultsDyn.h"
 #include "results/MemberRDyn.h"
 #include "results/NodeRDyn.h"
 
+class CSampleStore;
+
 class CEigenValueRDyn : public virtual IQEigenValueRDyn
 {
 public:
     CEigenValueRDyn(const CMatrix<double>& mode, double frequency, double relativeChange, int modeNumber,
-                    int multiplicity);
+                    int multiplicity, CSampleStore* store = nullptr);
     CEigenValueRDyn(const CEigenValueRDyn&) = delete;
     CEigenValueRDyn& operator=(const CEigenValueRDyn&) = delete;
     virtual ~CEigenValueRDyn();
@@ -47,6 +50,9 @@ public:
     void SetNodeCount(int n);
     void SetMember(int i, CMemberRDyn* member);
     void SetNode(int i, CNodeRDyn* node);
+    // An empty result at entry i, in the store (on the heap without one).
+    CMemberRDyn* NewMember(int i);
+    CNodeRDyn* NewNode(int i);
     void SetTotalMass(double v) { m_totalMass = v; }
     void SetModalMass(double v) { m_modalMass = v; }
     void SetModalStiffness(double v) { m_modalStiffness = v; }
@@ -58,6 +64,11 @@ public:
 
 private:
     void DeleteEntries();
+    // Deletes an entry, or destroys it in place when it lives in the store.
+    template <class T>
+    void Destroy(T* entry);
+
+    CSampleStore* m_store;
 
     CArray<CMemberRDyn*> m_members;
     CArray<CNodeRDyn*> m_nodes;

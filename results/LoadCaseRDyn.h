@@ -3,11 +3,14 @@
 // status of the last run, the stamp, the accuracy of the last confirmed
 // solution and the eigenvalue results in the order the run added them
 // (owned). Clearing deletes the results and renews the stamp, so the
-// container counts as stale until its owner stamps it again.
+// container counts as stale until its owner stamps it again. The node and
+// member results of the eigenvalues live in the load case's sample store,
+// whose memory a new run reuses.
 
 #include "platform/core/Collections.h"
 #include "results/EigenValueRDyn.h"
 #include "results/IQResultsDyn.h"
+#include "results/MemberSamples.h"
 
 class CLoadCaseRDyn : public virtual IQLoadCaseRDyn
 {
@@ -27,11 +30,18 @@ public:
                                    int modeNumber, int multiplicity);
     // Status and accuracy are left as they are.
     void Clear();
+    // Called when every result is made: the store gives back the memory it
+    // took but did not use.
+    void TrimResults() { m_store.Trim(); }
+    // Bytes the store holds.
+    std::size_t GetStoreCapacity() const { return m_store.GetCapacity(); }
     void SetStatus(const int& status) { m_status = status; }
     void SetAccuracy(double accuracy) { m_accuracy = accuracy; }
     void SetTimeStamp(const CVTimeStamp& stamp) { m_stamp.Assign(stamp); }
 
 private:
+    // Declared first, so that it outlives the eigenvalues.
+    CSampleStore m_store;
     int m_status = TK_DYN_UNKNOWN_ERROR;
     CVTimeStamp m_stamp;
     CArray<CEigenValueRDyn*> m_eigenValues;

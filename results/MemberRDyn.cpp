@@ -1,11 +1,15 @@
 #include "results/MemberRDyn.h"
 
 #include "platform/core/Exception.h"
+#include "results/MemberSamples.h"
 
 #include <functional>
+#include <new>
 
 CMemberRDyn::~CMemberRDyn()
 {
+    for (int i = 0; i < m_runCount; ++i)
+        m_run[i].~CSampleRDyn();
     for (int i = 0; i < m_samples.GetSize(); ++i)
         if (!InBlock(m_samples[i]))
             delete m_samples[i];
@@ -25,6 +29,15 @@ CSampleRDyn* CMemberRDyn::AddNewSamples(int count)
 {
     if (count <= 0)
         AfxThrowInvalidArgException();
+    if (m_store != nullptr && GetSampleCount() == 0)
+    {
+        void* place = m_store->Take(sizeof(CSampleRDyn) * static_cast<std::size_t>(count), alignof(CSampleRDyn));
+        m_run = static_cast<CSampleRDyn*>(place);
+        for (int i = 0; i < count; ++i)
+            ::new (static_cast<void*>(m_run + i)) CSampleRDyn;
+        m_runCount = count;
+        return m_run;
+    }
     m_blocks.push_back(Block{std::make_unique<CSampleRDyn[]>(static_cast<std::size_t>(count)), count});
     CSampleRDyn* first = m_blocks.back().samples.get();
     const int size = m_samples.GetSize();

@@ -1,6 +1,9 @@
 #pragma once
 // The mode shape along one member: its samples in ascending x (owned) and
-// their extremes, which start from the first sample taken in.
+// their extremes, which start from the first sample taken in. A member
+// result made with a sample store takes its first block of samples from the
+// store (see CEigenValueRDyn::NewMember): the mode shapes of a large
+// structure then ask the heap for nothing per member.
 
 #include "platform/core/Collections.h"
 #include "results/IQResultsDyn.h"
@@ -9,16 +12,26 @@
 #include <memory>
 #include <vector>
 
+class CSampleStore;
+
 class CMemberRDyn : public virtual IQMemberRDyn
 {
 public:
     CMemberRDyn() = default;
+    // The first block of samples comes from `store`, which must outlive the
+    // member result.
+    explicit CMemberRDyn(CSampleStore* store) : m_store(store) {}
     CMemberRDyn(const CMemberRDyn&) = delete;
     CMemberRDyn& operator=(const CMemberRDyn&) = delete;
     virtual ~CMemberRDyn();
 
-    int GetSampleCount() const override { return m_samples.GetSize(); }
-    IQSampleRDyn* GetSample(int i) const override { return m_samples[i]; }
+    int GetSampleCount() const override { return m_runCount + m_samples.GetSize(); }
+    IQSampleRDyn* GetSample(int i) const override
+    {
+        if (i >= 0 && i < m_runCount)
+            return m_run + i;
+        return m_samples[i - m_runCount];
+    }
     double GetMaxU() const override { return m_maxU; }
     double GetMaxW() const override { return m_maxW; }
     double GetMaxPhi() const override { return m_maxPhi; }
@@ -40,6 +53,10 @@ private:
     // True when the sample lies in one of the blocks.
     bool InBlock(const CSampleRDyn* sample) const;
 
+    CSampleStore* m_store = nullptr;
+    // The samples in the store (the first ones), then those held apart.
+    CSampleRDyn* m_run = nullptr;
+    int m_runCount = 0;
     CArray<CSampleRDyn*> m_samples;
     struct Block
     {

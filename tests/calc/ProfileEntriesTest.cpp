@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -57,6 +59,23 @@ void AddBoth(CSkylineMatrix& matrix, CProfileEntries& entries, double scale)
     matrix(a, b) += -v0;
     entries.Add(a, b, -v0);
 }
+
+// K and M added alike to profile matrices and to entries of one structure.
+struct Assembled
+{
+    explicit Assembled(bool reduce)
+        : structure(Structure(reduce)), k(structure), m(structure), kEntries(structure), mEntries(structure)
+    {
+        k.SetZero();
+        m.SetZero();
+        AddBoth(k, kEntries, 10.0);
+        kEntries.Finish();
+        AddBoth(m, mEntries, 0.01);
+        mEntries.Finish();
+    }
+    CSkylineMatrix structure, k, m;
+    CProfileEntries kEntries, mEntries;
+};
 }  // namespace
 
 class ProfileEntriesTest : public ::testing::TestWithParam<bool>
@@ -66,16 +85,11 @@ class ProfileEntriesTest : public ::testing::TestWithParam<bool>
 TEST_P(ProfileEntriesTest, ShiftsCopiesAndProductsEqualThoseOfTheProfileMatrices)
 {
     const bool reduce = GetParam();
-    const CSkylineMatrix structure = Structure(reduce);
+    const Assembled a(reduce);
+    const CSkylineMatrix& structure = a.structure;
     ASSERT_EQ(structure.IsReordered(), reduce);
-    CSkylineMatrix k(structure), m(structure);
-    k.SetZero();
-    m.SetZero();
-    CProfileEntries kEntries(structure), mEntries(structure);
-    AddBoth(k, kEntries, 10.0);
-    kEntries.Finish();
-    AddBoth(m, mEntries, 0.01);
-    mEntries.Finish();
+    const CSkylineMatrix &k = a.k, &m = a.m;
+    const CProfileEntries &kEntries = a.kEntries, &mEntries = a.mEntries;
     CProfileEntries taken(structure);
     taken.Take(k);
 
@@ -114,6 +128,39 @@ TEST_P(ProfileEntriesTest, ShiftsCopiesAndProductsEqualThoseOfTheProfileMatrices
         for (UINT i = 0; i < kOrder; ++i)
             for (UINT c = 0; c < 3; ++c)
                 ASSERT_EQ(fromEntries(i, c), fromProfile(i, c)) << i << ", " << c;
+    }
+}
+
+TEST_P(ProfileEntriesTest, ShiftedDecompositionFilledOnTheWayEqualsTheFilledOne)
+{
+    // K - shift · M written block by block as the decomposition reaches it:
+    // the same pivots, factors and report as when the whole matrix is
+    // formed first, for shifts below, between and above its eigenvalues
+    // (negative pivots) and one that leaves a stale profile behind.
+    const Assembled a(GetParam());
+    const CSkylineMatrix& structure = a.structure;
+    const CProfileEntries &kEntries = a.kEntries, &mEntries = a.mEntries;
+    const UINT length = structure.GetColumnAddresses()[kOrder - 1];
+    CSkylineMatrix target(structure), expected(structure);
+    for (double shift : {0.0, 40.0, 700.0, 5000.0, -2.5})
+    {
+        CProfileEntries::SetShifted(kEntries, shift, mEntries, expected);
+        const CTKKinKetteExc expectedReport = expected.Decompose();
+        const CTKKinKetteExc report = CProfileEntries::DecomposeShifted(kEntries, shift, mEntries, target);
+        for (UINT i = 0; i < kOrder; ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(target(i, i)), std::bit_cast<std::uint64_t>(expected(i, i)))
+                << shift << ", " << i;
+        for (UINT p = 0; p < length; ++p)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(target.GetProfile()[p]),
+                      std::bit_cast<std::uint64_t>(expected.GetProfile()[p]))
+                << shift << ", place " << p;
+        EXPECT_EQ(target.CountNegativeDiagonal(), expected.CountNegativeDiagonal()) << shift;
+        ASSERT_EQ(report.m_aEntries.GetSize(), expectedReport.m_aEntries.GetSize()) << shift;
+        for (int e = 0; e < report.m_aEntries.GetSize(); ++e)
+        {
+            EXPECT_EQ(report.m_aEntries[e].dof, expectedReport.m_aEntries[e].dof);
+            EXPECT_EQ(report.m_aEntries[e].reason, expectedReport.m_aEntries[e].reason);
+        }
     }
 }
 

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -391,6 +395,49 @@ TEST(SkylineMatrix, CopiesAndStructureCopies)
     EXPECT_EQ(a.GetColumnAddresses()[2], 0u);
 }
 
+TEST(SkylineMatrix, StructureCopiesReuseTheirProfileAsZeros)
+{
+    // A working matrix given the same structure again keeps its profile
+    // array, zeroed, whatever it held; a profile past twice the need is
+    // replaced. Arrays of either size (the large one takes huge pages where
+    // offered) start as zeros.
+    for (const UINT n : {3u, 1600u})
+    {
+        CSkylineMatrix a(n);
+        CMatrix<unsigned int> heights(n, 1);
+        for (UINT k = 0; k < n; ++k)
+            heights(k, 0) = k;  // full columns
+        a.SetProfile(heights);
+        for (UINT k = 0; k < n; ++k)
+            a(k, k) = 4.0 + k;
+        a(0, n - 1) = 1.0;
+
+        CSkylineMatrix work;
+        work.CopyStructure(a);
+        const std::size_t length = a.GetColumnAddresses()[n - 1];
+        const double* first = work.GetProfile();
+        for (std::size_t k = 0; k < length; ++k)
+            ASSERT_EQ(work.GetProfile()[k], 0.0) << k;
+        work.SetShifted(a, 0.5, a);
+        EXPECT_EQ(work.GetAt(0, n - 1), 0.5);
+        work.CopyStructure(a);
+        EXPECT_EQ(work.GetProfile(), first);
+        EXPECT_EQ(work.GetAt(0, n - 1), 0.0);
+
+        CSkylineMatrix small(2);
+        CMatrix<unsigned int> one(2, 1);
+        one(0, 0) = 0;
+        one(1, 0) = 1;
+        small.SetProfile(one);
+        if (length / 2 > 1)  // one entry is less than half the array
+        {
+            work.CopyStructure(small);
+            EXPECT_NE(work.GetProfile(), first);
+            EXPECT_EQ(work.GetAt(0, 1), 0.0);
+        }
+    }
+}
+
 TEST(SkylineMatrix, CantileverTipDeflectionMatchesClosedForm)
 {
     // One beam element clamped at one end, (w, phi) at the other:
@@ -694,6 +741,80 @@ TEST(SkylineMatrix, RowsOfTheNonZeroEntriesGiveTheProfilesProduct)
                 EXPECT_EQ(y(i, c), expected(i, c)) << reduce << ", column " << c << ", row " << i;
         ExpectCode(CMatExc::INVALID_INDEX, [&] { rows.Multiply(y, CMatrix<double>(m.n + 1, 1)); });
     }
+}
+
+TEST(SkylineMatrix, RowsProductOfEveryWidthSumsAsThePlainLoop)
+{
+    // Every width the row kernels take and one past them: each entry is
+    // 0 plus the diagonal's product, then the row's other non-zero entries
+    // in the order of their places, to the last bit.
+    const IrregularMatrix m(150, 149);
+    for (bool reduce : {false, true}) {
+        CSkylineMatrix a = m.Skyline(reduce);
+        for (std::size_t e = 0; e < m.couplings.size(); ++e)
+            if (e % 3 != 0)
+                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
+        std::vector<UINT> atPlace(m.n);
+        for (UINT i = 0; i < m.n; ++i)
+            atPlace[a.GetPlace(i)] = i;
+        const CSkylineRows rows(a);
+        for (UINT width : {1u, 2u, 3u, 7u, 8u, 17u, 18u, 24u, 25u}) {
+            CMatrix<double> x(m.n, width), y;
+            for (UINT i = 0; i < m.n; ++i)
+                for (UINT c = 0; c < width; ++c)
+                    x(i, c) = std::sin(0.37 * i + 1.3 * c) * (i % 4 == 0 ? 1e6 : 1e-3);
+            rows.Multiply(y, x);
+            for (UINT i = 0; i < m.n; ++i)
+                for (UINT c = 0; c < width; ++c) {
+                    double sum = 0.0 + a.GetAt(i, i) * x(i, c);
+                    for (UINT q = 0; q < m.n; ++q) {
+                        const UINT j = atPlace[q];
+                        if (j != i && a.GetAt(i, j) != 0.0)
+                            sum += a.GetAt(i, j) * x(j, c);
+                    }
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(y(i, c)), std::bit_cast<std::uint64_t>(sum))
+                        << reduce << ", width " << width << ", row " << i << ", column " << c;
+                }
+        }
+    }
+}
+
+TEST(SkylineMatrix, DecompositionOfAProfileFilledOnTheWayEqualsTheFilledOne)
+{
+    // The fill is asked for every column once, in ascending runs from 0 to
+    // the order, each before the decomposition reads it: a profile of
+    // not-a-numbers filled from the matrix on the way gives the factors of
+    // the matrix to the last bit. Orders of one block, a part block and
+    // several blocks.
+    for (UINT order : {1u, 5u, 8u, 150u})
+        for (bool reduce : {false, true}) {
+            const IrregularMatrix m(order, std::min(order - 1, 149u));
+            const CSkylineMatrix a = m.Skyline(reduce);
+            CSkylineMatrix expected(a), target(a);
+            const CTKKinKetteExc expectedReport = expected.Decompose();
+            const std::size_t length = order > 1 ? a.GetColumnAddresses()[order - 1] : 0;
+            std::fill_n(target.GetProfile(), length, std::numeric_limits<double>::quiet_NaN());
+            UINT next = 0;
+            const CTKKinKetteExc report = target.Decompose([&](UINT first, UINT end) {
+                ASSERT_EQ(first, next);
+                ASSERT_LT(first, end);
+                ASSERT_LE(end, order);
+                const std::size_t from = first == 0 ? 0 : a.GetColumnAddresses()[first - 1];
+                std::copy(a.GetProfile() + from, a.GetProfile() + a.GetColumnAddresses()[end - 1],
+                          target.GetProfile() + from);
+                next = end;
+            });
+            EXPECT_EQ(next, order);
+            EXPECT_EQ(report.m_aEntries.GetSize(), expectedReport.m_aEntries.GetSize());
+            for (UINT i = 0; i < order; ++i)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(target.GetAt(i, i)),
+                          std::bit_cast<std::uint64_t>(expected.GetAt(i, i)))
+                    << order << ", " << reduce << ", " << i;
+            for (std::size_t p = 0; p < length; ++p)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(target.GetProfile()[p]),
+                          std::bit_cast<std::uint64_t>(expected.GetProfile()[p]))
+                    << order << ", " << reduce << ", place " << p;
+        }
 }
 
 TEST(SkylineMatrix, WideGroupsOfColumnsGiveEachColumnsOwnSolution)

@@ -126,3 +126,48 @@ TEST(DynamicResults, SamplesAddedAloneAndInBlocksKeepTheirOrder)
     EXPECT_THROW(m.AddNewSamples(0), CInvalidArgException);
     EXPECT_EQ(m.GetSampleCount(), 6);
 }
+
+TEST(DynamicResults, NodeAndMemberResultsLiveInTheLoadCasesStore)
+{
+    // The results an eigenvalue makes lie in its load case's store, the
+    // first samples of a member in one block there; results handed over
+    // from the heap sit beside them. A new run reuses the memory.
+    CLoadCaseRDyn r;
+    std::size_t capacity = 0;
+    for (int run = 0; run < 2; ++run)
+    {
+        r.Clear();
+        CEigenValueRDyn* ev = r.AddEigenValue(Mode(1, 0), 1.0, 0.0, 1, 1);
+        ev->SetNodeCount(2);
+        ev->SetMemberCount(2);
+        CNodeRDyn* node = ev->NewNode(0);
+        node->SetPhi(0.25);
+        ev->SetNode(1, new CNodeRDyn);
+        CMemberRDyn* member = ev->NewMember(1);
+        CSampleRDyn* block = member->AddNewSamples(3);
+        for (int i = 0; i < 3; ++i)
+            block[i].SetX(i);
+        auto* single = new CSampleRDyn;
+        single->SetX(3.0);
+        member->AddSample(single);
+        member->AddNewSamples(1)->SetX(4.0);
+        ev->SetMember(0, new CMemberRDyn);
+        EXPECT_THROW(ev->NewMember(2), CInvalidArgException);
+        EXPECT_THROW(ev->NewNode(-1), CInvalidArgException);
+
+        ASSERT_EQ(ev->GetMemberRDyn(1)->GetSampleCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(ev->GetMemberRDyn(1)->GetSample(i)->GetX(), static_cast<double>(i));
+        EXPECT_EQ(ev->GetMemberRDyn(1)->GetSample(1), block + 1);
+        EXPECT_EQ(ev->GetNodeRDyn(0)->GetPhi(), 0.25);
+        EXPECT_EQ(ev->GetMemberRDyn(0)->GetSampleCount(), 0);
+        if (run == 0)
+            capacity = r.GetStoreCapacity();
+        else
+            EXPECT_EQ(r.GetStoreCapacity(), capacity);
+        EXPECT_GT(capacity, 0u);
+        // Replacing a result from the store destroys it in place.
+        ev->NewMember(1);
+        EXPECT_EQ(ev->GetMemberRDyn(1)->GetSampleCount(), 0);
+    }
+}
