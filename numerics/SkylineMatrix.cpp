@@ -482,15 +482,23 @@ void CSkylineMatrix::Solve(const CMatrix<double>& rhs, CMatrix<double>& x) const
     }
     // All columns in one pass over the profile, row by row in the
     // factorisation's order, in x's storage.
+    const std::size_t width = m;
     if (&x != &rhs) {
         if (x.GetRows() != m_n || x.GetCols() != m)
             x.Resize(m_n, m);
-        std::copy_n(&rhs(0, 0), static_cast<std::size_t>(m_n) * m, &x(0, 0));
+        // Copied straight into the factorisation's order.
+        const double* from = &rhs(0, 0);
+        double* to = &x(0, 0);
+        if (m_pOrder) {
+            for (UINT k = 0; k < m_n; ++k)
+                std::copy_n(from + static_cast<std::size_t>(Unknown(k)) * width, width, to + k * width);
+        } else {
+            std::copy_n(from, static_cast<std::size_t>(m_n) * m, to);
+        }
+    } else if (m_pOrder) {
+        PermuteRows(&x(0, 0), m_n, width, [this](UINT k) { return Unknown(k); });
     }
     double* v = &x(0, 0);
-    const std::size_t width = m;
-    if (m_pOrder)
-        PermuteRows(v, m_n, width, [this](UINT k) { return Unknown(k); });
     ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v, m, m_pAddress.get(), m_n);
     if (m_pOrder)
         PermuteRows(v, m_n, width, [this](UINT i) { return GetPlace(i); });
