@@ -1006,39 +1006,32 @@ void ReduceRow(double* profile, const UINT* address, UINT K, const BlockColumn* 
 // finished in order, each with the entries just reduced above it.
 void ReduceTile(double* profile, const UINT* address, UINT K0, const BlockColumn* cols)
 {
-    UINT topK[4];
-    const double* l[4];
-    UINT lo = 0;
-    for (UINT j = 0; j < 4; ++j)
-        lo = std::max(lo, cols[j].top);
-    for (UINT i = 0; i < 4; ++i) {
-        const UINT K = K0 + i;
-        topK[i] = K - (address[K] - address[K - 1]);
-        l[i] = profile + address[K - 1];
-        lo = std::max(lo, topK[i]);
-    }
+    // The rows' tops one by one in registers: gathered in an array and read
+    // back four at a time, they would wait for the stores to complete.
+    const UINT top0 = K0 - (address[K0] - address[K0 - 1]);
+    const UINT top1 = K0 + 1 - (address[K0 + 1] - address[K0]);
+    const UINT top2 = K0 + 2 - (address[K0 + 2] - address[K0 + 1]);
+    const UINT top3 = K0 + 3 - (address[K0 + 3] - address[K0 + 2]);
+    const UINT lo = std::max({cols[0].top, cols[1].top, cols[2].top, cols[3].top, top0, top1, top2, top3});
     if (lo > K0) {
         for (UINT i = 0; i < 4; ++i)
             ReduceRow(profile, address, K0 + i, cols, 4);
         return;
     }
+    // The short runs before the tile's common part.
+    const UINT rowLead[4] = {lo - top0, lo - top1, lo - top2, lo - top3};
+    const UINT colLead[4] = {lo - cols[0].top, lo - cols[1].top, lo - cols[2].top, lo - cols[3].top};
     const double* rows[4];
     double* runs[4];
     for (UINT i = 0; i < 4; ++i)
-        rows[i] = l[i] + (lo - topK[i]);
+        rows[i] = profile + address[K0 + i - 1] + rowLead[i];
     for (UINT j = 0; j < 4; ++j)
-        runs[j] = cols[j].g + (lo - cols[j].top);
-    // The short runs before the tile's common part.
-    UINT rowLead[4], colLead[4];
-    for (UINT i = 0; i < 4; ++i)
-        rowLead[i] = lo - topK[i];
-    for (UINT j = 0; j < 4; ++j)
-        colLead[j] = lo - cols[j].top;
-    // Every run lies in the profile this far from its start.
-    std::ptrdiff_t readable = runs[0] - profile;
-    for (UINT k = 0; k < 4; ++k)
-        readable = std::min({readable, runs[k] - profile, rows[k] - profile});
-    ProfileTileReduce4x4(rows, runs, K0 - lo, rowLead, colLead, static_cast<UINT>(readable));
+        runs[j] = cols[j].g + colLead[j];
+    // Every run lies in the profile at least this far from its start: the
+    // first row's run comes first, as the rows' columns lie before the
+    // block's and in order, and it starts in its column's storage.
+    const UINT readable = address[K0 - 1] + rowLead[0];
+    ProfileTileReduce4x4(rows, runs, K0 - lo, rowLead, colLead, readable);
 }
 
 }  // namespace
