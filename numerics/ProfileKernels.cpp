@@ -213,17 +213,28 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
     for (int k = 1; k < 4; ++k)
         common = len[k] < common ? len[k] : common;
     common &= ~3u;
-    V4 acc[4] = {};
+    // Four named sums and runs: in an array the sums would go through
+    // memory on every step, each step waiting for the last one's store.
+    const double *x0 = x[0], *x1 = x[1], *x2 = x[2], *x3 = x[3];
+    const double *y0 = y[0], *y1 = y[1], *y2 = y[2], *y3 = y[3];
+    V4 a0 = {}, a1 = {}, a2 = {}, a3 = {};
     for (UINT l = 0; l < common; l += 4)
     {
-        for (int k = 0; k < 4; ++k)
-        {
-            V4 vx, vy;
-            LOAD(vx, x[k] + l);
-            LOAD(vy, y[k] + l);
-            acc[k] += vx * vy;
-        }
+        V4 vx, vy;
+        LOAD(vx, x0 + l);
+        LOAD(vy, y0 + l);
+        a0 += vx * vy;
+        LOAD(vx, x1 + l);
+        LOAD(vy, y1 + l);
+        a1 += vx * vy;
+        LOAD(vx, x2 + l);
+        LOAD(vy, y2 + l);
+        a2 += vx * vy;
+        LOAD(vx, x3 + l);
+        LOAD(vy, y3 + l);
+        a3 += vx * vy;
     }
+    const V4 acc[4] = {a0, a1, a2, a3};
     for (int k = 0; k < 4; ++k)
     {
         const double* xk = x[k];
