@@ -34,6 +34,14 @@ typedef long long M4 __attribute__((vector_size(32)));
     const V4 p23 = __builtin_shuffle(q2, q3, M4{0, 4, 2, 6}) + __builtin_shuffle(q2, q3, M4{1, 5, 3, 7});
     out = __builtin_shuffle(p01, p23, M4{0, 1, 4, 5}) + __builtin_shuffle(p01, p23, M4{2, 3, 6, 7});
 }
+// a += the products of the four entries at x and y, lane by lane.
+[[gnu::always_inline]] inline void AddProducts(V4& a, const double* x, const double* y)
+{
+    V4 vx, vy;
+    LOAD(vx, x);
+    LOAD(vy, y);
+    a += vx * vy;
+}
 }  // namespace
 
 // The processor's wider vector units are used where they exist; every
@@ -220,19 +228,10 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Profile
     V4 a0 = {}, a1 = {}, a2 = {}, a3 = {};
     for (UINT l = 0; l < common; l += 4)
     {
-        V4 vx, vy;
-        LOAD(vx, x0 + l);
-        LOAD(vy, y0 + l);
-        a0 += vx * vy;
-        LOAD(vx, x1 + l);
-        LOAD(vy, y1 + l);
-        a1 += vx * vy;
-        LOAD(vx, x2 + l);
-        LOAD(vy, y2 + l);
-        a2 += vx * vy;
-        LOAD(vx, x3 + l);
-        LOAD(vy, y3 + l);
-        a3 += vx * vy;
+        AddProducts(a0, x0 + l, y0 + l);
+        AddProducts(a1, x1 + l, y1 + l);
+        AddProducts(a2, x2 + l, y2 + l);
+        AddProducts(a3, x3 + l, y3 + l);
     }
     const V4 acc[4] = {a0, a1, a2, a3};
     for (int k = 0; k < 4; ++k)
