@@ -526,6 +526,17 @@ struct IrregularMatrix
         return k;
     }
 
+    // The skyline with every coupling but each keepEvery-th set to zero: the
+    // pattern stays, the entries inside it thin out.
+    CSkylineMatrix Thinned(bool reduceProfile, std::size_t keepEvery) const
+    {
+        CSkylineMatrix k = Skyline(reduceProfile);
+        for (std::size_t e = 0; e < couplings.size(); ++e)
+            if (e % keepEvery != 0)
+                k(couplings[e].first, couplings[e].second) = 0.0;
+        return k;
+    }
+
     // The pivots of an unblocked dense L·D·Lᵀ in the natural order.
     std::vector<double> DensePivots() const
     {
@@ -722,12 +733,8 @@ TEST(SkylineMatrix, RowsOfTheNonZeroEntriesGiveTheProfilesProduct)
         x(i, 2) = std::sin(0.37 * i) * 1e3;
     }
     for (bool reduce : {false, true}) {
-        CSkylineMatrix a = m.Skyline(reduce);
+        CSkylineMatrix a = m.Thinned(reduce, 5);
         ASSERT_EQ(a.IsReordered(), reduce);
-        // Thin out: keep every fifth coupling and the diagonal.
-        for (std::size_t e = 0; e < m.couplings.size(); ++e)
-            if (e % 5 != 0)
-                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
         a(3, 3) = 0.0;  // a zero diagonal entry too
         const CSkylineRows rows(a);
         ASSERT_EQ(rows.GetSize(), m.n);
@@ -750,10 +757,7 @@ TEST(SkylineMatrix, RowsProductOfEveryWidthSumsAsThePlainLoop)
     // in the order of their places, to the last bit.
     const IrregularMatrix m(150, 149);
     for (bool reduce : {false, true}) {
-        CSkylineMatrix a = m.Skyline(reduce);
-        for (std::size_t e = 0; e < m.couplings.size(); ++e)
-            if (e % 3 != 0)
-                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
+        CSkylineMatrix a = m.Thinned(reduce, 3);
         std::vector<UINT> atPlace(m.n);
         for (UINT i = 0; i < m.n; ++i)
             atPlace[a.GetPlace(i)] = i;
@@ -889,10 +893,7 @@ TEST(SkylineMatrix, RowsFromEntriesKeptApartEqualTheRowsOfTheMatrix)
     // order or past the profile are refused.
     const IrregularMatrix m(120, 60);
     for (bool reduce : {false, true}) {
-        CSkylineMatrix a = m.Skyline(reduce);
-        for (std::size_t e = 0; e < m.couplings.size(); ++e)
-            if (e % 4 != 0)
-                a(m.couplings[e].first, m.couplings[e].second) = 0.0;
+        CSkylineMatrix a = m.Thinned(reduce, 4);
         std::vector<double> diagonal(m.n);
         for (UINT i = 0; i < m.n; ++i)
             diagonal[a.GetPlace(i)] = a(i, i);
