@@ -95,7 +95,11 @@ void CCalcLoadCase1::Compute()
     const UINT N = m_state->GetDofCount();
     m_result->ResetLoadVector(N);
     m_result->ResetDisplacementVector(N);
-    m_settlementForces.Resize(N, 1);
+    // Only settlements at elastic supports write spring forces: without
+    // settlements the vector stays empty (read as zeros) and a further load
+    // case of a large structure takes no memory for it.
+    const bool settlements = m_loadCase != nullptr && m_loadCase->GetSuppSettlementSLCount() > 0;
+    m_settlementForces.Resize(settlements ? N : 0, 1);
     m_settlementForces.Fill(0.0);
 
     if (m_state->GetStatus() == 0)
@@ -203,7 +207,10 @@ void CCalcLoadCase1::Solve()
 {
     const UINT F = m_state->GetFreeDofCount();
     const UINT R = m_state->GetRestrainedDofCount();
-    CMatrix<double> uF, reaction;
+    // Kept per thread: the solve of a further load case reuses memory it
+    // has touched before instead of faulting in a fresh vector of F.
+    thread_local CMatrix<double> uF;
+    CMatrix<double> reaction;
     load_case_assembly::SolvePartitioned(*m_state->GetStiffnessMatrix(), m_state->GetCouplingStiffness(),
                                          *m_state->GetRestrainedStiffnessMatrix(), F, R, m_result->GetLoadVector(),
                                          m_result->GetDisplacementVector(), uF, reaction);
@@ -216,6 +223,7 @@ void CCalcLoadCase1::Solve()
 void CCalcLoadCase1::FillResults()
 {
     m_result->ClearResults();
+    m_result->ExpectResults(m_system->GetNodeCount(), m_system->GetMemberCount());
     const CMatrix<double>& u = m_result->GetDisplacementVector();
     const CMatrix<double>& p = m_result->GetLoadVector();
 

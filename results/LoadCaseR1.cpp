@@ -50,10 +50,10 @@ void CLoadCaseR1::ClearResults()
     for (CMemberR1* m : m_members)
         DeleteMember(m);
     m_members.RemoveAll();
-    m_sampleStore.Reset();
     for (CNodeR1* n : m_nodes)
-        delete n;
+        DeleteNode(n);
     m_nodes.RemoveAll();
+    m_sampleStore.Reset();
     for (CSupportR1* s : m_supports)
         delete s;
     m_supports.RemoveAll();

@@ -53,6 +53,18 @@ public:
     }
     // The next `size` bytes taken at `align` come from one block.
     void Reserve(std::size_t size, std::size_t align) { Fit(size, align); }
+    // A store about to take at least `bytes` starts with a block of the
+    // largest size instead of growing towards it: the memory of a large
+    // structure's load case is then backed by huge pages from its start.
+    void Expect(std::size_t bytes)
+    {
+        if (m_blocks.empty() && bytes >= kLargestBlock)
+        {
+            m_blocks.reserve(1);
+            m_blocks.push_back(NewBlock(kLargestBlock));
+            Reset();
+        }
+    }
     // Every block is free again; the blocks are kept.
     void Reset()
     {

@@ -210,6 +210,69 @@ TEST(LoadCaseR1, MemberResultsInTheSampleStore)
     EXPECT_EQ(r.GetMemberR1(1)->GetMaxM(), 20.0);
 }
 
+// A store told to expect a large load case starts with one block of the
+// largest size and takes from it; a small or late hint changes nothing.
+TEST(SampleStore, ExpectStartsALargeStoreWithItsLargestBlock)
+{
+    CSampleStore small;
+    small.Expect(1000);
+    EXPECT_EQ(small.GetCapacity(), 0u);
+    CSampleStore large;
+    large.Expect(5 * 1024 * 1024);
+    const std::size_t largest = large.GetCapacity();
+    EXPECT_EQ(largest, 2u * 1024 * 1024);
+    void* first = large.Take(64, 8);
+    EXPECT_TRUE(large.Holds(first));
+    large.Expect(5 * 1024 * 1024);  // not empty: no further block
+    EXPECT_EQ(large.GetCapacity(), largest);
+    auto* second = static_cast<unsigned char*>(large.Take(64, 8));
+    EXPECT_EQ(second, static_cast<unsigned char*>(first) + 64);
+    small.Take(8, 8);
+    small.Expect(5 * 1024 * 1024);
+    EXPECT_LT(small.GetCapacity(), largest);
+}
+
+// Node results made by the load case live in its sample store beside the
+// member results; a heap node result may replace one, shrinking and
+// clearing destroy each kind as it was made, and the next run takes the
+// same memory again.
+TEST(LoadCaseR1, NodeResultsInTheSampleStore)
+{
+    CLoadCaseR1 r;
+    auto fill = [&r] {
+        r.ExpectResults(4, 2);
+        r.SetNodeCount(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            CNodeR1* n = r.NewNodeResult(i);
+            n->SetU(1.0 + i);
+            n->SetW(-2.0 * i);
+            n->SetPhi(0.5 * i);
+        }
+        r.SetMemberCount(2);
+        for (int i = 0; i < 2; ++i)
+            r.NewMemberResult(i)->AddNewSample(0.0)->SetM(1.0 + i);
+    };
+    fill();
+    const IQNodeR1* first = r.GetNodeR1(0);
+    EXPECT_EQ(r.GetNodeR1(3)->GetW(), -6.0);
+    EXPECT_EQ(r.GetNodeR1(2)->GetPhi(), 1.0);
+    EXPECT_EQ(r.GetMemberR1(1)->GetSampleCount(), 1);
+    auto* heap = new CNodeR1;  // replaces a node result from the store
+    heap->SetU(7.0);
+    r.SetNodeResult(1, heap);
+    EXPECT_EQ(r.GetNodeR1(1)->GetU(), 7.0);
+    EXPECT_EQ(r.GetNodeR1(0)->GetU(), 1.0);
+    r.SetNodeResult(3, new CNodeR1);
+    r.SetNodeCount(3);  // deletes the heap result at 3
+    EXPECT_EQ(r.GetNodeCount(), 3);
+    r.ClearResults();   // deletes the heap result at 1, destroys the others in place
+    EXPECT_EQ(r.GetNodeCount(), 0);
+    fill();
+    EXPECT_EQ(r.GetNodeR1(0), first);
+    EXPECT_EQ(r.GetNodeR1(1)->GetU(), 2.0);
+}
+
 namespace
 {
 // A sample that counts its destructions.
