@@ -236,10 +236,12 @@ void CCalcLoadCase1::FillResults()
     else
         m_result->CollectMemberLoads(nullptr, members);
     m_result->SetMemberCount(static_cast<int>(members));
+    // The load case's extremes are taken from each member's as it is made.
+    m_result->BeginExtremes();
     for (UINT m = 0; m < members; ++m)
         CalcMember(m, m_result->GetMemberLoadList(static_cast<int>(m)));
     m_result->TrimMemberResults();
-    m_result->FindExtremes();
+    m_result->EndExtremes();
 }
 
 CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
@@ -346,6 +348,8 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
         store(sample, s);
         xPrev = x;
     }
-    result->FindExtremes();
+    double extremes[TK_EXTREME_COUNT];
+    result->FindExtremes(extremes);
+    m_result->TakeExtremes(static_cast<int>(index), extremes);
     return result;
 }

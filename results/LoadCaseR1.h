@@ -147,6 +147,13 @@ public:
     // samples take part: an inactive member (no samples, extremes 0) must
     // not hide the extremes of the others.
     void FindExtremes();
+    // FindExtremes member by member, while a run makes its member results:
+    // BeginExtremes, then TakeExtremes for every member with samples in
+    // increasing index order with its twelve extreme values, then
+    // EndExtremes, which sets the table (until then it stays as it was).
+    void BeginExtremes() { m_extremesTaken = false; }
+    void TakeExtremes(int i, const double values[TK_EXTREME_COUNT]);
+    void EndExtremes();
     int GetExtremeMember(int k) const { return static_cast<int>(m_extremeMembers.GetAt(k)); }
 
 private:
@@ -217,6 +224,11 @@ private:
     std::vector<CMemberLoads> m_loadLists;
     CMemberLoads m_noLoads;
     CArray<DWORD, DWORD> m_extremeMembers;
+    // Between BeginExtremes and EndExtremes: whether a member was taken, the
+    // member of each extreme so far and its value.
+    bool m_extremesTaken = false;
+    int m_takenMembers[TK_EXTREME_COUNT] = {};
+    double m_takenValues[TK_EXTREME_COUNT] = {};
     CMatrix<double> m_loadVector;
     CMatrix<double> m_displacementVector;
 };

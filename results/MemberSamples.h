@@ -292,9 +292,11 @@ public:
     }
 
     // Positions of the `count` extremes; isMaximum(k) tells a maximum from a
-    // minimum. Ties keep the earlier sample.
+    // minimum. Ties keep the earlier sample. `values` (if given, for a list
+    // with samples) receives the value of each extreme, as ExtremeValue(k)
+    // gives it.
     template <class IsMaximum>
-    void FindExtremes(int count, IsMaximum isMaximum)
+    void FindExtremes(int count, IsMaximum isMaximum, double* values = nullptr)
     {
         if (count < 0 || count > kMaxExtremes)
             AfxThrowInvalidArgException();
@@ -320,6 +322,9 @@ public:
                     }
                 }
             }
+            if (values != nullptr)
+                for (int k = 0; k < count; ++k)
+                    values[k] = held[k];
         }
         if (m_count > kNearSamples)
         {
