@@ -207,10 +207,7 @@ void CCalcLoadCase1::Solve()
 {
     const UINT F = m_state->GetFreeDofCount();
     const UINT R = m_state->GetRestrainedDofCount();
-    // Kept per thread: the solve of a further load case reuses memory it
-    // has touched before instead of faulting in a fresh vector of F.
-    thread_local CMatrix<double> uF;
-    CMatrix<double> reaction;
+    CMatrix<double> uF, reaction;
     load_case_assembly::SolvePartitioned(*m_state->GetStiffnessMatrix(), m_state->GetCouplingStiffness(),
                                          *m_state->GetRestrainedStiffnessMatrix(), F, R, m_result->GetLoadVector(),
                                          m_result->GetDisplacementVector(), uF, reaction);
