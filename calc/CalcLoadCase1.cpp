@@ -95,7 +95,11 @@ void CCalcLoadCase1::Compute()
     const UINT N = m_state->GetDofCount();
     m_result->ResetLoadVector(N);
     m_result->ResetDisplacementVector(N);
-    m_settlementForces.Resize(N, 1);
+    // Only settlements at elastic supports write spring forces: without
+    // settlements the vector stays empty (read as zeros) and a further load
+    // case of a large structure takes no memory for it.
+    const bool settlements = m_loadCase != nullptr && m_loadCase->GetSuppSettlementSLCount() > 0;
+    m_settlementForces.Resize(settlements ? N : 0, 1);
     m_settlementForces.Fill(0.0);
 
     if (m_state->GetStatus() == 0)
@@ -216,6 +220,7 @@ void CCalcLoadCase1::Solve()
 void CCalcLoadCase1::FillResults()
 {
     m_result->ClearResults();
+    m_result->ExpectResults(m_system->GetNodeCount(), m_system->GetMemberCount());
     const CMatrix<double>& u = m_result->GetDisplacementVector();
     const CMatrix<double>& p = m_result->GetLoadVector();
 
@@ -228,10 +233,12 @@ void CCalcLoadCase1::FillResults()
     else
         m_result->CollectMemberLoads(nullptr, members);
     m_result->SetMemberCount(static_cast<int>(members));
+    // The load case's extremes are taken from each member's as it is made.
+    m_result->BeginExtremes();
     for (UINT m = 0; m < members; ++m)
         CalcMember(m, m_result->GetMemberLoadList(static_cast<int>(m)));
     m_result->TrimMemberResults();
-    m_result->FindExtremes();
+    m_result->EndExtremes();
 }
 
 CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
@@ -338,6 +345,8 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
         store(sample, s);
         xPrev = x;
     }
-    result->FindExtremes();
+    double extremes[TK_EXTREME_COUNT];
+    result->FindExtremes(extremes);
+    m_result->TakeExtremes(static_cast<int>(index), extremes);
     return result;
 }

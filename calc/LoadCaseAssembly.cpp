@@ -16,14 +16,15 @@ void SolvePartitioned(const CSkylineMatrix& kff, const CCouplingMatrix& krf, con
                       UINT R, const CMatrix<double>& p, const CMatrix<double>& u, CMatrix<double>& uF,
                       CMatrix<double>& reaction)
 {
-    uF = CMatrix<double>(F, 1);
+    // The right-hand side is solved in uF's own storage, which a caller
+    // may keep from run to run.
+    uF.Resize(F, 1);
     if (F > 0)
     {
-        CMatrix<double> rhs(F, 1);
         for (UINT f = 0; f < F; ++f)
-            rhs(f, 0) = p(f, 0);
-        krf.SubtractTransposeProduct(u, F, rhs, 0);
-        uF = kff.Solve(rhs);
+            uF(f, 0) = p(f, 0);
+        krf.SubtractTransposeProduct(u, F, uF, 0);
+        kff.Solve(uF, uF);
     }
 
     reaction = CMatrix<double>(R, 1);
@@ -52,7 +53,8 @@ void SupportReaction(const IQSupport& support, const IQSystemR1& state, const CM
         if (kind == kRestraintFixed)
             values[d] = p(dof, 0);
         else if (kind == kRestraintElastic)
-            values[d] = SupportSpring(support, d) * u(dof, 0) - settlementForces(dof, 0);
+            values[d] = SupportSpring(support, d) * u(dof, 0) -
+                        (settlementForces.GetRows() != 0 ? settlementForces(dof, 0) : 0.0);
     }
 }
 

@@ -149,12 +149,16 @@ void SolvePartitioned(const CSkylineMatrix& kff, const CCouplingMatrix& krf, con
                       UINT R, const CMatrix<double>& p, const CMatrix<double>& u, CMatrix<double>& uF,
                       CMatrix<double>& reaction);
 
-// The reaction of `support` (which has a node) in its node's directions.
+// The reaction of `support` (which has a node) in its node's directions. An
+// empty `settlementForces` stands for zeros (a load case without
+// settlements).
 void SupportReaction(const IQSupport& support, const IQSystemR1& state, const CMatrix<double>& u,
                      const CMatrix<double>& p, const CMatrix<double>& settlementForces, double values[3]);
 
 // A new node result (displacements) for every node and a new support result
-// (reactions) for every support; a support without a node keeps zeros.
+// (reactions) for every support; a support without a node keeps zeros. A
+// result that makes its node results itself (NewNodeResult) is asked for
+// them.
 template <class NodeResult, class SupportResult, class Result>
 void StoreNodeAndSupportResults(const IQSystem& system, const IQSystemR1& state, const CMatrix<double>& u,
                                 const CMatrix<double>& p, const CMatrix<double>& settlementForces, Result& result)
@@ -163,8 +167,14 @@ void StoreNodeAndSupportResults(const IQSystem& system, const IQSystemR1& state,
     result.SetNodeCount(static_cast<int>(nodes));
     for (UINT i = 0; i < nodes; ++i)
     {
-        auto* r = new NodeResult;
-        result.SetNodeResult(static_cast<int>(i), r);
+        NodeResult* r;
+        if constexpr (requires { result.NewNodeResult(0); })
+            r = result.NewNodeResult(static_cast<int>(i));
+        else
+        {
+            r = new NodeResult;
+            result.SetNodeResult(static_cast<int>(i), r);
+        }
         r->SetU(u(state.GetNodeDof(i, 0), 0));
         r->SetW(u(state.GetNodeDof(i, 1), 0));
         r->SetPhi(u(state.GetNodeDof(i, 2), 0));

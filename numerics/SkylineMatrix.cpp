@@ -468,20 +468,9 @@ void CSkylineMatrix::Solve(const CMatrix<double>& rhs, CMatrix<double>& x) const
         x.Resize(m_n, m);
         return;
     }
-    if (m == 1) {
-        std::unique_ptr<double[]> v = NewArray<double>(m_n);
-        for (UINT i = 0; i < m_n; ++i)
-            v[GetPlace(i)] = rhs(i, 0);
-        double energy = 0.0;
-        ProfileSolve(m_pProfile.get(), m_pDiagonal.get(), v.get(), m_pAddress.get(), m_n, energy);
-        if (x.GetRows() != m_n || x.GetCols() != 1)
-            x.Resize(m_n, 1);
-        for (UINT i = 0; i < m_n; ++i)
-            x(i, 0) = v[GetPlace(i)];
-        return;
-    }
     // All columns in one pass over the profile, row by row in the
-    // factorisation's order, in x's storage.
+    // factorisation's order, in x's storage (no further vector of n: a
+    // further load case of a large structure takes no fresh memory here).
     const std::size_t width = m;
     if (&x != &rhs) {
         if (x.GetRows() != m_n || x.GetCols() != m)
@@ -499,7 +488,11 @@ void CSkylineMatrix::Solve(const CMatrix<double>& rhs, CMatrix<double>& x) const
         PermuteRows(&x(0, 0), m_n, width, [this](UINT k) { return Unknown(k); });
     }
     double* v = &x(0, 0);
-    ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v, m, m_pAddress.get(), m_n);
+    if (m == 1) {
+        double energy = 0.0;
+        ProfileSolve(m_pProfile.get(), m_pDiagonal.get(), v, m_pAddress.get(), m_n, energy);
+    } else
+        ProfileSolveColumns(m_pProfile.get(), m_pDiagonal.get(), v, m, m_pAddress.get(), m_n);
     if (m_pOrder)
         PermuteRows(v, m_n, width, [this](UINT i) { return GetPlace(i); });
 }

@@ -50,10 +50,10 @@ void CLoadCaseR1::ClearResults()
     for (CMemberR1* m : m_members)
         DeleteMember(m);
     m_members.RemoveAll();
-    m_sampleStore.Reset();
     for (CNodeR1* n : m_nodes)
-        delete n;
+        DeleteNode(n);
     m_nodes.RemoveAll();
+    m_sampleStore.Reset();
     for (CSupportR1* s : m_supports)
         delete s;
     m_supports.RemoveAll();
@@ -108,44 +108,50 @@ CMemberLoads& CLoadCaseR1::LoadListToFill(int i)
 
 void CLoadCaseR1::FindExtremes()
 {
-    m_extremeMembers.SetSize(TK_EXTREME_COUNT);
-    for (int k = 0; k < TK_EXTREME_COUNT; ++k)
-        m_extremeMembers[k] = 0;
-
     // Members without samples (inactive, or not built by a failed run) have
     // no values: they hold no extreme.
-    auto hasSamples = [this](int i) {
+    BeginExtremes();
+    for (int i = 0; i < m_members.GetSize(); ++i)
+    {
         const CMemberR1* m = m_members[i];
-        return m != nullptr && m->GetSampleCount() > 0;
-    };
-    int first = 0;
-    while (first < m_members.GetSize() && !hasSamples(first))
-        ++first;
-    if (first >= m_members.GetSize())
-        return;
-    // The value of each extreme held so far, read once per member.
-    double held[TK_EXTREME_COUNT];
-    for (int k = 0; k < TK_EXTREME_COUNT; ++k)
-    {
-        m_extremeMembers[k] = static_cast<DWORD>(first);
-        held[k] = MemberExtreme(*m_members[first], k);
-    }
-
-    for (int i = first + 1; i < m_members.GetSize(); ++i)
-    {
-        if (!hasSamples(i))
+        if (m == nullptr || m->GetSampleCount() == 0)
             continue;
-        const CMemberR1& member = *m_members[i];
+        double values[TK_EXTREME_COUNT];
+        for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+            values[k] = MemberExtreme(*m, k);
+        TakeExtremes(i, values);
+    }
+    EndExtremes();
+}
+
+void CLoadCaseR1::TakeExtremes(int i, const double values[TK_EXTREME_COUNT])
+{
+    if (!m_extremesTaken)
+    {
+        m_extremesTaken = true;
         for (int k = 0; k < TK_EXTREME_COUNT; ++k)
         {
-            const double value = MemberExtreme(member, k);
-            if (IsMaximum(k) ? DblGreater(value, held[k]) : DblLess(value, held[k]))
-            {
-                m_extremeMembers[k] = static_cast<DWORD>(i);
-                held[k] = value;
-            }
+            m_takenMembers[k] = i;
+            m_takenValues[k] = values[k];
+        }
+        return;
+    }
+    for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+    {
+        const double value = values[k];
+        if (IsMaximum(k) ? DblGreater(value, m_takenValues[k]) : DblLess(value, m_takenValues[k]))
+        {
+            m_takenMembers[k] = i;
+            m_takenValues[k] = value;
         }
     }
+}
+
+void CLoadCaseR1::EndExtremes()
+{
+    m_extremeMembers.SetSize(TK_EXTREME_COUNT);
+    for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+        m_extremeMembers[k] = m_extremesTaken ? static_cast<DWORD>(m_takenMembers[k]) : 0;
 }
 
 double CLoadCaseR1::ExtremeValue(int k) const

@@ -70,7 +70,10 @@ public:
     {
         SetCount(m_members, n, [this](CMemberR1* m) { DeleteMember(m); });
     }
-    void SetNodeCount(int n) { SetCount(m_nodes, n); }
+    void SetNodeCount(int n)
+    {
+        SetCount(m_nodes, n, [this](CNodeR1* node) { DeleteNode(node); });
+    }
     void SetSupportCount(int n) { SetCount(m_supports, n); }
     // Store the object at index i; the container takes ownership.
     void SetMemberResult(int i, CMemberR1* result)
@@ -91,7 +94,25 @@ public:
         SetMemberResult(i, result);
         return result;
     }
-    void SetNodeResult(int i, CNodeR1* result) { Replace(m_nodes, i, result); }
+    // Stores an empty node result at index i that lives in the sample store
+    // (as NewMemberResult), and returns it.
+    CNodeR1* NewNodeResult(int i)
+    {
+        void* place = m_sampleStore.Take(sizeof(CNodeR1), alignof(CNodeR1));
+        auto* result = ::new (place) CNodeR1;
+        SetNodeResult(i, result);
+        return result;
+    }
+    // Before a run makes its node and member results: their room, as a hint
+    // to the sample store (members with their two end samples).
+    void ExpectResults(unsigned nodes, unsigned members)
+    {
+        m_sampleStore.Expect(nodes * sizeof(CNodeR1) + members * (sizeof(CMemberR1) + 2 * sizeof(CSampleR1)));
+    }
+    void SetNodeResult(int i, CNodeR1* result)
+    {
+        Replace(m_nodes, i, result, [this](CNodeR1* node) { DeleteNode(node); });
+    }
     void SetSupportResult(int i, CSupportR1* result) { Replace(m_supports, i, result); }
     CMemberR1* GetMemberObject(int i) const { return m_members.GetAt(i); }
     CNodeR1* GetNodeObject(int i) const { return m_nodes.GetAt(i); }
@@ -126,6 +147,13 @@ public:
     // samples take part: an inactive member (no samples, extremes 0) must
     // not hide the extremes of the others.
     void FindExtremes();
+    // FindExtremes member by member, while a run makes its member results:
+    // BeginExtremes, then TakeExtremes for every member with samples in
+    // increasing index order with its twelve extreme values, then
+    // EndExtremes, which sets the table (until then it stays as it was).
+    void BeginExtremes() { m_extremesTaken = false; }
+    void TakeExtremes(int i, const double values[TK_EXTREME_COUNT]);
+    void EndExtremes();
     int GetExtremeMember(int k) const { return static_cast<int>(m_extremeMembers.GetAt(k)); }
 
 private:
@@ -141,6 +169,14 @@ private:
             m->~CMemberR1();
         else
             delete m;
+    }
+    // A node result from the sample store is destroyed in place.
+    void DeleteNode(CNodeR1* n)
+    {
+        if (n != nullptr && m_sampleStore.Holds(n))
+            n->~CNodeR1();
+        else
+            delete n;
     }
     template <class T, class Deleter = void (*)(T*)>
     static void SetCount(CArray<T*, T*>& array, int n, Deleter deleter = &Delete<T>)
@@ -173,7 +209,8 @@ private:
     double m_loadFactor = 1.0;
     int m_status = 6;
     CVTimeStamp m_stamp;
-    // The samples of the member results made by NewMemberResult; emptied
+    // The member results made by NewMemberResult with their samples, and
+    // the node results made by NewNodeResult; emptied
     // (its blocks kept) when the results are cleared.
     CSampleStore m_sampleStore;
     CArray<CMemberR1*, CMemberR1*> m_members;
@@ -187,6 +224,11 @@ private:
     std::vector<CMemberLoads> m_loadLists;
     CMemberLoads m_noLoads;
     CArray<DWORD, DWORD> m_extremeMembers;
+    // Between BeginExtremes and EndExtremes: whether a member was taken, the
+    // member of each extreme so far and its value.
+    bool m_extremesTaken = false;
+    int m_takenMembers[TK_EXTREME_COUNT] = {};
+    double m_takenValues[TK_EXTREME_COUNT] = {};
     CMatrix<double> m_loadVector;
     CMatrix<double> m_displacementVector;
 };

@@ -5,10 +5,7 @@
 
 namespace
 {
-bool IsMaximum(int k)
-{
-    return k < 3 || (k >= 6 && k < 9);
-}
+constexpr auto kIsMaximum = [](int k) { return k < 3 || (k >= 6 && k < 9); };
 } // namespace
 
 CMatrix<double> CSampleR1::GetStateVector() const
@@ -66,34 +63,12 @@ void CSampleR1::AddStateVector(const CMatrix<double>& s, double f)
     m_m += f * s(5, 0);
 }
 
-double CSampleR1::GetExtremeValue(int k) const
-{
-    switch (k)
-    {
-    case TK_MAX_N:
-    case TK_MIN_N:
-        return m_n;
-    case TK_MAX_Q:
-    case TK_MIN_Q:
-        return m_q;
-    case TK_MAX_M:
-    case TK_MIN_M:
-        return m_m;
-    case TK_MAX_U:
-    case TK_MIN_U:
-        return m_u;
-    case TK_MAX_W:
-    case TK_MIN_W:
-        return m_w;
-    case TK_MAX_PHI:
-    case TK_MIN_PHI:
-        return m_phi;
-    default:
-        AfxThrowInvalidArgException();
-    }
-}
-
 void CMemberR1::FindExtremes()
 {
-    m_samples.FindExtremes(TK_EXTREME_COUNT, IsMaximum);
+    m_samples.FindExtremes(TK_EXTREME_COUNT, kIsMaximum);
+}
+
+void CMemberR1::FindExtremes(double values[TK_EXTREME_COUNT])
+{
+    m_samples.FindExtremes(TK_EXTREME_COUNT, kIsMaximum, values);
 }

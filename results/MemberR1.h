@@ -5,6 +5,7 @@
 // is the one at its index in the load-case result.
 
 #include "results/IQResultsR1.h"
+#include "platform/core/Exception.h"
 #include "results/MemberSamples.h"
 
 class CSampleR1 : public virtual IQSampleR1
@@ -46,7 +47,32 @@ public:
     void AddStateVector(const CMatrix<double>& s, double f);
 
     // The value that extreme k compares (N, Q, M, u, w or phi).
-    double GetExtremeValue(int k) const;
+    double GetExtremeValue(int k) const
+    {
+        switch (k)
+        {
+        case TK_MAX_N:
+        case TK_MIN_N:
+            return m_n;
+        case TK_MAX_Q:
+        case TK_MIN_Q:
+            return m_q;
+        case TK_MAX_M:
+        case TK_MIN_M:
+            return m_m;
+        case TK_MAX_U:
+        case TK_MIN_U:
+            return m_u;
+        case TK_MAX_W:
+        case TK_MIN_W:
+            return m_w;
+        case TK_MAX_PHI:
+        case TK_MIN_PHI:
+            return m_phi;
+        default:
+            AfxThrowInvalidArgException();
+        }
+    }
 
 private:
     double m_x = 0.0;
@@ -108,6 +134,9 @@ public:
     CSampleR1* InsertNewSampleAfterJump(double x) { return m_samples.InsertNewAfter(x); }
     // Positions of the twelve extremes; ties keep the earlier sample.
     void FindExtremes();
+    // As FindExtremes; a result with samples also gives the value of each
+    // extreme (as GetMaxN and the others give them) in `values`.
+    void FindExtremes(double values[TK_EXTREME_COUNT]);
     // Deletes every sample; the extreme positions are emptied with them.
     void RemoveAllSamples() { m_samples.RemoveAll(); }
     CSampleR1* GetNext(POSITION& pos) const { return m_samples.GetNext(pos); }

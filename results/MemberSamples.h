@@ -53,6 +53,18 @@ public:
     }
     // The next `size` bytes taken at `align` come from one block.
     void Reserve(std::size_t size, std::size_t align) { Fit(size, align); }
+    // A store about to take at least `bytes` starts with a block of the
+    // largest size instead of growing towards it: the memory of a large
+    // structure's load case is then backed by huge pages from its start.
+    void Expect(std::size_t bytes)
+    {
+        if (m_blocks.empty() && bytes >= kLargestBlock)
+        {
+            m_blocks.reserve(1);
+            m_blocks.push_back(NewBlock(kLargestBlock));
+            Reset();
+        }
+    }
     // Every block is free again; the blocks are kept.
     void Reset()
     {
@@ -280,9 +292,11 @@ public:
     }
 
     // Positions of the `count` extremes; isMaximum(k) tells a maximum from a
-    // minimum. Ties keep the earlier sample.
+    // minimum. Ties keep the earlier sample. `values` (if given, for a list
+    // with samples) receives the value of each extreme, as ExtremeValue(k)
+    // gives it.
     template <class IsMaximum>
-    void FindExtremes(int count, IsMaximum isMaximum)
+    void FindExtremes(int count, IsMaximum isMaximum, double* values = nullptr)
     {
         if (count < 0 || count > kMaxExtremes)
             AfxThrowInvalidArgException();
@@ -308,6 +322,9 @@ public:
                     }
                 }
             }
+            if (values != nullptr)
+                for (int k = 0; k < count; ++k)
+                    values[k] = held[k];
         }
         if (m_count > kNearSamples)
         {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -62,6 +64,73 @@ TEST(LoadCaseR1, ExtremesWithoutMembersTiesAndStaleTables)
     r.ClearResults();
     EXPECT_EQ(r.GetMaxN(), 0.0);
     EXPECT_THROW(r.GetMemberR1(0), CInvalidArgException);
+}
+
+// The extremes taken member by member as a run makes them (each member's
+// values from its own FindExtremes) name the members FindExtremes names over
+// all of them: the first member with samples starts every extreme, a tie
+// within the tolerance keeps the lower index, and the table changes only at
+// EndExtremes.
+TEST(LoadCaseR1, ExtremesTakenMemberByMemberAsFindExtremesFindsThem)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::vector<std::tuple<double, double, double>>> members;  // (x, N, M) samples
+    };
+    const Case cases[] = {
+        {"one member", {{{0.0, 1.0, -1.0}, {1.0, 2.0, -3.0}}}},
+        {"tie keeps the first", {{{0.0, 5.0, 1.0}}, {{0.0, 5.0 * (1.0 + 1e-12), 1.0}}, {{0.0, 4.0, 1.0}}}},
+        {"later members win", {{{0.0, -1.0, 0.0}}, {{0.0, 3.0, -8.0}}, {{0.0, 7.0, 9.0}, {2.0, -9.0, 2.0}}}},
+        {"without samples first", {{}, {{0.0, -2.0, 2.0}}, {}, {{0.0, -1.0, 2.0 + 1e-3}}}},
+        {"no samples at all", {{}, {}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.members.size());
+        CLoadCaseR1 all, taken;
+        all.SetMemberCount(n);
+        taken.SetMemberCount(n);
+        taken.EndExtremes();  // a table from before, all zeros
+        taken.BeginExtremes();
+        for (int i = 0; i < n; ++i)
+        {
+            auto* a = new CMemberR1;
+            auto* t = new CMemberR1;
+            for (const auto& [x, nn, mm] : c.members[static_cast<std::size_t>(i)])
+            {
+                CSampleR1* sa = a->AddNewSample(x);
+                CSampleR1* st = t->AddNewSample(x);
+                sa->SetN(nn), st->SetN(nn);
+                sa->SetM(mm), st->SetM(mm);
+                sa->SetPhi(x * mm), st->SetPhi(x * mm);
+            }
+            a->FindExtremes();
+            all.SetMemberResult(i, a);
+            double values[TK_EXTREME_COUNT];
+            for (double& v : values)
+                v = -12345.0;
+            t->FindExtremes(values);
+            taken.SetMemberResult(i, t);
+            if (t->GetSampleCount() == 0)
+                continue;
+            const double expected[TK_EXTREME_COUNT] = {t->GetMaxN(), t->GetMaxQ(), t->GetMaxM(), t->GetMinN(),
+                                                       t->GetMinQ(), t->GetMinM(), t->GetMaxU(), t->GetMaxW(),
+                                                       t->GetMaxPhi(), t->GetMinU(), t->GetMinW(), t->GetMinPhi()};
+            for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+                EXPECT_EQ(values[k], expected[k]) << k;
+            taken.TakeExtremes(i, values);
+        }
+        for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+            EXPECT_EQ(taken.GetExtremeMember(k), 0) << k;  // not yet ended
+        all.FindExtremes();
+        taken.EndExtremes();
+        for (int k = 0; k < TK_EXTREME_COUNT; ++k)
+            EXPECT_EQ(taken.GetExtremeMember(k), all.GetExtremeMember(k)) << k;
+        EXPECT_EQ(taken.GetMaxN(), all.GetMaxN());
+        EXPECT_EQ(taken.GetMinM(), all.GetMinM());
+    }
 }
 
 TEST(LoadCaseR1, VectorsAndIndexChecks)
@@ -208,6 +277,69 @@ TEST(LoadCaseR1, MemberResultsInTheSampleStore)
     fill();
     EXPECT_EQ(r.GetMemberR1(0), first);
     EXPECT_EQ(r.GetMemberR1(1)->GetMaxM(), 20.0);
+}
+
+// A store told to expect a large load case starts with one block of the
+// largest size and takes from it; a small or late hint changes nothing.
+TEST(SampleStore, ExpectStartsALargeStoreWithItsLargestBlock)
+{
+    CSampleStore small;
+    small.Expect(1000);
+    EXPECT_EQ(small.GetCapacity(), 0u);
+    CSampleStore large;
+    large.Expect(5 * 1024 * 1024);
+    const std::size_t largest = large.GetCapacity();
+    EXPECT_EQ(largest, 2u * 1024 * 1024);
+    void* first = large.Take(64, 8);
+    EXPECT_TRUE(large.Holds(first));
+    large.Expect(5 * 1024 * 1024);  // not empty: no further block
+    EXPECT_EQ(large.GetCapacity(), largest);
+    auto* second = static_cast<unsigned char*>(large.Take(64, 8));
+    EXPECT_EQ(second, static_cast<unsigned char*>(first) + 64);
+    small.Take(8, 8);
+    small.Expect(5 * 1024 * 1024);
+    EXPECT_LT(small.GetCapacity(), largest);
+}
+
+// Node results made by the load case live in its sample store beside the
+// member results; a heap node result may replace one, shrinking and
+// clearing destroy each kind as it was made, and the next run takes the
+// same memory again.
+TEST(LoadCaseR1, NodeResultsInTheSampleStore)
+{
+    CLoadCaseR1 r;
+    auto fill = [&r] {
+        r.ExpectResults(4, 2);
+        r.SetNodeCount(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            CNodeR1* n = r.NewNodeResult(i);
+            n->SetU(1.0 + i);
+            n->SetW(-2.0 * i);
+            n->SetPhi(0.5 * i);
+        }
+        r.SetMemberCount(2);
+        for (int i = 0; i < 2; ++i)
+            r.NewMemberResult(i)->AddNewSample(0.0)->SetM(1.0 + i);
+    };
+    fill();
+    const IQNodeR1* first = r.GetNodeR1(0);
+    EXPECT_EQ(r.GetNodeR1(3)->GetW(), -6.0);
+    EXPECT_EQ(r.GetNodeR1(2)->GetPhi(), 1.0);
+    EXPECT_EQ(r.GetMemberR1(1)->GetSampleCount(), 1);
+    auto* heap = new CNodeR1;  // replaces a node result from the store
+    heap->SetU(7.0);
+    r.SetNodeResult(1, heap);
+    EXPECT_EQ(r.GetNodeR1(1)->GetU(), 7.0);
+    EXPECT_EQ(r.GetNodeR1(0)->GetU(), 1.0);
+    r.SetNodeResult(3, new CNodeR1);
+    r.SetNodeCount(3);  // deletes the heap result at 3
+    EXPECT_EQ(r.GetNodeCount(), 3);
+    r.ClearResults();   // deletes the heap result at 1, destroys the others in place
+    EXPECT_EQ(r.GetNodeCount(), 0);
+    fill();
+    EXPECT_EQ(r.GetNodeR1(0), first);
+    EXPECT_EQ(r.GetNodeR1(1)->GetU(), 2.0);
 }
 
 namespace
