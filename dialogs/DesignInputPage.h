@@ -202,6 +202,16 @@ protected:
     void CompleteInput() override { (void)m_binding.Input(); }
     // Called when the page has been bound: by default completes the input.
     virtual void OnBound() { CompleteInput(); }
+    // Designs the member again when its stored result is outdated, under the
+    // wait cursor; false when nothing is bound.
+    bool Redesign()
+    {
+        if (!m_binding.IsBound())
+            return false;
+        CWaitCursor wait;
+        (void)m_binding.Result();
+        return true;
+    }
 
     // The leave handler of edit `id`: reads the page (stops when a check
     // fails); when the field's value (`field` / `divisor`) differs from the

@@ -159,12 +159,8 @@ void CEC5ShortDlg::OnOK()
 
 void CEC5ShortDlg::Recalculate()
 {
-    if (!m_binding.IsBound())
+    if (!Redesign())
         return;
-    {
-        CWaitCursor wait;
-        (void)m_binding.Result();
-    }
     const CEC5MProp* in = m_binding.Input();
     TakeTimberInput(*this, *in);
     m_dRestraintRatio = in->GetRestraintRatio();

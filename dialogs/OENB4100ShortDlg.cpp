@@ -136,12 +136,8 @@ void COENB4100ShortDlg::OnOK()
 
 void COENB4100ShortDlg::Recalculate()
 {
-    if (!m_binding.IsBound())
+    if (!Redesign())
         return;
-    {
-        CWaitCursor wait;
-        (void)m_binding.Result();
-    }
     const COENB4100MProp* in = m_binding.Input();
     TakeTimberInput(*this, *in);
     m_dRestraint = in->GetRestraintDistance();
