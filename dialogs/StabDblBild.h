@@ -22,9 +22,11 @@ class CTimberJointMNQCalc;
 class CStabDblBild : public CWnd
 {
 public:
-    // Smallest client size that is drawn to scale.
-    static constexpr int kMinWidth = 40;
-    static constexpr int kMinHeight = 30;
+    // Smallest client size that is drawn to scale: the drawing rectangle
+    // keeps 40 pixels of width and 30 of height for its margins, so a smaller
+    // client leaves it empty and the picture shows only its background.
+    static constexpr int kMinWidth = 41;
+    static constexpr int kMinHeight = 31;
 
     CStabDblBild() = default;
 

@@ -120,8 +120,9 @@ TEST_F(StabDblBildTest, OnlyTheBackgroundWithoutScale)
     for (const Case c : {Case{"not attached", 300, 200, false, 30.0, true, false},
                          Case{"no spacings yet", 300, 200, false, 30.0, false, true},
                          Case{"no dowels and h1 = 0", 300, 200, true, 0.0, true, true},
-                         Case{"client 39 x 30", 39, 30, false, 30.0, true, true},
-                         Case{"client 40 x 29", 40, 29, false, 30.0, true, true}})
+                         Case{"client 40 x 31: no drawing width", 40, 31, false, 30.0, true, true},
+                         Case{"client 41 x 30: no drawing height", 41, 30, false, 30.0, true, true},
+                         Case{"client 40 x 30: empty drawing area", 40, 30, false, 30.0, true, true}})
     {
         SCOPED_TRACE(c.what);
         CTimberJointData d = data;
@@ -144,7 +145,7 @@ TEST_F(StabDblBildTest, OnlyTheBackgroundWithoutScale)
     }
     // The smallest client drawn to scale.
     picture.Attach(&calc);
-    EXPECT_EQ(Count(Draw(40, 30), SDrawRecord::Ellipse), 8);
+    EXPECT_EQ(Count(Draw(41, 31), SDrawRecord::Ellipse), 8);
 }
 
 TEST_F(StabDblBildTest, ClickNamesTheNearestDowel)
