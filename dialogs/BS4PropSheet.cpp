@@ -8,6 +8,7 @@
 #include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "model/BS4MProp.h"
+#include "model/IQBS4MR1.h"
 #include "model/CrossSection.h"
 #include "model/Member.h"
 #include "platform/core/UiServices.h"
@@ -22,7 +23,12 @@
 
 namespace
 {
-
+SProfileChoiceRules ProfileRules()
+{
+    SProfileChoiceRules rules;
+    rules.optimiseTriesEvery = true;
+    return rules;
+}
 } // namespace
 
 // --- binding ---------------------------------------------------------------------------------
@@ -40,8 +46,9 @@ const IQBS4MR1* SBS4Binding::Result() const
 
 // --- input page -----------------------------------------------------------------------------
 
-CBS4ShortDlg::CBS4ShortDlg() : CDesignInputPageOf(IDD, SProfileChoiceRules())
+CBS4ShortDlg::CBS4ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
 {
+    MapCommand(IDC_OPTI, BN_CLICKED, [this] { OnOptimise(); });
     MapCommand(IDC_DESIGN, BN_CLICKED, [this] { Calculate(); });
 }
 
@@ -57,9 +64,6 @@ void CBS4ShortDlg::DoDataExchange(CDataExchange* pDX)
 
 void CBS4ShortDlg::InitLists()
 {
-    // The module designs nothing, so there is nothing to optimise for.
-    if (CWnd* opti = GetDlgItem(IDC_OPTI))
-        opti->EnableWindow(FALSE);
     if (CComboBox* c = Combo(IDC_DEFLECTION))
         for (const char* item : kOenDeflectionItems)
             c->AddString(CString(item));
@@ -94,6 +98,20 @@ void CBS4ShortDlg::Recalculate()
 void CBS4ShortDlg::ShowSectionPicture()
 {
     DrawSectionPicture(IDC_PICTURE);
+}
+
+SProfileTrial CBS4ShortDlg::DesignOutcome() const
+{
+    // Each profile tried is designed; there is no utilisation to judge it by.
+    SProfileTrial t;
+    if (const IQBS4MR1* r = m_binding.Result())
+        t.status = r->GetStatus();
+    return t;
+}
+
+void CBS4ShortDlg::OnOptimise()
+{
+    OptimiseProfile([this](int id) { return ApplyProfileById(id); }, false);
 }
 
 // --- result page ----------------------------------------------------------------------------

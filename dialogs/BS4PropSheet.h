@@ -3,10 +3,11 @@
 // "Angaben") with the profile choice, thirteen design values that nothing
 // outside the page reads, and the short protocol; the result page
 // (template 556, "Ergebnis") with the long protocol and "Speichern". The
-// module computes nothing, so "Opti" has nothing to optimise for and stays
-// disabled. No command opens the sheet: a caller builds it with a caption,
-// calls one InitFor… with the owner, the member index and the document, and
-// DoModal.
+// module gives no utilisation, so "Opti" has no verdict to stop at: it
+// designs the member with every profile of the name list by increasing area
+// and leaves it with the largest; the lists keep their selection. No
+// command opens the sheet: a caller builds it with a caption, calls one
+// InitFor… with the owner, the member index and the document, and DoModal.
 
 #include "dialogs/DesignBinding.h"
 #include "dialogs/DesignInputPage.h"
@@ -73,10 +74,11 @@ public:
     // protocol.
     void Recalculate() override;
     void ShowSectionPicture() override;
-
+    void OnOptimise();
 
 protected:
     void InitLists() override;
+    SProfileTrial DesignOutcome() const override;
     // The input belongs to the member: binding completes nothing.
     void OnBound() override {}
 };

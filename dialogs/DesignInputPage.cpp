@@ -363,7 +363,7 @@ void CDesignInputPage::OptimiseProfile(const std::function<bool(int id)>& apply,
         return;
     CWaitCursor wait;
     const EProfileSearch search = ProfileSearchOf(m_strGroup, MemberKind());
-    if (search == EProfileSearch::None)
+    if (search == EProfileSearch::None || (search == EProfileSearch::Step && m_rules.optimiseTriesEvery))
         return;
     std::vector<CString> listed;
     for (int i = 0; i < names->GetCount(); ++i)
@@ -419,7 +419,7 @@ void CDesignInputPage::OptimiseProfile(const std::function<bool(int id)>& apply,
         std::vector<double> areas;
         for (const SProfileEntry& e : entries)
             areas.push_back(e.area);
-        chosen = SearchLightestAdequate(areas, trial);
+        chosen = m_rules.optimiseTriesEvery ? TryEveryByArea(areas, trial) : SearchLightestAdequate(areas, trial);
     }
     else
     {
@@ -445,7 +445,7 @@ void CDesignInputPage::OptimiseProfile(const std::function<bool(int id)>& apply,
     }
     if (chosen >= 0 && chosen != lastApplied)
         trial(chosen);
-    if (chosen >= 0)
+    if (chosen >= 0 && !m_rules.optimiseTriesEvery)
     {
         names->SetCurSel(chosen);
         m_strName = names->GetLBText(chosen);

@@ -60,6 +60,12 @@ struct SProfileChoiceRules
     UINT noFitMessage = 0;
     // How a profile's plate thicknesses are read.
     EThicknessRule thicknesses = EThicknessRule::Combined;
+    // For a standard without a verdict to search by: "Opt" applies and
+    // designs every profile of the name list by increasing area and the
+    // last (the largest) stays, while the lists keep their selection; a
+    // user's own group of kind I, U or KV, which only a search by the
+    // verdict steps through, is left alone.
+    bool optimiseTriesEvery = false;
 };
 
 class CDesignInputPage : public CPropertyPage
@@ -111,7 +117,8 @@ public:
     // `apply` makes catalogue profile `id` the member's section (false when
     // it could not). With `skipUnknown` a listed profile the catalogue cannot
     // find again is passed over; otherwise nothing is tried then. The profile
-    // found stays applied and selected, and the page is shown anew.
+    // found stays applied and (unless the rules try every profile) selected,
+    // and the page is shown anew.
     void OptimiseProfile(const std::function<bool(int id)>& apply, bool skipUnknown);
 
     CString m_strGroup;

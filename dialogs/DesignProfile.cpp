@@ -190,15 +190,24 @@ EProfileSearch ProfileSearchOf(const CString& group, int kind)
     return kind >= 0 && kind <= 8 ? EProfileSearch::Full : EProfileSearch::None;
 }
 
-int SearchLightestAdequate(const std::vector<double>& areas, const ProfileTrialFn& tryProfile)
+namespace
+{
+// The indices of `areas` by increasing area, equal areas in list order.
+std::vector<int> ByIncreasingArea(const std::vector<double>& areas)
 {
     std::vector<int> order(areas.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return areas[static_cast<std::size_t>(a)] < areas[static_cast<std::size_t>(b)];
     });
+    return order;
+}
+} // namespace
+
+int SearchLightestAdequate(const std::vector<double>& areas, const ProfileTrialFn& tryProfile)
+{
     int lastApplied = -1;
-    for (int i : order)
+    for (int i : ByIncreasingArea(areas))
     {
         const SProfileTrial t = tryProfile(i);
         if (!t.applied)
@@ -207,6 +216,15 @@ int SearchLightestAdequate(const std::vector<double>& areas, const ProfileTrialF
         if (t.Adequate())
             return i;
     }
+    return lastApplied;
+}
+
+int TryEveryByArea(const std::vector<double>& areas, const ProfileTrialFn& tryProfile)
+{
+    int lastApplied = -1;
+    for (int i : ByIncreasingArea(areas))
+        if (tryProfile(i).applied)
+            lastApplied = i;
     return lastApplied;
 }
 

@@ -3,9 +3,10 @@
 // catalogue's profile groups and names of one section kind, a catalogue
 // profile read as a section record, that record made a member's start and
 // end cross-section through the member records of dialogs/MemberEdit.h, and
-// the search of "Opt" for the lightest adequate profile. A sheet supplies
-// only its own design (a callback that applies a profile, designs the
-// member and tells the outcome). The boxes of the profile choice are the
+// the searches of "Opt": for the lightest adequate profile, or, for a
+// standard without a verdict, through every profile by area. A sheet
+// supplies only its own design (a callback that applies a profile, designs
+// the member and tells the outcome). The boxes of the profile choice are the
 // input page's (dialogs/DesignInputPage.h).
 
 #include "dialogs/MemberEdit.h"
@@ -93,6 +94,11 @@ EProfileSearch ProfileSearchOf(const CString& group, int kind);
 // the index of the last profile applied (the largest); -1 when none could be
 // applied.
 int SearchLightestAdequate(const std::vector<double>& areas, const ProfileTrialFn& tryProfile);
+
+// Tries every profile by increasing area (equal areas in list order),
+// without a verdict to stop at. Returns the index of the last profile
+// applied (the largest); -1 when none could be applied.
+int TryEveryByArea(const std::vector<double>& areas, const ProfileTrialFn& tryProfile);
 
 // From profile `current` (designed with outcome `now`) through the list:
 // upwards while inadequate, to the first adequate one; downwards while

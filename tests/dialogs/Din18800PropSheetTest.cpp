@@ -166,6 +166,21 @@ TEST(DesignProfileSearch, FullSearchNeedsADesignThatRanAndAtMostOne)
     EXPECT_FALSE((SProfileTrial{true, 3, 0.0}.Adequate()));
 }
 
+TEST(DesignProfileSearch, TryingEveryProfileIgnoresTheVerdictAndKeepsTheLargestApplied)
+{
+    // An adequate profile does not stop the search; the largest (4) cannot be applied.
+    const std::vector<double> areas = {30.0, 10.0, 20.0, 10.0, 40.0};
+    std::vector<int> tried;
+    const auto trial = [&](int i) {
+        tried.push_back(i);
+        return SProfileTrial{i != 4, 0, 0.5};
+    };
+    EXPECT_EQ(TryEveryByArea(areas, trial), 0);
+    EXPECT_EQ(tried, (std::vector<int>{1, 3, 2, 0, 4}));
+    EXPECT_EQ(TryEveryByArea(areas, [](int) { return SProfileTrial{}; }), -1);
+    EXPECT_EQ(TryEveryByArea({}, trial), -1);
+}
+
 TEST(DesignProfileSearch, StepSearchMovesUpToAdequateAndDownToTheLastAdequate)
 {
     // Utilisations along the list: falling with the size.
