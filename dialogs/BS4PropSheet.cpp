@@ -27,6 +27,7 @@ SProfileChoiceRules ProfileRules()
 {
     SProfileChoiceRules rules;
     rules.optimiseTriesEvery = true;
+    rules.thicknesses = EThicknessRule::ByKind;
     return rules;
 }
 } // namespace

@@ -165,8 +165,13 @@ TEST_F(BS4SheetTest, ProfileChoiceChangesTheMembersSection)
         const int other = names->findText("12/24");
         ASSERT_GE(other, 0);
         d.SelectComboItem(CBS4ShortDlg::IDC_NAME, other);
-        EXPECT_EQ(sys->GetMemberAt(0)->GetStartCrossSection()->GetProfileName(), CString("12/24"));
+        const CCrossSection* cs = sys->GetMemberAt(0)->GetStartCrossSection();
+        EXPECT_EQ(cs->GetProfileName(), CString("12/24"));
         EXPECT_EQ(sys->GetCrossSectionCount(), 1u);
+        // A solid rectangle's thicknesses are read by its kind: the catalogue
+        // has neither "tf" nor "tw", so the section has neither.
+        EXPECT_FALSE(cs->HasTf());
+        EXPECT_FALSE(cs->HasTw());
         d.Click(IDCANCEL);
     });
     sheet.DoModal();
