@@ -12,6 +12,13 @@
 namespace
 {
 constexpr double kT = COENB4200Engine::kTol;
+
+// A buckling result holds a design once a combination found equilibrium:
+// designed, compression reinforcement, minimum or maximum governing.
+bool HoldsBucklingDesign(const COENB4200DesignValues& v)
+{
+    return v.m_nStateMN == 0 || v.m_nStateMN == 3 || v.m_nStateMN == 4 || v.m_nStateMN == 5;
+}
 }
 
 double COENB4200Engine::CalcK1() const
@@ -316,10 +323,23 @@ void COENB4200Engine::DesignBucklingY(CPolygon& work, COENB4200DesignValues& buc
         const bool more = IsCircle() ? newB + kT > heldB : newT + kT > heldT || newB + kT > heldB;
         if (more)
         {
-            // The combination needing more on a face shows its state; each
-            // face keeps the largest demand of all combinations.
-            TakeBuckling(h, work, buckle, absM, N);
-            MergeFaces(buckle, heldT, heldB);
+            // Each face keeps the largest demand of all combinations. The
+            // forces, eccentricities, strains, limits and state are those of
+            // the combination that needs the largest area on a face, so the
+            // governing area stands beside the forces that gave it; on equal
+            // areas the later combination shows.
+            COENB4200DesignValues candidate = buckle;
+            TakeBuckling(h, work, candidate, absM, N);
+            const bool shows = !HoldsBucklingDesign(buckle) ||
+                               std::max(candidate.m_dAsTop, candidate.m_dAsBottom) + kT >
+                                   std::max(heldT, heldB);
+            if (shows)
+            {
+                buckle = candidate;
+                MergeFaces(buckle, heldT, heldB);
+            }
+            else
+                MergeFaces(buckle, candidate.m_dAsTop, candidate.m_dAsBottom);
         }
         FinishBuckling(buckle);
     }

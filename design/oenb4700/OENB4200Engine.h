@@ -185,9 +185,12 @@ public:
 
     // --- buckling design ---------------------------------------------------
     // One combination about y of a load case. A combination that needs more
-    // on either face (a circle: more in total) shows its forces, strains,
-    // eccentricities and state; each face keeps the largest demand of all
-    // combinations, and a face beyond its maximum gives state 5.
+    // on either face (a circle: more in total) raises each face to its demand,
+    // so each face keeps the largest demand of all combinations, and a face
+    // beyond its maximum gives state 5. The forces, strains, eccentricities,
+    // limits and state are those of the combination that needs the largest
+    // area on a face (on equal areas the later one): the governing area
+    // stands beside the forces that gave it.
     void DesignBucklingY(CPolygon& work, COENB4200DesignValues& buckle, double M, double N);
     // About z with M = 0 and N the smallest axial force (rectangle and
     // circle; symmetric reinforcement for the duration).

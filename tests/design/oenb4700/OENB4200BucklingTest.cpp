@@ -101,19 +101,23 @@ TEST(OENB4200Buckling, SlendernessAbove140IsNotDesigned)
     EXPECT_NE(s.m_nStateMN, 8);
 }
 
-// Two combinations with moments of both signs: each face keeps the larger
-// demand; the state shown is that of the later combination, which needed
-// more on a face.
+// Combinations with moments of both signs: each face keeps the largest
+// demand of all; the forces, eccentricities and state are those of the
+// combination that needs the largest area on a face, whichever came first.
 TEST(OENB4200Buckling, EachFaceHoldsItsLargestDemand)
 {
     EngineUnderTest single(Column(0.4, 4.0));
     COENB4200Engine::CPolygon work;
-    COENB4200DesignValues a, b, held;
+    COENB4200DesignValues a, b, c, held;
     single.Ready().DesignBucklingY(work, a, 150.0, -300.0);
     EngineUnderTest other(Column(0.4, 4.0));
     other.Ready().DesignBucklingY(work, b, -120.0, -300.0);
+    EngineUnderTest third(Column(0.4, 4.0));
+    third.Ready().DesignBucklingY(work, c, -200.0, -300.0);
     ASSERT_GT(a.m_dAsBottom, b.m_dAsBottom + 1.0);
     ASSERT_GT(b.m_dAsTop, a.m_dAsTop + 1.0);
+    ASSERT_GT(a.m_dAsBottom, b.m_dAsTop + 1.0);
+    ASSERT_GT(c.m_dAsTop, a.m_dAsBottom + 1.0);
 
     EngineUnderTest t(Column(0.4, 4.0));
     COENB4200Engine& e = t.Ready();
@@ -121,8 +125,12 @@ TEST(OENB4200Buckling, EachFaceHoldsItsLargestDemand)
     e.DesignBucklingY(work, held, -120.0, -300.0);
     EXPECT_NEAR(held.m_dAsBottom, a.m_dAsBottom, 1e-9);
     EXPECT_NEAR(held.m_dAsTop, b.m_dAsTop, 1e-9);
-    EXPECT_EQ(held.m_dM, -120.0);
-    EXPECT_NEAR(held.m_dETot, b.m_dETot, 1e-12);
+    // The larger bottom area of the first stands beside its own forces.
+    EXPECT_EQ(held.m_dM, 150.0);
+    EXPECT_NEAR(held.m_dE0, a.m_dE0, 1e-12);
+    EXPECT_NEAR(held.m_dETot, a.m_dETot, 1e-12);
+    EXPECT_NEAR(held.m_dEpsSBottom, a.m_dEpsSBottom, 1e-12);
+    EXPECT_EQ(held.m_nStateMN, a.m_nStateMN);
     EXPECT_NEAR(held.m_dOmegaTot,
                 (held.m_dAsTop + held.m_dAsBottom) / 1e4 / 0.16 * (550000 / 1.15) / (25000 / 1.5),
                 1e-12);
@@ -132,6 +140,12 @@ TEST(OENB4200Buckling, EachFaceHoldsItsLargestDemand)
     EXPECT_EQ(held.m_dM, before.m_dM);
     EXPECT_EQ(held.m_dAsTop, before.m_dAsTop);
     EXPECT_EQ(held.m_dAsBottom, before.m_dAsBottom);
+    // A later combination needing the largest area shows its forces.
+    e.DesignBucklingY(work, held, -200.0, -300.0);
+    EXPECT_EQ(held.m_dM, -200.0);
+    EXPECT_NEAR(held.m_dETot, c.m_dETot, 1e-12);
+    EXPECT_NEAR(held.m_dAsTop, c.m_dAsTop, 1e-9);
+    EXPECT_NEAR(held.m_dAsBottom, a.m_dAsBottom, 1e-9);
 }
 
 // A circle holds its demand as the total of its bars: a later combination

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "calc/FirstOrderAnalyses.h"
 #include "design/oenb4700/CalcOENB4200Steps.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4700/OENB4200MR1.h"
+#include "design/oenb4700/OENB4200Protocol.h"
 #include "loads/ConNL.h"
 #include "loads/LCGroup.h"
 #include "loads/LTrapezML.h"
@@ -174,6 +176,77 @@ TEST(SConcreteColumn, ABeamColumnBetweenKernAndEdgeIsDesignedAboutY)
         EXPECT_GT(y->GetAsBottom(), 0.0);
         m.Release();
     }
+}
+
+// A 5 m span under 80 kN/m and 300 kN compression, buckling-length factor y
+// 1 (the default). The buckling design about y meets the largest moment
+// (mid-span, with the bottom reinforcement it needs) and the centric
+// combination of the supports (minimum reinforcement only).
+struct SConcreteBeamColumn : ::testing::Test, SConcreteModel
+{
+    void SetUp() override { Build(5.0, 80.0, false); }
+    void TearDown() override { Release(); }
+
+    std::string LongProtocol()
+    {
+        COENB4200Utility writer;
+        return writer.BuildLoadCaseProtocol("LF 1", member, lc->GetOENB4200MR1(0), member->GetOENB4200MProp())
+            .GetString();
+    }
+};
+
+// The bottom area of the largest moment governs the member; the forces and
+// the eccentricity printed beside it are those of that combination.
+TEST_F(SConcreteBeamColumn, BucklingAboutYShowsTheForcesOfItsGoverningArea)
+{
+    IQOENB4200MR1* r = lc->GetOENB4200MR1(0);
+    ASSERT_EQ(r->GetStatus(), kOenR1Designed);
+    IQMemberR1* forces = lc->GetR1(1.0)->GetMemberR1(0);
+    const double maxM = forces->GetMaxM(), minN = forces->GetMinN();
+    ASSERT_GT(maxM, 200.0);
+    ASSERT_LT(std::abs(forces->GetMinM()), 1e-6);
+    const IQOENB4200BuckleR1* y = r->GetBuckleY();
+    ASSERT_NE(y->GetStateMN(), kOenBendNotPerformed);
+    double sampleBottom = 0.0;
+    for (int i = 0; i < r->GetSampleCount(); ++i)
+        sampleBottom = std::max(sampleBottom, r->GetSample(i)->GetAsBottom());
+    ASSERT_TRUE(r->IsBucklingGoverning());
+    EXPECT_GT(y->GetAsBottom(), sampleBottom);
+    EXPECT_NEAR(r->GetMaxAsBottom(), y->GetAsBottom(), 1e-12);
+
+    EXPECT_NEAR(y->GetM(), maxM, 1e-9);
+    EXPECT_NEAR(y->GetN(), minN, 1e-9);
+    EXPECT_NEAR(y->GetE0(), std::abs(maxM / minN), 1e-12);
+    EXPECT_NEAR(y->GetETot(), y->GetE0() + y->GetEa() + y->GetE2(), 1e-12);
+
+    const std::string text = LongProtocol();
+    const auto block = text.find("Nachweis um die y-Achse / Nachweis am Stab");
+    ASSERT_NE(block, std::string::npos);
+    CString forcesLine;
+    forcesLine.Format("M\\sub y\\nosupersub  =\\tab %9.2f", maxM);
+    EXPECT_NE(text.find(forcesLine.GetString(), block), std::string::npos) << text.substr(block, 400);
+    CString e0;
+    e0.Format("\\sub 0,y\\nosupersub \\tab =\\tab %10.4f m", std::abs(maxM / minN));
+    EXPECT_NE(text.find(e0.GetString()), std::string::npos);
+}
+
+// The centric combination asks the minimum of a compression member on each
+// face, so the compressed top face of the beam carries steel in the buckling
+// design while every sample point (a bending design) leaves it at 0.
+TEST_F(SConcreteBeamColumn, BucklingAboutYKeepsTheMinimumOfACompressionMemberOnTheCompressedFace)
+{
+    IQOENB4200MR1* r = lc->GetOENB4200MR1(0);
+    ASSERT_EQ(r->GetStatus(), kOenR1Designed);
+    for (int i = 0; i < r->GetSampleCount(); ++i)
+        EXPECT_LT(r->GetSample(i)->GetAsTop(), kOenTol) << i;
+    const double minimum = 0.5 * 0.0028 * 0.3 * 0.6 * 1e4;  // cm2 per layer
+    EXPECT_NEAR(r->GetBuckleY()->GetAsTop(), minimum, 1e-9);
+    EXPECT_NEAR(r->GetMaxAsTop(), minimum, 1e-9);
+
+    const std::string text = LongProtocol();
+    const auto block = text.find("Nachweis um die y-Achse / Nachweis am Stab");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_NE(text.find("A\\sub So \\nosupersub \\tab =\\tab   2.52 cm", block), std::string::npos);
 }
 
 TEST_F(SConcreteSpan, SecondOrderResultIsDesigned)
