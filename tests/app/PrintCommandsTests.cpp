@@ -195,8 +195,7 @@ TEST_F(PrintCommandsFixture, ExampleReportPagesLookRight)
 TEST_F(PrintCommandsFixture, PreviewPagesAreThePrintedPages)
 {
     QPrinter& printer = GetAppPrinter();
-    const int resolution = printer.resolution();
-    printer.setResolution(100);
+    const previewpages::CPrinterResolution resolution(printer, 100);
     const QSize paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
     for (const char* language : {"English", "Deutsch"})
     {
@@ -245,5 +244,4 @@ TEST_F(PrintCommandsFixture, PreviewPagesAreThePrintedPages)
         frame->GetDocument()->SetModifiedFlag(false);
         app.reset();
     }
-    printer.setResolution(resolution);
 }

@@ -18,6 +18,23 @@
 
 namespace previewpages
 {
+// Sets `printer`'s resolution for the scope and puts the old one back.
+class CPrinterResolution
+{
+public:
+    CPrinterResolution(QPrinter& printer, int dpi) : m_printer(printer), m_old(printer.resolution())
+    {
+        m_printer.setResolution(dpi);
+    }
+    ~CPrinterResolution() { m_printer.setResolution(m_old); }
+    CPrinterResolution(const CPrinterResolution&) = delete;
+    CPrinterResolution& operator=(const CPrinterResolution&) = delete;
+
+private:
+    QPrinter& m_printer;
+    int m_old;
+};
+
 // Every page of the preview inside `window` (a print preview dialog or
 // widget showing `printer`'s pages), in page order, drawn at the printer's
 // resolution: one image pixel per printer pixel.

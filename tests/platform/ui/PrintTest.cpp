@@ -208,8 +208,7 @@ TEST(PrintDialogs, PreviewPagesAreThePrintedPages)
 {
     EnsureApplication();
     QPrinter& printer = GetAppPrinter();
-    const int resolution = printer.resolution();
-    printer.setResolution(60);
+    const previewpages::CPrinterResolution resolution(printer, 60);
     const QSize paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
     CClippedCells doc;
     std::vector<QImage> previewed;
@@ -230,5 +229,4 @@ TEST(PrintDialogs, PreviewPagesAreThePrintedPages)
         doc.OnPrint(&image, &info);
         EXPECT_LT(previewpages::InkDifference(previewed[page - 1], image.GetImage()), 0.02) << page;
     }
-    printer.setResolution(resolution);
 }
