@@ -95,6 +95,11 @@ void CTKGrView::DesignMember(int member)
     for (SMemberDefaults& d : defaults)
         pointers.push_back(&d);
 
+    // Every sheet belongs to this view, as every other dialog the view opens:
+    // when it closes, the view's window is active again and the keyboard
+    // (Ctrl+Z for the step just taken) is back in the view.
+    CWnd* const parent = this;
+
     // Binds the sheet to the owner the view shows and runs it.
     const auto run = [&](auto& sheet) {
         sheet.SetMemberDefaults(pointers);
@@ -120,13 +125,13 @@ void CTKGrView::DesignMember(int member)
     INT_PTR result = IDCANCEL;
     if (code == kStandardB4700)
     {
-        COENB4200PropSheet sheet(caption, nullptr, 0);
+        COENB4200PropSheet sheet(caption, parent, 0);
         result = run(sheet);
     }
     else if (code == kStandardB4100)
     {
         // The timber sheet is bound by its own entry points and always opens.
-        COENB4100PropSheet sheet(caption, nullptr, 0);
+        COENB4100PropSheet sheet(caption, parent, 0);
         sheet.SetMemberDefaults(pointers);
         switch (m_nContent)
         {
@@ -149,17 +154,17 @@ void CTKGrView::DesignMember(int member)
     }
     else if (code == kStandardEC3)
     {
-        CEC3PropSheet sheet(caption, nullptr, 0);
+        CEC3PropSheet sheet(caption, parent, 0);
         result = run(sheet);
     }
     else if (code == kStandardEC5)
     {
-        CEC5PropSheet sheet(caption, nullptr, 0);
+        CEC5PropSheet sheet(caption, parent, 0);
         result = run(sheet);
     }
     else
     {
-        CDin18800PropSheet sheet(caption, nullptr, 0);
+        CDin18800PropSheet sheet(caption, parent, 0);
         result = run(sheet);
     }
     if (result == IDOK)

@@ -210,7 +210,12 @@ void CPainterBackend::SetClip(const QRegion* deviceRegion)
     if (deviceRegion)
         m_painter->setClipRegion(*deviceRegion);
     else
-        m_painter->setClipping(false);
+        // Dropped, not merely switched off: a painter that keeps a region
+        // while clipping is off passes it on with its state, and the print
+        // preview starts each new page from that state and clips by the
+        // region again, hiding the top of the page up to the first clip
+        // that replaces it.
+        m_painter->setClipRegion(QRegion(), Qt::NoClip);
 }
 
 int CPainterBackend::GetDeviceCaps(int index) const

@@ -15,11 +15,15 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/PainterBackend.h"
 #include "platform/ui/RecordingBackend.h"
+#include "platform/ui/Print.h"
 #include "print/ui/PrHdFrame.h"
+#include "tests/support/PreviewPages.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include <filesystem>
 
@@ -178,6 +182,63 @@ TEST_F(PrintCommandsFixture, ExampleReportPagesLookRight)
             view->OnPrint(&image, &info);
             image.RestoreDC(saved);
             EXPECT_TRUE(image.SavePng(QString("screens/example-report-%1-page%2.png").arg(lang).arg(page)));
+        }
+        view->OnEndPrinting(&image, &info);
+        frame->GetDocument()->SetModifiedFlag(false);
+        app.reset();
+    }
+}
+
+// The preview shows every page as the printout draws it: the example's report
+// with its first load case shown, each preview page against the same page
+// drawn directly on paper of the printer's size and resolution.
+TEST_F(PrintCommandsFixture, PreviewPagesAreThePrintedPages)
+{
+    QPrinter& printer = GetAppPrinter();
+    const previewpages::CPrinterResolution resolution(printer, 100);
+    const QSize paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+    for (const char* language : {"English", "Deutsch"})
+    {
+        Start(language);
+        CChildFrame* frame = OpenExample();
+        ASSERT_NE(frame, nullptr);
+        frame->ShowFirstLoadCaseMoments();
+        CTKGrView* view = frame->GetViewManager().GetFirstView();
+        ASSERT_NE(view, nullptr);
+        const QString lang = QString(language) == "English" ? "en" : "de";
+
+        std::vector<QImage> previewed;
+        SetModalHook([&](SModalWindow& w) {
+            w.window->resize(1280, 800);
+            QApplication::processEvents();
+            previewed = previewpages::Pages(w.window, printer);
+            auto* preview = w.window->findChild<QPrintPreviewWidget*>();
+            for (int page = 1; preview && page <= preview->pageCount(); ++page)
+            {
+                preview->setCurrentPage(page);
+                QApplication::processEvents();
+                EXPECT_TRUE(w.window->grab().save(QString("screens/print-preview-%1-page%2.png").arg(lang).arg(page)));
+            }
+            w.end(IDCANCEL, QString());
+        });
+        Frame()->OnCommand(PrintCmd::Preview, 0);
+        SetModalHook(nullptr);
+
+        CImageDC image(paper.width(), paper.height(), printer.resolution());
+        CPrintInfo info;
+        view->OnBeginPrinting(&image, &info);
+        ASSERT_GE(info.GetMaxPage(), 2u);
+        ASSERT_EQ(previewed.size(), info.GetMaxPage()) << language;
+        for (UINT page = 1; page <= info.GetMaxPage(); ++page)
+        {
+            const int saved = image.SaveDC();
+            image.SetMapMode(MM_TEXT);
+            image.FillSolidRect(CRect(0, 0, paper.width(), paper.height()), RGB(255, 255, 255));
+            info.m_nCurPage = page;
+            view->OnPrint(&image, &info);
+            image.RestoreDC(saved);
+            const QImage& printed = image.GetImage();
+            EXPECT_LT(previewpages::InkDifference(previewed[page - 1], printed), 0.02) << language << " page " << page;
         }
         view->OnEndPrinting(&image, &info);
         frame->GetDocument()->SetModifiedFlag(false);

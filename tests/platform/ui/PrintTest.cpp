@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrinter>
+
+#include "tests/support/PreviewPages.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +175,58 @@ TEST(PrintDialogs, PreviewRunsThePageLoopAsAPreview)
     SetModalHook(previous);
     EXPECT_TRUE(doc.previewed);
     EXPECT_GE(doc.runs, 1);
+}
+
+namespace
+{
+// Page 1 ends with a text clipped to its cell; page 2 begins with a frame
+// drawn without any clip and then a clipped text of its own.
+class CClippedCells : public IQPrintable
+{
+public:
+    void OnBeginPrinting(CDC*, CPrintInfo* info) override { info->SetMaxPage(2); }
+    void OnPrint(CDC* dc, CPrintInfo* info) override
+    {
+        const int width = dc->GetDeviceCaps(HORZRES);
+        const int height = dc->GetDeviceCaps(VERTRES);
+        CString text;
+        text.Format("Page %u", info->m_nCurPage);
+        CRect cell(width / 2, height - 200, width - 100, height - 150);
+        if (info->m_nCurPage == 2)
+        {
+            dc->Rectangle(50, 50, width - 50, height - 50);
+            dc->MoveTo(50, 150);
+            dc->LineTo(width - 50, 150);
+            cell = CRect(100, 300, 400, 350);
+        }
+        dc->DrawText(text, &cell, DT_LEFT | DT_SINGLELINE);
+    }
+};
+} // namespace
+
+TEST(PrintDialogs, PreviewPagesAreThePrintedPages)
+{
+    EnsureApplication();
+    QPrinter& printer = GetAppPrinter();
+    const previewpages::CPrinterResolution resolution(printer, 60);
+    const QSize paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+    CClippedCells doc;
+    std::vector<QImage> previewed;
+    ModalHook previous = SetModalHook([&](SModalWindow& w) {
+        previewed = previewpages::Pages(w.window, printer);
+        w.end(IDCANCEL, QString());
+    });
+    PrintPreview(doc, nullptr);
+    SetModalHook(previous);
+
+    ASSERT_EQ(previewed.size(), 2u);
+    CImageDC image(paper.width(), paper.height(), printer.resolution());
+    CPrintInfo info;
+    for (UINT page = 1; page <= 2; ++page)
+    {
+        image.FillSolidRect(CRect(0, 0, paper.width(), paper.height()), RGB(255, 255, 255));
+        info.m_nCurPage = page;
+        doc.OnPrint(&image, &info);
+        EXPECT_LT(previewpages::InkDifference(previewed[page - 1], image.GetImage()), 0.02) << page;
+    }
 }
