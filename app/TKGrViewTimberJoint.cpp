@@ -372,7 +372,7 @@ void CTKGrView::RunTimberJointWizard(CTimberJoint* existing, CMember* member1, C
                                                  IQTimberJoint::kNormalForceJoint, member1, member2);
         joint = created.get();
     }
-    CTimberJointWizard wizard(*joint, existing != nullptr);
+    CTimberJointWizard wizard(*joint, existing != nullptr, this);
     CTimberJointData& data = wizard.GetData();
     const STimberJointInput& last = m_timberJointInput;
     if (!existing)

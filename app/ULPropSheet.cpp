@@ -82,7 +82,7 @@ void RunUltimateLoadSheet(CTKGrView& view)
 
     const SDisplayOptions before = *view.GetDisplayOptions();
     CULGrViewLink link(view);
-    CULPropSheet sheet(caption, nullptr);
+    CULPropSheet sheet(caption, &view);
     CULPropPage_Control control;
     CULPropPageResults results;
     sheet.AddPage(&control);
