@@ -765,24 +765,37 @@ void CCalcEC5::CheckServiceability(IQMember& member)
         sls.wInstLimit = limitOf(m_prop.GetDeflectionLimitInst());
         m_result.SetInstUtilisation(utilisationOf(sls.wInst, sls.wInstLimit));
     }
+    // The quasi-permanent deflection governs by its magnitude, as w_inst
+    // does; the final deflections are built on that one value, so the net
+    // final deflection and the informative w_fin,char rest on the same w_qp.
+    double wQp = 0.0;
+    int wQpExtreme = 0;
+    if (quasiPermanent)
+    {
+        const double maxW = quasiPermanent->GetMaxW();
+        const double minW = quasiPermanent->GetMinW();
+        const bool max = std::fabs(maxW) > std::fabs(minW);
+        wQp = max ? maxW : minW;
+        wQpExtreme = max ? kEC5MaxW : kEC5MinW;
+    }
     if (characteristic && quasiPermanent)
     {
-        const double first = sls.wInst + kdef * quasiPermanent->GetMaxW();
-        const double second = sls.wInst + kdef * quasiPermanent->GetMinW();
-        const bool max = std::fabs(first) > std::fabs(second);
         sls.finChecked = true;
-        sls.wFin = max ? first : second;
-        sls.wFinExtreme = max ? kEC5MaxW : kEC5MinW;
+        sls.wFin = sls.wInst + kdef * wQp;
+        sls.wFinExtreme = wQpExtreme;
     }
     if (quasiPermanent)
     {
-        const double first = (1.0 + kdef) * quasiPermanent->GetMaxW();
-        const double second = (1.0 + kdef) * quasiPermanent->GetMinW();
-        const bool max = std::fabs(first - sls.camber) > std::fabs(second - sls.camber);
         sls.netFinChecked = true;
-        sls.wNetFin = max ? first : second;
-        sls.wNetFinExtreme = max ? kEC5MaxW : kEC5MinW;
+        sls.wNetFin = (1.0 + kdef) * wQp;
+        sls.wNetFinExtreme = wQpExtreme;
         sls.wNetFinLimit = limitOf(m_prop.GetDeflectionLimitFin());
-        m_result.SetNetFinUtilisation(utilisationOf(sls.wNetFin - sls.camber, sls.wNetFinLimit));
+        // The camber is taken off in the direction the member deflects: a
+        // camber larger than the deflection leaves a net value of 0 or less,
+        // which holds; an upward deflection is judged by its magnitude, the
+        // camber adding to it.
+        const double net = sls.wNetFin - sls.camber;
+        const double netAlong = sls.wNetFin < 0.0 ? -net : net;
+        m_result.SetNetFinUtilisation(sls.wNetFinLimit > 0.0 ? netAlong / sls.wNetFinLimit : 0.0);
     }
 }

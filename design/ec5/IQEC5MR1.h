@@ -178,10 +178,15 @@ struct SEC5LTBRecord
     double Utilisation() const { return sumZ > sumY ? sumZ : sumY; }
 };
 
-// Serviceability (EN 1995-1-1 7.2). The utilisations are of the magnitudes
-// (|w_inst| / limit, |w_net,fin - w_c| / limit), so an upward deflection is
-// judged like a downward one. The final deflection without permanent actions
-// is kept for the file's sake and never computed (its fields read 0).
+// Serviceability (EN 1995-1-1 7.2). The quasi-permanent deflection w_qp
+// that governs is the larger in magnitude of the envelope's two; w_net,fin
+// = (1 + k_def) w_qp and w_fin = w_inst + k_def w_qp both rest on it. The
+// utilisations are taken in the direction the member deflects: |w_inst| /
+// limit, and (w_net,fin - w_c) / limit with the sign turned for an upward
+// w_net,fin, so an upward deflection is judged like a downward one while a
+// camber beyond the deflection gives 0 or less. The final deflection without
+// permanent actions is kept for the file's sake and never computed (its
+// fields read 0).
 struct SEC5SlsRecord
 {
     // Which deflections the design could compute: the characteristic group
