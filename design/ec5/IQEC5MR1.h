@@ -27,13 +27,15 @@ enum EC5Status : int
 {
     kEC5Designed = 0,
     kEC5Inactive = 1,
-    // Not designed: fresh, the owner's analysis results are not valid, or a
-    // total Eurocode 5 superposition without entries.
+    // Not designed: fresh, the owner's analysis results are not valid or
+    // hold values that are no finite numbers, a design whose values
+    // overflowed, or a total Eurocode 5 superposition without entries.
     kEC5NotDesigned = 2,
     kEC5NotRectangle = 3,
     // A load-case design of a material whose name does not begin with "Holz".
     kEC5NotTimber = 4,
-    // A material or section value is undefined (EC5UndefinedValues names it).
+    // A material, section or input value is undefined, no finite number or
+    // outside what its formula allows (EC5WriteInvalidValues names it).
     kEC5ValuesUndefined = 5,
     kEC5SectionsDiffer = 6,
 };

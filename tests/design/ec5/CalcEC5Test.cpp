@@ -182,7 +182,9 @@ TEST(EC5NetFinalDeflection, GoverningDeflectionByMagnitudeLessTheCamber)
         const double net = 1.6 * wQp - c.camber;
         EXPECT_NEAR(sls.netFinUtilisation * sls.wNetFinLimit, c.q > 0.0 ? net : -net, 1e-12) << c.what;
         if (c.q > 0.0 && c.camber > std::fabs(1.6 * wQp))
+        {
             EXPECT_LE(sls.netFinUtilisation, 0.0) << c.what;
+        }
         // The informative final deflection rests on the same w_qp.
         EXPECT_DOUBLE_EQ(sls.wFin, sls.wInst + 0.6 * wQp) << c.what;
         EXPECT_EQ(r.IsFulfilled(), c.fulfilled) << c.what;
