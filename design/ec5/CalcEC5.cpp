@@ -394,6 +394,94 @@ bool IsBelowOne(double ratio)
 {
     return ratio < 1.0;
 }
+
+// Internal forces and places the design can compute with: every one finite.
+bool FiniteForces(const IQMemberR1& results)
+{
+    for (int i = 0; i < results.GetSampleCount(); ++i)
+    {
+        const IQSampleR1* s = results.GetSample(i);
+        if (s && !(std::isfinite(s->GetX()) && std::isfinite(s->GetN()) && std::isfinite(s->GetQ()) &&
+                   std::isfinite(s->GetM())))
+            return false;
+    }
+    return true;
+}
+
+bool FiniteForces(const IQSPMemberR1& results)
+{
+    for (int i = 0; i < results.GetSampleCount(); ++i)
+    {
+        const IQSPSampleR1* s = results.GetSample(i);
+        if (!s)
+            continue;
+        if (!std::isfinite(s->GetX()))
+            return false;
+#define TK_EC5_FINITE(name, index)                                                                          \
+    if (!std::isfinite(s->name()))                                                                          \
+        return false;
+        TK_SP_FORCE_GETTERS(TK_EC5_FINITE, 0)
+#undef TK_EC5_FINITE
+    }
+    return true;
+}
+
+// Every number a result holds is finite: a design whose values overflowed
+// must not show them.
+bool FinitePlace(const SEC5Place& p)
+{
+    return std::isfinite(p.kmod);
+}
+
+bool FiniteAll(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool FiniteRecord(const SEC5NormalRecord& r)
+{
+    return FinitePlace(r.place) && FiniteAll({r.n, r.v, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma,
+                                              r.utilisation, r.km, r.ft0d, r.fc0d, r.fmyd, r.fmzd});
+}
+
+bool FiniteRecord(const SEC5ShearRecord& r)
+{
+    return FinitePlace(r.place) && FiniteAll({r.n, r.v, r.my, r.mz, r.tau, r.utilisation, r.fvd});
+}
+
+bool FiniteRecord(const SEC5BucklingRecord& r)
+{
+    return FinitePlace(r.place) &&
+           FiniteAll({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMz, r.term1, r.term2, r.term3, r.utilisation,
+                      r.sum623, r.sum624, r.lambdaRelY, r.lambdaRelZ, r.ky, r.kz, r.kcY, r.kcZ, r.fc0d, r.fmyd,
+                      r.fmzd});
+}
+
+bool FiniteRecord(const SEC5LTBRecord& r)
+{
+    return FinitePlace(r.place) &&
+           FiniteAll({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMCrit, r.torsionConstant, r.kcrit, r.termCY,
+                      r.termMY, r.termMZSquared, r.sumY, r.termCZ, r.termMYSquared, r.termMZ, r.sumZ, r.lambdaRelM,
+                      r.lambdaRelZ, r.kz, r.kcZ, r.fc0d, r.fmyd, r.fmzd});
+}
+
+bool FiniteRecord(const SEC5SlsRecord& r)
+{
+    return FiniteAll({r.instUtilisation, r.finNoGUtilisation, r.netFinUtilisation, r.wInst, r.wFinNoG, r.wNetFin,
+                      r.wFin, r.wInstLimit, r.wFinNoGLimit, r.wNetFinLimit, r.camber, r.kdef});
+}
+
+bool FiniteResult(const CEC5MR1& r)
+{
+    return std::isfinite(r.GetMaxUtilisation()) && FiniteRecord(r.GetNormalRecord()) &&
+           FiniteRecord(r.GetShearRecord()) && FiniteRecord(r.GetNetStartRecord()) &&
+           FiniteRecord(r.GetNetEndRecord()) && FiniteRecord(r.GetNetShearStartRecord()) &&
+           FiniteRecord(r.GetNetShearEndRecord()) && FiniteRecord(r.GetBucklingRecord()) &&
+           FiniteRecord(r.GetLTBRecord()) && FiniteRecord(r.GetSlsRecord());
+}
 } // namespace
 
 double CCalcEC5::Kcrit(double lambdaRelM)
@@ -421,30 +509,31 @@ double CCalcEC5::BucklingFactor(double lambdaRel, double betaC, double& k)
     return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lambdaRel * lambdaRel)));
 }
 
-bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& section, CString& text)
+namespace
 {
-    struct Test
-    {
-        bool defined;
-        const char* text;
-    };
-    const Test tests[] = {
-        {material.HasSigZPar() && !(material.GetSigZPar() < kUndefined),
-         "charakteristische Festigkeit Zug faserparallel ist nicht definiert"},
-        {material.HasSigB() && !(material.GetSigB() < kUndefined),
-         "charakteristische Festigkeit Biegung ist nicht definiert"},
-        {material.HasSigDPar() && !(material.GetSigDPar() < kUndefined),
-         "charakteristische Festigkeit Druck faserparallel ist nicht definiert"},
-        {material.HasTauQ() && !(material.GetTauQ() < kUndefined),
-         "charakteristische Festigkeit Querkraft ist nicht definiert"},
-        {material.HasE05() && !(material.GetE05() < kUndefined), "E-Modul 5% Quantil ist nicht definiert"},
-        {material.HasG05() && !(material.GetG05() < kUndefined), "G-Modul 5% Quantil ist nicht definiert"},
-        {section.HasIz() && !(section.GetIz() < kUndefinedIz), "Trägheitsmoment um Z-Achse ist nicht definiert"},
-        {section.HasH() && !(section.GetH() < kUndefined), "Querschnittshöhe ist nicht definiert"},
-        {section.HasB() && !(section.GetB() < kUndefined), "Querschnittsbreite ist nicht definiert"},
-    };
+// A value the design can compute with: a number, finite, at least `least`
+// (a NaN fails every comparison).
+bool AtLeast(double value, double least)
+{
+    return value >= least && std::isfinite(value);
+}
+
+bool Positive(double value)
+{
+    return value > 0.0 && std::isfinite(value);
+}
+
+struct SValueTest
+{
+    bool defined;
+    const char* text;
+};
+
+// Appends the text of every failing test (with RtfPar); true when none fails.
+template <std::size_t N> bool WriteFailing(const SValueTest (&tests)[N], CString& text)
+{
     bool all = true;
-    for (const Test& t : tests)
+    for (const SValueTest& t : tests)
     {
         if (t.defined)
             continue;
@@ -453,6 +542,79 @@ bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& s
         text += RtfPar;
     }
     return all;
+}
+
+constexpr char kShearStrengthUndefined[] = "charakteristische Festigkeit Querkraft ist nicht definiert";
+} // namespace
+
+bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& section, CString& text)
+{
+    const SValueTest tests[] = {
+        {material.HasSigZPar() && AtLeast(material.GetSigZPar(), kUndefined),
+         "charakteristische Festigkeit Zug faserparallel ist nicht definiert"},
+        {material.HasSigB() && AtLeast(material.GetSigB(), kUndefined),
+         "charakteristische Festigkeit Biegung ist nicht definiert"},
+        {material.HasSigDPar() && AtLeast(material.GetSigDPar(), kUndefined),
+         "charakteristische Festigkeit Druck faserparallel ist nicht definiert"},
+        {material.HasTauQ() && AtLeast(material.GetTauQ(), kUndefined), kShearStrengthUndefined},
+        {material.HasE05() && AtLeast(material.GetE05(), kUndefined), "E-Modul 5% Quantil ist nicht definiert"},
+        {material.HasG05() && AtLeast(material.GetG05(), kUndefined), "G-Modul 5% Quantil ist nicht definiert"},
+        {section.HasIz() && AtLeast(section.GetIz(), kUndefinedIz), "Trägheitsmoment um Z-Achse ist nicht definiert"},
+        {section.HasH() && AtLeast(section.GetH(), kUndefined), "Querschnittshöhe ist nicht definiert"},
+        {section.HasB() && AtLeast(section.GetB(), kUndefined), "Querschnittsbreite ist nicht definiert"},
+        // The further values the checks divide by or the protocol prints.
+        {Positive(section.GetA()), "Querschnittsfläche ist nicht definiert"},
+        {Positive(section.GetIy()), "Trägheitsmoment um Y-Achse ist nicht definiert"},
+        {Positive(section.GetWy2()), "Widerstandsmoment um Y-Achse ist nicht definiert"},
+        {Positive(section.GetWz1()), "Widerstandsmoment um Z-Achse ist nicht definiert"},
+        {std::isfinite(material.GetE()), "E-Modul faserparallel ist nicht definiert"},
+        {std::isfinite(material.GetG()), "G-Modul ist nicht definiert"},
+    };
+    return WriteFailing(tests, text);
+}
+
+bool EC5WriteInvalidValues(IQMember& member, const IQEC5MProp& input, CString& text)
+{
+    const IQMaterial* material = member.GetMaterial();
+    const IQCrossSection* section = member.GetStartCrossSection();
+    const bool valuesDefined = material && section && EC5WriteUndefinedValues(*material, *section, text);
+    const IQSystem* system = member.GetSystem();
+    const int serviceClass = system ? system->GetServiceClass() : 1;
+    const bool serviceClassValid = serviceClass >= 1 && serviceClass <= 3;
+    const bool characteristic = system && system->GetSLSCharacteristicSPG() >= 0;
+    const bool quasiPermanent = system && system->GetSLSQuasiPermanentSPG() >= 0;
+    // The corrected shear strength is named once, with the material's.
+    const bool shearNamed = material && !(material->HasTauQ() && AtLeast(material->GetTauQ(), kUndefined));
+    const SValueTest tests[] = {
+        {Positive(member.GetLength()), "Stablänge ist nicht definiert"},
+        {Positive(input.GetGammaM()), "Teilsicherheitsbeiwert ist nicht definiert"},
+        {shearNamed || Positive(input.GetShearStrength()), kShearStrengthUndefined},
+        {Positive(input.GetKhY()), "Höhenbeiwert Y-Achse ist nicht definiert"},
+        {Positive(input.GetKhZ()), "Höhenbeiwert Z-Achse ist nicht definiert"},
+        {AtLeast(input.GetKm(), 0.0), "Verteilungsbeiwert für Biegespannungen ist nicht definiert"},
+        {Positive(input.GetKcr()), "Schubbeiwert für Einfluß von Rissen ist nicht definiert"},
+        // 0 … 1: beyond, k_c of the buckling checks can lose its root.
+        {AtLeast(input.GetBetaC(), 0.0) && input.GetBetaC() <= 1.0, "Imperfektionsbeiwert ist nicht definiert"},
+        {Positive(input.GetAreaRatio2()), "Flächenverhältnis Zug ist nicht definiert"},
+        {Positive(input.GetAreaRatio1()), "Flächenverhältnis Druck ist nicht definiert"},
+        {Positive(input.GetSectionModulusRatio1()), "Widerstandsmomentenverhältnis Y-Achse ist nicht definiert"},
+        {Positive(input.GetSectionModulusRatio2()), "Widerstandsmomentenverhältnis Z-Achse ist nicht definiert"},
+        {AtLeast(input.GetBucklingCoeffY(), 0.0), "Knicklängenbeiwert Y-Achse ist nicht definiert"},
+        {AtLeast(input.GetBucklingCoeffZ(), 0.0), "Knicklängenbeiwert Z-Achse ist nicht definiert"},
+        {AtLeast(input.GetRestraintRatio(), 0.0), "Abstand der Kipphalterungen ist nicht definiert"},
+        {std::isfinite(input.GetTransverseMoment()), "Moment in Querrichtung ist nicht definiert"},
+        {Positive(input.GetRefLengthRatio()), "Referenzlängenbeiwert ist nicht definiert"},
+        // A limit counts where its check is asked for.
+        {!characteristic || Positive(input.GetDeflectionLimitInst()),
+         "Grenzwert der Anfangsverformung ist nicht definiert"},
+        {!quasiPermanent || Positive(input.GetDeflectionLimitFin()),
+         "Grenzwert der Endverformung ist nicht definiert"},
+        {std::isfinite(input.GetCamber()), "Überhöhung ist nicht definiert"},
+        {serviceClassValid, "Nutzungsklasse ist nicht definiert"},
+        {!serviceClassValid || AtLeast(input.GetKdef(serviceClass), 0.0),
+         "Beiwert Kriechverformung ist nicht definiert"},
+    };
+    return WriteFailing(tests, text) && valuesDefined;
 }
 
 const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup* owner, const SEC5Place& place,
@@ -470,6 +632,39 @@ const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup*
     return r1->GetSPMemberR1(memberIndex);
 }
 
+namespace
+{
+// The member's envelope in the results of the structure's superposition group
+// `g`, when they can be used: a chosen group with valid results.
+const IQSPMemberR1* SlsEnvelope(IQMember& member, int g)
+{
+    IQSystem* system = member.GetSystem();
+    const int memberIndex = member.GetIndex();
+    if (!system || g < 0 || g >= static_cast<int>(system->GetSPGroupCount()))
+        return nullptr;
+    IQSPGroup* group = system->GetSPGroup(g);
+    IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
+    if (!r1 || r1->GetStatus() != 0 || memberIndex < 0 || memberIndex >= r1->GetMemberCount())
+        return nullptr;
+    return r1->GetSPMemberR1(memberIndex);
+}
+
+// The deflections of the serviceability groups the design reads, all finite.
+bool FiniteDeflections(IQMember& member)
+{
+    const IQSystem* system = member.GetSystem();
+    if (!system)
+        return true;
+    for (int g : {system->GetSLSCharacteristicSPG(), system->GetSLSQuasiPermanentSPG()})
+    {
+        const IQSPMemberR1* envelope = SlsEnvelope(member, g);
+        if (envelope && !(std::isfinite(envelope->GetMaxW()) && std::isfinite(envelope->GetMinW())))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool CCalcEC5::Begin(IQMember& member, Values& v)
 {
     m_result.Reset();
@@ -478,7 +673,37 @@ bool CCalcEC5::Begin(IQMember& member, Values& v)
         m_result.SetStatus(kEC5Inactive);
         return false;
     }
-    return Admit(member, v);
+    if (!Admit(member, v))
+        return false;
+    // Results that are no numbers are not results to design with.
+    if (!FiniteDeflections(member))
+    {
+        m_result.SetStatus(kEC5NotDesigned);
+        return false;
+    }
+    return true;
+}
+
+bool CCalcEC5::RefuseUnless(bool finite)
+{
+    if (finite)
+        return false;
+    m_result.SetStatus(kEC5NotDesigned);
+    return true;
+}
+
+void CCalcEC5::Finish(IQMember& member)
+{
+    CheckServiceability(member);
+    if (FiniteResult(m_result))
+    {
+        m_result.SetStatus(kEC5Designed);
+        return;
+    }
+    // Finite values beyond what a double holds once divided or squared:
+    // nothing of this design can be shown.
+    m_result.Reset();
+    m_result.SetStatus(kEC5NotDesigned);
 }
 
 bool CCalcEC5::Admit(IQMember& member, Values& v)
@@ -504,7 +729,7 @@ bool CCalcEC5::Admit(IQMember& member, Values& v)
         return false;
     }
     CString ignored;
-    if (!EC5WriteUndefinedValues(*material, *start, ignored))
+    if (!EC5WriteInvalidValues(member, m_prop, ignored))
     {
         m_result.SetStatus(kEC5ValuesUndefined);
         return false;
@@ -553,7 +778,7 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
     : m_prop(prop), m_result(result)
 {
     Values v;
-    if (!Begin(member, v))
+    if (!Begin(member, v) || RefuseUnless(FiniteForces(results)))
         return;
     const IQLCGroup* group = loadCase.GetLCGroup();
     // The group's class as stored: an index outside 0 … 5 gets the lowest k_mod.
@@ -588,19 +813,17 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
             StoreNoShear(m_result, Target::Gross, f, s, place);
         CheckForceSet(m_result, v, f, s, place);
     }
-    CheckServiceability(member);
-    m_result.SetStatus(kEC5Designed);
+    Finish(member);
 }
 
 CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result)
     : m_prop(prop), m_result(result)
 {
     Values v;
-    if (!Begin(member, v))
+    if (!Begin(member, v) || RefuseUnless(FiniteForces(results)))
         return;
     DesignGroup(member, results, -1, v);
-    CheckServiceability(member);
-    m_result.SetStatus(kEC5Designed);
+    Finish(member);
 }
 
 CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const IQSPMemberR1& results,
@@ -612,27 +835,30 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
         return;
     const int total = system.GetULSEC5TotalSPG();
     // The group itself, not a namesake: groups may share a name.
-    if (total < 0 || system.GetSPGroup(total) != &group)
+    if (total < 0 || total >= static_cast<int>(system.GetSPGroupCount()) || system.GetSPGroup(total) != &group)
     {
+        if (RefuseUnless(FiniteForces(results)))
+            return;
         DesignGroup(member, results, -1, v);
-        CheckServiceability(member);
-        m_result.SetStatus(kEC5Designed);
+        Finish(member);
         return;
     }
     const int memberIndex = member.GetIndex();
-    bool designed = false;
-    for (int e = 0; e < group.GetSPGEntryCount(); ++e)
-    {
+    auto envelopeOf = [&](int e) -> const IQSPMemberR1* {
         const IQSPGEntry* entry = group.GetSPGEntry(e);
         IQSPGroup* entryGroup = entry ? entry->GetSPGroup() : nullptr;
         IQSPGroupR1* r1 = entryGroup ? entryGroup->GetR1() : nullptr;
         if (!r1 || r1->GetStatus() != 0 || memberIndex < 0 || memberIndex >= r1->GetMemberCount())
-            continue;
-        if (const IQSPMemberR1* envelope = r1->GetSPMemberR1(memberIndex))
-        {
-            DesignGroup(member, *envelope, e, v);
-            designed = true;
-        }
+            return nullptr;
+        return r1->GetSPMemberR1(memberIndex);
+    };
+    bool designed = false;
+    for (int e = 0; e < group.GetSPGEntryCount(); ++e)
+    {
+        const IQSPMemberR1* envelope = envelopeOf(e);
+        if (envelope && RefuseUnless(FiniteForces(*envelope)))
+            return;
+        designed = designed || envelope != nullptr;
     }
     if (!designed)
     {
@@ -640,8 +866,10 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
         m_result.SetStatus(kEC5NotDesigned);
         return;
     }
-    CheckServiceability(member);
-    m_result.SetStatus(kEC5Designed);
+    for (int e = 0; e < group.GetSPGEntryCount(); ++e)
+        if (const IQSPMemberR1* envelope = envelopeOf(e))
+            DesignGroup(member, *envelope, e, v);
+    Finish(member);
 }
 
 void CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v)
@@ -734,18 +962,8 @@ void CCalcEC5::CheckServiceability(IQMember& member)
     IQSystem* system = member.GetSystem();
     if (!system)
         return;
-    const int memberIndex = member.GetIndex();
-    auto envelopeOf = [&](int g) -> const IQSPMemberR1* {
-        if (g < 0)
-            return nullptr;
-        IQSPGroup* group = system->GetSPGroup(g);
-        IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
-        if (!r1 || r1->GetStatus() != 0 || memberIndex < 0 || memberIndex >= r1->GetMemberCount())
-            return nullptr;
-        return r1->GetSPMemberR1(memberIndex);
-    };
-    const IQSPMemberR1* characteristic = envelopeOf(system->GetSLSCharacteristicSPG());
-    const IQSPMemberR1* quasiPermanent = envelopeOf(system->GetSLSQuasiPermanentSPG());
+    const IQSPMemberR1* characteristic = SlsEnvelope(member, system->GetSLSCharacteristicSPG());
+    const IQSPMemberR1* quasiPermanent = SlsEnvelope(member, system->GetSLSQuasiPermanentSPG());
     const double lref = member.GetLength() * m_prop.GetRefLengthRatio();
     const double kdef = m_prop.GetKdef(system->GetServiceClass());
     SEC5SlsRecord& sls = m_result.Sls();
@@ -765,24 +983,37 @@ void CCalcEC5::CheckServiceability(IQMember& member)
         sls.wInstLimit = limitOf(m_prop.GetDeflectionLimitInst());
         m_result.SetInstUtilisation(utilisationOf(sls.wInst, sls.wInstLimit));
     }
+    // The quasi-permanent deflection governs by its magnitude, as w_inst
+    // does; the final deflections are built on that one value, so the net
+    // final deflection and the informative w_fin,char rest on the same w_qp.
+    double wQp = 0.0;
+    int wQpExtreme = 0;
+    if (quasiPermanent)
+    {
+        const double maxW = quasiPermanent->GetMaxW();
+        const double minW = quasiPermanent->GetMinW();
+        const bool max = std::fabs(maxW) > std::fabs(minW);
+        wQp = max ? maxW : minW;
+        wQpExtreme = max ? kEC5MaxW : kEC5MinW;
+    }
     if (characteristic && quasiPermanent)
     {
-        const double first = sls.wInst + kdef * quasiPermanent->GetMaxW();
-        const double second = sls.wInst + kdef * quasiPermanent->GetMinW();
-        const bool max = std::fabs(first) > std::fabs(second);
         sls.finChecked = true;
-        sls.wFin = max ? first : second;
-        sls.wFinExtreme = max ? kEC5MaxW : kEC5MinW;
+        sls.wFin = sls.wInst + kdef * wQp;
+        sls.wFinExtreme = wQpExtreme;
     }
     if (quasiPermanent)
     {
-        const double first = (1.0 + kdef) * quasiPermanent->GetMaxW();
-        const double second = (1.0 + kdef) * quasiPermanent->GetMinW();
-        const bool max = std::fabs(first - sls.camber) > std::fabs(second - sls.camber);
         sls.netFinChecked = true;
-        sls.wNetFin = max ? first : second;
-        sls.wNetFinExtreme = max ? kEC5MaxW : kEC5MinW;
+        sls.wNetFin = (1.0 + kdef) * wQp;
+        sls.wNetFinExtreme = wQpExtreme;
         sls.wNetFinLimit = limitOf(m_prop.GetDeflectionLimitFin());
-        m_result.SetNetFinUtilisation(utilisationOf(sls.wNetFin - sls.camber, sls.wNetFinLimit));
+        // The camber is taken off in the direction the member deflects: a
+        // camber larger than the deflection leaves a net value of 0 or less,
+        // which holds; an upward deflection is judged by its magnitude, the
+        // camber adding to it.
+        const double net = sls.wNetFin - sls.camber;
+        const double netAlong = sls.wNetFin < 0.0 ? -net : net;
+        m_result.SetNetFinUtilisation(sls.wNetFinLimit > 0.0 ? netAlong / sls.wNetFinLimit : 0.0);
     }
 }

@@ -5,7 +5,10 @@
 // normal stresses, flexural and lateral-torsional buckling, at the member
 // ends the net section when the input asks for it, then the deflections from
 // the structure's serviceability groups. Bad data never throws; it ends in a
-// status code.
+// status code: input values that are no finite numbers or lie outside what
+// their formulas allow in status 5 (values undefined), internal forces or
+// deflections that are no finite numbers, and designs whose values overflow,
+// in status 2 (not designed).
 //
 // A load case takes one k_mod from the load-duration class of its group; a
 // group design takes at each sample and extreme the k_mod of the combination
@@ -68,6 +71,12 @@ private:
     // Eurocode 5 superposition it belongs to (-1 none).
     void DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v);
     void CheckServiceability(IQMember& member);
+    // Status 2 when `finite` is false (results that are no numbers); true
+    // then, so that the design stops.
+    bool RefuseUnless(bool finite);
+    // The serviceability check and the status: 0, or 2 with the result reset
+    // when a value of the design is no finite number.
+    void Finish(IQMember& member);
 
     const IQEC5MProp& m_prop;
     CEC5MR1& m_result;
@@ -75,8 +84,15 @@ private:
 
 // Appends one line (text and RtfPar) per material or section value the
 // design needs but finds undefined, in a fixed order; true when none is
-// missing.
+// missing. A value that is no finite number is undefined, and so is an area,
+// moment of inertia or section modulus of 0 or less.
 bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& section, CString& text);
+// The same for everything a design of `member` with `input` computes with:
+// the material and start section as above, then the member length, the
+// design input (each value finite and within what its formula allows; a
+// deflection limit only where its serviceability group is chosen) and the
+// structure's service class (1, 2 or 3); true when all hold.
+bool EC5WriteInvalidValues(IQMember& member, const IQEC5MProp& input, CString& text);
 
 // The envelope a group record's forces came from: the owner's own envelope,
 // or for a record of a total Eurocode 5 superposition (place.entry >= 0) the

@@ -188,10 +188,7 @@ bool CEC5Protocol::WriteStatusMessage(CString& text, const IQEC5MR1* result, IQM
     case kEC5ValuesUndefined:
     {
         CString list;
-        const CMaterial* material = member->GetMaterial();
-        const CCrossSection* section = member->GetStartCrossSection();
-        if (material && section)
-            EC5WriteUndefinedValues(*material, *section, list);
+        EC5WriteInvalidValues(*member, *input, list);
         text += RtfBlue;
         text += RtfPar;
         text += RtfArialBold;

@@ -223,10 +223,14 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
     else
         MissingGroup(text);
 
-    const bool fulfilled = characteristic && quasiPermanent &&
-                           !AnyUtilisationExceeded({sls.instUtilisation, sls.netFinUtilisation});
     text += RtfPar;
     text += RtfPar;
+    // A check that was not made neither holds nor fails: its section says
+    // so, and the verdict judges the checks made; with none there is none.
+    if (!characteristic && !quasiPermanent)
+        return;
+    const bool fulfilled = !UtilisationExceeded(characteristic ? sls.instUtilisation : 0.0) &&
+                           !UtilisationExceeded(quasiPermanent ? sls.netFinUtilisation : 0.0);
     text += RtfExceededColour(!fulfilled);
     text += RtfArialSmallBold;
     text += RtfTab;

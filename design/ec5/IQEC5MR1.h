@@ -27,13 +27,15 @@ enum EC5Status : int
 {
     kEC5Designed = 0,
     kEC5Inactive = 1,
-    // Not designed: fresh, the owner's analysis results are not valid, or a
-    // total Eurocode 5 superposition without entries.
+    // Not designed: fresh, the owner's analysis results are not valid or
+    // hold values that are no finite numbers, a design whose values
+    // overflowed, or a total Eurocode 5 superposition without entries.
     kEC5NotDesigned = 2,
     kEC5NotRectangle = 3,
     // A load-case design of a material whose name does not begin with "Holz".
     kEC5NotTimber = 4,
-    // A material or section value is undefined (EC5UndefinedValues names it).
+    // A material, section or input value is undefined, no finite number or
+    // outside what its formula allows (EC5WriteInvalidValues names it).
     kEC5ValuesUndefined = 5,
     kEC5SectionsDiffer = 6,
 };
@@ -178,10 +180,15 @@ struct SEC5LTBRecord
     double Utilisation() const { return sumZ > sumY ? sumZ : sumY; }
 };
 
-// Serviceability (EN 1995-1-1 7.2). The utilisations are of the magnitudes
-// (|w_inst| / limit, |w_net,fin - w_c| / limit), so an upward deflection is
-// judged like a downward one. The final deflection without permanent actions
-// is kept for the file's sake and never computed (its fields read 0).
+// Serviceability (EN 1995-1-1 7.2). The quasi-permanent deflection w_qp
+// that governs is the larger in magnitude of the envelope's two; w_net,fin
+// = (1 + k_def) w_qp and w_fin = w_inst + k_def w_qp both rest on it. The
+// utilisations are taken in the direction the member deflects: |w_inst| /
+// limit, and (w_net,fin - w_c) / limit with the sign turned for an upward
+// w_net,fin, so an upward deflection is judged like a downward one while a
+// camber beyond the deflection gives 0 or less. The final deflection without
+// permanent actions is kept for the file's sake and never computed (its
+// fields read 0).
 struct SEC5SlsRecord
 {
     // Which deflections the design could compute: the characteristic group

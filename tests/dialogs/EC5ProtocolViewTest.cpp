@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <limits>
 #include <string>
 
 namespace
@@ -141,5 +142,51 @@ TEST_F(EC5ProtocolViewTest, LongAndShortProtocolRenderedForReview)
         bar->setValue(std::min(bar->maximum(), s.page * (bar->pageStep() - 40)));
         EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath(s.file)));
         EXPECT_GT(edit.GetPlainText().GetLength(), 200);
+    }
+}
+
+// The end of a long protocol without serviceability groups (the notices, no
+// verdict), and the list of a member refused for its input values.
+TEST_F(EC5ProtocolViewTest, NoServiceabilityGroupsAndRefusedInputRenderedForReview)
+{
+    SBeam beam;
+    CEC5Protocol protocol;
+    beam.sys.SetSLSCharacteristicSPG(-1);
+    beam.sys.SetSLSQuasiPermanentSPG(-1);
+    beam.lc->SetModified();
+    {
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(nullptr, 1232));
+        CRichEditRtfSink sink(edit);
+        protocol.WriteLoadCaseProtocol(beam.lc->GetName(), beam.member, beam.Forces(), &beam.Result(),
+                                       &beam.Input(), sink);
+        const CString plain = edit.GetPlainText();
+        EXPECT_NE(plain.Find("Überlagerungsgruppe für Nachweis nicht definiert!"), -1);
+        EXPECT_EQ(plain.Find("Gebrauchstauglichkeitsnachweis!"), -1);
+        EXPECT_EQ(plain.Find("Gebrauchstauglichkeitsnachweis nicht!"), -1);
+        QTextEdit* w = protocolview::ShowProtocol(edit);
+        QScrollBar* bar = w->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath("ec5-protocol-no-sls-end.png")));
+    }
+    {
+        beam.section->SetA(-0.02);
+        beam.sys.SetServiceClass(7);
+        CEC5MProp input;
+        CEC5Completion::UpdateMPropFromSystem(input, beam.sys, 0);
+        input.SetGammaM(std::numeric_limits<double>::quiet_NaN());
+        CEC5MR1 result;
+        CCalcEC5 calc(*beam.lc, *beam.member, *beam.Forces(), input, result);
+        ASSERT_EQ(result.GetStatus(), kEC5ValuesUndefined);
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(nullptr, 1232));
+        CRichEditRtfSink sink(edit);
+        protocol.WriteLoadCaseProtocol(beam.lc->GetName(), beam.member, beam.Forces(), &result, &input, sink);
+        const CString plain = edit.GetPlainText();
+        for (const char* line : {"Folgende Werte sind nicht definiert:", "Querschnittsfläche ist nicht definiert",
+                                 "Teilsicherheitsbeiwert ist nicht definiert", "Nutzungsklasse ist nicht definiert"})
+            EXPECT_NE(plain.Find(line), -1) << line;
+        QTextEdit* w = protocolview::ShowProtocol(edit);
+        EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath("ec5-protocol-invalid-input.png")));
     }
 }

@@ -121,6 +121,104 @@ TEST_F(SC24Beam, UpwardDeflectionIsJudgedByItsMagnitude)
     EXPECT_NEAR(cambered.GetSlsRecord().netFinUtilisation, (10.91 + 5.0) / 16.0, 0.001);
 }
 
+// GL24h 120/240, simple span 5 m, load-duration class 2, service class 1
+// (k_def 0.6); characteristic combination the load case x 1.0,
+// quasi-permanent x 0.6. Limits 5 m / 300 and 5 m / 250 = 20 mm.
+struct SGL24hBeam : SSpan
+{
+    CSPGroup* quasiPermanent = nullptr;
+    void Load(double q)
+    {
+        Build(kGL24h, "Brettschichtholz", "12/24", 5.0, 2);
+        UniformLoad(q);
+        AddGroup("SLS char", 1.0);
+        sys.SetSLSCharacteristicSPG(0);
+        quasiPermanent = AddGroup("SLS qp", 0.6);
+        sys.SetSLSQuasiPermanentSPG(1);
+    }
+    // The quasi-permanent envelope of the member (after a design asked for it).
+    const IQSPMemberR1& QuasiPermanentEnvelope() { return *quasiPermanent->GetR1()->GetSPMemberR1(0); }
+    void TestBody() override {}
+};
+
+// The net final deflection is (1 + k_def) w_qp - w_c with w_qp the larger in
+// magnitude of the envelope's two deflections: the smaller one (about 0 at
+// the supports) never wins because the camber lies nearer to it.
+TEST(EC5NetFinalDeflection, GoverningDeflectionByMagnitudeLessTheCamber)
+{
+    struct SCase
+    {
+        const char* what;
+        double q;       // kN/m, downwards positive
+        double camber;  // m
+        bool fulfilled;
+    };
+    const SCase cases[] = {
+        // (1 + k_def) w_qp = 14.7 mm lies between w_c and 2 w_c.
+        {"camber below the deflection", 3.0, 0.010, true},
+        // More camber than deflection and than the limit: net value below 0.
+        {"camber beyond the deflection", 3.0, 0.025, true},
+        {"no camber", 3.0, 0.0, true},
+        // Upwards 29.5 mm, the camber adding to it: beyond the 20 mm limit.
+        {"upward beyond the limit", -6.0, 0.010, false},
+        {"upward beyond the limit, no camber", -6.0, 0.0, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SGL24hBeam beam;
+        beam.Load(c.q);
+        beam.Input().SetCamber(c.camber);
+        const IQEC5MR1& r = beam.Result();
+        ASSERT_EQ(r.GetStatus(), kEC5Designed) << c.what;
+        const SEC5SlsRecord& sls = r.GetSlsRecord();
+        const IQSPMemberR1& qp = beam.QuasiPermanentEnvelope();
+        const bool down = std::fabs(qp.GetMaxW()) > std::fabs(qp.GetMinW());
+        const double wQp = down ? qp.GetMaxW() : qp.GetMinW();
+        ASSERT_GT(std::fabs(wQp), 0.004) << c.what;
+        EXPECT_EQ(sls.wNetFinExtreme, down ? kEC5MaxW : kEC5MinW) << c.what;
+        EXPECT_DOUBLE_EQ(sls.wNetFin, 1.6 * wQp) << c.what;
+        EXPECT_DOUBLE_EQ(sls.wNetFinLimit, 0.02) << c.what;
+        // w_net,fin - w_c, measured in the direction of the deflection.
+        const double net = 1.6 * wQp - c.camber;
+        EXPECT_NEAR(sls.netFinUtilisation * sls.wNetFinLimit, c.q > 0.0 ? net : -net, 1e-12) << c.what;
+        if (c.q > 0.0 && c.camber > std::fabs(1.6 * wQp))
+        {
+            EXPECT_LE(sls.netFinUtilisation, 0.0) << c.what;
+        }
+        // The informative final deflection rests on the same w_qp.
+        EXPECT_DOUBLE_EQ(sls.wFin, sls.wInst + 0.6 * wQp) << c.what;
+        EXPECT_EQ(r.IsFulfilled(), c.fulfilled) << c.what;
+        EXPECT_EQ(r.GetSlsRecord().netFinUtilisation > 1.0, !c.fulfilled) << c.what;
+    }
+}
+
+// A characteristic combination downwards and a quasi-permanent one upwards:
+// both final deflections take the one governing w_qp, the upward one.
+TEST_F(SGL24hBeam, FinalDeflectionsShareTheQuasiPermanentDeflection)
+{
+    Build(kGL24h, "Brettschichtholz", "12/24", 5.0, 2);
+    UniformLoad(3.0);
+    CLCGroup* up = sys.AddLCGroup(new CLCGroup(&sys, "G 2", 0, 0, 2, 0.7, 0.5, 0.3));
+    auto* uplift = new CLoadCase(&sys, up, "LF 2", 1.0, false, false);
+    up->AddLoadCase(uplift);
+    UniformLoad(uplift, -2.0);
+    AddGroup("SLS char", 1.0);
+    sys.SetSLSCharacteristicSPG(0);
+    auto* qp = new CSPGroup(&sys, "SLS qp", 0);
+    sys.AddSPGroup(qp);
+    qp->AddLCGroup(0.6, 0.0, up);
+    sys.SetSLSQuasiPermanentSPG(1);
+
+    const SEC5SlsRecord& sls = Result().GetSlsRecord();
+    const IQSPMemberR1& envelope = *qp->GetR1()->GetSPMemberR1(0);
+    ASSERT_LT(envelope.GetMinW(), -0.002);
+    ASSERT_GT(sls.wInst, 0.01);
+    EXPECT_EQ(sls.wNetFinExtreme, kEC5MinW);
+    EXPECT_EQ(sls.wFinExtreme, kEC5MinW);
+    EXPECT_DOUBLE_EQ(sls.wNetFin, 1.6 * envelope.GetMinW());
+    EXPECT_DOUBLE_EQ(sls.wFin, sls.wInst + 0.6 * envelope.GetMinW());
+}
+
 // GL24h 120/240, pinned column 3.5 m, N -80 kN, q 2 kN/m, load-duration
 // class 3 (short), service class 2.
 struct SGL24hColumn : SSpan

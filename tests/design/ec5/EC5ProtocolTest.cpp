@@ -199,10 +199,10 @@ TEST_F(SGL24hProtocol, ColumnFiguresOfTheWorkedCheck)
     EXPECT_TRUE(Contains(shortText, "\\tab KNZ\\f3 \\fs20\\b0 \\tab \\tab "));
     EXPECT_TRUE(Contains(shortText, "\\tab BDK\\f3 \\fs20\\b0 \\tab \\tab "));
     EXPECT_FALSE(Contains(shortText, "Nachweise nach Eurocode")) << "no title in the short protocol";
-    // Without serviceability groups both checks say so, and the member does
-    // not pass the serviceability check.
+    // Without serviceability groups both checks say so, and no verdict is
+    // given on checks that were not made.
     EXPECT_TRUE(Contains(text, "Überlagerungsgruppe für Nachweis nicht definiert!"));
-    EXPECT_TRUE(Contains(text, "Stab erfüllt den Gebrauchstauglichkeitsnachweis nicht! "));
+    EXPECT_FALSE(Contains(text, "Stab erfüllt den Gebrauchstauglichkeitsnachweis"));
     EXPECT_TRUE(Contains(shortText, "Überlagerungsgruppe für SLS\\sub inst\\nosupersub  Nachweis nicht definiert"));
     EXPECT_FALSE(Contains(text, "informativ"));
 }
@@ -668,6 +668,86 @@ TEST_F(SC24Protocol, ServiceabilityAtTheLimitIsKept)
     protocol.WriteSLSCheck(text, &r, &Input(), member);
     EXPECT_TRUE(Contains(text, "\\cf1 1.000 > 1.0 \\cf0 "));
     EXPECT_TRUE(Contains(text, "Stab erfüllt den Gebrauchstauglichkeitsnachweis nicht! "));
+}
+
+// The verdict judges the checks made; a check not made neither holds nor
+// fails, and with none made there is no verdict.
+TEST_F(SC24Protocol, ServiceabilityVerdictJudgesOnlyTheChecksMade)
+{
+    struct SCase
+    {
+        const char* what;
+        bool inst, netFin;
+        double instU, netFinU;
+        const char* verdict;  // null: none
+        int notices;
+    };
+    const char* holds = "\\cf2 \\f0 \\fs18\\b \\tab Stab erfüllt den Gebrauchstauglichkeitsnachweis! ";
+    const char* fails = "\\cf1 \\f0 \\fs18\\b \\tab Stab erfüllt den Gebrauchstauglichkeitsnachweis nicht! ";
+    const SCase cases[] = {
+        {"no group", false, false, 0.0, 0.0, nullptr, 2},
+        {"characteristic only, kept", true, false, 0.5, 0.0, holds, 1},
+        {"characteristic only, exceeded", true, false, 1.2, 0.0, fails, 1},
+        {"quasi-permanent only, kept", false, true, 0.0, 0.7, holds, 1},
+        {"quasi-permanent only, exceeded", false, true, 0.0, 1.1, fails, 1},
+        {"both kept", true, true, 0.5, 0.7, holds, 0},
+        {"both, one exceeded", true, true, 0.5, 1.1, fails, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        CEC5MR1 r;
+        SEC5SlsRecord& sls = r.Sls();
+        sls.instChecked = c.inst;
+        sls.netFinChecked = c.netFin;
+        sls.finChecked = c.inst && c.netFin;
+        sls.wInstLimit = 4.0 / 300.0;
+        sls.wNetFinLimit = 4.0 / 250.0;
+        sls.wInst = c.instU * sls.wInstLimit;
+        sls.wNetFin = c.netFinU * sls.wNetFinLimit;
+        sls.kdef = 0.6;
+        r.SetInstUtilisation(c.instU);
+        r.SetNetFinUtilisation(c.netFinU);
+        CString text;
+        protocol.WriteSLSCheck(text, &r, &Input(), member);
+        if (c.verdict)
+            EXPECT_TRUE(Contains(text, c.verdict)) << c.what;
+        else
+            EXPECT_FALSE(Contains(text, "Gebrauchstauglichkeitsnachweis!")) << c.what;
+        EXPECT_EQ(c.verdict != fails, !Contains(text, "Gebrauchstauglichkeitsnachweis nicht!")) << c.what;
+        int notices = 0;
+        for (int at = text.Find("Überlagerungsgruppe für Nachweis nicht definiert!"); at >= 0;
+             at = text.Find("Überlagerungsgruppe für Nachweis nicht definiert!", at + 1))
+            ++notices;
+        EXPECT_EQ(notices, c.notices) << c.what;
+    }
+
+    // Through the design: only the characteristic group, and it holds.
+    sys.SetSLSQuasiPermanentSPG(-1);
+    lc->SetModified();
+    const CString text = From(LoadCase(), "Gebrauchstauglichkeit / Serviceability");
+    EXPECT_TRUE(Contains(text, "\\cf2 0.852 < 1.0 "));
+    EXPECT_TRUE(Contains(text, holds));
+    EXPECT_FALSE(Contains(text, "nicht! "));
+}
+
+// A camber between w_net,fin / 2 and w_net,fin: the final-deflection block
+// shows the governing quasi-permanent deflection, not the envelope's 0, and
+// the informative line the final deflection built on it.
+TEST_F(SC24Protocol, FinalDeflectionBlockWithACamber)
+{
+    Input().SetCamber(0.008);
+    const CString text = From(LoadCase(), "Gebrauchstauglichkeitsnachweis (SLS) Endverformung");
+    for (const char* figure : {
+             "w\\sub c\\nosupersub  = 8.00 mm",
+             "(1 + 0.60)\\bullet 6.82 = 10.91 mm",
+             "L/367 = 10.91",
+             // (10.91 - 8.00) / 16.00
+             "\\cf2 0.182 < 1.0 ",
+             "Stab erfüllt den Gebrauchstauglichkeitsnachweis! ",
+             "= 15.45 mm",
+         })
+        EXPECT_TRUE(Contains(text, figure)) << figure;
+    EXPECT_FALSE(Contains(text, "= 0.00 mm"));
 }
 
 TEST_F(SC24Protocol, DeflectionLinesRelateToTheReferenceLength)
