@@ -48,8 +48,12 @@ bool Parse(const CString& text, double& value, bool emptyIsZero)
     return true;
 }
 
+// A value that is not a number shows as an empty field, never as "nan" or
+// "inf": the field then asks for a number, as an empty one does.
 CString FormatNumber(double value, int digits)
 {
+    if (!std::isfinite(value))
+        return CString();
     return CString(FormatCLocale("%.*g", digits, value));
 }
 

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <clocale>
+#include <limits>
 
 namespace
 {
@@ -183,6 +184,42 @@ TEST_F(DialogTest, FloatFieldShowsSixDigitsAndDoubleFifteen)
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(script.Problems().isEmpty());
+}
+
+// A value that is not a number (read from a damaged file, say) shows as an
+// empty field, never as "nan" or "inf"; a required field then asks for a
+// number before the dialog closes.
+TEST_F(DialogTest, ValuesThatAreNotNumbersShowAsEmptyFields)
+{
+    struct CNanDlg : CDialog
+    {
+        CNanDlg() : CDialog(IDD_BEAM) {}
+        void DoDataExchange(CDataExchange* pDX) override
+        {
+            DDX_DoubleReq(pDX, IDC_LENGTH, length);
+            DDX_Double(pDX, IDC_LOAD, load);
+            DDX_FloatReq(pDX, IDC_DIVISIONS, divisions);
+        }
+        double length = std::numeric_limits<double>::quiet_NaN();
+        double load = -std::numeric_limits<double>::infinity();
+        float divisions = std::numeric_limits<float>::infinity();
+    } dlg;
+    CUiScript script;
+    script.OnDialog([&](CDialogDriver& drv) {
+        EXPECT_EQ(drv.Text(IDC_LENGTH), "");
+        EXPECT_EQ(drv.Text(IDC_LOAD), "");
+        EXPECT_EQ(drv.Text(IDC_DIVISIONS), "");
+        EXPECT_FALSE(dlg.UpdateData(TRUE));
+        drv.Type(IDC_LENGTH, "2.5");
+        drv.Type(IDC_DIVISIONS, "4");
+        EXPECT_TRUE(dlg.UpdateData(TRUE));
+        drv.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.length, 2.5);
+    EXPECT_EQ(dlg.load, 0.0);
+    EXPECT_EQ(dlg.divisions, 4.0f);
+    EXPECT_EQ(script.Messages().size(), 1u);
 }
 
 TEST_F(DialogTest, RadioGroupExchangesItsIndexAndMinusOneUnchecksAll)
