@@ -51,7 +51,8 @@ bool COENB4100MR1::IsFinite() const
         return true;
     };
     const auto end = [&](const NetEnd& e) {
-        return finite({e.tau, e.mz, e.m, e.q, e.n, e.sigmaMz, e.sigmaMy, e.sigmaN, e.sigma, e.shearUtil, e.stressUtil});
+        return finite(
+            {e.tau, e.mz, e.m, e.q, e.n, e.sigmaMz, e.sigmaMy, e.sigmaN, e.sigma, e.shearUtil, e.stressUtil});
     };
     const Stress& st = m_v.stress;
     const Shear& sh = m_v.shear;

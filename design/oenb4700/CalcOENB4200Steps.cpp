@@ -114,13 +114,12 @@ template <class Envelope> bool EnvelopeFinite(const Envelope& envelope)
 
 bool ValuesFinite(const COENB4200DesignValues& v)
 {
-    return Finite({v.m_dM,           v.m_dN,           v.m_dQ,           v.m_dVRdc,           v.m_dAsTop,
-                   v.m_dAsBottom,    v.m_dShearAddAsTop, v.m_dShearAddAsBottom, v.m_dMinAsTop, v.m_dMaxAsTop,
-                   v.m_dMinAsBottom, v.m_dMaxAsBottom, v.m_dAsShear,     v.m_dMinAsShear,     v.m_dAv,
-                   v.m_dShiftTop,    v.m_dShiftBottom, v.m_dMaxSpacing,  v.m_dEpsSTop,        v.m_dEpsSBottom,
-                   v.m_dEpsCTop,     v.m_dEpsCBottom,  v.m_dLeverArm,    v.m_dSigCTop,        v.m_dSigCBottom,
-                   v.m_dSigSTop,     v.m_dSigSBottom,  v.m_dXMinusH,     v.m_dX,              v.m_dBeta,
-                   v.m_dE0,          v.m_dE2,          v.m_dEa,          v.m_dETot,           v.m_dOmegaTot});
+    return Finite({v.m_dM, v.m_dN, v.m_dQ, v.m_dVRdc, v.m_dAsTop, v.m_dAsBottom, v.m_dShearAddAsTop,
+                   v.m_dShearAddAsBottom, v.m_dMinAsTop, v.m_dMaxAsTop, v.m_dMinAsBottom, v.m_dMaxAsBottom,
+                   v.m_dAsShear, v.m_dMinAsShear, v.m_dAv, v.m_dShiftTop, v.m_dShiftBottom, v.m_dMaxSpacing,
+                   v.m_dEpsSTop, v.m_dEpsSBottom, v.m_dEpsCTop, v.m_dEpsCBottom, v.m_dLeverArm, v.m_dSigCTop,
+                   v.m_dSigCBottom, v.m_dSigSTop, v.m_dSigSBottom, v.m_dXMinusH, v.m_dX, v.m_dBeta, v.m_dE0,
+                   v.m_dE2, v.m_dEa, v.m_dETot, v.m_dOmegaTot});
 }
 
 // The values both orders keep alike: the samples, the centroid and the
@@ -289,11 +288,13 @@ bool CCalcOENB4200Steps::HasSectionValues(const IQCrossSection& cs)
 bool CCalcOENB4200Steps::HasValidInput(const IQMember& member, const IQOENB4200MProp& input)
 {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
+    // The parabola of the concrete law ends between 0 and the ultimate strain.
     const double epsC2 = input.GetEpsC2();
+    const bool parabola = std::isfinite(epsC2) && epsC2 < 0.0 && epsC2 >= COENB4200Engine::kEpsCu;
     if (!positive(input.GetGammaC()) || !positive(input.GetGammaS()) || !positive(input.GetFyk()) ||
-        !positive(input.GetEs()) || !positive(input.GetTanTheta()) || !std::isfinite(epsC2) || !(epsC2 < 0.0) ||
-        epsC2 < COENB4200Engine::kEpsCu || !std::isfinite(input.GetBucklingFactorY()) ||
-        !std::isfinite(input.GetBucklingFactorZ()) || !positive(member.GetLength()))
+        !positive(input.GetEs()) || !positive(input.GetTanTheta()) || !parabola ||
+        !std::isfinite(input.GetBucklingFactorY()) || !std::isfinite(input.GetBucklingFactorZ()) ||
+        !positive(member.GetLength()))
         return false;
     const CMaterial* material = member.GetMaterial();
     return material && positive(material->GetFck()) && std::isfinite(material->GetFctm()) &&

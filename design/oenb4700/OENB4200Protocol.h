@@ -92,8 +92,8 @@ void WriteInactiveLine(CString& text);
 inline constexpr char kNotDesignedMessage[] = "Für den Stab liegt keine Bemessung vor. ";
 // The message of invalid design input (both orders).
 inline constexpr char kInputInvalidMessage[] =
-    "Bemessung nicht möglich, da Sicherheitsbeiwerte, Materialwerte, Druckstrebenneigung, Knicklängenbeiwerte oder "
-    "Schnittgrößen außerhalb des berechenbaren Bereichs liegen! ";
+    "Bemessung nicht möglich, da Sicherheitsbeiwerte, Materialwerte, Druckstrebenneigung, "
+    "Knicklängenbeiwerte oder Schnittgrößen außerhalb des berechenbaren Bereichs liegen! ";
 
 // --- member title -----------------------------------------------------------------
 

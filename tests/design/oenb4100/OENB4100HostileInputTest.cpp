@@ -75,8 +75,8 @@ struct STimberModel
         mat->SetSigDPar(8500.0);
         mat->SetTauQ(900.0);
         sys.AddMaterial(mat);
-        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false, 0.0,
-                             false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false,
+                             0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         sys.AddMember(member);
         sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
         sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
@@ -125,7 +125,8 @@ std::vector<CString> Protocols(STimberModel& m)
     texts.push_back(protocol.BuildLoadCaseProtocol("LF 1", m.member, forces, result, input));
     texts.push_back(protocol.BuildShortLoadCaseProtocol("LF 1", m.member, forces, result, input));
     IQSPGroupR1* envelope = m.group->GetR1();
-    const IQSPMemberR1* groupForces = envelope && envelope->GetStatus() == 0 ? envelope->GetSPMemberR1(0) : nullptr;
+    const IQSPMemberR1* groupForces =
+        envelope && envelope->GetStatus() == 0 ? envelope->GetSPMemberR1(0) : nullptr;
     const IQOENB4100MR1* groupResult = m.group->GetOENB4100MR1(0);
     const IQOENB4100MProp* groupInput = m.group->GetOENB4100MPropAuto(0);
     texts.push_back(protocol.BuildGroupProtocol("G", m.member, groupForces, groupResult, groupInput));
@@ -140,11 +141,14 @@ TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         {"nothing changed", [](STimberModel&) {}, kOenDesigned},
         // Forces of the results.
         {"nodal load NaN",
-         [](STimberModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, kNaN, 0.0, 0.0)); }, kOenNotDesigned},
+         [](STimberModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, kNaN, 0.0, 0.0)); },
+         kOenNotDesigned},
         {"nodal load +inf",
-         [](STimberModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, 0.0, kInf, 0.0)); }, kOenNotDesigned},
+         [](STimberModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, 0.0, kInf, 0.0)); },
+         kOenNotDesigned},
         {"line load NaN",
-         [](STimberModel& m) {
+         [](STimberModel& m)
+         {
              m.lc->AddLTrapezML(new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 6.0, 0, kNaN, kNaN, 0, 0,
                                                std::numbers::pi / 2, true));
          },
@@ -167,9 +171,11 @@ TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         {"restraint distance +inf",
          [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetRestraintDistance(kInf); }); },
          kOenInputInvalid},
-        {"area ratio NaN", [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetAreaRatio1(kNaN); }); },
+        {"area ratio NaN",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetAreaRatio1(kNaN); }); },
          kOenInputInvalid},
-        {"load safety NaN", [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetLoadSafety(kNaN); }); },
+        {"load safety NaN",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetLoadSafety(kNaN); }); },
          kOenInputInvalid},
         {"deflection limit -inf",
          [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetDeflectionLimit(-kInf); }); },

@@ -72,8 +72,8 @@ struct SHostileModel
         mat->SetFck(30000.0);
         mat->SetFctm(2900.0);
         sys.AddMaterial(mat);
-        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 6, 1.0, CdPoint(), CdPoint(), true, false, 0.0,
-                             false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 6, 1.0, CdPoint(), CdPoint(), true, false,
+                             0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         sys.AddMember(member);
         sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
         sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
@@ -159,10 +159,9 @@ std::vector<CString> Protocols(SHostileModel& m)
     IQSPGroupR1* envelope = m.group->GetR1();
     IQOENB4200MR1* top = m.group->GetOENB4200MR1(0);
     IQOENB4200MR1* bottom = m.group->GetOENB4200MR1B(0);
-    texts.push_back(first.BuildGroupProtocol("G", m.member, envelope && envelope->GetStatus() == 0
-                                                                ? envelope->GetSPMemberR1(0)
-                                                                : nullptr,
-                                             top, bottom, input));
+    texts.push_back(first.BuildGroupProtocol(
+        "G", m.member, envelope && envelope->GetStatus() == 0 ? envelope->GetSPMemberR1(0) : nullptr, top,
+        bottom, input));
     texts.push_back(first.BuildShortGroupProtocol("G", m.member, top, bottom, input));
     COENB4200UtilityR2 second;
     IQOENB4200MR2* r2 = m.lc->GetOENB4200MR2(0);
@@ -171,10 +170,9 @@ std::vector<CString> Protocols(SHostileModel& m)
     IQSPGroupR2* envelope2 = m.group->GetR2();
     IQOENB4200MR2* top2 = m.group->GetOENB4200MR2(0);
     IQOENB4200MR2* bottom2 = m.group->GetOENB4200MR2B(0);
-    texts.push_back(second.BuildGroupProtocol("G", m.member, envelope2 && envelope2->GetStatus() == 0
-                                                                 ? envelope2->GetSPMemberR2(0)
-                                                                 : nullptr,
-                                              top2, bottom2, input));
+    texts.push_back(second.BuildGroupProtocol(
+        "G", m.member, envelope2 && envelope2->GetStatus() == 0 ? envelope2->GetSPMemberR2(0) : nullptr, top2,
+        bottom2, input));
     texts.push_back(second.BuildShortGroupProtocol("G", m.member, top2, bottom2, input));
     return texts;
 }
@@ -190,19 +188,32 @@ TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         // Accepted values: designed, and every protocol holds numbers only.
         {"nothing changed", 8, [](SHostileModel&) {}, designed1, designed2},
         {"edge distances 0", 8,
-         [](SHostileModel& m) { m.Input().SetEdgeDistTop(0.0); m.Input().SetEdgeDistBottom(0.0); }, designed1,
-         designed2},
+         [](SHostileModel& m)
+         {
+             m.Input().SetEdgeDistTop(0.0);
+             m.Input().SetEdgeDistBottom(0.0);
+         },
+         designed1, designed2},
         {"circle, edge distances 0", 6,
-         [](SHostileModel& m) { m.Input().SetEdgeDistTop(0.0); m.Input().SetEdgeDistBottom(0.0); }, designed1,
-         designed2},
+         [](SHostileModel& m)
+         {
+             m.Input().SetEdgeDistTop(0.0);
+             m.Input().SetEdgeDistBottom(0.0);
+         },
+         designed1, designed2},
         {"T, edge distances 0", 2,
-         [](SHostileModel& m) { m.Input().SetEdgeDistTop(0.0); m.Input().SetEdgeDistBottom(0.0); }, designed1,
+         [](SHostileModel& m)
+         {
+             m.Input().SetEdgeDistTop(0.0);
+             m.Input().SetEdgeDistBottom(0.0);
+         },
+         designed1, designed2},
+        {"buckling factor y 0", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(0.0); }, designed1,
          designed2},
-        {"buckling factor y 0", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(0.0); }, designed1, designed2},
         {"buckling factor y -1", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(-1.0); }, designed1,
          designed2},
-        {"circle, buckling about z", 6, [](SHostileModel& m) { m.Input().SetBucklingFactorZ(1.0); }, designed1,
-         designed2},
+        {"circle, buckling about z", 6, [](SHostileModel& m) { m.Input().SetBucklingFactorZ(1.0); },
+         designed1, designed2},
         // Design input and material.
         {"gamma_c 0", 8, [](SHostileModel& m) { m.Input().SetGammaC(0.0); }, input1, input2},
         {"gamma_c NaN", 8, [](SHostileModel& m) { m.Input().SetGammaC(kNaN); }, input1, input2},
@@ -222,9 +233,12 @@ TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         {"eps_c2 in tension", 8, [](SHostileModel& m) { m.Input().SetEpsC2(0.002); }, input1, input2},
         {"eps_c2 beyond the ultimate strain", 8, [](SHostileModel& m) { m.Input().SetEpsC2(-0.004); }, input1,
          input2},
-        {"buckling factor y NaN", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(kNaN); }, input1, input2},
-        {"buckling factor y +inf", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(kInf); }, input1, input2},
-        {"buckling factor z -inf", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorZ(-kInf); }, input1, input2},
+        {"buckling factor y NaN", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(kNaN); }, input1,
+         input2},
+        {"buckling factor y +inf", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(kInf); }, input1,
+         input2},
+        {"buckling factor z -inf", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorZ(-kInf); }, input1,
+         input2},
         {"fck 0", 8, [](SHostileModel& m) { m.mat->SetFck(0.0); }, input1, input2},
         {"fck NaN", 8, [](SHostileModel& m) { m.mat->SetFck(kNaN); }, input1, input2},
         {"fctm NaN", 8, [](SHostileModel& m) { m.mat->SetFctm(kNaN); }, input1, input2},
@@ -237,15 +251,20 @@ TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         {"circle, I_w +inf", 6, [](SHostileModel& m) { m.cs->SetIw(kInf); }, section1, section2},
         {"T, t_f +inf", 2, [](SHostileModel& m) { m.cs->SetTf(kInf); }, section1, section2},
         {"negative area", 8, [](SHostileModel& m) { m.cs->SetA(-0.18); }, section1, section2},
-        {"edge distance NaN", 8, [](SHostileModel& m) { m.Input().SetEdgeDistTop(kNaN); }, section1, section2},
-        {"edge distance +inf", 8, [](SHostileModel& m) { m.Input().SetEdgeDistBottom(kInf); }, section1, section2},
+        {"edge distance NaN", 8, [](SHostileModel& m) { m.Input().SetEdgeDistTop(kNaN); }, section1,
+         section2},
+        {"edge distance +inf", 8, [](SHostileModel& m) { m.Input().SetEdgeDistBottom(kInf); }, section1,
+         section2},
         // Forces of the results.
-        {"nodal load NaN", 8, [](SHostileModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, kNaN, 0.0, 0.0)); },
-         forces1, forces2},
+        {"nodal load NaN", 8,
+         [](SHostileModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, kNaN, 0.0, 0.0)); }, forces1,
+         forces2},
         {"nodal load +inf", 8,
-         [](SHostileModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, 0.0, kInf, 0.0)); }, forces1, forces2},
+         [](SHostileModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, 0.0, kInf, 0.0)); }, forces1,
+         forces2},
         {"line load NaN", 8,
-         [](SHostileModel& m) {
+         [](SHostileModel& m)
+         {
              m.lc->AddLTrapezML(new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 5.0, 0, kNaN, kNaN, 0, 0,
                                                std::numbers::pi / 2, true));
          },
@@ -268,8 +287,10 @@ TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
             EXPECT_FALSE(ShowsNonNumber(texts[i])) << "protocol " << i;
         if (c.r1 == input1)
         {
-            EXPECT_NE(std::string(texts[0].GetString()).find("Sicherheitsbeiwerte, Materialwerte"), std::string::npos);
-            EXPECT_NE(std::string(texts[4].GetString()).find("Sicherheitsbeiwerte, Materialwerte"), std::string::npos);
+            EXPECT_NE(std::string(texts[0].GetString()).find("Sicherheitsbeiwerte, Materialwerte"),
+                      std::string::npos);
+            EXPECT_NE(std::string(texts[4].GetString()).find("Sicherheitsbeiwerte, Materialwerte"),
+                      std::string::npos);
         }
     }
 }
