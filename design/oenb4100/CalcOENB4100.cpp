@@ -49,6 +49,48 @@ bool Exceeds(double u, double largest)
     return std::isnan(u) || u > largest;
 }
 
+bool Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The forces and deflections of a load case's member result.
+bool ForcesFinite(const IQMemberR1& forces)
+{
+    for (POSITION pos = forces.GetHeadPosition(); pos;)
+    {
+        const IQSampleR1* s = forces.GetNextSample(pos);
+        if (!s || !Finite({s->GetX(), s->GetN(), s->GetQ(), s->GetM()}))
+            return false;
+    }
+    return Finite({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(), forces.GetMinW(),
+                   forces.GetMaxW()});
+}
+
+// Every value of an envelope, at its samples and member-wide.
+template <class Values> bool EnvelopeValuesFinite(const Values& v)
+{
+    bool finite = true;
+#define TK_OEN_FINITE(name, index) finite = finite && std::isfinite(v.name());
+    TK_SP_SAMPLE_GETTERS(TK_OEN_FINITE)
+#undef TK_OEN_FINITE
+    return finite;
+}
+
+bool ForcesFinite(const IQSPMemberR1& envelope)
+{
+    for (POSITION pos = envelope.GetHeadPosition(); pos;)
+    {
+        const IQSPSampleR1* s = envelope.GetNextSample(pos);
+        if (!s || !std::isfinite(s->GetX()) || !EnvelopeValuesFinite(*s))
+            return false;
+    }
+    return EnvelopeValuesFinite(envelope);
+}
+
 // The four N/M pairs of an envelope, in the order the design takes them:
 // min M, max M, min N, max N, each with the simultaneous values.
 struct Pair
@@ -234,7 +276,7 @@ bool CCalcOENB4100::Prepare(IQMember* member, Data& d)
     d.gamma = in.GetLoadSafety();
     if (!Positive(d.betaY) || !Positive(d.betaZ) || !Positive(d.s) || !Positive(rA1) || !Positive(rA2) ||
         !Positive(rW1) || !Positive(rW2) || !Positive(d.rho) || !Positive(d.n) || !Positive(d.gamma) ||
-        !std::isfinite(d.mz) || !std::isfinite(d.length))
+        !std::isfinite(d.mz) || !Positive(d.length))
     {
         Refuse(kOenInputInvalid);
         return false;
@@ -467,11 +509,27 @@ void CCalcOENB4100::FindGoverningCheck()
     m_result->SetGoverning(largest, code);
 }
 
+void CCalcOENB4100::Finish()
+{
+    FindGoverningCheck();
+    if (!m_result->IsFinite())
+    {
+        Refuse(kOenValuesOutOfRange);
+        return;
+    }
+    m_result->SetStatus(kOenDesigned);
+}
+
 void CCalcOENB4100::DesignLoadCase(IQMember* member, const IQMemberR1& forces)
 {
     Data d;
     if (!Prepare(member, d))
         return;
+    if (!ForcesFinite(forces))
+    {
+        Refuse(kOenNotDesigned);
+        return;
+    }
 
     if (d.weakened && forces.GetSampleCount() > 0)
     {
@@ -501,8 +559,7 @@ void CCalcOENB4100::DesignLoadCase(IQMember* member, const IQMemberR1& forces)
     }
 
     CheckDeflection(d, std::max(std::fabs(forces.GetMaxW()), std::fabs(forces.GetMinW())), 0);
-    FindGoverningCheck();
-    m_result->SetStatus(kOenDesigned);
+    Finish();
 }
 
 void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
@@ -510,6 +567,11 @@ void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
     Data d;
     if (!Prepare(member, d))
         return;
+    if (!ForcesFinite(envelope))
+    {
+        Refuse(kOenNotDesigned);
+        return;
+    }
 
     // The governing shear force of a sample and its extreme code.
     const auto shearPoint = [&](const IQSPSampleR1& s, int index) {
@@ -571,6 +633,5 @@ void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
         CheckDeflection(d, std::fabs(wMax), 7);
     else
         CheckDeflection(d, std::fabs(wMin), 10);
-    FindGoverningCheck();
-    m_result->SetStatus(kOenDesigned);
+    Finish();
 }

@@ -6,7 +6,9 @@
 // the slenderness limit 200 and the deflection. The object lives for its
 // constructor call: the constructor validates the input, runs every check
 // into the member result and marks the governing check. Bad input never
-// throws; it ends in a status of the result.
+// throws; it ends in a status of the result: forces or deflections that are
+// not finite numbers are no valid results (kOenNotDesigned), and a design
+// whose values overflow keeps none of them (kOenValuesOutOfRange).
 //
 // Units as the catalogue and the results give them: kN, kNm, m, kN/m2. A
 // force or moment counts as present when its magnitude is greater than
@@ -88,6 +90,9 @@ private:
     void SetNoStabilityCheck();
     void CheckDeflection(const Data& d, double w, int extreme);
     void FindGoverningCheck();
+    // The governing check, then status 0, or the refusal of a result that
+    // holds a value that is no finite number.
+    void Finish();
     void Refuse(int status);
 
     void DesignLoadCase(IQMember* member, const IQMemberR1& forces);

@@ -23,7 +23,8 @@ enum OENB4100Status : int
 {
     kOenDesigned = 0,
     kOenInactive = 1,
-    // The owner's first-order or envelope results are not valid.
+    // The owner's first-order or envelope results are not valid, or the
+    // forces and deflections they give the member are not finite numbers.
     kOenNotDesigned = 2,
     // The start section is not a solid rectangle, or its section values
     // (h, b, A, I, W) are not greater than 0.
@@ -38,6 +39,9 @@ enum OENB4100Status : int
     // A compressed member whose quality matches no grade class of the
     // buckling factors: its buckling cannot be checked.
     kOenNoGradeClass = 8,
+    // Values that pass their own checks but make a check's result overflow
+    // (a stress, slenderness or deflection that is no finite number).
+    kOenValuesOutOfRange = 9,
 };
 
 // Governing check codes.

@@ -51,6 +51,8 @@ public:
 
     // True when `util` replaces a stored utilisation `stored`.
     static bool KeepsLarger(double util, double stored);
+    // True when every value of the checks is a finite number.
+    bool IsFinite() const;
 
     int GetStatus() const override { return m_status; }
     int GetReserved() const override { return m_reserved; }

@@ -56,7 +56,31 @@ bool CheckDesignable(const IQMember& member, const IQOENB4200MProp& input, MR& r
         result.SetStatus(secondOrder ? int{kOenR2SectionValuesMissing} : int{kOenR1SectionValuesMissing});
         return false;
     }
+    if (!CCalcOENB4200Steps::HasValidInput(member, input))
+    {
+        result.SetStatus(secondOrder ? int{kOenR2InputInvalid} : int{kOenR1InputInvalid});
+        return false;
+    }
     return true;
+}
+
+// Forces that are not finite numbers are no valid analysis results: the
+// results say so as an owner without valid results would.
+template <class Forces, class... MR> bool ForcesUsable(const Forces& forces, int noResults, MR&... results)
+{
+    if (CCalcOENB4200Steps::ForcesAreFinite(forces))
+        return true;
+    (results.SetStatus(noResults), ...);
+    return false;
+}
+
+// A run whose values overflowed the formulas keeps nothing of them.
+template <class... MR> void RefuseUnlessFinite(int invalid, MR&... results)
+{
+    if ((CCalcOENB4200Steps::ResultIsFinite(results) && ...))
+        return;
+    (results.Init(), ...);
+    (results.SetStatus(invalid), ...);
 }
 
 // The sample loop of a load case, both orders.
@@ -198,10 +222,12 @@ CCalcOENB4200::CCalcOENB4200(IQSystem*, IQMember* member, IQMemberR1* forces, CO
 {
     m_pInput = input;
     InitActive(*member, *result, kOenR1Inactive);
-    if (result->GetStatus() == kOenR1Inactive || !IsDesignable(*member, *result))
+    if (result->GetStatus() == kOenR1Inactive || !IsDesignable(*member, *result) ||
+        !ForcesUsable(*forces, kOenR1NoResults, *result))
         return;
     result->SetStatus(kOenR1Designed);
     DesignLoadCase(*member, *forces, *result);
+    RefuseUnlessFinite(kOenR1InputInvalid, *result);
 }
 
 CCalcOENB4200::CCalcOENB4200(IQSystem*, IQMember* member, IQSPMemberR1* envelope, COENB4200MR1* top,
@@ -219,9 +245,12 @@ CCalcOENB4200::CCalcOENB4200(IQSystem*, IQMember* member, IQSPMemberR1* envelope
         top->SetStatus(bottom->GetStatus());
         return;
     }
+    if (!ForcesUsable(*envelope, kOenR1NoResults, *top, *bottom))
+        return;
     top->SetStatus(kOenR1Designed);
     bottom->SetStatus(kOenR1Designed);
     DesignGroup(*member, *envelope, *top, *bottom);
+    RefuseUnlessFinite(kOenR1InputInvalid, *top, *bottom);
 }
 
 bool CCalcOENB4200::IsDesignable(const IQMember& member, COENB4200MR1& result)
@@ -353,10 +382,12 @@ CCalcOENB4200R2::CCalcOENB4200R2(IQSystem*, IQMember* member, IQMemberR2* forces
 {
     m_pInput = input;
     InitActive(*member, *result, kOenR2Inactive);
-    if (result->GetStatus() == kOenR2Inactive || !IsDesignable(*member, *result))
+    if (result->GetStatus() == kOenR2Inactive || !IsDesignable(*member, *result) ||
+        !ForcesUsable(*forces, kOenR2NoResults, *result))
         return;
     result->SetStatus(kOenR2Designed);
     DesignLoadCase(*member, *forces, *result);
+    RefuseUnlessFinite(kOenR2InputInvalid, *result);
 }
 
 CCalcOENB4200R2::CCalcOENB4200R2(IQSystem*, IQMember* member, IQSPMemberR2* envelope, COENB4200MR2* top,
@@ -373,9 +404,12 @@ CCalcOENB4200R2::CCalcOENB4200R2(IQSystem*, IQMember* member, IQSPMemberR2* enve
         top->SetStatus(bottom->GetStatus());
         return;
     }
+    if (!ForcesUsable(*envelope, kOenR2NoResults, *top, *bottom))
+        return;
     top->SetStatus(kOenR2Designed);
     bottom->SetStatus(kOenR2Designed);
     DesignGroup(*member, *envelope, *top, *bottom);
+    RefuseUnlessFinite(kOenR2InputInvalid, *top, *bottom);
 }
 
 bool CCalcOENB4200R2::IsDesignable(const IQMember& member, COENB4200MR2& result)

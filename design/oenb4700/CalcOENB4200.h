@@ -6,10 +6,12 @@
 // result set builds the object on the stack when a result is stale; the
 // constructor runs the whole design and leaves a status in the result(s).
 //
-// A run: designability check, preparation and section model, then per
-// sample point the longitudinal and the shear design, then the buckling
-// designs (about y and z in first order, about z in second order) and the
-// finishing steps (CCalcOENB4200Steps).
+// A run: designability check (with the design input's values), forces
+// that are finite numbers, preparation and section model, then per sample
+// point the longitudinal and the shear design, then the buckling designs
+// (about y and z in first order, about z in second order) and the finishing
+// steps (CCalcOENB4200Steps). A run whose values overflow keeps none of them
+// and ends in the status for invalid input.
 
 #include "design/oenb4700/OENB4200Engine.h"
 

@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "design/oenb4700/OENB4200Engine.h"
 #include "design/oenb4700/OENB4200MR1.h"
 #include "model/CrossSection.h"
 #include "model/IQMember.h"
+#include "model/IQOENB4200MProp.h"
 #include "model/Material.h"
 #include "numerics/Compare.h"
+#include "results/IQResultsR1.h"
+#include "results/IQResultsR2.h"
+#include "results/IQSPResults.h"
 
 namespace
 {
@@ -62,7 +67,70 @@ template <class R> int FailureR2(const R& s, bool buckling)
 
 bool Positive(bool has, double v)
 {
-    return !has || v > 0.0;
+    return !has || (std::isfinite(v) && v > 0.0);
+}
+
+bool Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The forces of the samples of a load case's member results, both orders.
+template <class Forces> bool SamplesFinite(const Forces& forces)
+{
+    for (POSITION pos = forces.GetHeadPosition(); pos;)
+    {
+        const auto* s = forces.GetNextSample(pos);
+        if (!s || !Finite({s->GetX(), s->GetN(), s->GetQ(), s->GetM()}))
+            return false;
+    }
+    return Finite({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(), forces.GetMinQ(),
+                   forces.GetMaxQ()});
+}
+
+// Every value of an envelope, at its samples and member-wide.
+template <class Values> bool EnvelopeValuesFinite(const Values& v)
+{
+    bool finite = true;
+#define TK_OEN_FINITE(name, index) finite = finite && std::isfinite(v.name());
+    TK_SP_SAMPLE_GETTERS(TK_OEN_FINITE)
+#undef TK_OEN_FINITE
+    return finite;
+}
+
+template <class Envelope> bool EnvelopeFinite(const Envelope& envelope)
+{
+    for (POSITION pos = envelope.GetHeadPosition(); pos;)
+    {
+        const auto* s = envelope.GetNextSample(pos);
+        if (!s || !std::isfinite(s->GetX()) || !EnvelopeValuesFinite(*s))
+            return false;
+    }
+    return EnvelopeValuesFinite(envelope);
+}
+
+bool ValuesFinite(const COENB4200DesignValues& v)
+{
+    return Finite({v.m_dM, v.m_dN, v.m_dQ, v.m_dVRdc, v.m_dAsTop, v.m_dAsBottom, v.m_dShearAddAsTop,
+                   v.m_dShearAddAsBottom, v.m_dMinAsTop, v.m_dMaxAsTop, v.m_dMinAsBottom, v.m_dMaxAsBottom,
+                   v.m_dAsShear, v.m_dMinAsShear, v.m_dAv, v.m_dShiftTop, v.m_dShiftBottom, v.m_dMaxSpacing,
+                   v.m_dEpsSTop, v.m_dEpsSBottom, v.m_dEpsCTop, v.m_dEpsCBottom, v.m_dLeverArm, v.m_dSigCTop,
+                   v.m_dSigCBottom, v.m_dSigSTop, v.m_dSigSBottom, v.m_dXMinusH, v.m_dX, v.m_dBeta, v.m_dE0,
+                   v.m_dE2, v.m_dEa, v.m_dETot, v.m_dOmegaTot});
+}
+
+// The values both orders keep alike: the samples, the centroid and the
+// governing values.
+template <class MR> bool MemberValuesFinite(const MR& r)
+{
+    for (int i = 0; i < r.GetSampleCount(); ++i)
+        if (!ValuesFinite(r.GetSampleObj(i)->Values()))
+            return false;
+    return Finite({r.GetCentroidDist(), r.GetMaxAsTop(), r.GetMaxAsBottom(), r.GetMaxShearAddAsTop(),
+                   r.GetMaxShearAddAsBottom(), r.GetMaxAsShear()});
 }
 
 template <class MR> void TrimEnds(MR& r, bool top, bool bottom)
@@ -194,23 +262,76 @@ bool CCalcOENB4200Steps::HasSectionValues(const IQCrossSection& cs)
 {
     const bool it = cs.HasIT(), h = cs.HasH(), b = cs.HasB(), tw = cs.HasTw(), tf = cs.HasTf();
     const bool wy = cs.HasWplY(), wz = cs.HasWplZ(), ys = cs.HasYs(), iz = cs.HasIz(), iw = cs.HasIw();
+    // The slendernesses divide by the area and the moments of inertia.
+    if (!Positive(true, cs.GetA()) || !Positive(true, cs.GetIy()) || !std::isfinite(cs.GetIz()))
+        return false;
+    const bool warping = !iw || (std::isfinite(cs.GetIw()) && cs.GetIw() >= 0.0);
     switch (cs.GetKind())
     {
     case 2:
         return Positive(it, cs.GetIT()) && Positive(h, cs.GetH()) && Positive(b, cs.GetB()) &&
                Positive(tw, cs.GetTw()) && Positive(tf, cs.GetTf()) && Positive(wy, cs.GetWplY()) &&
                Positive(wz, cs.GetWplZ()) && Positive(ys, cs.GetYs()) && Positive(iz, cs.GetIz()) &&
-               (!iw || cs.GetIw() >= 0.0) && it && h && b && tw && tf && wy && wz && iz && ys;
+               warping && it && h && b && tw && tf && wy && wz && iz && ys;
     case 6:
         return Positive(it, cs.GetIT()) && Positive(h, cs.GetH()) && Positive(b, cs.GetB()) &&
                Positive(wy, cs.GetWplY()) && Positive(wz, cs.GetWplZ()) && Positive(iz, cs.GetIz()) &&
-               (!iw || cs.GetIw() >= 0.0) && h && b && it && wy && wz && iz && iw;
+               warping && h && b && it && wy && wz && iz && iw;
     case 8:
         return Positive(it, cs.GetIT()) && Positive(h, cs.GetH()) && Positive(b, cs.GetB()) &&
                Positive(wy, cs.GetWplY()) && Positive(wz, cs.GetWplZ()) && h && b && it && wy && wz;
     default:
         return false;
     }
+}
+
+bool CCalcOENB4200Steps::HasValidInput(const IQMember& member, const IQOENB4200MProp& input)
+{
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
+    // The parabola of the concrete law ends between 0 and the ultimate strain.
+    const double epsC2 = input.GetEpsC2();
+    const bool parabola = std::isfinite(epsC2) && epsC2 < 0.0 && epsC2 >= COENB4200Engine::kEpsCu;
+    if (!positive(input.GetGammaC()) || !positive(input.GetGammaS()) || !positive(input.GetFyk()) ||
+        !positive(input.GetEs()) || !positive(input.GetTanTheta()) || !parabola ||
+        !std::isfinite(input.GetBucklingFactorY()) || !std::isfinite(input.GetBucklingFactorZ()) ||
+        !positive(member.GetLength()))
+        return false;
+    const CMaterial* material = member.GetMaterial();
+    return material && positive(material->GetFck()) && std::isfinite(material->GetFctm()) &&
+           material->GetFctm() >= 0.0 && std::isfinite(material->GetE());
+}
+
+bool CCalcOENB4200Steps::ForcesAreFinite(const IQMemberR1& forces)
+{
+    return SamplesFinite(forces);
+}
+
+bool CCalcOENB4200Steps::ForcesAreFinite(const IQMemberR2& forces)
+{
+    return SamplesFinite(forces);
+}
+
+bool CCalcOENB4200Steps::ForcesAreFinite(const IQSPMemberR1& envelope)
+{
+    return EnvelopeFinite(envelope);
+}
+
+bool CCalcOENB4200Steps::ForcesAreFinite(const IQSPMemberR2& envelope)
+{
+    return EnvelopeFinite(envelope);
+}
+
+bool CCalcOENB4200Steps::ResultIsFinite(const COENB4200MR1& r)
+{
+    return MemberValuesFinite(r) && ValuesFinite(r.GetBuckleYObj().Values()) &&
+           ValuesFinite(r.GetBuckleZObj().Values()) &&
+           Finite({r.GetSlendernessY(), r.GetSlendernessZ(), r.GetBuckleZAsLeft(), r.GetBuckleZAsRight()});
+}
+
+bool CCalcOENB4200Steps::ResultIsFinite(const COENB4200MR2& r)
+{
+    return MemberValuesFinite(r) && ValuesFinite(r.GetBuckleObj().Values()) &&
+           Finite({r.GetSlenderness(), r.GetBuckleAsLeft(), r.GetBuckleAsRight()});
 }
 
 bool CCalcOENB4200Steps::IsDesignable(const IQMember& member, int& status, bool secondOrder)

@@ -13,6 +13,11 @@
 
 class IQMember;
 class IQCrossSection;
+class IQOENB4200MProp;
+class IQMemberR1;
+class IQMemberR2;
+class IQSPMemberR1;
+class IQSPMemberR2;
 class COENB4200MR1;
 class COENB4200MR2;
 
@@ -23,8 +28,29 @@ class CCalcOENB4200Steps
 {
 public:
     // True when the section carries every value its kind needs, each present
-    // value positive (the warping constant not negative).
+    // value a finite number greater than 0 (the warping constant not
+    // negative), and its area and moments of inertia are finite with A and
+    // Iy greater than 0.
     static bool HasSectionValues(const IQCrossSection& section);
+    // True when the values the formulas divide by or take as material
+    // constants are usable: the partial factors, fyk and Es finite and
+    // greater than 0; eps_c2 finite, negative and not beyond the ultimate
+    // strain -0.0035; the strut value finite and greater than 0; both
+    // buckling-length factors finite (0 or less switches buckling off); fck
+    // finite and greater than 0, fctm finite and not negative, E of the
+    // material (which the protocol shows) finite; the member length finite
+    // and greater than 0.
+    static bool HasValidInput(const IQMember& member, const IQOENB4200MProp& input);
+    // True when every value of the member's results that the design reads
+    // is a finite number.
+    static bool ForcesAreFinite(const IQMemberR1& forces);
+    static bool ForcesAreFinite(const IQMemberR2& forces);
+    static bool ForcesAreFinite(const IQSPMemberR1& envelope);
+    static bool ForcesAreFinite(const IQSPMemberR2& envelope);
+    // True when every value the run wrote into the result is a finite
+    // number (values that overflow the formulas are not).
+    static bool ResultIsFinite(const COENB4200MR1& r);
+    static bool ResultIsFinite(const COENB4200MR2& r);
     // The designability check on the member's start section; false with the
     // failure's code in `status` (first-order codes, or second-order ones
     // when `secondOrder`).

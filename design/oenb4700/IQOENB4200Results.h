@@ -6,6 +6,10 @@
 // IQOENB4200BuckleR1, IQOENB4200MR1 with buckling about y and z) and second
 // order (…R2, one buckling result about z). Each family has its own status
 // list; both lists hold a "not yet designed" code that no run leaves behind.
+// Analysis results whose forces are not finite numbers count as no valid
+// results (kOenR1NoResults, kOenR2NoResults); every value of a result with
+// a status that stops the protocol is 0, and a result that goes on holds
+// finite numbers only.
 //
 // Units: forces kN, moments kNm, lengths m, longitudinal reinforcement cm2
 // per face, shear reinforcement cm2/m, strains per mille, stresses kN/cm2.
@@ -55,6 +59,10 @@ enum OENB4200MR1Status : int
     kOenR1TooSlender = 10,
     kOenR1NoEquilibrium = 11,
     kOenR1NotDesigned = 12,
+    // A partial factor, material value, strut value, buckling-length factor
+    // or the member length is not a usable number, or the design of the
+    // member's values leaves a result that is not finite.
+    kOenR1InputInvalid = 13,
 };
 
 // Status of a second-order member result: a list of its own.
@@ -73,6 +81,8 @@ enum OENB4200MR2Status : int
     kOenR2NoEquilibrium = 12,
     // Before the first run; no run leaves it behind.
     kOenR2NotDesigned = 13,
+    // As kOenR1InputInvalid.
+    kOenR2InputInvalid = 14,
 };
 
 // Design values at one sample point.

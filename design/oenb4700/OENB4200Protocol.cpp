@@ -33,6 +33,8 @@ const char* StopMessage(int status)
         return "Bemessung ist nur bei Querschnitten möglich, die um 0° oder 180° gedreht sind! ";
     case kOenR1NoEquilibrium:
         return "Es wurde kein Gleichgewicht gefunden. ";
+    case kOenR1InputInvalid:
+        return oenb4200protocol::kInputInvalidMessage;
     default:
         return kNotDesignedMessage;
     }

@@ -468,6 +468,9 @@ bool StatusText(CString& text, int status)
     case kOenR2NoEquilibrium:
         WriteStatusLine(text, "Es wurde kein Gleichgewicht gefunden. ");
         break;
+    case kOenR2InputInvalid:
+        WriteStatusLine(text, kInputInvalidMessage);
+        break;
     default:
         // A result never designed, or a code no list knows: the protocol
         // must not end without saying why.

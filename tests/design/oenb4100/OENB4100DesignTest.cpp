@@ -460,7 +460,7 @@ TEST_F(STimber, RefusalsHaveTheirStatusAndText)
     cs->SetKind(CS_KIND_RV);
 
     for (int s : {kOenInactive, kOenSectionNotRectangular, kOenNotTimber, kOenSectionsDiffer,
-                  kOenMaterialValuesInvalid, kOenInputInvalid, kOenNoGradeClass})
+                  kOenMaterialValuesInvalid, kOenInputInvalid, kOenNoGradeClass, kOenValuesOutOfRange})
         EXPECT_GT(CString(OENB4100StatusText(s)).GetLength(), 10) << s;
     EXPECT_EQ(CString(OENB4100StatusText(kOenNotDesigned)), CString("Keine gültigen Berechnungsergebnisse."));
     EXPECT_EQ(CString(OENB4100StatusText(99)), CString("Keine gültigen Berechnungsergebnisse."));

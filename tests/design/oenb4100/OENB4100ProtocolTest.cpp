@@ -166,6 +166,9 @@ TEST_F(OENProtocolTest, StatusMessagesReplaceTheProtocol)
          "Anfangs- und Endquerschnitt müssen vom selben Profiltyp sein und den selben Verdrehwinkel\\par aufweisen. "},
         {kOenNoGradeClass, OENB4100StatusText(kOenNoGradeClass)},
         {kOenMaterialValuesInvalid, OENB4100StatusText(kOenMaterialValuesInvalid)},
+        {kOenValuesOutOfRange,
+         "Bemessung nicht möglich, da Querschnitts-, Material- oder Eingabewerte oder Schnittgrößen außerhalb des "
+         "berechenbaren Bereichs liegen!"},
         // No valid analysis results and statuses this protocol does not know:
         // a message, never an empty page.
         {kOenNotDesigned, "Keine gültigen Berechnungsergebnisse."},

@@ -1,0 +1,221 @@
+// Hostile values reaching the timber design through a whole structure:
+// loads that make the forces NaN or infinite, section, material and design
+// input values that are not numbers, and values that pass their own checks
+// but overflow a check. Each stops the member's design, for the load case
+// and for its group, with its status, and no protocol shows a number that
+// is not one.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calc/FirstOrderAnalyses.h"
+#include "design/oenb4100/OENB4100Design.h"
+#include "design/oenb4100/OENB4100MR1.h"
+#include "design/oenb4100/OENB4100Protocol.h"
+#include "loads/ConNL.h"
+#include "loads/LCGroup.h"
+#include "loads/LTrapezML.h"
+#include "loads/LoadCase.h"
+#include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/Support.h"
+#include "results/SPGroupR1.h"
+
+namespace
+{
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A printed value that is not a number: "nan", "-nan", "inf", "-inf" as
+// printf writes them, never part of a word or an RTF control word.
+bool ShowsNonNumber(const CString& text)
+{
+    static const std::regex bad("(^|[^A-Za-z\\\\])[-+]?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    return std::regex_search(std::string(text.GetString()), bad);
+}
+
+// The beam 8/36 of S10 over 6 m between a pin and a roller under 2.5 kN/m
+// and 20 kN compression, in one load case of one group.
+struct STimberModel
+{
+    CSystem sys;
+    CLCGroup* group = nullptr;
+    CLoadCase* lc = nullptr;
+    CMember* member = nullptr;
+    CNode* n1 = nullptr;
+    CCrossSection* cs = nullptr;
+    CMaterial* mat = nullptr;
+
+    STimberModel()
+    {
+        RegisterDefaultAnalyses();
+        RegisterOENB4100Design();
+        const double b = 0.08, h = 0.36, length = 6.0;
+        CNode* n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
+        n1 = new CNode(&sys, 1, "2", length, 0.0);
+        sys.AddNode(n0);
+        sys.AddNode(n1);
+        cs = new CCrossSection(&sys, 0, b * h, b * h * h * h / 12.0, "Benutzer", "Rechteck", CS_KIND_RV, 0.0);
+        cs->SetIz(h * b * b * b / 12.0);
+        cs->SetH(h);
+        cs->SetB(b);
+        sys.AddCrossSection(cs);
+        mat = new CMaterial(&sys, 0, "Holz: Nadel", "S10", "OeNORM", "B4100", 1e7, 5e5, 5e-6, 6.0);
+        mat->SetSigB(10000.0);
+        mat->SetSigZPar(7000.0);
+        mat->SetSigDPar(8500.0);
+        mat->SetTauQ(900.0);
+        sys.AddMaterial(mat);
+        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 4, 1.0, CdPoint(), CdPoint(), true, false,
+                             0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys.AddMember(member);
+        sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
+        sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
+        group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 1.0, 1.0, 1.0));
+        lc = new CLoadCase(&sys, group, "LF 1", 1.0, false, false);
+        group->AddLoadCase(lc);
+        lc->AddLTrapezML(
+            new CLTrapezML(lc, 0, "q", member, 0, 0, length, 0, 2.5, 2.5, 0, 0, std::numbers::pi / 2, true));
+        lc->AddConNL(new CConNL(lc, 0, "N", n1, -20.0, 0.0, 0.0));
+    }
+    ~STimberModel()
+    {
+        SetOENB4100Design(nullptr);
+        CSystem::SetDefaultAnalyses(nullptr);
+    }
+
+    // The same change of the design input of the load case and the group,
+    // whose values no longer follow the member.
+    void Input(const std::function<void(COENB4100MProp&)>& change)
+    {
+        for (COENB4100MProp* in : {lc->GetOENB4100MPropAuto(0), group->GetOENB4100MPropAuto(0)})
+        {
+            in->SetBucklingFromMember(false);
+            in->SetSlsFromMember(false);
+            in->SetRestraintFromMember(false);
+            change(*in);
+        }
+    }
+};
+
+struct SHostileCase
+{
+    const char* name;
+    std::function<void(STimberModel&)> change;
+    int status;
+};
+
+std::vector<CString> Protocols(STimberModel& m)
+{
+    std::vector<CString> texts;
+    COENB4100Protocol protocol;
+    IQLoadCaseR1* r1 = m.lc->GetR1(1.0);
+    const IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(0) : nullptr;
+    const IQOENB4100MR1* result = m.lc->GetOENB4100MR1(0);
+    const IQOENB4100MProp* input = m.lc->GetOENB4100MPropAuto(0);
+    texts.push_back(protocol.BuildLoadCaseProtocol("LF 1", m.member, forces, result, input));
+    texts.push_back(protocol.BuildShortLoadCaseProtocol("LF 1", m.member, forces, result, input));
+    IQSPGroupR1* envelope = m.group->GetR1();
+    const IQSPMemberR1* groupForces =
+        envelope && envelope->GetStatus() == 0 ? envelope->GetSPMemberR1(0) : nullptr;
+    const IQOENB4100MR1* groupResult = m.group->GetOENB4100MR1(0);
+    const IQOENB4100MProp* groupInput = m.group->GetOENB4100MPropAuto(0);
+    texts.push_back(protocol.BuildGroupProtocol("G", m.member, groupForces, groupResult, groupInput));
+    texts.push_back(protocol.BuildShortGroupProtocol("G", m.member, groupForces, groupResult, groupInput));
+    return texts;
+}
+} // namespace
+
+TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
+{
+    const std::vector<SHostileCase> cases = {
+        {"nothing changed", [](STimberModel&) {}, kOenDesigned},
+        // Forces of the results.
+        {"nodal load NaN",
+         [](STimberModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, kNaN, 0.0, 0.0)); },
+         kOenNotDesigned},
+        {"nodal load +inf",
+         [](STimberModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, 0.0, kInf, 0.0)); },
+         kOenNotDesigned},
+        {"line load NaN",
+         [](STimberModel& m)
+         {
+             m.lc->AddLTrapezML(new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 6.0, 0, kNaN, kNaN, 0, 0,
+                                               std::numbers::pi / 2, true));
+         },
+         kOenNotDesigned},
+        // Section values.
+        {"b NaN", [](STimberModel& m) { m.cs->SetB(kNaN); }, kOenSectionNotRectangular},
+        {"h +inf", [](STimberModel& m) { m.cs->SetH(kInf); }, kOenSectionNotRectangular},
+        {"I_z NaN", [](STimberModel& m) { m.cs->SetIz(kNaN); }, kOenSectionNotRectangular},
+        {"negative area", [](STimberModel& m) { m.cs->SetA(-0.0288); }, kOenSectionNotRectangular},
+        // Material.
+        {"sigma_B NaN", [](STimberModel& m) { m.mat->SetSigB(kNaN); }, kOenMaterialValuesInvalid},
+        {"tau_Q +inf", [](STimberModel& m) { m.mat->SetTauQ(kInf); }, kOenMaterialValuesInvalid},
+        // Design input.
+        {"buckling coefficient y NaN",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetBucklingCoeffY(kNaN); }); },
+         kOenInputInvalid},
+        {"buckling coefficient z +inf",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetBucklingCoeffZ(kInf); }); },
+         kOenInputInvalid},
+        {"restraint distance +inf",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetRestraintDistance(kInf); }); },
+         kOenInputInvalid},
+        {"area ratio NaN",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetAreaRatio1(kNaN); }); },
+         kOenInputInvalid},
+        {"load safety NaN",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetLoadSafety(kNaN); }); },
+         kOenInputInvalid},
+        {"deflection limit -inf",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetDeflectionLimit(-kInf); }); },
+         kOenInputInvalid},
+        {"transverse moment +inf",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetTransverseMoment(kInf); }); },
+         kOenInputInvalid},
+        // Finite values whose checks overflow.
+        {"transverse moment 1e308",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetTransverseMoment(1e308); }); },
+         kOenValuesOutOfRange},
+        {"deflection limit 1e-320",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetDeflectionLimit(1e-320); }); },
+         kOenValuesOutOfRange},
+        {"area ratio 1e-310",
+         [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetAreaRatio1(1e-310); }); },
+         kOenValuesOutOfRange},
+    };
+    for (const SHostileCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        STimberModel m;
+        c.change(m);
+        m.sys.SetModified();
+        const IQOENB4100MR1* r = m.lc->GetOENB4100MR1(0);
+        EXPECT_EQ(r->GetStatus(), c.status);
+        EXPECT_EQ(m.group->GetOENB4100MR1(0)->GetStatus(), c.status) << "group";
+        if (c.status != kOenDesigned)
+        {
+            EXPECT_EQ(r->GetMaxUtilisation(), 0.0) << "nothing of the run stays";
+            EXPECT_EQ(r->GetStressUtilisation(), 0.0);
+        }
+        const std::vector<CString> texts = Protocols(m);
+        for (size_t i = 0; i < texts.size(); ++i)
+        {
+            EXPECT_FALSE(ShowsNonNumber(texts[i])) << "protocol " << i;
+            if (c.status == kOenValuesOutOfRange)
+                EXPECT_NE(std::string(texts[i].GetString()).find("außerhalb des berechenbaren Bereichs"),
+                          std::string::npos)
+                    << "protocol " << i;
+        }
+    }
+}

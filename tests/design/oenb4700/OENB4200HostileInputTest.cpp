@@ -1,0 +1,311 @@
+// Hostile values reaching the concrete design through a whole structure:
+// design input, material and section values that are not numbers or lie
+// outside what the formulas allow, and loads that make the forces infinite
+// or NaN. Each stops the member's design in both orders with its status,
+// and no protocol of the load case or the group shows a number that is
+// not one; the values the design accepts (edge distance 0, buckling switched
+// off by a factor of 0 or less) still design soundly.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calc/FirstOrderAnalyses.h"
+#include "design/oenb4700/OENB4200Design.h"
+#include "design/oenb4700/OENB4200MR1.h"
+#include "design/oenb4700/OENB4200Protocol.h"
+#include "design/oenb4700/OENB4200Protocol2.h"
+#include "loads/ConNL.h"
+#include "loads/LCGroup.h"
+#include "loads/LTrapezML.h"
+#include "loads/LoadCase.h"
+#include "loads/System.h"
+#include "model/CrossSection.h"
+#include "model/Material.h"
+#include "model/Node.h"
+#include "model/Support.h"
+#include "results/SPGroupR1.h"
+#include "results/SPGroupR2.h"
+
+namespace
+{
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A printed value that is not a number: "nan", "-nan", "inf", "-inf" as
+// printf writes them, never part of a word or an RTF control word.
+bool ShowsNonNumber(const CString& text)
+{
+    static const std::regex bad("(^|[^A-Za-z\\\\])[-+]?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    return std::regex_search(std::string(text.GetString()), bad);
+}
+
+// A 5 m beam-column between a pin and a roller under 80 kN/m and 300 kN
+// compression: a 30/60 rectangle, a circle of 50 cm or a T 80/60.
+struct SHostileModel
+{
+    CSystem sys;
+    CLCGroup* group = nullptr;
+    CLoadCase* lc = nullptr;
+    CMember* member = nullptr;
+    CNode* n1 = nullptr;
+    CCrossSection* cs = nullptr;
+    CMaterial* mat = nullptr;
+
+    explicit SHostileModel(int kind)
+    {
+        RegisterDefaultAnalyses();
+        RegisterOENB4200Design();
+        CNode* n0 = new CNode(&sys, 0, "1", 0.0, 0.0);
+        n1 = new CNode(&sys, 1, "2", 5.0, 0.0);
+        sys.AddNode(n0);
+        sys.AddNode(n1);
+        cs = Section(kind);
+        sys.AddCrossSection(cs);
+        mat = new CMaterial(&sys, 0, "Beton", "B 30", "OeNORM", "B4700", 3.0e7, 1.25e7, 1.0e-5, 25.0);
+        mat->SetFck(30000.0);
+        mat->SetFctm(2900.0);
+        sys.AddMaterial(mat);
+        member = new CMember(&sys, 0, "1", n0, n1, cs, cs, mat, 6, 1.0, CdPoint(), CdPoint(), true, false,
+                             0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        sys.AddMember(member);
+        sys.AddSupport(new CSupport(&sys, 0, "A", n0, 1, 1, 0, 0, 0, 0, 0));
+        sys.AddSupport(new CSupport(&sys, 1, "B", n1, 0, 1, 0, 0, 0, 0, 0));
+        group = sys.AddLCGroup(new CLCGroup(&sys, "G", 0, 0, 0, 1.0, 1.0, 1.0));
+        lc = new CLoadCase(&sys, group, "LF 1", 1.0, false, false);
+        group->AddLoadCase(lc);
+        lc->AddLTrapezML(
+            new CLTrapezML(lc, 0, "q", member, 0, 0, 5.0, 0, 80.0, 80.0, 0, 0, std::numbers::pi / 2, true));
+        lc->AddConNL(new CConNL(lc, 0, "N", n1, -300.0, 0.0, 0.0));
+    }
+    ~SHostileModel()
+    {
+        SetOENB4200Design(nullptr);
+        CSystem::SetDefaultAnalyses(nullptr);
+    }
+
+    CCrossSection* Section(int kind)
+    {
+        const double pi = std::numbers::pi;
+        if (kind == 6)
+        {
+            const double d = 0.5, i = pi * std::pow(d, 4) / 64;
+            auto* s = new CCrossSection(&sys, 0, pi * d * d / 4, i, "* KV", "50", 6, 0.0);
+            s->SetIz(i);
+            s->SetIT(2 * i);
+            s->SetIw(0.0);
+            s->SetWplY(d * d * d / 6);
+            s->SetWplZ(d * d * d / 6);
+            s->SetH(d);
+            s->SetB(d);
+            return s;
+        }
+        if (kind == 2)
+        {
+            const double h = 0.6, b = 0.8, tw = 0.3, tf = 0.15;
+            const double af = b * tf, aw = tw * (h - tf), a = af + aw;
+            const double zs = (af * (h - tf / 2) + aw * (h - tf) / 2) / a;
+            const double iy = b * std::pow(tf, 3) / 12 + af * std::pow(h - tf / 2 - zs, 2) +
+                              tw * std::pow(h - tf, 3) / 12 + aw * std::pow((h - tf) / 2 - zs, 2);
+            auto* s = new CCrossSection(&sys, 0, a, iy, "* T", "80/60", 2, 0.0);
+            s->SetIz(tf * std::pow(b, 3) / 12 + (h - tf) * std::pow(tw, 3) / 12);
+            s->SetIT(0.004);
+            s->SetWplY(0.05);
+            s->SetWplZ(0.03);
+            s->SetH(h);
+            s->SetB(b);
+            s->SetTw(tw);
+            s->SetTf(tf);
+            s->SetYs(b / 2);
+            return s;
+        }
+        const double b = 0.3, h = 0.6;
+        auto* s = new CCrossSection(&sys, 0, b * h, b * h * h * h / 12, "* RV", "30/60", 8, 0.0);
+        s->SetIz(h * b * b * b / 12);
+        s->SetIT(0.229 * h * b * b * b);
+        s->SetWplY(b * h * h / 4);
+        s->SetWplZ(h * b * b / 4);
+        s->SetH(h);
+        s->SetB(b);
+        return s;
+    }
+    COENB4200MProp& Input() { return member->GetOENB4200MPropObj(); }
+};
+
+struct SHostileCase
+{
+    const char* name;
+    int kind;
+    std::function<void(SHostileModel&)> change;
+    int r1, r2;
+};
+
+// Every protocol of the member, both orders, load case and group, long
+// and short.
+std::vector<CString> Protocols(SHostileModel& m)
+{
+    std::vector<CString> texts;
+    const IQOENB4200MProp* input = m.member->GetOENB4200MProp();
+    COENB4200Utility first;
+    IQOENB4200MR1* r1 = m.lc->GetOENB4200MR1(0);
+    texts.push_back(first.BuildLoadCaseProtocol("LF 1", m.member, r1, input));
+    texts.push_back(first.BuildShortLoadCaseProtocol("LF 1", m.member, r1, input));
+    IQSPGroupR1* envelope = m.group->GetR1();
+    IQOENB4200MR1* top = m.group->GetOENB4200MR1(0);
+    IQOENB4200MR1* bottom = m.group->GetOENB4200MR1B(0);
+    texts.push_back(first.BuildGroupProtocol(
+        "G", m.member, envelope && envelope->GetStatus() == 0 ? envelope->GetSPMemberR1(0) : nullptr, top,
+        bottom, input));
+    texts.push_back(first.BuildShortGroupProtocol("G", m.member, top, bottom, input));
+    COENB4200UtilityR2 second;
+    IQOENB4200MR2* r2 = m.lc->GetOENB4200MR2(0);
+    texts.push_back(second.BuildLoadCaseProtocol("LF 1", m.member, r2, input));
+    texts.push_back(second.BuildShortLoadCaseProtocol("LF 1", m.member, r2, input));
+    IQSPGroupR2* envelope2 = m.group->GetR2();
+    IQOENB4200MR2* top2 = m.group->GetOENB4200MR2(0);
+    IQOENB4200MR2* bottom2 = m.group->GetOENB4200MR2B(0);
+    texts.push_back(second.BuildGroupProtocol(
+        "G", m.member, envelope2 && envelope2->GetStatus() == 0 ? envelope2->GetSPMemberR2(0) : nullptr, top2,
+        bottom2, input));
+    texts.push_back(second.BuildShortGroupProtocol("G", m.member, top2, bottom2, input));
+    return texts;
+}
+} // namespace
+
+TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
+{
+    const int designed1 = kOenR1Designed, designed2 = kOenR2Designed;
+    const int input1 = kOenR1InputInvalid, input2 = kOenR2InputInvalid;
+    const int section1 = kOenR1SectionValuesMissing, section2 = kOenR2SectionValuesMissing;
+    const int forces1 = kOenR1NoResults, forces2 = kOenR2NoResults;
+    const std::vector<SHostileCase> cases = {
+        // Accepted values: designed, and every protocol holds numbers only.
+        {"nothing changed", 8, [](SHostileModel&) {}, designed1, designed2},
+        {"edge distances 0", 8,
+         [](SHostileModel& m)
+         {
+             m.Input().SetEdgeDistTop(0.0);
+             m.Input().SetEdgeDistBottom(0.0);
+         },
+         designed1, designed2},
+        {"circle, edge distances 0", 6,
+         [](SHostileModel& m)
+         {
+             m.Input().SetEdgeDistTop(0.0);
+             m.Input().SetEdgeDistBottom(0.0);
+         },
+         designed1, designed2},
+        {"T, edge distances 0", 2,
+         [](SHostileModel& m)
+         {
+             m.Input().SetEdgeDistTop(0.0);
+             m.Input().SetEdgeDistBottom(0.0);
+         },
+         designed1, designed2},
+        {"buckling factor y 0", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(0.0); }, designed1,
+         designed2},
+        {"buckling factor y -1", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(-1.0); }, designed1,
+         designed2},
+        {"circle, buckling about z", 6, [](SHostileModel& m) { m.Input().SetBucklingFactorZ(1.0); },
+         designed1, designed2},
+        // Design input and material.
+        {"gamma_c 0", 8, [](SHostileModel& m) { m.Input().SetGammaC(0.0); }, input1, input2},
+        {"gamma_c NaN", 8, [](SHostileModel& m) { m.Input().SetGammaC(kNaN); }, input1, input2},
+        {"gamma_c +inf", 8, [](SHostileModel& m) { m.Input().SetGammaC(kInf); }, input1, input2},
+        {"gamma_c -1.5", 8, [](SHostileModel& m) { m.Input().SetGammaC(-1.5); }, input1, input2},
+        {"circle, gamma_c 0", 6, [](SHostileModel& m) { m.Input().SetGammaC(0.0); }, input1, input2},
+        {"T, gamma_c 0", 2, [](SHostileModel& m) { m.Input().SetGammaC(0.0); }, input1, input2},
+        {"gamma_s 0", 8, [](SHostileModel& m) { m.Input().SetGammaS(0.0); }, input1, input2},
+        {"gamma_s NaN", 8, [](SHostileModel& m) { m.Input().SetGammaS(kNaN); }, input1, input2},
+        {"gamma_s +inf", 8, [](SHostileModel& m) { m.Input().SetGammaS(kInf); }, input1, input2},
+        {"fyk 0", 8, [](SHostileModel& m) { m.Input().SetFyk(0.0); }, input1, input2},
+        {"fyk NaN", 8, [](SHostileModel& m) { m.Input().SetFyk(kNaN); }, input1, input2},
+        {"strut value 0", 8, [](SHostileModel& m) { m.Input().SetTanTheta(0.0); }, input1, input2},
+        {"strut value NaN", 8, [](SHostileModel& m) { m.Input().SetTanTheta(kNaN); }, input1, input2},
+        {"eps_c2 0", 8, [](SHostileModel& m) { m.Input().SetEpsC2(0.0); }, input1, input2},
+        {"eps_c2 NaN", 8, [](SHostileModel& m) { m.Input().SetEpsC2(kNaN); }, input1, input2},
+        {"eps_c2 in tension", 8, [](SHostileModel& m) { m.Input().SetEpsC2(0.002); }, input1, input2},
+        {"eps_c2 beyond the ultimate strain", 8, [](SHostileModel& m) { m.Input().SetEpsC2(-0.004); }, input1,
+         input2},
+        {"buckling factor y NaN", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(kNaN); }, input1,
+         input2},
+        {"buckling factor y +inf", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorY(kInf); }, input1,
+         input2},
+        {"buckling factor z -inf", 8, [](SHostileModel& m) { m.Input().SetBucklingFactorZ(-kInf); }, input1,
+         input2},
+        {"fck 0", 8, [](SHostileModel& m) { m.mat->SetFck(0.0); }, input1, input2},
+        {"fck NaN", 8, [](SHostileModel& m) { m.mat->SetFck(kNaN); }, input1, input2},
+        {"fctm NaN", 8, [](SHostileModel& m) { m.mat->SetFctm(kNaN); }, input1, input2},
+        {"fctm negative", 8, [](SHostileModel& m) { m.mat->SetFctm(-2900.0); }, input1, input2},
+        // Section values and edge distances.
+        {"b NaN", 8, [](SHostileModel& m) { m.cs->SetB(kNaN); }, section1, section2},
+        {"h +inf", 8, [](SHostileModel& m) { m.cs->SetH(kInf); }, section1, section2},
+        {"I_z NaN", 8, [](SHostileModel& m) { m.cs->SetIz(kNaN); }, section1, section2},
+        {"I_T +inf", 8, [](SHostileModel& m) { m.cs->SetIT(kInf); }, section1, section2},
+        {"circle, I_w +inf", 6, [](SHostileModel& m) { m.cs->SetIw(kInf); }, section1, section2},
+        {"T, t_f +inf", 2, [](SHostileModel& m) { m.cs->SetTf(kInf); }, section1, section2},
+        {"negative area", 8, [](SHostileModel& m) { m.cs->SetA(-0.18); }, section1, section2},
+        {"edge distance NaN", 8, [](SHostileModel& m) { m.Input().SetEdgeDistTop(kNaN); }, section1,
+         section2},
+        {"edge distance +inf", 8, [](SHostileModel& m) { m.Input().SetEdgeDistBottom(kInf); }, section1,
+         section2},
+        // Forces of the results.
+        {"nodal load NaN", 8,
+         [](SHostileModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, kNaN, 0.0, 0.0)); }, forces1,
+         forces2},
+        {"nodal load +inf", 8,
+         [](SHostileModel& m) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, 0.0, kInf, 0.0)); }, forces1,
+         forces2},
+        {"line load NaN", 8,
+         [](SHostileModel& m)
+         {
+             m.lc->AddLTrapezML(new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 5.0, 0, kNaN, kNaN, 0, 0,
+                                               std::numbers::pi / 2, true));
+         },
+         forces1, forces2},
+    };
+    for (const SHostileCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SHostileModel m(c.kind);
+        c.change(m);
+        m.sys.SetModified();
+        EXPECT_EQ(m.lc->GetOENB4200MR1(0)->GetStatus(), c.r1);
+        EXPECT_EQ(m.lc->GetOENB4200MR2(0)->GetStatus(), c.r2);
+        EXPECT_EQ(m.group->GetOENB4200MR1(0)->GetStatus(), c.r1) << "top";
+        EXPECT_EQ(m.group->GetOENB4200MR1B(0)->GetStatus(), c.r1) << "bottom";
+        if (c.r1 != designed1)
+            EXPECT_EQ(m.lc->GetOENB4200MR1(0)->GetSampleCount(), 0) << "nothing of the run stays";
+        const std::vector<CString> texts = Protocols(m);
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_FALSE(ShowsNonNumber(texts[i])) << "protocol " << i;
+        if (c.r1 == input1)
+        {
+            EXPECT_NE(std::string(texts[0].GetString()).find("Sicherheitsbeiwerte, Materialwerte"),
+                      std::string::npos);
+            EXPECT_NE(std::string(texts[4].GetString()).find("Sicherheitsbeiwerte, Materialwerte"),
+                      std::string::npos);
+        }
+    }
+}
+
+// A run whose values overflow the formulas keeps none of them.
+TEST(OENB4200HostileInput, ARunThatOverflowsKeepsNothing)
+{
+    SHostileModel m(8);
+    // fcd = fck / gamma_c is no longer a finite number.
+    m.Input().SetGammaC(1e-305);
+    IQOENB4200MR1* r1 = m.lc->GetOENB4200MR1(0);
+    EXPECT_EQ(r1->GetStatus(), kOenR1InputInvalid);
+    EXPECT_EQ(r1->GetSampleCount(), 0);
+    EXPECT_EQ(r1->GetMaxAsBottom(), 0.0);
+    EXPECT_EQ(m.lc->GetOENB4200MR2(0)->GetStatus(), kOenR2InputInvalid);
+    for (const CString& text : Protocols(m))
+        EXPECT_FALSE(ShowsNonNumber(text));
+}
