@@ -213,9 +213,11 @@ TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         {
             EXPECT_FALSE(ShowsNonNumber(texts[i])) << "protocol " << i;
             if (c.status == kOenValuesOutOfRange)
+            {
                 EXPECT_NE(std::string(texts[i].GetString()).find("außerhalb des berechenbaren Bereichs"),
                           std::string::npos)
                     << "protocol " << i;
+            }
         }
     }
 }

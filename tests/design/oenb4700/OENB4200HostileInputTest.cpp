@@ -281,7 +281,9 @@ TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         EXPECT_EQ(m.group->GetOENB4200MR1(0)->GetStatus(), c.r1) << "top";
         EXPECT_EQ(m.group->GetOENB4200MR1B(0)->GetStatus(), c.r1) << "bottom";
         if (c.r1 != designed1)
+        {
             EXPECT_EQ(m.lc->GetOENB4200MR1(0)->GetSampleCount(), 0) << "nothing of the run stays";
+        }
         const std::vector<CString> texts = Protocols(m);
         for (size_t i = 0; i < texts.size(); ++i)
             EXPECT_FALSE(ShowsNonNumber(texts[i])) << "protocol " << i;

@@ -131,7 +131,9 @@ TEST(OENB4200Protocol, GroupReportsTheWorseOfTopAndBottom)
         CString text;
         EXPECT_EQ(u.WriteGroupStatusMessage(text, &t, &b), c.goesOn) << c.top << "/" << c.bottom;
         if (c.message)
+        {
             EXPECT_TRUE(Has(text, c.message)) << c.top << "/" << c.bottom;
+        }
     }
     EXPECT_EQ(COENB4200Utility::WorseStatus(0, 9), 9);
     EXPECT_EQ(COENB4200Utility::WorseStatus(12, 0), 12);
