@@ -1606,19 +1606,23 @@ void CCalcDin18800::Finish()
                             r.GetLtbUtil(),
                             r.GetShearStressUtil(),
                             r.GetSlsUtil()};
+    // A utilisation that is no number is the largest: it must not hide
+    // behind the others as a pass.
     double maxU = 0.0;
     for (double u : utils)
-        maxU = std::max(maxU, u);
+        if (u > maxU || (std::isnan(u) && !std::isnan(maxU)))
+            maxU = u;
+    auto governs = [maxU](double u) { return u == maxU || (std::isnan(u) && std::isnan(maxU)); };
     r.SetMaxUtilisation(maxU);
-    r.SetFlangeSlendernessGoverning(utils[0] == maxU);
-    r.SetEquivStressGoverning(utils[1] == maxU);
-    r.SetBucklingGoverning(utils[2] == maxU);
-    r.SetNetSectionGoverning(utils[3] == maxU);
-    r.SetWebSlendernessGoverning(utils[4] == maxU);
-    r.SetNormalStressGoverning(utils[5] == maxU);
-    r.SetLtbGoverning(utils[6] == maxU);
-    r.SetShearStressGoverning(utils[7] == maxU);
-    r.SetSlsGoverning(utils[8] == maxU);
+    r.SetFlangeSlendernessGoverning(governs(utils[0]));
+    r.SetEquivStressGoverning(governs(utils[1]));
+    r.SetBucklingGoverning(governs(utils[2]));
+    r.SetNetSectionGoverning(governs(utils[3]));
+    r.SetWebSlendernessGoverning(governs(utils[4]));
+    r.SetNormalStressGoverning(governs(utils[5]));
+    r.SetLtbGoverning(governs(utils[6]));
+    r.SetShearStressGoverning(governs(utils[7]));
+    r.SetSlsGoverning(governs(utils[8]));
 }
 
 // ---- the two designs ----

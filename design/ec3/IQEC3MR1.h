@@ -38,6 +38,11 @@ enum EC3Status : int
     kEC3MomentCoeffInvalid = 10,
     kEC3SectionsDiffer = 11,
     kEC3UnequalAngle = 12,
+    // E or G of the material is no finite number above 0, or f_u is none
+    // where the member is in tension.
+    kEC3MaterialInvalid = 13,
+    // An internal force or deflection of the analysis is no finite number.
+    kEC3ForcesInvalid = 14,
 };
 
 // The checks of a result in the order that names the governing one (the

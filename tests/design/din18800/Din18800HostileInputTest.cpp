@@ -143,6 +143,21 @@ TEST(Din18800HostileInput, EachValueThatIsNoNumberStopsTheDesign)
         {"all forces NaN", [](M&, P&) {}, kDinForcesInvalid,
          [](double) { return SState{kNaN, kNaN, kNaN, kNaN}; }},
     };
+    {
+        // Unspoiled, the beam is designed with every check the table spoils.
+        SMember m("IPE", " 240", 6.0);
+        CDin18800MProp in;
+        dintest::UniformLoadInput(in, 0.34, 0.49);
+        CMemberR1 forces;
+        dintest::FillForces(forces, 6.0, 8, Beam);
+        CDin18800MR1 r;
+        CCalcDin18800 calc(m.member.get(), &forces, &in, &r);
+        ASSERT_EQ(r.GetStatus(), kDinDesigned);
+        EXPECT_GT(r.GetBucklingUtil(), 0.0);
+        EXPECT_GT(r.GetLtbUtil(), 0.0);
+        EXPECT_FALSE(
+            ShowsNoNumber(CDin18800Protocol().BuildLoadCaseProtocol("LF 1", m.member.get(), &forces, &r, &in)));
+    }
     for (const SCase& c : cases)
     {
         SMember m("IPE", " 240", 6.0);
@@ -155,22 +170,6 @@ TEST(Din18800HostileInput, EachValueThatIsNoNumberStopsTheDesign)
         CCalcDin18800 calc(m.member.get(), &forces, &in, &r);
         ExpectRefusedWithoutNumbers(c, r, m, in, forces);
     }
-}
-
-TEST(Din18800HostileInput, TheUnspoiledBeamIsDesigned)
-{
-    // The fixture of the table designs when nothing is spoiled.
-    SMember m("IPE", " 240", 6.0);
-    CDin18800MProp in;
-    dintest::UniformLoadInput(in, 0.34, 0.49);
-    CMemberR1 forces;
-    dintest::FillForces(forces, 6.0, 8, Beam);
-    CDin18800MR1 r;
-    CCalcDin18800 calc(m.member.get(), &forces, &in, &r);
-    ASSERT_EQ(r.GetStatus(), kDinDesigned);
-    EXPECT_GT(r.GetBucklingUtil(), 0.0);
-    EXPECT_GT(r.GetLtbUtil(), 0.0);
-    EXPECT_FALSE(ShowsNoNumber(CDin18800Protocol().BuildLoadCaseProtocol("LF 1", m.member.get(), &forces, &r, &in)));
 }
 
 namespace
@@ -278,4 +277,34 @@ TEST(Din18800HostileInput, ARatioThatIsNoNumberIsNeverAGreenPass)
     protocol.WritePlateSlendernessTable(text, &r, &forces, m.member.get());
     EXPECT_NE(text.Find("\\cf1 \\tab \\b   nan"), -1) << text.GetString();
     EXPECT_NE(text.Find("\\cf2 \\tab \\b 0.500"), -1) << text.GetString();
+}
+
+namespace
+{
+// The finish of a design on a scripted result.
+struct SFinish : CCalcDin18800
+{
+    SFinish(const IQDin18800MProp* input, CDin18800MR1* result) : CCalcDin18800(input, result) {}
+    using CCalcDin18800::Finish;
+};
+} // namespace
+
+TEST(Din18800HostileInput, AUtilisationThatIsNoNumberGovernsTheMember)
+{
+    // The member's largest utilisation, its head line and its label read
+    // the governing check: one that is no number must not hide behind a
+    // smaller one as a pass.
+    CDin18800MProp in;
+    CDin18800MR1 r;
+    SFinish finish(&in, &r);
+    r.SetStatus(kDinDesigned);
+    r.SetNormalStressUtil(0.5);
+    r.SetShearStressUtil(kNaN);
+    r.SetBucklingUtil(0.7);
+    finish.Finish();
+    EXPECT_TRUE(std::isnan(r.GetMaxUtilisation()));
+    EXPECT_TRUE(r.IsShearStressGoverning());
+    EXPECT_FALSE(r.IsNormalStressGoverning());
+    EXPECT_FALSE(r.IsBucklingGoverning());
+    EXPECT_EQ(r.GetCheckCode(), CString("TAU  "));
 }
