@@ -1703,7 +1703,9 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
     sum.q = Larger(sum.qMax, sum.qMin);
     sum.mz = input->GetTransverseMoment();
 
-    if (!CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients() || !CheckForces(*forces))
+    // Forces that are no numbers come first: the completion of the input
+    // derives the moment coefficients from them.
+    if (!CheckForces(*forces) || !CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients())
         return;
     if (IsUnloaded(sum))
     {
@@ -1867,7 +1869,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
     sum.q = Larger(sum.qMax, sum.qMin);
     sum.mz = input->GetTransverseMoment();
 
-    if (!CheckInputValues() || !CheckLengths(*member) || !CheckForces(*env))
+    if (!CheckForces(*env) || !CheckInputValues() || !CheckLengths(*member))
         return;
     if (IsUnloaded(sum))
     {

@@ -1149,8 +1149,10 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
         return;
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
-    if (!CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients() || !CheckForces(*forces) ||
-        !CheckServiceabilityForces(*member))
+    // Forces that are no numbers come first: the completion of the input
+    // derives the moment coefficients and Mcr from them.
+    if (!CheckForces(*forces) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
+        !CheckLengths(*member) || !CheckMomentCoefficients())
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(forces->GetMaxN()) && small(forces->GetMinN()) && small(forces->GetMaxQ()) &&
@@ -1193,8 +1195,8 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
         return;
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
-    if (!CheckInputValues() || !CheckLengths(*member) || !CheckForces(*envelope) ||
-        !CheckServiceabilityForces(*member))
+    if (!CheckForces(*envelope) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
+        !CheckLengths(*member))
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(envelope->GetMaxN()) && small(envelope->GetMinN()) && small(envelope->GetMaxQ()) &&

@@ -31,10 +31,12 @@ enum EC3Status : int
     kEC3GammaMInvalid = 4,
     kEC3Unloaded = 7,
     kEC3NoYieldStrength = 8,
-    // An imperfection factor or auxiliary factor below 0, or a buckling
-    // coefficient or area ratio not above 0.
+    // An imperfection factor or auxiliary factor below 0, a buckling
+    // coefficient or area ratio not above 0, or any input value that is no
+    // finite number.
     kEC3InputInvalid = 9,
-    // A moment coefficient out of range, or an Mcr not above 0.
+    // A moment coefficient out of range or no finite number, or an Mcr not
+    // above 0.
     kEC3MomentCoeffInvalid = 10,
     kEC3SectionsDiffer = 11,
     kEC3UnequalAngle = 12,

@@ -203,10 +203,10 @@ TEST_F(HostileSpan, LoadsThatAreNoNumberStopTheDesignOfLoadCaseAndGroup)
         const IQDin18800MR1* envelope = group->GetDin18800MR1(0);
         ASSERT_NE(single, nullptr);
         ASSERT_NE(envelope, nullptr);
-        // Either the analysis refuses the load or the design refuses its
-        // results: never a design of values that are no numbers.
+        // The design refuses results that are no numbers, and says so (the
+        // moment coefficients the input derives from them are none either).
         for (const IQDin18800MR1* r : {single, envelope})
-            EXPECT_NE(r->GetStatus(), kDinDesigned) << q;
+            EXPECT_EQ(r->GetStatus(), kDinForcesInvalid) << q;
         CDin18800Protocol protocol;
         if (const IQMemberR1* forces = lc->GetR1(1.0) ? lc->GetR1(1.0)->GetMemberR1(0) : nullptr)
         {

@@ -225,3 +225,25 @@ TEST(EC3HostileInput, AUtilisationThatIsNoNumberGovernsAndFails)
         EXPECT_NE(text.Find(RtfRed), -1) << which << text.GetString();
     }
 }
+
+TEST_F(SHostileSpan, LoadsThatAreNoNumberStopTheDesignOfLoadCaseAndGroup)
+{
+    Build("IPE", " 200", 4.0);
+    UniformLoad(kNaN);
+    // The moment coefficients and Mcr the input derives from the forces are
+    // no numbers either; the status names the forces.
+    const IQEC3MR1* single = lc->GetEC3MR1(0);
+    const IQEC3MR1* envelope = group->GetEC3MR1(0);
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(envelope, nullptr);
+    EXPECT_EQ(single->GetStatus(), kEC3ForcesInvalid);
+    EXPECT_EQ(envelope->GetStatus(), kEC3ForcesInvalid);
+    CEC3Utility protocol;
+    ExpectNoNumberAndNoPass("load case", protocol.BuildLoadCaseProtocol(lc->GetName(), member,
+                                                                         lc->GetR1(1.0)->GetMemberR1(0), single,
+                                                                         &Input()));
+    if (IQSPGroupR1* r1 = group->GetR1(); r1 && r1->GetStatus() == 0)
+        ExpectNoNumberAndNoPass("group", protocol.BuildGroupProtocol(*group->GetName(), member,
+                                                                      r1->GetSPMemberR1(0), envelope,
+                                                                      group->GetEC3MPropAuto(0)));
+}
