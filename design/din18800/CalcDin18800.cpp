@@ -761,10 +761,10 @@ bool CCalcDin18800::CheckInputValues()
     // Every value of the input must be a finite number before its range
     // is looked at: a comparison with a value that is no number is false,
     // and such a value would pass the tests below.
-    for (double v : {in.GetCurveY(), in.GetCurveZ(), in.GetBucklingCoeffY(), in.GetBucklingCoeffZ(),
-                     in.GetBucklingCoeffLT(), in.GetValueP(), in.GetValueQ(), in.GetValueR(), in.GetLoadSafety(),
-                     in.GetDeflectionLimit(), in.GetRefLengthRatio(), in.GetLoadPoint(),
-                     in.GetTransverseMoment()})
+    for (double v :
+         {in.GetCurveY(), in.GetCurveZ(), in.GetBucklingCoeffY(), in.GetBucklingCoeffZ(),
+          in.GetBucklingCoeffLT(), in.GetValueP(), in.GetValueQ(), in.GetValueR(), in.GetLoadSafety(),
+          in.GetDeflectionLimit(), in.GetRefLengthRatio(), in.GetLoadPoint(), in.GetTransverseMoment()})
     {
         if (!std::isfinite(v))
         {
@@ -795,7 +795,8 @@ bool CCalcDin18800::CheckLengths(IQMember& member)
     const double length = member.GetLength();
     const double allowed = in.GetRefLengthRatio() * length / in.GetDeflectionLimit();
     bool ok = length > 0 && std::isfinite(length) && allowed > 0 && std::isfinite(allowed);
-    for (double s : {in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length)})
+    for (double s :
+         {in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length)})
         ok = ok && std::isfinite(s);
     if (!ok)
         m_result->SetStatus(kDinInputInvalid);
@@ -808,9 +809,10 @@ bool CCalcDin18800::CheckMomentCoefficients()
     {
         const IQDin18800MProp& in = *m_input;
         // Written as "not inside" so that a value that is no number fails.
-        const bool ok = in.GetMomentCoeff3(k) >= 0 && in.GetMomentCoeff4(k) >= 0 && in.GetMomentCoeff1(k) >= 0 &&
-                        in.GetMomentCoeff2(k) >= 0 && std::fabs(in.GetMomentCoeff5(k)) <= 1 &&
-                        in.GetMomentCoeff6(k) >= 0 && in.GetMomentCoeff7(k) >= 0;
+        const bool ok = in.GetMomentCoeff3(k) >= 0 && in.GetMomentCoeff4(k) >= 0 &&
+                        in.GetMomentCoeff1(k) >= 0 && in.GetMomentCoeff2(k) >= 0 &&
+                        std::fabs(in.GetMomentCoeff5(k)) <= 1 && in.GetMomentCoeff6(k) >= 0 &&
+                        in.GetMomentCoeff7(k) >= 0;
         const bool finite = std::isfinite(in.GetMomentCoeff1(k)) && std::isfinite(in.GetMomentCoeff2(k)) &&
                             std::isfinite(in.GetMomentCoeff3(k)) && std::isfinite(in.GetMomentCoeff4(k)) &&
                             std::isfinite(in.GetMomentCoeff6(k)) && std::isfinite(in.GetMomentCoeff7(k));
@@ -902,9 +904,10 @@ bool CCalcDin18800::CheckSectionValues(const IQCrossSection& cs)
     // section does not give reads 0). Every kind divides by the area and by
     // I_y; every kind but the angle, designed for N alone, by the four
     // elastic moduli.
-    for (double v : {cs.GetA(), cs.GetIy(), cs.GetIz(), cs.GetIT(), cs.GetIw(), cs.GetWy1(), cs.GetWy2(),
-                     cs.GetWz1(), cs.GetWz2(), cs.GetWplY(), cs.GetWplZ(), cs.GetH(), cs.GetB(), cs.GetTw(),
-                     cs.GetTf(), cs.GetR(), cs.GetYs(), cs.GetZs(), cs.GetHRed(), cs.GetIEta(), cs.GetIZeta()})
+    for (double v :
+         {cs.GetA(),   cs.GetIy(),  cs.GetIz(),   cs.GetIT(),   cs.GetIw(),   cs.GetWy1(),  cs.GetWy2(),
+          cs.GetWz1(), cs.GetWz2(), cs.GetWplY(), cs.GetWplZ(), cs.GetH(),    cs.GetB(),    cs.GetTw(),
+          cs.GetTf(),  cs.GetR(),   cs.GetYs(),   cs.GetZs(),   cs.GetHRed(), cs.GetIEta(), cs.GetIZeta()})
         ok = ok && std::isfinite(v);
     ok = ok && cs.GetA() > 0 && cs.GetIy() > 0;
     if (cs.GetKind() != CS_KIND_L)
@@ -962,8 +965,8 @@ bool CCalcDin18800::CheckForces(std::initializer_list<double> values)
 
 bool CCalcDin18800::CheckForces(const IQMemberR1& forces)
 {
-    if (!CheckForces({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(), forces.GetMinQ(),
-                      forces.GetMaxQ(), forces.GetMinW(), forces.GetMaxW()}))
+    if (!CheckForces({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(),
+                      forces.GetMinQ(), forces.GetMaxQ(), forces.GetMinW(), forces.GetMaxW()}))
         return false;
     for (POSITION pos = forces.GetHeadPosition(); pos;)
     {
