@@ -1,5 +1,6 @@
 #include "dialogs/Din18800ShortDlg.h"
 
+#include "dialogs/DesignNumberExchange.h"
 #include "design/din18800/Din18800Protocol.h"
 #include "design/din18800/IQDin18800MR1.h"
 #include "dialogs/DesignPropSheet.h"
@@ -53,6 +54,9 @@ SProfileChoiceRules ProfileRules()
 
 CString DinDeflectionText(double limit)
 {
+    // A stored limit that is no finite number is shown as none.
+    if (!std::isfinite(limit))
+        return CString();
     for (std::size_t i = 0; i < kDinDeflectionLimits.size(); ++i)
         if (limit == kDinDeflectionLimits[i])
             return kDinDeflectionItems[i];
@@ -101,33 +105,33 @@ CDin18800ShortDlg::CDin18800ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
 void CDin18800ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Check(pDX, IDC_CURVE_BY_STANDARD, m_nCurveByStandard);
-    DDX_DoubleReq(pDX, IDC_NET_RATIO, m_dValueR);
+    DDX_DesignNumber(pDX, IDC_NET_RATIO, m_dValueR);
     DDV_AboveUpTo(pDX, m_dValueR, 0.0, 1.0);
     DDX_Radio(pDX, IDC_LOAD_TOP, m_nLoadPoint);
-    DDX_DoubleReq(pDX, IDC_LOAD_Z, m_dLoadZ);
+    DDX_DesignNumber(pDX, IDC_LOAD_Z, m_dLoadZ);
     for (int i = 0; i < 7; ++i)
-        DDX_DoubleReq(pDX, kUsedIds[i], m_used[static_cast<std::size_t>(i)]);
+        DDX_DesignNumber(pDX, kUsedIds[i], m_used[static_cast<std::size_t>(i)]);
     for (int axis = 0; axis < 3; ++axis)
     {
-        DDX_DoubleReq(pDX, kLkIds[axis], m_lk[static_cast<std::size_t>(axis)]);
+        DDX_DesignNumber(pDX, kLkIds[axis], m_lk[static_cast<std::size_t>(axis)]);
         DDV_Above(pDX, m_lk[static_cast<std::size_t>(axis)], 0.0);
     }
     for (int axis = 0; axis < 3; ++axis)
     {
-        DDX_DoubleReq(pDX, kBetaIds[axis], m_beta[static_cast<std::size_t>(axis)]);
+        DDX_DesignNumber(pDX, kBetaIds[axis], m_beta[static_cast<std::size_t>(axis)]);
         DDV_Above(pDX, m_beta[static_cast<std::size_t>(axis)], 0.0);
     }
-    DDX_DoubleReq(pDX, IDC_GAMMA_M, m_dGammaM);
+    DDX_DesignNumber(pDX, IDC_GAMMA_M, m_dGammaM);
     DDV_Above(pDX, m_dGammaM, 0.0);
     DDX_Check(pDX, IDC_GAMMA_M_STANDARD, m_nGammaMStandard);
-    DDX_DoubleReq(pDX, IDC_REF_LENGTH, m_dRefLength);
+    DDX_DesignNumber(pDX, IDC_REF_LENGTH, m_dRefLength);
     DDV_Above(pDX, m_dRefLength, 0.0);
-    DDX_DoubleReq(pDX, IDC_BETA_L, m_dBetaL);
+    DDX_DesignNumber(pDX, IDC_BETA_L, m_dBetaL);
     DDV_Above(pDX, m_dBetaL, 0.0);
     DDX_CBString(pDX, IDC_DEFLECTION, m_strDeflection);
-    DDX_DoubleReq(pDX, IDC_LOAD_SAFETY, m_dLoadSafety);
+    DDX_DesignNumber(pDX, IDC_LOAD_SAFETY, m_dLoadSafety);
     DDV_Above(pDX, m_dLoadSafety, 0.0);
-    DDX_Double(pDX, IDC_MZ, m_dMz);
+    DDX_DesignNumber(pDX, IDC_MZ, m_dMz, false);
 }
 
 void CDin18800ShortDlg::InitLists()

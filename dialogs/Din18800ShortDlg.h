@@ -23,7 +23,7 @@ inline constexpr std::array<const char*, 6> kDinDeflectionItems = {
     "500 Unterz\xc3\xbcge (Ausf\xc3\xbchrung ohne \xc3\x9c" "berh\xc3\xb6hung)",
 };
 // What the deflection box shows for `limit`: its list item, or the limit
-// as a whole number.
+// as a whole number; nothing for a limit that is no finite number.
 CString DinDeflectionText(double limit);
 // The curve value of list item 0 to 3 (a to d).
 inline constexpr std::array<double, 4> kDinCurveValues = {0.21, 0.34, 0.49, 0.76};

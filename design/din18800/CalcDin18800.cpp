@@ -24,6 +24,13 @@ constexpr double kSmallN = 1e-10; // axial force below this does not count
 // A b/t limit that could not be determined (edge-stress ratio undefined).
 constexpr double kNoLimit = -1000.0;
 
+// A check is fulfilled up to a utilisation of 1; a utilisation that is no
+// number is not fulfilled.
+bool Exceeded(double utilisation)
+{
+    return !(utilisation <= 1.0);
+}
+
 double AbsMax(double x, double y)
 {
     return std::fabs(x) > std::fabs(y) ? x : y;
@@ -751,12 +758,27 @@ double Larger(double mx, double mn)
 bool CCalcDin18800::CheckInputValues()
 {
     const IQDin18800MProp& in = *m_input;
+    // Every value of the input must be a finite number before its range
+    // is looked at: a comparison with a value that is no number is false,
+    // and such a value would pass the tests below.
+    for (double v :
+         {in.GetCurveY(), in.GetCurveZ(), in.GetBucklingCoeffY(), in.GetBucklingCoeffZ(),
+          in.GetBucklingCoeffLT(), in.GetValueP(), in.GetValueQ(), in.GetValueR(), in.GetLoadSafety(),
+          in.GetDeflectionLimit(), in.GetRefLengthRatio(), in.GetLoadPoint(), in.GetTransverseMoment()})
+    {
+        if (!std::isfinite(v))
+        {
+            m_result->SetStatus(kDinInputInvalid);
+            return false;
+        }
+    }
     const bool negative = in.GetCurveY() < 0 || in.GetCurveZ() < 0 || in.GetBucklingCoeffY() < 0 ||
-                          in.GetBucklingCoeffZ() < 0 || in.GetBucklingCoeffLT() < 0 || in.GetValueQ() < 0 ||
-                          in.GetValueR() < 0;
-    // These four divide: zero is as invalid as a negative value.
+                          in.GetBucklingCoeffZ() < 0 || in.GetValueQ() < 0 || in.GetValueR() < 0;
+    // These divide: zero is as invalid as a negative value (the lateral-
+    // torsional buckling length divides the ideal moment M,Ki).
     const bool divisor = !(in.GetValueP() > 0) || !(in.GetLoadSafety() > 0) ||
-                         !(in.GetDeflectionLimit() > 0) || !(in.GetRefLengthRatio() > 0);
+                         !(in.GetDeflectionLimit() > 0) || !(in.GetRefLengthRatio() > 0) ||
+                         !(in.GetBucklingCoeffLT() > 0);
     if (negative || divisor)
     {
         m_result->SetStatus(kDinInputInvalid);
@@ -765,14 +787,36 @@ bool CCalcDin18800::CheckInputValues()
     return true;
 }
 
+bool CCalcDin18800::CheckLengths(IQMember& member)
+{
+    // The lengths the checks derive from the member's: buckling lengths and
+    // the allowed deflection.
+    const IQDin18800MProp& in = *m_input;
+    const double length = member.GetLength();
+    const double allowed = in.GetRefLengthRatio() * length / in.GetDeflectionLimit();
+    bool ok = length > 0 && std::isfinite(length) && allowed > 0 && std::isfinite(allowed);
+    for (double s :
+         {in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length)})
+        ok = ok && std::isfinite(s);
+    if (!ok)
+        m_result->SetStatus(kDinInputInvalid);
+    return ok;
+}
+
 bool CCalcDin18800::CheckMomentCoefficients()
 {
     for (int k : {0, 2, 3, 5})
     {
         const IQDin18800MProp& in = *m_input;
-        if (in.GetMomentCoeff3(k) < 0 || in.GetMomentCoeff4(k) < 0 || in.GetMomentCoeff1(k) < 0 ||
-            in.GetMomentCoeff2(k) < 0 || std::fabs(in.GetMomentCoeff5(k)) > 1 || in.GetMomentCoeff6(k) < 0 ||
-            in.GetMomentCoeff7(k) < 0)
+        // Written as "not inside" so that a value that is no number fails.
+        const bool ok = in.GetMomentCoeff3(k) >= 0 && in.GetMomentCoeff4(k) >= 0 &&
+                        in.GetMomentCoeff1(k) >= 0 && in.GetMomentCoeff2(k) >= 0 &&
+                        std::fabs(in.GetMomentCoeff5(k)) <= 1 && in.GetMomentCoeff6(k) >= 0 &&
+                        in.GetMomentCoeff7(k) >= 0;
+        const bool finite = std::isfinite(in.GetMomentCoeff1(k)) && std::isfinite(in.GetMomentCoeff2(k)) &&
+                            std::isfinite(in.GetMomentCoeff3(k)) && std::isfinite(in.GetMomentCoeff4(k)) &&
+                            std::isfinite(in.GetMomentCoeff6(k)) && std::isfinite(in.GetMomentCoeff7(k));
+        if (!ok || !finite)
         {
             m_result->SetStatus(kDinMomentCoeffInvalid);
             return false;
@@ -783,7 +827,7 @@ bool CCalcDin18800::CheckMomentCoefficients()
 
 bool CCalcDin18800::CheckGammaM()
 {
-    if (m_gammaM <= 0)
+    if (!(m_gammaM > 0) || !std::isfinite(m_gammaM))
     {
         m_result->SetStatus(kDinGammaMInvalid);
         return false;
@@ -856,6 +900,18 @@ bool CCalcDin18800::CheckSectionValues(const IQCrossSection& cs)
         ok = false; // a section of no known kind cannot be designed
         break;
     }
+    // Every value the checks read must be a finite number (a value the
+    // section does not give reads 0). Every kind divides by the area and by
+    // I_y; every kind but the angle, designed for N alone, by the four
+    // elastic moduli.
+    for (double v :
+         {cs.GetA(),   cs.GetIy(),  cs.GetIz(),   cs.GetIT(),   cs.GetIw(),   cs.GetWy1(),  cs.GetWy2(),
+          cs.GetWz1(), cs.GetWz2(), cs.GetWplY(), cs.GetWplZ(), cs.GetH(),    cs.GetB(),    cs.GetTw(),
+          cs.GetTf(),  cs.GetR(),   cs.GetYs(),   cs.GetZs(),   cs.GetHRed(), cs.GetIEta(), cs.GetIZeta()})
+        ok = ok && std::isfinite(v);
+    ok = ok && cs.GetA() > 0 && cs.GetIy() > 0;
+    if (cs.GetKind() != CS_KIND_L)
+        ok = ok && cs.GetWy1() > 0 && cs.GetWy2() > 0 && cs.GetWz1() > 0 && cs.GetWz2() > 0;
     if (!ok)
     {
         m_result->SetStatus(kDinSectionValuesMissing);
@@ -873,10 +929,70 @@ bool CCalcDin18800::CheckSectionValues(const IQCrossSection& cs)
 
 bool CCalcDin18800::CheckYieldStrength(const IQMaterial& mat)
 {
-    if (!mat.HasFy() || !(mat.GetFy() > 0))
+    if (!mat.HasFy() || !(mat.GetFy() > 0) || !std::isfinite(mat.GetFy()))
     {
         m_result->SetStatus(kDinNoYieldStrength);
         return false;
+    }
+    return true;
+}
+
+bool CCalcDin18800::CheckMaterial(const IQMaterial& mat)
+{
+    // E enters the slendernesses and the ideal moments, G the torsional
+    // stiffness; both divide.
+    const double e = mat.GetE(), g = mat.GetG();
+    if (!(e > 0) || !std::isfinite(e) || !(g > 0) || !std::isfinite(g))
+    {
+        m_result->SetStatus(kDinMaterialInvalid);
+        return false;
+    }
+    return true;
+}
+
+bool CCalcDin18800::CheckForces(std::initializer_list<double> values)
+{
+    for (double v : values)
+    {
+        if (!std::isfinite(v))
+        {
+            m_result->SetStatus(kDinForcesInvalid);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCalcDin18800::CheckForces(const IQMemberR1& forces)
+{
+    if (!CheckForces({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(),
+                      forces.GetMinQ(), forces.GetMaxQ(), forces.GetMinW(), forces.GetMaxW()}))
+        return false;
+    for (POSITION pos = forces.GetHeadPosition(); pos;)
+    {
+        const IQSampleR1* s = forces.GetNextSample(pos);
+        if (!CheckForces({s->GetX(), s->GetN(), s->GetQ(), s->GetM(), s->GetW()}))
+            return false;
+    }
+    return true;
+}
+
+bool CCalcDin18800::CheckForces(const IQSPMemberR1& envelope)
+{
+    if (!CheckForces({envelope.GetMinN(), envelope.GetMaxN(), envelope.GetMinM(), envelope.GetMaxM(),
+                      envelope.GetMinQ(), envelope.GetMaxQ(), envelope.GetMinW(), envelope.GetMaxW()}))
+        return false;
+    const int count = envelope.GetSampleCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const IQSPSampleR1* s = envelope.GetSample(i);
+        if (!CheckForces({s->GetX()}))
+            return false;
+        // The forces of the six situations the checks read.
+        const CMatrix<double>& v = *s->GetValueVector();
+        for (int row = 0; row < 18; ++row)
+            if (!CheckForces({v(row, 0)}))
+                return false;
     }
     return true;
 }
@@ -999,9 +1115,9 @@ void CCalcDin18800::PlatePoint(const Section& sec, const Forces& f)
 void CCalcDin18800::StressMessages(const Section& sec)
 {
     CDin18800MR1& r = *m_result;
-    r.AddMessage(r.GetNormalStressUtil() > 1 ? 8 : 9);
-    r.AddMessage(r.GetShearStressUtil() > 1 ? 14 : 15);
-    r.AddMessage(r.GetEquivStressUtil() > 1 ? 10 : 11);
+    r.AddMessage(Exceeded(r.GetNormalStressUtil()) ? 8 : 9);
+    r.AddMessage(Exceeded(r.GetShearStressUtil()) ? 14 : 15);
+    r.AddMessage(Exceeded(r.GetEquivStressUtil()) ? 10 : 11);
     if (sec.kind == CS_KIND_KV || sec.kind == CS_KIND_RV)
         return;
     PlateMessages(r);
@@ -1011,7 +1127,7 @@ void CCalcDin18800::PlateMessages(CDin18800MR1& r)
 {
     // A plate whose limit could not be determined somewhere is not reported
     // as fulfilled.
-    if (r.GetWebSlendernessUtil() > 1)
+    if (Exceeded(r.GetWebSlendernessUtil()))
         r.AddMessage(16);
     else if (!r.IsWebSlendernessUncheckable())
         r.AddMessage(17);
@@ -1021,7 +1137,7 @@ void CCalcDin18800::PlateMessages(CDin18800MR1& r)
         r.AddMessage(22);
     if (r.GetWebSlendernessLimit() == kNone && !r.IsWebSlendernessUncheckable())
         r.AddMessage(20);
-    if (r.GetFlangeSlendernessUtil() > 1)
+    if (Exceeded(r.GetFlangeSlendernessUtil()))
         r.AddMessage(18);
     else if (!r.IsFlangeSlendernessUncheckable())
         r.AddMessage(19);
@@ -1036,8 +1152,8 @@ void CCalcDin18800::PlateMessages(CDin18800MR1& r)
 void CCalcDin18800::NetMessages()
 {
     CDin18800MR1& r = *m_result;
-    r.AddMessage(r.GetNetNormalStressUtil() > 1 ? 5 : 6);
-    r.AddMessage(r.GetNetEquivStressUtil() > 1 ? 3 : 4);
+    r.AddMessage(Exceeded(r.GetNetNormalStressUtil()) ? 5 : 6);
+    r.AddMessage(Exceeded(r.GetNetEquivStressUtil()) ? 3 : 4);
 }
 
 void CCalcDin18800::Serviceability(double w, int extreme, double length)
@@ -1050,7 +1166,7 @@ void CCalcDin18800::Serviceability(double w, int extreme, double length)
     m_result->SetSlsAllowedDeflection(allowed);
     m_result->SetSlsUtil(util);
     // One rule for every check: fulfilled up to a utilisation of 1.
-    m_result->AddMessage(util > 1 ? 1 : 2);
+    m_result->AddMessage(Exceeded(util) ? 1 : 2);
 }
 
 // ---- flexural buckling ----
@@ -1493,19 +1609,23 @@ void CCalcDin18800::Finish()
                             r.GetLtbUtil(),
                             r.GetShearStressUtil(),
                             r.GetSlsUtil()};
+    // A utilisation that is no number is the largest: it must not hide
+    // behind the others as a pass.
     double maxU = 0.0;
     for (double u : utils)
-        maxU = std::max(maxU, u);
+        if (u > maxU || (std::isnan(u) && !std::isnan(maxU)))
+            maxU = u;
+    auto governs = [maxU](double u) { return u == maxU || (std::isnan(u) && std::isnan(maxU)); };
     r.SetMaxUtilisation(maxU);
-    r.SetFlangeSlendernessGoverning(utils[0] == maxU);
-    r.SetEquivStressGoverning(utils[1] == maxU);
-    r.SetBucklingGoverning(utils[2] == maxU);
-    r.SetNetSectionGoverning(utils[3] == maxU);
-    r.SetWebSlendernessGoverning(utils[4] == maxU);
-    r.SetNormalStressGoverning(utils[5] == maxU);
-    r.SetLtbGoverning(utils[6] == maxU);
-    r.SetShearStressGoverning(utils[7] == maxU);
-    r.SetSlsGoverning(utils[8] == maxU);
+    r.SetFlangeSlendernessGoverning(governs(utils[0]));
+    r.SetEquivStressGoverning(governs(utils[1]));
+    r.SetBucklingGoverning(governs(utils[2]));
+    r.SetNetSectionGoverning(governs(utils[3]));
+    r.SetWebSlendernessGoverning(governs(utils[4]));
+    r.SetNormalStressGoverning(governs(utils[5]));
+    r.SetLtbGoverning(governs(utils[6]));
+    r.SetShearStressGoverning(governs(utils[7]));
+    r.SetSlsGoverning(governs(utils[8]));
 }
 
 // ---- the two designs ----
@@ -1546,8 +1666,10 @@ void CCalcDin18800::CompressionChecks(const Section& sec, const Summary& sum, bo
     {
         bucklingPoints();
         CDin18800MR1& r = *m_result;
-        r.AddMessage(r.GetBucklingUtil() > 1 || r.GetBucklingUtilY() > 1 || r.GetBucklingUtilZ() > 1 ? 26
-                                                                                                     : 27);
+        r.AddMessage(Exceeded(r.GetBucklingUtil()) || Exceeded(r.GetBucklingUtilY()) ||
+                             Exceeded(r.GetBucklingUtilZ())
+                         ? 26
+                         : 27);
     }
     else
     {
@@ -1584,7 +1706,9 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
     sum.q = Larger(sum.qMax, sum.qMin);
     sum.mz = input->GetTransverseMoment();
 
-    if (!CheckInputValues() || !CheckMomentCoefficients())
+    // Forces that are no numbers come first: the completion of the input
+    // derives the moment coefficients from them.
+    if (!CheckForces(*forces) || !CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients())
         return;
     if (IsUnloaded(sum))
     {
@@ -1595,7 +1719,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
     const IQCrossSection& cs = *member->GetStartCrossSection();
     const IQMaterial& mat = *member->GetMaterial();
     if (!CheckGammaM() || !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(mat) ||
-        !CheckSameSections(*member))
+        !CheckMaterial(mat) || !CheckSameSections(*member))
         return;
     const Section sec = GatherSection(*member);
     StartDesign(sec);
@@ -1670,7 +1794,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
             if (AllSmall(m, mz, q) && !(f.n < 0))
                 m_result->AddMessage(23);
             else if (LtbSelect(sec, f))
-                m_result->AddMessage(m_result->GetLtbUtil() > 1 ? 28 : 29);
+                m_result->AddMessage(Exceeded(m_result->GetLtbUtil()) ? 28 : 29);
             LtbCaseMessage(sec, sum.nMax, false);
         });
     Finish();
@@ -1748,7 +1872,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
     sum.q = Larger(sum.qMax, sum.qMin);
     sum.mz = input->GetTransverseMoment();
 
-    if (!CheckInputValues())
+    if (!CheckForces(*env) || !CheckInputValues() || !CheckLengths(*member))
         return;
     if (IsUnloaded(sum))
     {
@@ -1759,7 +1883,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
     const IQCrossSection& cs = *member->GetStartCrossSection();
     const IQMaterial& mat = *member->GetMaterial();
     if (!CheckMomentCoefficients() || !CheckGammaM() || !CheckSameSections(*member) ||
-        !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(mat))
+        !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(mat) || !CheckMaterial(mat))
         return;
     const Section sec = GatherSection(*member);
     StartDesign(sec);
@@ -1839,7 +1963,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
             for (int i = 0; i < count; ++i)
                 for (int k : kBucklingSituations)
                     LtbSelect(sec, SituationForces(*env->GetSample(i), k, sum.mz, i));
-            m_result->AddMessage(m_result->GetLtbUtil() > 1 ? 28 : 29);
+            m_result->AddMessage(Exceeded(m_result->GetLtbUtil()) ? 28 : 29);
             if (!(angleBending && std::fabs(sum.nMin) < kSmallN))
                 LtbCaseMessage(sec, sum.nMax, true);
         });

@@ -13,6 +13,7 @@
 #include "design/din18800/Din18800MR1.h"
 
 #include <functional>
+#include <initializer_list>
 
 class IQMember;
 class IQMemberR1;
@@ -70,12 +71,19 @@ protected:
     // Status checks shared by both designs; each returns false after it set
     // a refusing status.
     bool CheckInputValues();
+    bool CheckLengths(IQMember& member);
     bool CheckMomentCoefficients();
     bool CheckGammaM();
     bool CheckUnequalAngle(const IQCrossSection& cs);
     bool CheckSectionValues(const IQCrossSection& cs);
     bool CheckYieldStrength(const IQMaterial& mat);
     bool CheckSameSections(IQMember& member);
+    bool CheckMaterial(const IQMaterial& mat);
+    // The internal forces and deflections the design reads (extremes and
+    // every sample) must be finite numbers.
+    bool CheckForces(std::initializer_list<double> values);
+    bool CheckForces(const IQMemberR1& forces);
+    bool CheckForces(const IQSPMemberR1& envelope);
     bool IsUnloaded(const Summary& s) const;
     void StartDesign(const Section& sec);
 

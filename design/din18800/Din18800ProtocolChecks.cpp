@@ -345,11 +345,14 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
     const Standard standard = StandardOf(member);
 
     // One plate check: head (heading, place, values) and verdict.
-    auto check = [&](bool web, bool exceeded) {
+    // The verdict follows the ratio itself, not the message code that brought
+    // the plate into the protocol.
+    auto check = [&](bool web) {
         const PlateTexts t = web ? WebTexts(kind) : FlangeTexts(kind);
         const double slenderness = web ? result->GetWebSlenderness() : result->GetFlangeSlenderness();
         const double limit = web ? result->GetWebSlendernessLimit() : result->GetFlangeSlendernessLimit();
         const double ratio = web ? result->GetWebSlendernessUtil() : result->GetFlangeSlendernessUtil();
+        const bool exceeded = UtilisationExceeded(ratio);
         const int pos = web ? result->GetWebSlendernessPos() : result->GetFlangeSlendernessPos();
         text += RtfCourierBold;
         text += RtfTab;
@@ -459,14 +462,10 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
         if (refused)
             return;
         ForEachMessage(result, [&](int code) {
-            if (code == 16)
-                check(true, true);
-            else if (code == 17 && result->GetWebSlendernessLimit() != kNoLimit)
-                check(true, false);
-            else if (code == 18)
-                check(false, true);
-            else if (code == 19 && result->GetFlangeSlendernessLimit() != kNoLimit)
-                check(false, false);
+            if (code == 16 || (code == 17 && result->GetWebSlendernessLimit() != kNoLimit))
+                check(true);
+            else if (code == 18 || (code == 19 && result->GetFlangeSlendernessLimit() != kNoLimit))
+                check(false);
             return true;
         });
         return;
@@ -477,10 +476,8 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
                 note("Nachweis der Querschnittsschlankheit ist nicht erforderlich!");
             else if (code == 49)
                 uncheckable("der Wand");
-            else if (code == 16)
-                check(true, true);
-            else if (code == 17 && result->GetWebSlendernessLimit() != kNoLimit)
-                check(true, false);
+            else if (code == 16 || (code == 17 && result->GetWebSlendernessLimit() != kNoLimit))
+                check(true);
             return true;
         });
         return;
@@ -491,7 +488,7 @@ void CDin18800Protocol::WritePlates(CString& text, const IQDin18800MR1* result, 
             if (code == 16)
             {
                 // An exceeded plate is written as a check, never left out.
-                check(true, true);
+                check(true);
                 return true;
             }
             if (!noLimit && !fulfilled)
@@ -552,7 +549,8 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
         text += RtfBoldOff;
         text += RtfPar;
     };
-    auto row = [&](bool web, bool exceeded) {
+    auto row = [&](bool web) {
+        const double ratio = web ? result->GetWebSlendernessUtil() : result->GetFlangeSlendernessUtil();
         RtfAppendParagraph(text, {284, 1276, 2126, 4677, 7796});
         text += RtfFontCourier;
         text += RtfTab;
@@ -577,10 +575,10 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
         text += RtfTab;
         text += RtfCourier;
         Num(text, "%10.2f", web ? result->GetWebSlendernessLimit() : result->GetFlangeSlendernessLimit());
-        text += RtfExceededColour(exceeded);
+        text += RtfVerdictColour(ratio);
         text += RtfTab;
         text += RtfBold;
-        Num(text, "%5.3f", web ? result->GetWebSlendernessUtil() : result->GetFlangeSlendernessUtil());
+        Num(text, "%5.3f", ratio);
         text += RtfBlack;
         text += RtfBoldOff;
         text += RtfPar;
@@ -645,13 +643,12 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
         };
         ForEachMessage(result, [&](int code) {
             const bool web = code == 16 || code == 17;
-            const bool exceeded = code == 16 || code == 18;
             if (code == 16 || code == 18 || (code == 17 && result->GetWebSlendernessLimit() != kNoLimit) ||
                 (code == 19 && result->GetFlangeSlendernessLimit() != kNoLimit))
             {
                 headOnce();
                 text += RtfCourier;
-                row(web, exceeded);
+                row(web);
             }
             return true;
         });
@@ -672,7 +669,7 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
                 if (!headWritten)
                     head();
                 headWritten = true;
-                row(true, code == 16);
+                row(true);
             }
             return true;
         });
@@ -684,7 +681,7 @@ void CDin18800Protocol::WritePlateTable(CString& text, const IQDin18800MR1* resu
             {
                 // An exceeded plate is shown as a red row, never left out.
                 head();
-                row(true, true);
+                row(true);
                 return true;
             }
             const bool noLimit = code == 20;

@@ -28,27 +28,33 @@ struct StressValues
     int pos;
     int situation;
     double my, q, n;
-    bool exceeded;
 };
 
-StressValues ValuesOf(const IQDin18800MR1* r, StressCheck c, int code)
+StressValues ValuesOf(const IQDin18800MR1* r, StressCheck c)
 {
     switch (c)
     {
     case StressCheck::Normal:
         return {"SIG", r->GetNormalStressUtil(), r->GetNormalStressPos(), r->GetNormalStressSituation(),
-                r->GetNormalStressM(), r->GetNormalStressQ(), r->GetNormalStressN(), code == 8};
+                r->GetNormalStressM(), r->GetNormalStressQ(), r->GetNormalStressN()};
     case StressCheck::Net:
         return {"SIGNetto", r->GetNetNormalStressUtil(), r->GetNetPos(), r->GetNetSituation(),
-                r->GetNetM(), r->GetNetQ(), r->GetNetN(), code == 5};
+                r->GetNetM(), r->GetNetQ(), r->GetNetN()};
     case StressCheck::Shear:
         return {"TAU", r->GetShearStressUtil(), r->GetShearStressPos(), r->GetShearStressSituation(),
-                r->GetShearStressM(), r->GetShearStressQ(), r->GetShearStressN(), code == 14};
+                r->GetShearStressM(), r->GetShearStressQ(), r->GetShearStressN()};
     case StressCheck::Equiv:
         break;
     }
     return {"SIGV", r->GetEquivStressUtil(), r->GetEquivStressPos(), r->GetEquivStressSituation(),
-            r->GetEquivStressM(), r->GetEquivStressQ(), r->GetEquivStressN(), code == 10};
+            r->GetEquivStressM(), r->GetEquivStressQ(), r->GetEquivStressN()};
+}
+
+// The shear check is left out where it found no shear; a ratio that is no
+// number is shown (and fails).
+bool ShearShown(const IQDin18800MR1* r)
+{
+    return !(std::fabs(r->GetShearStressUtil()) <= 1e-10);
 }
 } // namespace
 
@@ -186,6 +192,9 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
         Num(text, "%.2f ", stress / 10000.0);
     };
 
+    // The verdict follows the ratio itself, not the message code that
+    // brought the check into the protocol: a ratio that is no number is
+    // exceeded, never a green pass.
     auto verdict = [&](StressCheck c, const StressValues& v) {
         text += RtfTab;
         text += "Nachweis (";
@@ -206,9 +215,9 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
         text += RtfTab;
         text += "= ";
         text += RtfCourierBold;
-        text += RtfExceededColour(v.exceeded);
+        text += RtfVerdictColour(v.ratio);
         Num(text, "%.3f", v.ratio);
-        text += (v.exceeded ? RtfAboveOne : RtfUpToOne);
+        text += ByVerdict(v.ratio, RtfAboveOne, RtfUpToOne);
         text += RtfCourier;
         text += RtfBlack;
         if (standard == Standard::Din)
@@ -234,8 +243,8 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
         text += RtfPar;
     };
 
-    auto block = [&](StressCheck c, int code) {
-        const StressValues v = ValuesOf(result, c, code);
+    auto block = [&](StressCheck c) {
+        const StressValues v = ValuesOf(result, c);
         headingAndForces(c, v);
         switch (c)
         {
@@ -326,13 +335,13 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
         RtfAppendParagraph(text, {284, 708, 2835, 3685});
         ForEachMessage(result, [&](int code) {
             if (code == 8 || code == 9)
-                block(StressCheck::Normal, code);
+                block(StressCheck::Normal);
             else if ((code == 5 || code == 6) && netShown)
-                block(StressCheck::Net, code);
-            else if ((code == 14 || code == 15) && std::fabs(result->GetShearStressUtil()) > 1e-10)
-                block(StressCheck::Shear, code);
+                block(StressCheck::Net);
+            else if ((code == 14 || code == 15) && ShearShown(result))
+                block(StressCheck::Shear);
             else if (code == 10 || code == 11)
-                block(StressCheck::Equiv, code);
+                block(StressCheck::Equiv);
             return true;
         });
     }
@@ -348,9 +357,9 @@ void CDin18800Protocol::WriteStresses(CString& text, const IQDin18800MR1* result
                 return false;
             }
             if (code == 8 || code == 9)
-                block(StressCheck::Normal, code);
+                block(StressCheck::Normal);
             else if ((code == 5 || code == 6) && netShown)
-                block(StressCheck::Net, code);
+                block(StressCheck::Net);
             return true;
         });
         if (refused)
@@ -443,8 +452,8 @@ void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* r
         text += RtfBoldOff;
         text += RtfPar;
     };
-    auto row = [&](StressCheck c, int code) {
-        const StressValues v = ValuesOf(result, c, code);
+    auto row = [&](StressCheck c) {
+        const StressValues v = ValuesOf(result, c);
         RtfAppendParagraph(text, {284, 1276, 2126, 3544, 4820, 6096, 7796, 8788});
         text += RtfTab;
         text += RtfCourierBold;
@@ -469,7 +478,7 @@ void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* r
             ForceCell(text, "%10.2f", v.n, group && (s == 0 || s == 3), s);
         }
         text += RtfTab;
-        text += RtfExceededColour(v.exceeded);
+        text += RtfVerdictColour(v.ratio);
         text += RtfCourier;
         text += RtfBold;
         Num(text, "%5.3f", v.ratio);
@@ -484,13 +493,13 @@ void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* r
         RtfAppendParagraph(text, {284, 1276, 2126, 3544, 4820, 6096, 7796, 8788});
         ForEachMessage(result, [&](int code) {
             if (code == 8 || code == 9)
-                row(StressCheck::Normal, code);
+                row(StressCheck::Normal);
             else if ((code == 5 || code == 6) && netShown)
-                row(StressCheck::Net, code);
-            else if ((code == 14 || code == 15) && std::fabs(result->GetShearStressUtil()) > 1e-10)
-                row(StressCheck::Shear, code);
+                row(StressCheck::Net);
+            else if ((code == 14 || code == 15) && ShearShown(result))
+                row(StressCheck::Shear);
             else if (code == 10 || code == 11)
-                row(StressCheck::Equiv, code);
+                row(StressCheck::Equiv);
             return true;
         });
     }
@@ -502,10 +511,10 @@ void CDin18800Protocol::WriteShortStresses(CString& text, const IQDin18800MR1* r
             if (code == 8 || code == 9)
             {
                 header();
-                row(StressCheck::Normal, code);
+                row(StressCheck::Normal);
             }
             else if ((code == 5 || code == 6) && netShown)
-                row(StressCheck::Net, code);
+                row(StressCheck::Net);
             return true;
         });
     }

@@ -50,6 +50,10 @@ enum Din18800Status : int
     kDinUnequalAngle = 12,
     // The section is turned by an angle other than 0, 90, 180 or 270 degrees.
     kDinSectionAngleInvalid = 13,
+    // E or G of the material is no finite number above 0.
+    kDinMaterialInvalid = 14,
+    // An internal force or deflection of the analysis is no finite number.
+    kDinForcesInvalid = 15,
 };
 
 class IQDin18800MR1

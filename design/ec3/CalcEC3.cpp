@@ -1,6 +1,7 @@
 #include "design/ec3/CalcEC3.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -751,9 +752,29 @@ bool CCalcEC3::CheckInputValues()
 {
     const IQEC3MProp& in = *m_input;
     // Written as "not above" so that a value that is no number is refused too.
-    const bool ok = in.GetAlphaY() >= 0 && in.GetAlphaZ() >= 0 && in.GetBucklingCoeffY() > 0 &&
-                    in.GetBucklingCoeffZ() > 0 && in.GetBucklingCoeffLT() > 0 && in.GetAuxFactorY() >= 0 &&
-                    in.GetAuxFactorZ() >= 0 && in.GetAreaRatio() > 0;
+    bool ok = in.GetAlphaY() >= 0 && in.GetAlphaZ() >= 0 && in.GetAlphaLT() >= 0 && in.GetBucklingCoeffY() > 0 &&
+              in.GetBucklingCoeffZ() > 0 && in.GetBucklingCoeffLT() > 0 && in.GetAuxFactorY() >= 0 &&
+              in.GetAuxFactorZ() >= 0 && in.GetAreaRatio() > 0;
+    // An infinite value passes those tests; neither it nor a value that is no
+    // number may reach a formula.
+    for (double v : {in.GetAlphaY(), in.GetAlphaZ(), in.GetAlphaLT(), in.GetBucklingCoeffY(), in.GetBucklingCoeffZ(),
+                     in.GetBucklingCoeffLT(), in.GetAuxFactorY(), in.GetAuxFactorZ(), in.GetAreaRatio(),
+                     in.GetTransverseMoment(), in.GetPsiZ(), in.GetMsZ(), in.GetLoadPoint(), in.GetCamber(),
+                     in.GetRefLengthRatio(), in.GetDeflectionLimit()})
+        ok = ok && std::isfinite(v);
+    if (!ok)
+        m_result->SetStatus(kEC3InputInvalid);
+    return ok;
+}
+
+bool CCalcEC3::CheckLengths(IQMember& member)
+{
+    // The buckling lengths are the member's length times the coefficients.
+    const IQEC3MProp& in = *m_input;
+    const double length = member.GetLength();
+    bool ok = length > 0 && std::isfinite(length);
+    for (double s : {in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length)})
+        ok = ok && std::isfinite(s);
     if (!ok)
         m_result->SetStatus(kEC3InputInvalid);
     return ok;
@@ -765,7 +786,12 @@ bool CCalcEC3::CheckMomentCoefficients()
     const bool noMz = std::fabs(in.GetTransverseMoment()) <= kAngleTol;
     for (int s : kSituations)
     {
-        const bool ok = in.GetC1(s) >= 0 && in.GetC2(s) >= 0 && in.GetC3(s) >= 0 && in.GetCmy(s) >= 0.4 &&
+        // C_mz enters the interaction factors also without M_z: it must be a
+        // finite number even where its range is not asked for.
+        const bool finite = std::isfinite(in.GetC1(s)) && std::isfinite(in.GetC2(s)) && std::isfinite(in.GetC3(s)) &&
+                            std::isfinite(in.GetCmy(s)) && std::isfinite(in.GetCmz(s)) &&
+                            std::isfinite(in.GetCmLT(s)) && std::isfinite(in.GetMcr(s));
+        const bool ok = finite && in.GetC1(s) >= 0 && in.GetC2(s) >= 0 && in.GetC3(s) >= 0 && in.GetCmy(s) >= 0.4 &&
                         (in.GetCmz(s) >= 0.4 || noMz) && in.GetCmLT(s) >= 0.4 && std::fabs(in.GetPsi(s)) <= 1;
         if (!ok)
         {
@@ -778,7 +804,7 @@ bool CCalcEC3::CheckMomentCoefficients()
 
 bool CCalcEC3::CheckGammaM()
 {
-    if (m_input->GetGammaM() > 0)
+    if (m_input->GetGammaM() > 0 && std::isfinite(m_input->GetGammaM()))
         return true;
     m_result->SetStatus(kEC3GammaMInvalid);
     return false;
@@ -847,9 +873,17 @@ bool CCalcEC3::CheckSectionValues(const IQCrossSection& cs)
     auto optional = [&](Value v, bool mayBeZero) {
         return !has(v) || (mayBeZero ? value(v) >= 0 : value(v) > 0);
     };
+    // Every value the design reads must be a finite number (a value the
+    // section does not give reads 0).
+    bool ok = true;
+    for (double v : {cs.GetARaw(), cs.GetIyRaw(), cs.GetWy1Raw(), cs.GetWy2Raw(), cs.GetWz1Raw(), cs.GetWz2Raw(),
+                     cs.GetIzRaw(), cs.GetITRaw(), cs.GetIwRaw(), cs.GetWplYRaw(), cs.GetWplZRaw(), cs.GetHRaw(),
+                     cs.GetBRaw(), cs.GetTwRaw(), cs.GetTfRaw(), cs.GetHRedRaw(), cs.GetRRaw(), cs.GetYsRaw(),
+                     cs.GetIEtaRaw(), cs.GetIZetaRaw()})
+        ok = ok && std::isfinite(v);
     // Every kind divides by the area and the elastic moduli (an angle is
     // designed for N only and needs no modulus about z).
-    bool ok = cs.GetARaw() > 0 && cs.GetIyRaw() > 0 && cs.GetWy1Raw() > 0 && cs.GetWy2Raw() > 0 &&
+    ok = ok && cs.GetARaw() > 0 && cs.GetIyRaw() > 0 && cs.GetWy1Raw() > 0 && cs.GetWy2Raw() > 0 &&
               (cs.GetKind() == CS_KIND_L || (cs.GetWz1Raw() > 0 && cs.GetWz2Raw() > 0));
     if (cs.HasR() && !(cs.GetRRaw() >= 0))
         ok = false;
@@ -877,10 +911,105 @@ bool CCalcEC3::CheckSectionValues(const IQCrossSection& cs)
 bool CCalcEC3::CheckYieldStrength(IQMember& member)
 {
     const IQMaterial* mat = member.GetMaterial();
-    if (mat && mat->HasFy() && mat->GetFy() > 0)
+    if (mat && mat->HasFy() && mat->GetFy() > 0 && std::isfinite(mat->GetFy()))
         return true;
     m_result->SetStatus(kEC3NoYieldStrength);
     return false;
+}
+
+bool CCalcEC3::CheckMaterial(IQMember& member, double maxN)
+{
+    // E enters the slendernesses, G the critical moment of the input; f_u the
+    // net-section resistance, which only a member in tension needs (a
+    // strength that is not given reads 0).
+    const IQMaterial& mat = *member.GetMaterial();
+    const double e = mat.GetE(), g = mat.GetG(), fu = mat.GetFu();
+    bool ok = e > 0 && std::isfinite(e) && g > 0 && std::isfinite(g) && std::isfinite(fu);
+    if (maxN > kTol)
+        ok = ok && fu > 0;
+    if (!ok)
+        m_result->SetStatus(kEC3MaterialInvalid);
+    return ok;
+}
+
+bool CCalcEC3::CheckForces(std::initializer_list<double> values)
+{
+    for (double v : values)
+    {
+        if (!std::isfinite(v))
+        {
+            m_result->SetStatus(kEC3ForcesInvalid);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCalcEC3::CheckForces(const IQMemberR1& forces)
+{
+    if (!CheckForces({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(), forces.GetMinQ(),
+                      forces.GetMaxQ()}))
+        return false;
+    for (POSITION pos = forces.GetHeadPosition(); pos;)
+    {
+        const IQSampleR1* s = forces.GetNextSample(pos);
+        if (!CheckForces({s->GetX(), s->GetN(), s->GetQ(), s->GetM()}))
+            return false;
+    }
+    return true;
+}
+
+bool CCalcEC3::CheckForces(const IQSPMemberR1& envelope)
+{
+    if (!CheckForces({envelope.GetMinN(), envelope.GetMaxN(), envelope.GetMinM(), envelope.GetMaxM(),
+                      envelope.GetMinQ(), envelope.GetMaxQ()}))
+        return false;
+    for (POSITION pos = envelope.GetHeadPosition(); pos;)
+    {
+        const IQSPSampleR1* s = envelope.GetNextSample(pos);
+        if (!CheckForces({s->GetX()}))
+            return false;
+        for (int state = 0; state < 6; ++state)
+        {
+            double n, v, m;
+            StateForces(*s, state, n, v, m);
+            if (!CheckForces({n, v, m}))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CCalcEC3::CheckServiceabilityForces(IQMember& member)
+{
+    for (const IQSPMemberR1* env : ServiceabilityEnvelopes(member))
+        if (env && !CheckForces({env->GetMaxW(), env->GetMinW()}))
+            return false;
+    return true;
+}
+
+std::array<const IQSPMemberR1*, 3> CCalcEC3::ServiceabilityEnvelopes(IQMember& member)
+{
+    // The member's envelopes of the characteristic, frequent and
+    // quasi-permanent serviceability groups; null where a group is not
+    // chosen or has no valid results.
+    std::array<const IQSPMemberR1*, 3> envelopes{};
+    IQSystem* system = member.GetSystem();
+    if (!system)
+        return envelopes;
+    const int groups[3] = {system->GetSLSCharacteristicSPG(), system->GetSLSFrequentSPG(),
+                           system->GetSLSQuasiPermanentSPG()};
+    for (int c = 0; c < 3; ++c)
+    {
+        if (groups[c] < 0)
+            continue;
+        IQSPGroup* group = system->GetSPGroup(groups[c]);
+        IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
+        if (!r1 || r1->GetStatus() != 0)
+            continue;
+        envelopes[static_cast<std::size_t>(c)] = r1->GetSPMemberR1(member.GetIndex());
+    }
+    return envelopes;
 }
 
 bool CCalcEC3::CheckSameSections(IQMember& member)
@@ -985,26 +1114,16 @@ void CCalcEC3::DesignSample(IQMember& member, const Section& sec, double x, doub
 
 void CCalcEC3::Serviceability(IQMember& member)
 {
-    IQSystem* system = member.GetSystem();
-    if (!system)
-        return;
     const double wLim = member.GetLength() * m_input->GetRefLengthRatio() / m_input->GetDeflectionLimit();
     // Without a usable limit the check cannot be made.
     if (!(wLim > 0) || !std::isfinite(wLim))
         return;
     const double w0 = m_input->GetCamber();
-    const int groups[3] = {system->GetSLSCharacteristicSPG(), system->GetSLSFrequentSPG(),
-                           system->GetSLSQuasiPermanentSPG()};
+    const std::array<const IQSPMemberR1*, 3> envelopes = ServiceabilityEnvelopes(member);
     SEC3Values& v = m_result->Values();
     for (int c = 0; c < 3; ++c)
     {
-        if (groups[c] < 0)
-            continue;
-        IQSPGroup* group = system->GetSPGroup(groups[c]);
-        IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
-        if (!r1 || r1->GetStatus() != 0)
-            continue;
-        const IQSPMemberR1* env = r1->GetSPMemberR1(member.GetIndex());
+        const IQSPMemberR1* env = envelopes[static_cast<std::size_t>(c)];
         if (!env)
             continue;
         const double dMax = env->GetMaxW() - w0, dMin = env->GetMinW() - w0;
@@ -1030,7 +1149,10 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
         return;
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
-    if (!CheckInputValues() || !CheckMomentCoefficients())
+    // Forces that are no numbers come first: the completion of the input
+    // derives the moment coefficients and Mcr from them.
+    if (!CheckForces(*forces) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
+        !CheckLengths(*member) || !CheckMomentCoefficients())
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(forces->GetMaxN()) && small(forces->GetMinN()) && small(forces->GetMaxQ()) &&
@@ -1041,7 +1163,7 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
         return;
     }
     if (!CheckGammaM() || !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(*member) ||
-        !CheckSameSections(*member))
+        !CheckMaterial(*member, forces->GetMaxN()) || !CheckSameSections(*member))
         return;
     const Section sec(*member);
     // Mcr enters every lateral-torsional slenderness (angles carry no bending).
@@ -1073,7 +1195,8 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
         return;
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
-    if (!CheckInputValues())
+    if (!CheckForces(*envelope) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
+        !CheckLengths(*member))
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(envelope->GetMaxN()) && small(envelope->GetMinN()) && small(envelope->GetMaxQ()) &&
@@ -1084,7 +1207,7 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
         return;
     }
     if (!CheckMomentCoefficients() || !CheckGammaM() || !CheckSameSections(*member) || !CheckUnequalAngle(cs) ||
-        !CheckSectionValues(cs) || !CheckYieldStrength(*member))
+        !CheckSectionValues(cs) || !CheckYieldStrength(*member) || !CheckMaterial(*member, envelope->GetMaxN()))
         return;
     const Section sec(*member);
     if (sec.kind != CS_KIND_L)

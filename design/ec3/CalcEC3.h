@@ -14,6 +14,9 @@
 
 #include "design/ec3/EC3MR1.h"
 
+#include <array>
+#include <initializer_list>
+
 class IQMember;
 class IQMemberR1;
 class IQSPMemberR1;
@@ -60,12 +63,22 @@ protected:
 
     // Input checks; each returns false after it set its refusing status.
     bool CheckInputValues();
+    bool CheckLengths(IQMember& member);
     bool CheckMomentCoefficients();
     bool CheckGammaM();
     bool CheckUnequalAngle(const IQCrossSection& cs);
     bool CheckSectionValues(const IQCrossSection& cs);
     bool CheckYieldStrength(IQMember& member);
     bool CheckSameSections(IQMember& member);
+    // E and G; f_u when the member's largest axial force `maxN` is tension.
+    bool CheckMaterial(IQMember& member, double maxN);
+    // The internal forces the design reads (extremes and every sample) and
+    // the deflections of the serviceability groups must be finite numbers.
+    bool CheckForces(std::initializer_list<double> values);
+    bool CheckForces(const IQMemberR1& forces);
+    bool CheckForces(const IQSPMemberR1& envelope);
+    bool CheckServiceabilityForces(IQMember& member);
+    static std::array<const IQSPMemberR1*, 3> ServiceabilityEnvelopes(IQMember& member);
     void TakeMaterial(IQMember& member, const IQCrossSection& cs);
 
     // One sample with the situations its stability checks run for.

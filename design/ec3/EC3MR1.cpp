@@ -1,6 +1,7 @@
 #include "design/ec3/EC3MR1.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Exception.h"
 
@@ -135,6 +136,10 @@ void SEC3ForceRecord::KeepGoverningB(int cls, double num, double den, double ext
 
 double CEC3MR1::Ratio(double num, double den)
 {
+    // A check not made has no resistance (0): its utilisation is 0. A value
+    // that is no number stays one, so that it cannot pass.
+    if (std::isnan(num) || std::isnan(den))
+        return std::numeric_limits<double>::quiet_NaN();
     return den > kTol ? std::fabs(num / den) : 0.0;
 }
 
@@ -177,8 +182,10 @@ int CEC3MR1::GetGoverningCheckIndex() const
     double largest = 0.0;
     for (int check = 1; check < kEC3CheckCount; ++check)
     {
+        // A utilisation that is no number governs: it must not hide behind
+        // the others as a pass.
         const double u = GetCheckUtilisation(check);
-        if (u > largest)
+        if (u > largest || (std::isnan(u) && !std::isnan(largest)))
         {
             largest = u;
             governing = check;

@@ -186,6 +186,9 @@ bool CEC3Utility::WriteStatusMessage(CString& text, const IQEC3MR1* result)
         {11, "Anfangs- und Endquerschnitt müssen vom selben Profiltyp sein und den selben Verdrehwinkel "
              "aufweisen. "},
         {12, "Unsymmetrische L-Profile werden nicht bemessen."},
+        {kEC3MaterialInvalid, "Elastizitätsmodul, Schubmodul oder Zugfestigkeit ist außerhalb des "
+                              "Gültigkeitsbereiches! "},
+        {kEC3ForcesInvalid, "Schnittgrößen oder Verformungen sind keine gültigen Zahlen! "},
     };
     // Without a result (or without the member or input it belongs to) the
     // member counts as not designed.

@@ -31,13 +31,20 @@ enum EC3Status : int
     kEC3GammaMInvalid = 4,
     kEC3Unloaded = 7,
     kEC3NoYieldStrength = 8,
-    // An imperfection factor or auxiliary factor below 0, or a buckling
-    // coefficient or area ratio not above 0.
+    // An imperfection factor or auxiliary factor below 0, a buckling
+    // coefficient or area ratio not above 0, or any input value that is no
+    // finite number.
     kEC3InputInvalid = 9,
-    // A moment coefficient out of range, or an Mcr not above 0.
+    // A moment coefficient out of range or no finite number, or an Mcr not
+    // above 0.
     kEC3MomentCoeffInvalid = 10,
     kEC3SectionsDiffer = 11,
     kEC3UnequalAngle = 12,
+    // E or G of the material is no finite number above 0, or f_u is none
+    // where the member is in tension.
+    kEC3MaterialInvalid = 13,
+    // An internal force or deflection of the analysis is no finite number.
+    kEC3ForcesInvalid = 14,
 };
 
 // The checks of a result in the order that names the governing one (the

@@ -22,9 +22,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
 
 #include <array>
 #include <fstream>
@@ -33,6 +36,41 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// Every text of `root` and its children that shows a value: edits, labels,
+// combo boxes and rich edits, each with the control's object name.
+inline QStringList ShownTexts(QWidget* root)
+{
+    QStringList texts;
+    for (QWidget* w : root->findChildren<QWidget*>())
+    {
+        QString text;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            text = c->currentText();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            text = t->toPlainText();
+        if (!text.isEmpty())
+            texts << QString::number(w->property(kControlIdProperty).toInt()) + ": " + text;
+    }
+    return texts;
+}
+
+// The texts of `texts` that show a number as "nan" or "inf" (with or
+// without a sign), as printf writes a value that is no finite number.
+inline QStringList NoNumbersShown(const QStringList& texts)
+{
+    static const QRegularExpression pattern("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)",
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const QString& t : texts)
+        if (pattern.match(t).hasMatch())
+            found << t;
+    return found;
+}
 
 // The text an edit or a combo box shows; empty for any other control.
 inline QString Shown(CDialogDriver& d, int id)

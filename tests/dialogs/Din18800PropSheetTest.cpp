@@ -33,6 +33,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <iterator>
 
 namespace
@@ -498,5 +500,110 @@ TEST_F(Din18800SheetTest, PagesRenderedForReview)
         });
         sheet.DoModalIfResults();
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    }
+}
+
+TEST_F(Din18800SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
+{
+    // A document can hold values that are no numbers (the file is read as
+    // it stands). The design refuses them; the sheet shows such a value as
+    // an empty field and no "nan" or "inf" in any control or protocol.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        std::function<void(CDin18800MProp&)> spoil;
+    };
+    const Case cases[] = {
+        {"gamma-M NaN",
+         [nan](CDin18800MProp& in) {
+             in.SetGammaMFromStandard(false);
+             in.SetGammaMFromMember(false);
+             in.SetGammaM(nan);
+         }},
+        {"gamma-M infinite",
+         [inf](CDin18800MProp& in) {
+             in.SetGammaMFromStandard(false);
+             in.SetGammaMFromMember(false);
+             in.SetGammaM(inf);
+         }},
+        {"transverse moment NaN", [nan](CDin18800MProp& in) { in.SetTransverseMoment(nan); }},
+        {"net-area ratio infinite", [inf](CDin18800MProp& in) { in.SetValueR(inf); }},
+        {"load safety NaN", [nan](CDin18800MProp& in) { in.SetLoadSafety(nan); }},
+        {"buckling coefficient NaN",
+         [nan](CDin18800MProp& in) {
+             in.SetBucklingFromMember(false);
+             in.SetBucklingCoeffY(nan);
+         }},
+        {"deflection limit NaN",
+         [nan](CDin18800MProp& in) {
+             in.SetSlsFromMember(false);
+             in.SetDeflectionLimit(nan);
+         }},
+        {"reference length infinite",
+         [inf](CDin18800MProp& in) {
+             in.SetSlsFromMember(false);
+             in.SetRefLengthRatio(inf);
+         }},
+        {"load point NaN",
+         [nan](CDin18800MProp& in) {
+             in.SetLoadPointFromMember(false);
+             in.SetLoadPoint(nan);
+         }},
+        {"moment coefficient NaN",
+         [nan](CDin18800MProp& in) {
+             in.SetMomentCoeffAuto(false);
+             in.SetMomentCoeff1(0, nan);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        BuildBeamColumn();
+        c.spoil(*Input());
+        EXPECT_NE(lc->GetDin18800MR1(MemberIndex())->GetStatus(), kDinDesigned) << c.what;
+        // Each page as the sheet opens on it: leaving the input page with a
+        // field that must be filled would only ask for a number.
+        for (UINT page = 0; page < 3; ++page)
+        {
+            CDin18800PropSheet sheet("S1", nullptr, page);
+            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                const QStringList texts = ShownTexts(d.Dialog().GetWidget());
+                EXPECT_FALSE(texts.isEmpty());
+                const QStringList shown = NoNumbersShown(texts);
+                EXPECT_TRUE(shown.isEmpty()) << c.what << " page " << page << ": " << shown.join(" | ").toStdString();
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModalIfResults();
+            // Closing a page whose field must be filled asks for a number;
+            // nothing else may come up.
+            for (const QString& problem : script.Problems())
+                EXPECT_TRUE(problem.contains("Please enter a number")) << c.what << " page " << page << ": "
+                                                                       << problem.toStdString();
+        }
+    }
+    // The input page and the result page of a refused gamma-M, for review.
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
+    {
+        UseLanguage(set);
+        const QString lang = std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en";
+        BuildBeamColumn();
+        Input()->SetGammaMFromStandard(false);
+        Input()->SetGammaMFromMember(false);
+        Input()->SetGammaM(std::numeric_limits<double>::quiet_NaN());
+        ASSERT_EQ(lc->GetDin18800MR1(MemberIndex())->GetStatus(), kDinGammaMInvalid);
+        for (UINT page : {0u, 2u})
+        {
+            CDin18800PropSheet sheet("S1", nullptr, page);
+            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                EXPECT_TRUE(SaveSheetScreen(d, QString("din18800-gamma-m-no-number-%1-%2.png").arg(page).arg(lang)));
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModalIfResults();
+        }
     }
 }

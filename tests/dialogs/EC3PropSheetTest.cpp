@@ -31,7 +31,9 @@
 #include <QRadioButton>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 namespace
 {
@@ -460,6 +462,111 @@ TEST_F(EC3SheetTest, PagesRenderedForReview)
             });
             sheet.DoModalIfResults();
             EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+        }
+    }
+}
+
+TEST_F(EC3SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
+{
+    // A document can hold values that are no numbers (the file is read as
+    // it stands). The design refuses them; the sheet shows such a value as
+    // an empty field and no "nan" or "inf" in any control or protocol.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        std::function<void(CEC3MProp&)> spoil;
+    };
+    const Case cases[] = {
+        {"gamma-M infinite",
+         [inf](CEC3MProp& in) {
+             in.SetGammaMFromStandard(false);
+             in.SetGammaMFromMember(false);
+             in.SetGammaM(inf);
+         }},
+        {"gamma-M NaN",
+         [nan](CEC3MProp& in) {
+             in.SetGammaMFromStandard(false);
+             in.SetGammaMFromMember(false);
+             in.SetGammaM(nan);
+         }},
+        {"transverse moment NaN", [nan](CEC3MProp& in) { in.SetTransverseMoment(nan); }},
+        {"area ratio infinite", [inf](CEC3MProp& in) { in.SetAreaRatio(inf); }},
+        {"camber NaN", [nan](CEC3MProp& in) { in.SetCamber(nan); }},
+        {"buckling coefficient NaN",
+         [nan](CEC3MProp& in) {
+             in.SetBucklingFromMember(false);
+             in.SetBucklingCoeffZ(nan);
+         }},
+        {"deflection limit NaN",
+         [nan](CEC3MProp& in) {
+             in.SetSlsFromMember(false);
+             in.SetDeflectionLimit(nan);
+         }},
+        {"load point NaN",
+         [nan](CEC3MProp& in) {
+             in.SetLoadPointFromMember(false);
+             in.SetLoadPoint(nan);
+         }},
+        {"moment coefficient NaN",
+         [nan](CEC3MProp& in) {
+             in.SetMomentCoeffAuto(false);
+             in.SetCmy(0, nan);
+         }},
+        {"C1 infinite",
+         [inf](CEC3MProp& in) {
+             in.SetMomentCoeffAuto(false);
+             in.SetC1(2, inf);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        Build("IPE", " 270");
+        c.spoil(*Input());
+        EXPECT_NE(Result()->GetStatus(), kEC3Designed) << c.what;
+        // Each page as the sheet opens on it: leaving the input page with a
+        // field that must be filled would only ask for a number.
+        for (UINT page = 0; page < 3; ++page)
+        {
+            CEC3PropSheet sheet("S1", nullptr, page);
+            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                const QStringList texts = ShownTexts(d.Dialog().GetWidget());
+                EXPECT_FALSE(texts.isEmpty());
+                const QStringList shown = NoNumbersShown(texts);
+                EXPECT_TRUE(shown.isEmpty()) << c.what << " page " << page << ": " << shown.join(" | ").toStdString();
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModalIfResults();
+            // Closing a page whose field must be filled asks for a number;
+            // nothing else may come up.
+            for (const QString& problem : script.Problems())
+                EXPECT_TRUE(problem.contains("Please enter a number")) << c.what << " page " << page << ": "
+                                                                       << problem.toStdString();
+        }
+    }
+    // The input page and the result page of a refused gamma-M, for review.
+    for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
+    {
+        UseLanguage(set);
+        const QString lang = std::string(set) == RESOURCE_SET_GERMAN ? "de" : "en";
+        Build("IPE", " 270");
+        Input()->SetGammaMFromStandard(false);
+        Input()->SetGammaMFromMember(false);
+        Input()->SetGammaM(std::numeric_limits<double>::quiet_NaN());
+        ASSERT_EQ(Result()->GetStatus(), kEC3GammaMInvalid);
+        for (UINT page : {0u, 2u})
+        {
+            CEC3PropSheet sheet("S1", nullptr, page);
+            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                EXPECT_TRUE(SaveSheetScreen(d, QString("ec3-gamma-m-no-number-%1-%2.png").arg(page).arg(lang)));
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModalIfResults();
         }
     }
 }

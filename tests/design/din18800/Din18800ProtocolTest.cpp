@@ -62,6 +62,8 @@ TEST_F(ProtocolTest, StatusMessagesReplaceTheProtocol)
         {kDinMomentCoeffInvalid, "Momentenbeiwerte sind außerhalb des Gültigkeitsbereiches! "},
         {kDinNoYieldStrength, "Fließgrenze wurde nicht definiert. "},
         {kDinUnequalAngle, "Unsymmetrische L-Profile werden nicht bemessen."},
+        {kDinMaterialInvalid, "Elastizitätsmodul oder Schubmodul ist außerhalb des Gültigkeitsbereiches! "},
+        {kDinForcesInvalid, "Schnittgrößen oder Verformungen sind keine gültigen Zahlen! "},
         // Not active and not designed: a message, never reset values with a green verdict.
         {kDinInactive, "Stab ist nicht aktiv und wurde nicht bemessen. "},
         {kDinNotDesigned, "Stab wurde noch nicht bemessen. "},
@@ -668,7 +670,7 @@ TEST_F(ProtocolTest, ShortStressTableRowGolden)
     }
 }
 
-TEST_F(ProtocolTest, StressVerdictFollowsTheCodeAtOneAndJustAbove)
+TEST_F(ProtocolTest, StressVerdictAtOneAndJustAbove)
 {
     for (double ratio : {1.0, 1.0004})
     {

@@ -88,6 +88,8 @@ TEST_F(EC3ProtocolTest, StatusThatLeavesNothingToReportWritesItsMessageOnly)
         {10, "Momentenbeiwerte sind außerhalb des Gültigkeitsbereiches! "},
         {11, "Anfangs- und Endquerschnitt müssen vom selben Profiltyp sein"},
         {12, "Unsymmetrische L-Profile werden nicht bemessen."},
+        {kEC3MaterialInvalid, "Elastizitätsmodul, Schubmodul oder Zugfestigkeit ist außerhalb des Gültigkeitsbereiches! "},
+        {kEC3ForcesInvalid, "Schnittgrößen oder Verformungen sind keine gültigen Zahlen! "},
         {99, "Keine Bemessung (Status 99). "},
     };
     for (const Case& c : cases)

@@ -1,0 +1,310 @@
+// Values that are no number, infinite or outside what the formulas allow:
+// each stops the member's design with a status, and no protocol then shows
+// "nan" or "inf" or a green verdict.
+
+#include "design/din18800/CalcDin18800.h"
+#include "design/din18800/Din18800Protocol.h"
+
+#include <cmath>
+#include <limits>
+#include <regex>
+#include <string>
+
+#include "DinFixture.h"
+#include "calc/FirstOrderAnalyses.h"
+#include "design/common/RtfText.h"
+#include "design/din18800/Din18800Design.h"
+#include "loads/LCGroup.h"
+#include "loads/LoadCase.h"
+#include "tests/design/common/SpanSystem.h"
+
+using dintest::SMember;
+using dintest::SState;
+
+namespace
+{
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// "nan", "-nan", "inf" or "-inf" as a printf pattern writes them.
+bool ShowsNoNumber(const CString& text)
+{
+    static const std::regex pattern("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    return std::regex_search(text.GetString(), pattern);
+}
+
+// A beam-column: compression, a sagging moment and its shear, a deflection.
+SState Beam(double x)
+{
+    const double L = 6.0, q = 10.0;
+    return SState{-150.0, q * (L / 2 - x), q * x * (L - x) / 2, -0.002 * std::sin(3.141592653589793 * x / L)};
+}
+
+struct SCase
+{
+    const char* what;
+    std::function<void(SMember&, CDin18800MProp&)> spoil;
+    int status;
+    // Forces of the samples; null: the beam's.
+    std::function<SState(double)> forces = nullptr;
+};
+
+std::function<SState(double)> BeamWith(const std::function<void(SState&)>& spoil)
+{
+    // Only the sample at mid-span is spoiled: the extremes of the member may
+    // stay numbers while one sample is not.
+    return [spoil](double x) {
+        SState s = Beam(x);
+        if (std::fabs(x - 3.0) < 1e-9)
+            spoil(s);
+        return s;
+    };
+}
+
+void ExpectRefusedWithoutNumbers(const SCase& c, const CDin18800MR1& r, SMember& m, CDin18800MProp& in,
+                                 const CMemberR1& forces)
+{
+    EXPECT_EQ(r.GetStatus(), c.status) << c.what;
+    CDin18800Protocol protocol;
+    for (const CString& text :
+         {protocol.BuildLoadCaseProtocol("LF 1", m.member.get(), &forces, &r, &in),
+          protocol.BuildShortLoadCaseProtocol("LF 1", m.member.get(), &r, &in, &forces)})
+    {
+        EXPECT_FALSE(ShowsNoNumber(text)) << c.what << "\n" << text.GetString();
+        EXPECT_EQ(text.Find(RtfGreen), -1) << c.what << ": a refused design shows no verdict";
+        EXPECT_EQ(text.Find("Keine Bemessung (Status"), -1) << c.what << ": the status has its own text";
+    }
+}
+} // namespace
+
+TEST(Din18800HostileInput, EachValueThatIsNoNumberStopsTheDesign)
+{
+    using M = SMember;
+    using P = CDin18800MProp;
+    const SCase cases[] = {
+        // design input
+        {"curve y NaN", [](M&, P& in) { in.SetCurveY(kNaN); }, kDinInputInvalid},
+        {"curve z infinite", [](M&, P& in) { in.SetCurveZ(kInf); }, kDinInputInvalid},
+        {"buckling coefficient y NaN", [](M&, P& in) { in.SetBucklingCoeffY(kNaN); }, kDinInputInvalid},
+        {"buckling coefficient z infinite", [](M&, P& in) { in.SetBucklingCoeffZ(kInf); }, kDinInputInvalid},
+        {"buckling coefficient LT NaN", [](M&, P& in) { in.SetBucklingCoeffLT(kNaN); }, kDinInputInvalid},
+        {"buckling coefficient LT zero", [](M&, P& in) { in.SetBucklingCoeffLT(0.0); }, kDinInputInvalid},
+        {"torsion coefficient P infinite", [](M&, P& in) { in.SetValueP(kInf); }, kDinInputInvalid},
+        {"torsion coefficient Q NaN", [](M&, P& in) { in.SetValueQ(kNaN); }, kDinInputInvalid},
+        {"net-area ratio NaN", [](M&, P& in) { in.SetValueR(kNaN); }, kDinInputInvalid},
+        {"net-area ratio infinite", [](M&, P& in) { in.SetValueR(kInf); }, kDinInputInvalid},
+        {"load safety infinite", [](M&, P& in) { in.SetLoadSafety(kInf); }, kDinInputInvalid},
+        {"deflection limit NaN", [](M&, P& in) { in.SetDeflectionLimit(kNaN); }, kDinInputInvalid},
+        {"reference length infinite", [](M&, P& in) { in.SetRefLengthRatio(kInf); }, kDinInputInvalid},
+        {"load point NaN", [](M&, P& in) { in.SetLoadPoint(kNaN); }, kDinInputInvalid},
+        {"transverse moment NaN", [](M&, P& in) { in.SetTransverseMoment(kNaN); }, kDinInputInvalid},
+        {"transverse moment infinite", [](M&, P& in) { in.SetTransverseMoment(-kInf); }, kDinInputInvalid},
+        // moment coefficients
+        {"beta-M,y NaN", [](M&, P& in) { in.SetMomentCoeff1(2, kNaN); }, kDinMomentCoeffInvalid},
+        {"beta-M,z infinite", [](M&, P& in) { in.SetMomentCoeff2(0, kInf); }, kDinMomentCoeffInvalid},
+        {"LTB beta-M,y NaN", [](M&, P& in) { in.SetMomentCoeff3(5, kNaN); }, kDinMomentCoeffInvalid},
+        {"LTB beta-M,z infinite", [](M&, P& in) { in.SetMomentCoeff4(3, kInf); }, kDinMomentCoeffInvalid},
+        {"psi NaN", [](M&, P& in) { in.SetMomentCoeff5(2, kNaN); }, kDinMomentCoeffInvalid},
+        {"zeta y infinite", [](M&, P& in) { in.SetMomentCoeff6(0, kInf); }, kDinMomentCoeffInvalid},
+        {"zeta z NaN", [](M&, P& in) { in.SetMomentCoeff7(5, kNaN); }, kDinMomentCoeffInvalid},
+        // gamma-M
+        {"gamma-M NaN", [](M&, P& in) { in.SetGammaM(kNaN); }, kDinGammaMInvalid},
+        {"gamma-M infinite", [](M&, P& in) { in.SetGammaM(kInf); }, kDinGammaMInvalid},
+        {"gamma-M minus infinite", [](M&, P& in) { in.SetGammaM(-kInf); }, kDinGammaMInvalid},
+        // section values
+        {"negative area", [](M& m, P&) { m.section->SetA(-m.section->GetA()); }, kDinSectionValuesMissing},
+        {"area NaN", [](M& m, P&) { m.section->SetA(kNaN); }, kDinSectionValuesMissing},
+        {"area infinite", [](M& m, P&) { m.section->SetA(kInf); }, kDinSectionValuesMissing},
+        {"I_y NaN", [](M& m, P&) { m.section->SetIy(kNaN); }, kDinSectionValuesMissing},
+        {"I_y zero", [](M& m, P&) { m.section->SetIy(0.0); }, kDinSectionValuesMissing},
+        {"I_z NaN", [](M& m, P&) { m.section->SetIz(kNaN); }, kDinSectionValuesMissing},
+        {"I_z infinite", [](M& m, P&) { m.section->SetIz(kInf); }, kDinSectionValuesMissing},
+        {"I_T infinite", [](M& m, P&) { m.section->SetIT(kInf); }, kDinSectionValuesMissing},
+        {"I_w NaN", [](M& m, P&) { m.section->SetIw(kNaN); }, kDinSectionValuesMissing},
+        {"b NaN", [](M& m, P&) { m.section->SetB(kNaN); }, kDinSectionValuesMissing},
+        {"h infinite", [](M& m, P&) { m.section->SetH(kInf); }, kDinSectionValuesMissing},
+        {"t_w NaN", [](M& m, P&) { m.section->SetTw(kNaN); }, kDinSectionValuesMissing},
+        {"t_f infinite", [](M& m, P&) { m.section->SetTf(kInf); }, kDinSectionValuesMissing},
+        {"r infinite", [](M& m, P&) { m.section->SetR(kInf); }, kDinSectionValuesMissing},
+        {"W_pl,y NaN", [](M& m, P&) { m.section->SetWplY(kNaN); }, kDinSectionValuesMissing},
+        {"reduced height infinite", [](M& m, P&) { m.section->SetHRed(kInf); }, kDinSectionValuesMissing},
+        // material
+        {"f_y NaN", [](M& m, P&) { m.material->SetFy(kNaN); }, kDinNoYieldStrength},
+        {"f_y infinite", [](M& m, P&) { m.material->SetFy(kInf); }, kDinNoYieldStrength},
+        {"E NaN", [](M& m, P&) { m.material->SetE(kNaN); }, kDinMaterialInvalid},
+        {"E zero", [](M& m, P&) { m.material->SetE(0.0); }, kDinMaterialInvalid},
+        {"G infinite", [](M& m, P&) { m.material->SetG(kInf); }, kDinMaterialInvalid},
+        {"G negative", [](M& m, P&) { m.material->SetG(-8.1e7); }, kDinMaterialInvalid},
+        // internal forces
+        {"N NaN", [](M&, P&) {}, kDinForcesInvalid, BeamWith([](SState& s) { s.n = kNaN; })},
+        {"M infinite", [](M&, P&) {}, kDinForcesInvalid, BeamWith([](SState& s) { s.m = kInf; })},
+        {"Q NaN", [](M&, P&) {}, kDinForcesInvalid, BeamWith([](SState& s) { s.q = kNaN; })},
+        {"w infinite", [](M&, P&) {}, kDinForcesInvalid, BeamWith([](SState& s) { s.w = -kInf; })},
+        {"all forces NaN", [](M&, P&) {}, kDinForcesInvalid,
+         [](double) { return SState{kNaN, kNaN, kNaN, kNaN}; }},
+    };
+    {
+        // Unspoiled, the beam is designed with every check the table spoils.
+        SMember m("IPE", " 240", 6.0);
+        CDin18800MProp in;
+        dintest::UniformLoadInput(in, 0.34, 0.49);
+        CMemberR1 forces;
+        dintest::FillForces(forces, 6.0, 8, Beam);
+        CDin18800MR1 r;
+        CCalcDin18800 calc(m.member.get(), &forces, &in, &r);
+        ASSERT_EQ(r.GetStatus(), kDinDesigned);
+        EXPECT_GT(r.GetBucklingUtil(), 0.0);
+        EXPECT_GT(r.GetLtbUtil(), 0.0);
+        EXPECT_FALSE(
+            ShowsNoNumber(CDin18800Protocol().BuildLoadCaseProtocol("LF 1", m.member.get(), &forces, &r, &in)));
+    }
+    for (const SCase& c : cases)
+    {
+        SMember m("IPE", " 240", 6.0);
+        CDin18800MProp in;
+        dintest::UniformLoadInput(in, 0.34, 0.49);
+        c.spoil(m, in);
+        CMemberR1 forces;
+        dintest::FillForces(forces, 6.0, 8, c.forces ? c.forces : Beam);
+        CDin18800MR1 r;
+        CCalcDin18800 calc(m.member.get(), &forces, &in, &r);
+        ExpectRefusedWithoutNumbers(c, r, m, in, forces);
+    }
+}
+
+namespace
+{
+struct HostileSpan : ::testing::Test, spantest::SSpanSystem
+{
+    void SetUp() override
+    {
+        RegisterDefaultAnalyses();
+        RegisterDin18800Design();
+        BuildSpan("IPE", " 240", 5.0, 0.0, [](CSystem* structure) {
+            auto* m = new CMaterial(structure, 0, "St 37", "St 37", "DIN", "18800", 2.1e8, 8.1e7, 1.2e-5, 78.5);
+            m->SetFy(240000.0);
+            return m;
+        });
+    }
+    void TearDown() override
+    {
+        SetDin18800Design(nullptr);
+        CSystem::SetDefaultAnalyses(nullptr);
+    }
+};
+} // namespace
+
+TEST_F(HostileSpan, LoadsThatAreNoNumberStopTheDesignOfLoadCaseAndGroup)
+{
+    for (double q : {kNaN, kInf})
+    {
+        UniformLoad(q);
+        const IQDin18800MR1* single = lc->GetDin18800MR1(0);
+        const IQDin18800MR1* envelope = group->GetDin18800MR1(0);
+        ASSERT_NE(single, nullptr);
+        ASSERT_NE(envelope, nullptr);
+        // The design refuses results that are no numbers, and says so (the
+        // moment coefficients the input derives from them are none either).
+        for (const IQDin18800MR1* r : {single, envelope})
+            EXPECT_EQ(r->GetStatus(), kDinForcesInvalid) << q;
+        CDin18800Protocol protocol;
+        if (const IQMemberR1* forces = lc->GetR1(1.0) ? lc->GetR1(1.0)->GetMemberR1(0) : nullptr)
+        {
+            const CString text = protocol.BuildLoadCaseProtocol(lc->GetName(), member, forces, single,
+                                                                lc->GetDin18800MPropAuto(0));
+            EXPECT_FALSE(ShowsNoNumber(text)) << text.GetString();
+            EXPECT_EQ(text.Find(RtfGreen), -1);
+        }
+        if (IQSPGroupR1* r1 = group->GetR1())
+        {
+            if (IQSPMemberR1* env = r1->GetStatus() == 0 ? r1->GetSPMemberR1(0) : nullptr)
+            {
+                const CString text = protocol.BuildGroupProtocol(*group->GetName(), member, env, envelope,
+                                                                 group->GetDin18800MPropAuto(0));
+                EXPECT_FALSE(ShowsNoNumber(text)) << text.GetString();
+                EXPECT_EQ(text.Find(RtfGreen), -1);
+            }
+        }
+        lc->RemoveAllLoads();
+    }
+}
+
+TEST(Din18800HostileInput, ARatioThatIsNoNumberIsNeverAGreenPass)
+{
+    // A scripted result whose ratios are no numbers under the codes of
+    // fulfilled checks (the design itself refuses such values): every
+    // verdict follows its ratio, so each is red and "> 1.0".
+    SMember m("IPE", " 240", 6.0);
+    CDin18800MProp in;
+    CMemberR1 forces;
+    dintest::FillForces(forces, 6.0, 4, [](double) { return SState{0.0, 0.0, 0.0, 0.0}; });
+    CDin18800MR1 r;
+    r.SetStatus(kDinDesigned);
+    for (int code : {9, 15, 11, 17, 19})
+        r.AddMessage(code);
+    r.SetSigmaRd(240000.0 / 1.1);
+    r.SetTauRd(240000.0 / 1.1 / std::sqrt(3.0));
+    r.SetNormalStressUtil(kNaN);
+    r.SetShearStressUtil(kNaN);
+    r.SetEquivStressUtil(kNaN);
+    r.SetWebSlendernessLimit(40.0);
+    r.SetWebSlendernessUtil(kNaN);
+    r.SetFlangeSlendernessLimit(12.0);
+    r.SetFlangeSlendernessUtil(0.5);
+
+    CDin18800Protocol protocol;
+    CString text;
+    protocol.WriteStressChecks(text, &r, m.member.get(), &forces, &in);
+    EXPECT_EQ(text.Find(RtfGreen), -1) << text.GetString();
+    for (const char* check : {"\\b SIG\\b0 ", "\\b TAU\\b0 ", "\\b SIGV\\b0 "})
+    {
+        const int at = text.Find(check);
+        ASSERT_NE(at, -1) << check << ": the check is shown, not left out";
+        EXPECT_NE(text.Find("\\cf1 nan > 1.0 ", at), -1) << check;
+    }
+    EXPECT_NE(text.Find("Spannungsnachweise\\b  nicht!"), -1);
+
+    text.Empty();
+    protocol.WriteShortStressTable(text, &r, m.member.get(), &forces, &in);
+    EXPECT_EQ(text.Find(RtfGreen), -1) << text.GetString();
+
+    // The web's ratio is no number, the flange's is 0.5.
+    text.Empty();
+    protocol.WritePlateSlendernessChecks(text, &r, &forces, m.member.get());
+    EXPECT_NE(text.Find("\\cf1 nan\\f3 \\fs20\\b \\cf1  > 1.0 "), -1) << text.GetString();
+    EXPECT_NE(text.Find("\\cf2 0.500\\f3 \\fs20\\b \\cf2  < 1.0 "), -1) << text.GetString();
+    text.Empty();
+    protocol.WritePlateSlendernessTable(text, &r, &forces, m.member.get());
+    EXPECT_NE(text.Find("\\cf1 \\tab \\b   nan"), -1) << text.GetString();
+    EXPECT_NE(text.Find("\\cf2 \\tab \\b 0.500"), -1) << text.GetString();
+}
+
+namespace
+{
+// The finish of a design on a scripted result.
+struct SFinish : CCalcDin18800
+{
+    SFinish(const IQDin18800MProp* input, CDin18800MR1* result) : CCalcDin18800(input, result) {}
+    using CCalcDin18800::Finish;
+};
+} // namespace
+
+TEST(Din18800HostileInput, AUtilisationThatIsNoNumberGovernsTheMember)
+{
+    // The member's largest utilisation, its head line and its label read
+    // the governing check: one that is no number must not hide behind a
+    // smaller one as a pass.
+    CDin18800MProp in;
+    CDin18800MR1 r;
+    SFinish finish(&in, &r);
+    r.SetStatus(kDinDesigned);
+    r.SetNormalStressUtil(0.5);
+    r.SetShearStressUtil(kNaN);
+    r.SetBucklingUtil(0.7);
+    finish.Finish();
+    EXPECT_TRUE(std::isnan(r.GetMaxUtilisation()));
+    EXPECT_TRUE(r.IsShearStressGoverning());
+    EXPECT_FALSE(r.IsNormalStressGoverning());
+    EXPECT_FALSE(r.IsBucklingGoverning());
+    EXPECT_EQ(r.GetCheckCode(), CString("TAU  "));
+}
