@@ -1,6 +1,5 @@
 #include "dialogs/Din18800MomentDlg.h"
 
-#include "dialogs/DesignNumberExchange.h"
 #include "calc/CalcSPGroupTool.h"
 #include "design/din18800/IQDin18800MR1.h"
 #include "dialogs/DesignPropSheet.h"
@@ -175,7 +174,7 @@ void CDin18800MomentDlg::DoDataExchange(CDataExchange* pDX)
             if (pDX->m_bSaveAndValidate)
                 if (CWnd* w = GetDlgItem(id); w && !w->IsWindowEnabled())
                     continue;
-            DDX_DesignNumber(pDX, id, v);
+            DDX_DoubleReq(pDX, id, v);
             // What the model holds is not checked again: a coefficient the
             // design left below the bound must not lock the page.
             if (pDX->m_bSaveAndValidate && m_binding.IsBound() && v == Stored(row, column))
@@ -186,7 +185,7 @@ void CDin18800MomentDlg::DoDataExchange(CDataExchange* pDX)
                 DDV_AtLeast(pDX, v, column <= 4 ? 1.1 : 1.0);
         }
     DDX_Radio(pDX, IDC_SHAPE_CONSTANT, m_nShape);
-    DDX_DesignNumber(pDX, IDC_PSI_MZ, m_dPsiMz);
+    DDX_DoubleReq(pDX, IDC_PSI_MZ, m_dPsiMz);
     DDV_MinMaxDouble(pDX, m_dPsiMz, -1.0, 1.0);
     DDX_Check(pDX, IDC_AUTOMATIC, m_nAutomatic);
 }

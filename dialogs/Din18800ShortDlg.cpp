@@ -1,6 +1,5 @@
 #include "dialogs/Din18800ShortDlg.h"
 
-#include "dialogs/DesignNumberExchange.h"
 #include "design/din18800/Din18800Protocol.h"
 #include "design/din18800/IQDin18800MR1.h"
 #include "dialogs/DesignPropSheet.h"
@@ -105,33 +104,33 @@ CDin18800ShortDlg::CDin18800ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
 void CDin18800ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Check(pDX, IDC_CURVE_BY_STANDARD, m_nCurveByStandard);
-    DDX_DesignNumber(pDX, IDC_NET_RATIO, m_dValueR);
+    DDX_DoubleReq(pDX, IDC_NET_RATIO, m_dValueR);
     DDV_AboveUpTo(pDX, m_dValueR, 0.0, 1.0);
     DDX_Radio(pDX, IDC_LOAD_TOP, m_nLoadPoint);
-    DDX_DesignNumber(pDX, IDC_LOAD_Z, m_dLoadZ);
+    DDX_DoubleReq(pDX, IDC_LOAD_Z, m_dLoadZ);
     for (int i = 0; i < 7; ++i)
-        DDX_DesignNumber(pDX, kUsedIds[i], m_used[static_cast<std::size_t>(i)]);
+        DDX_DoubleReq(pDX, kUsedIds[i], m_used[static_cast<std::size_t>(i)]);
     for (int axis = 0; axis < 3; ++axis)
     {
-        DDX_DesignNumber(pDX, kLkIds[axis], m_lk[static_cast<std::size_t>(axis)]);
+        DDX_DoubleReq(pDX, kLkIds[axis], m_lk[static_cast<std::size_t>(axis)]);
         DDV_Above(pDX, m_lk[static_cast<std::size_t>(axis)], 0.0);
     }
     for (int axis = 0; axis < 3; ++axis)
     {
-        DDX_DesignNumber(pDX, kBetaIds[axis], m_beta[static_cast<std::size_t>(axis)]);
+        DDX_DoubleReq(pDX, kBetaIds[axis], m_beta[static_cast<std::size_t>(axis)]);
         DDV_Above(pDX, m_beta[static_cast<std::size_t>(axis)], 0.0);
     }
-    DDX_DesignNumber(pDX, IDC_GAMMA_M, m_dGammaM);
+    DDX_DoubleReq(pDX, IDC_GAMMA_M, m_dGammaM);
     DDV_Above(pDX, m_dGammaM, 0.0);
     DDX_Check(pDX, IDC_GAMMA_M_STANDARD, m_nGammaMStandard);
-    DDX_DesignNumber(pDX, IDC_REF_LENGTH, m_dRefLength);
+    DDX_DoubleReq(pDX, IDC_REF_LENGTH, m_dRefLength);
     DDV_Above(pDX, m_dRefLength, 0.0);
-    DDX_DesignNumber(pDX, IDC_BETA_L, m_dBetaL);
+    DDX_DoubleReq(pDX, IDC_BETA_L, m_dBetaL);
     DDV_Above(pDX, m_dBetaL, 0.0);
     DDX_CBString(pDX, IDC_DEFLECTION, m_strDeflection);
-    DDX_DesignNumber(pDX, IDC_LOAD_SAFETY, m_dLoadSafety);
+    DDX_DoubleReq(pDX, IDC_LOAD_SAFETY, m_dLoadSafety);
     DDV_Above(pDX, m_dLoadSafety, 0.0);
-    DDX_DesignNumber(pDX, IDC_MZ, m_dMz, false);
+    DDX_Double(pDX, IDC_MZ, m_dMz);
 }
 
 void CDin18800ShortDlg::InitLists()

@@ -1,6 +1,5 @@
 #include "dialogs/EC3MomentDlg.h"
 
-#include "dialogs/DesignNumberExchange.h"
 #include "calc/CalcSPGroupTool.h"
 #include "design/ec3/IQEC3MR1.h"
 #include "dialogs/DesignPropSheet.h"
@@ -105,7 +104,7 @@ void CEC3MomentDlg::DoDataExchange(CDataExchange* pDX)
             if (pDX->m_bSaveAndValidate)
                 if (CWnd* w = GetDlgItem(id); w && !w->IsWindowEnabled())
                     continue;
-            DDX_DesignNumber(pDX, id, v);
+            DDX_DoubleReq(pDX, id, v);
             // What the input holds is not checked again, so that a value the
             // completion left outside the range cannot lock the page.
             if (pDX->m_bSaveAndValidate && m_binding.IsBound() && v == Stored(block, column))
@@ -118,11 +117,11 @@ void CEC3MomentDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_MZ_CONSTANT, m_nMzShape);
     if (!pDX->m_bSaveAndValidate || (GetDlgItem(IDC_PSI_Z) && GetDlgItem(IDC_PSI_Z)->IsWindowEnabled()))
     {
-        DDX_DesignNumber(pDX, IDC_PSI_Z, m_dPsiZ);
+        DDX_DoubleReq(pDX, IDC_PSI_Z, m_dPsiZ);
         DDV_MinMaxDouble(pDX, m_dPsiZ, -1.0, 1.0);
     }
     if (!pDX->m_bSaveAndValidate || (GetDlgItem(IDC_MS_Z) && GetDlgItem(IDC_MS_Z)->IsWindowEnabled()))
-        DDX_DesignNumber(pDX, IDC_MS_Z, m_dMsZ);
+        DDX_DoubleReq(pDX, IDC_MS_Z, m_dMsZ);
     DDX_Check(pDX, IDC_AUTOMATIC, m_nAutomatic);
 }
 

@@ -1,6 +1,5 @@
 #include "dialogs/EC3ShortDlg.h"
 
-#include "dialogs/DesignNumberExchange.h"
 #include "database/TkDatabaseExc.h"
 #include "design/ec3/EC3Utility.h"
 #include "design/ec3/IQEC3MR1.h"
@@ -124,35 +123,35 @@ bool CEC3ShortDlg::HasMemberResult() const
 void CEC3ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Check(pDX, IDC_CURVE_BY_STANDARD, m_nCurveByStandard);
-    DDX_DesignNumber(pDX, IDC_AREA_RATIO, m_dAreaRatio);
+    DDX_DoubleReq(pDX, IDC_AREA_RATIO, m_dAreaRatio);
     DDV_AboveUpTo(pDX, m_dAreaRatio, 0.0, 1.0);
     DDX_CBIndex(pDX, IDC_MIN_CLASS, m_nMinClass);
     DDX_Check(pDX, IDC_CLASS_EXACT, m_nClassExact);
     DDX_Radio(pDX, IDC_LOAD_TOP, m_nLoadPoint);
-    DDX_DesignNumber(pDX, IDC_LOAD_Z, m_dLoadZ);
+    DDX_DoubleReq(pDX, IDC_LOAD_Z, m_dLoadZ);
     for (int i = 0; i < 7; ++i)
-        DDX_DesignNumber(pDX, kUsedIds[i], m_used[static_cast<std::size_t>(i)]);
+        DDX_DoubleReq(pDX, kUsedIds[i], m_used[static_cast<std::size_t>(i)]);
     for (int axis = 0; axis < 3; ++axis)
     {
-        DDX_DesignNumber(pDX, kLkIds[axis], m_lk[static_cast<std::size_t>(axis)]);
+        DDX_DoubleReq(pDX, kLkIds[axis], m_lk[static_cast<std::size_t>(axis)]);
         DDV_Above(pDX, m_lk[static_cast<std::size_t>(axis)], 0.0);
     }
     for (int axis = 0; axis < 3; ++axis)
     {
-        DDX_DesignNumber(pDX, kBetaIds[axis], m_beta[static_cast<std::size_t>(axis)]);
+        DDX_DoubleReq(pDX, kBetaIds[axis], m_beta[static_cast<std::size_t>(axis)]);
         DDV_Above(pDX, m_beta[static_cast<std::size_t>(axis)], 0.0);
     }
     DDX_Check(pDX, IDC_LT_RESTRAINED, m_nLTRestrained);
-    DDX_DesignNumber(pDX, IDC_GAMMA_M, m_dGammaM);
+    DDX_DoubleReq(pDX, IDC_GAMMA_M, m_dGammaM);
     DDV_Above(pDX, m_dGammaM, 0.0);
     DDX_Check(pDX, IDC_GAMMA_M_STANDARD, m_nGammaMStandard);
-    DDX_DesignNumber(pDX, IDC_REF_LENGTH, m_dRefLength);
+    DDX_DoubleReq(pDX, IDC_REF_LENGTH, m_dRefLength);
     DDV_Above(pDX, m_dRefLength, 0.0);
-    DDX_DesignNumber(pDX, IDC_BETA_L, m_dBetaL);
+    DDX_DoubleReq(pDX, IDC_BETA_L, m_dBetaL);
     DDV_Above(pDX, m_dBetaL, 0.0);
     DDX_CBString(pDX, IDC_DEFLECTION, m_strDeflection);
-    DDX_DesignNumber(pDX, IDC_CAMBER, m_dCamber);
-    DDX_DesignNumber(pDX, IDC_MZ, m_dMz, false);
+    DDX_DoubleReq(pDX, IDC_CAMBER, m_dCamber);
+    DDX_Double(pDX, IDC_MZ, m_dMz);
 }
 
 void CEC3ShortDlg::InitLists()

@@ -168,8 +168,8 @@ CTKDraw2D::EDesignState CTKDraw2D::Din18800State(const IQDin18800MR1& result)
         return designNotApplicable;
     if (status != kDinDesigned)
         return designFailed;
-    // Exactly 1.0 holds.
-    return result.GetMaxUtilisation() > 1.0 ? designFailed : designHolds;
+    // Exactly 1.0 holds; a utilisation that is not a number never does.
+    return result.GetMaxUtilisation() <= 1.0 ? designHolds : designFailed;
 }
 
 void CTKDraw2D::DrawDin18800Result(CDC* dc, IQMember* member, IQDin18800MR1* result)
@@ -197,8 +197,8 @@ CTKDraw2D::EDesignState CTKDraw2D::OENB4100State(const IQOENB4100MR1& result)
     const int check = result.GetGoverningCheck();
     if (check == kOenCheckSlenderY || check == kOenCheckSlenderZ || check == kOenCheckSlenderYZ)
         return designFailed;
-    // Exactly 1.0 holds.
-    return result.GetMaxUtilisation() > 1.0 ? designFailed : designHolds;
+    // Exactly 1.0 holds; a utilisation that is not a number never does.
+    return result.GetMaxUtilisation() <= 1.0 ? designHolds : designFailed;
 }
 
 CString CTKDraw2D::OENB4100Label(const IQOENB4100MR1& result)
@@ -266,8 +266,8 @@ CTKDraw2D::EDesignState CTKDraw2D::EC5State(const IQEC5MR1& result)
     // As for steel: an inactive member carries nothing to design.
     if (result.GetStatus() == kEC5Inactive)
         return designNotApplicable;
-    // Exactly 1.0 holds.
-    return result.GetStatus() == kEC5Designed && !(result.GetMaxUtilisation() > 1.0) ? designHolds : designFailed;
+    // Exactly 1.0 holds; a utilisation that is not a number never does.
+    return result.GetStatus() == kEC5Designed && result.GetMaxUtilisation() <= 1.0 ? designHolds : designFailed;
 }
 
 CString CTKDraw2D::EC5Label(const IQEC5MR1& result)

@@ -96,13 +96,15 @@ const char* Din18800StatusReasonLine(int status)
     {
     case kDinDesigned: return nullptr;
     case kDinGammaMInvalid:
-    case kDinNoYieldStrength: return "******************* Ungueltiges Material        *************\n";
+    case kDinNoYieldStrength:
+    case kDinMaterialInvalid: return "******************* Ungueltiges Material        *************\n";
     case kDinSectionValuesMissing:
     case kDinSectionsDiffer:
     case kDinSectionAngleInvalid:
     case kDinUnequalAngle: return "******************* Ungueltiger Querschnitt     *************\n";
     case kDinInputInvalid:
-    case kDinMomentCoeffInvalid: return "******************* Grund unbekannt             *************\n";
+    case kDinMomentCoeffInvalid:
+    case kDinForcesInvalid: return "******************* Grund unbekannt             *************\n";
     default: return "******************* kein gueltiger Status       *************\n";
     }
 }

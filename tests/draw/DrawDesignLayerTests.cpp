@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -155,6 +156,7 @@ TEST_F(DesignLayer, StateRuleAtTheLimitAndForEachStatus)
         {0, 1.0001, CTKDraw2D::designFailed}, {0, 0.0, CTKDraw2D::designHolds},
         {2, 0.5, CTKDraw2D::designFailed},    {3, 0.0, CTKDraw2D::designFailed},
         {13, 0.2, CTKDraw2D::designFailed},   {1, 0.0, CTKDraw2D::designNotApplicable},
+        {0, std::numeric_limits<double>::quiet_NaN(), CTKDraw2D::designFailed},
     };
     for (const Case& c : cases)
     {

@@ -86,6 +86,8 @@ TEST(Din18800Dump, StatusLinesFollowTheDesignsCodes)
         {kDinSectionValuesMissing, "QUERSCHNITT NICHT DEFINIERT ", "Ungueltiger Querschnitt     "},
         {kDinUnequalAngle, "L-PROFIL - BIEGEBEMESSUNG   ", "Ungueltiger Querschnitt     "},
         {kDinInputInvalid, "KEINE BEMESSUNGSERGEBNISSE  ", "Grund unbekannt             "},
+        {kDinMaterialInvalid, "KEINE BEMESSUNGSERGEBNISSE  ", "Ungueltiges Material        "},
+        {kDinForcesInvalid, "KEINE BEMESSUNGSERGEBNISSE  ", "Grund unbekannt             "},
         {-3, "KEINE BEMESSUNGSERGEBNISSE  ", "kein gueltiger Status       "},
     };
     for (const auto& c : cases)
