@@ -349,7 +349,9 @@ TEST_F(AppCommandsFixture, LanguageCommandsStoreTheLanguageAndSwitchAtOnce)
     EXPECT_TRUE(Checked(ID_GERMAN));
     EXPECT_FALSE(Checked(ID_ENGLISH));
     EXPECT_FALSE(Enabled(ID_CHINESE));
-    EXPECT_TRUE(Enabled(ID_SWITCH_LANGUAGE));
+    // The language dialog has no menu entry; its command is reached by id.
+    Frame()->UpdateCommands();
+    EXPECT_EQ(Frame()->GetAction(ID_SWITCH_LANGUAGE), nullptr);
 
     Frame()->OnCommand(ID_ENGLISH, 0);
     EXPECT_EQ(ReadProfileStringValue(ProfileHive::User, CTKApp::kSettingsKey, "Language", ""), CString("English"));
@@ -431,7 +433,7 @@ TEST_F(AppCommandsFixture, MenuPictures)
         const QString lang = QString(language) == "English" ? "en" : "de";
         fs::create_directories("screens");
         const std::pair<UINT, const char*> pictures[] = {
-            {ID_SAVE_VERSION_500, "file"},          {ID_SWITCH_LANGUAGE, "language"},
+            {ID_SAVE_VERSION_500, "file"},          {ID_GERMAN, "language"},
             {ID_TIMBER_JOINT_FULL_VALUE, "results"}, {ID_IMPORT_STIFFNESS, "structure"},
             {ID_IMPORT_LOAD_ROW, "load"},
         };
