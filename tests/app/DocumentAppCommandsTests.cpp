@@ -52,6 +52,8 @@ constexpr UINT ID_CHINESE = 32990;
 constexpr UINT ID_SWITCH_LANGUAGE = 32969;
 constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_SNAP = 32858;
+constexpr UINT ID_WORK_IN_PROGRESS = 32905;
+constexpr UINT ID_TEST_CONCRETE_DESIGN = 32928;
 
 const double kHalfPi = std::acos(0.0);
 // The results are written with six significant digits.
@@ -340,6 +342,44 @@ TEST_F(AppCommandsFixture, DocumentCommandsThroughTheWindow)
         ASSERT_EQ(script.Messages().size(), 1);
         EXPECT_EQ(script.Messages()[0], "Member Achsliste was not found");
         EXPECT_EQ(script.PendingSteps(), 0);
+    }
+}
+
+// The work-in-progress notice and the test run of the concrete design have
+// no menu entry; the document window handles them by id.
+TEST_F(AppCommandsFixture, NoticeAndConcreteDesignTestAreReachedByIdOnly)
+{
+    Start("Deutsch");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    Frame()->UpdateCommands();
+    EXPECT_EQ(Frame()->GetAction(ID_WORK_IN_PROGRESS), nullptr);
+    EXPECT_EQ(Frame()->GetAction(ID_TEST_CONCRETE_DESIGN), nullptr);
+    {
+        CUiScript script;
+        script.AnswerMessageBox(IDOK);
+        EXPECT_TRUE(Frame()->OnCommand(ID_WORK_IN_PROGRESS, 0));
+        ASSERT_EQ(script.Messages().size(), 1);
+        EXPECT_EQ(script.Messages()[0], "Ist in Arbeit");
+    }
+    {
+        // Two groups with a load case in the second: designed without a word.
+        ASSERT_GE(sys.GetLCGroupCount(), 2u);
+        ASSERT_GE(sys.GetLCGroupAt(1)->GetLoadCaseCount(), 1);
+        CUiScript script;
+        EXPECT_TRUE(Frame()->OnCommand(ID_TEST_CONCRETE_DESIGN, 0));
+        EXPECT_TRUE(script.Messages().isEmpty());
+        EXPECT_FALSE(doc.IsModified());
+    }
+    {
+        while (sys.GetLCGroupCount() > 1)
+            sys.RemoveLCGroup(static_cast<int>(sys.GetLCGroupCount()) - 1);
+        doc.UpdateAllViews();
+        CUiScript script;
+        script.AnswerMessageBox(IDOK);
+        EXPECT_TRUE(Frame()->OnCommand(ID_TEST_CONCRETE_DESIGN, 0));
+        ASSERT_EQ(script.Messages().size(), 1);
+        EXPECT_EQ(script.Messages()[0], "Brauche zwei Lastfallgruppen und in der\n zweiten Gruppe einen Lastfall");
     }
 }
 
