@@ -46,6 +46,9 @@ constexpr UINT ID_GRID_OPTIONS = 32795;
 constexpr UINT ID_GENERATE_LC_GROUPS = 32927;
 constexpr UINT ID_CALC_OPTIONS = 32796;
 constexpr UINT ID_EQ_PROPERTIES = 32997;
+// Two commands without a menu entry.
+constexpr UINT ID_WORK_IN_PROGRESS = 32905;
+constexpr UINT ID_TEST_CONCRETE_DESIGN = 32928;
 
 bool Contains(QWidget* outer, QWidget* inner)
 {
@@ -275,6 +278,13 @@ BOOL CChildFrame::OnCmdMsg(UINT id, int code)
     case ID_IMPORT_LOAD_ROW:
         OnImportLoadRow(*m_pDoc);
         return TRUE;
+    case ID_WORK_IN_PROGRESS:
+        OnWorkInProgress();
+        return TRUE;
+    case ID_TEST_CONCRETE_DESIGN:
+        if (!IsCalculationRunning())
+            OnTestConcreteDesign(*m_pDoc);
+        return TRUE;
     case ID_SNAP:
         // The snap flag is outside the structure: no undo step, not modified.
         m_pDoc->SetSnap(!m_pDoc->IsSnapOn());
@@ -346,7 +356,11 @@ BOOL CChildFrame::OnCmdUpdate(CCmdUI* cmdUI)
         return TRUE;
     case ID_IMPORT_STIFFNESS_REDUCTIONS:
     case ID_IMPORT_LOAD_ROW:
+    case ID_TEST_CONCRETE_DESIGN:
         cmdUI->Enable(!IsCalculationRunning());
+        return TRUE;
+    case ID_WORK_IN_PROGRESS:
+        cmdUI->Enable(TRUE);
         return TRUE;
     case ID_SAVE_VERSION_500:
     case ID_SAVE_VERSION_403:

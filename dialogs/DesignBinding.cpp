@@ -4,6 +4,7 @@
 #include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
+#include "results/IQResultsR1.h"
 #include "results/SPGroupR1.h"
 
 namespace
@@ -51,18 +52,24 @@ CMember* SDesignBinding::Member() const
     return IsBound() ? system->GetMemberAt(member) : nullptr;
 }
 
+// The results may hold no entry for the member: a run that failed while it
+// made them leaves none, and an owner without valid results may never have
+// made them. The results themselves refuse such an index; the binding
+// answers "no result".
 IQMemberR1* SDesignBinding::MemberR1() const
 {
-    return loadCase ? loadCase->GetR1(1.0)->GetMemberR1(member) : nullptr;
+    if (!loadCase || member < 0)
+        return nullptr;
+    IQLoadCaseR1* results = loadCase->GetR1(1.0);
+    return member < results->GetMemberCount() ? results->GetMemberR1(member) : nullptr;
 }
 
 IQSPMemberR1* SDesignBinding::SPMemberR1() const
 {
-    if (lcGroup)
-        return lcGroup->GetR1()->GetSPMemberR1(member);
-    if (spGroup)
-        return spGroup->GetR1()->GetSPMemberR1(member);
-    return nullptr;
+    IQSPGroupR1* envelope = lcGroup ? lcGroup->GetR1() : spGroup ? spGroup->GetR1() : nullptr;
+    if (!envelope || member < 0 || member >= envelope->GetMemberCount())
+        return nullptr;
+    return envelope->GetSPMemberR1(member);
 }
 
 bool SDesignBinding::HasMemberResult() const

@@ -31,7 +31,8 @@ struct SDesignBinding
     int ResultStatus() const;
     CMember* Member() const;
     // The member's first-order result (load case) or envelope result
-    // (groups); the other one null.
+    // (groups); the other one null. Null too when the owner's results hold
+    // no entry for the member.
     IQMemberR1* MemberR1() const;
     IQSPMemberR1* SPMemberR1() const;
     // True when the owner holds the member result the design needs (the

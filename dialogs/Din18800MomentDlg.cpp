@@ -435,10 +435,11 @@ void DrawMomentDiagramFrames(CWnd& page, const SDesignBinding& binding, const in
         bool have = false;
         if (binding.IsLoadCase())
         {
-            if (row == 0)
+            IQMemberR1* memberR1 = row == 0 ? binding.MemberR1() : nullptr;
+            if (memberR1)
             {
                 IQLoadCaseR1* r1 = binding.loadCase->GetR1(1.0);
-                tool.CalcMemberR1(binding.system, r1->GetMemberR1(binding.member),
+                tool.CalcMemberR1(binding.system, memberR1,
                                   const_cast<CMemberLoads*>(r1->GetMemberLoads(binding.member)), binding.member,
                                   &forces);
                 have = true;

@@ -340,3 +340,23 @@ void OnImportLoadRow(CTKDoc& doc)
     head.Format(IDS_IMPORT_LOADS_READ, report.nCount);
     ShowReport(head, report);
 }
+
+void OnWorkInProgress()
+{
+    AfxMessageBox("Ist in Arbeit", MB_OK);
+}
+
+void OnTestConcreteDesign(CTKDoc& doc)
+{
+    CSystem& sys = doc.GetSystem();
+    if (sys.GetLCGroupCount() < 2)
+    {
+        AfxMessageBox("Brauche zwei Lastfallgruppen und in der\n zweiten Gruppe einen Lastfall", MB_OK);
+        return;
+    }
+    CLCGroup* second = sys.GetLCGroupAt(1);
+    // Without a member there is no member 0 to design.
+    if (second->GetLoadCaseCount() == 0 || sys.GetMemberCount() == 0)
+        return;
+    second->GetLoadCasePtr(0)->GetOENB4200MR1(0);
+}

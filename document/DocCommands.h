@@ -1,8 +1,10 @@
 #pragma once
 // Commands of the document that act on the whole structure or on the whole
 // file: the timber-joint switch of the calculation options, the exports in
-// file versions 500 and 403, and the two text imports (stiffness reductions of named
-// members, a row of concentrated loads along the member "Achsliste").
+// file versions 500 and 403, the two text imports (stiffness reductions of named
+// members, a row of concentrated loads along the member "Achsliste"), and two
+// commands without a menu entry: a work-in-progress notice and a test run of
+// the concrete design.
 //
 // The imports read the file line by line. A line that cannot be read
 // completely (no separator, a value that is not a number from its first to
@@ -77,3 +79,14 @@ SImportReport ImportLoadRow(CTKDoc& doc, const char* path);
 // nothing changed), asks for the file, imports it and reports the number of
 // loads made together with every skipped line.
 void OnImportLoadRow(CTKDoc& doc);
+
+// Command 32905: the message "Ist in Arbeit" with an OK button; nothing else.
+void OnWorkInProgress();
+// Command 32928, a test run of the concrete design: with fewer than two
+// load-case groups the message "Brauche zwei Lastfallgruppen und in der\n
+// zweiten Gruppe einen Lastfall" (OK) and nothing else; with a second group
+// (index 1) that holds no load case, or a structure without members, nothing;
+// otherwise the first load case of that group is asked for the ÖNORM B 4700
+// first-order result of member 0, which designs it when outdated. The result
+// is not shown.
+void OnTestConcreteDesign(CTKDoc& doc);

@@ -424,6 +424,21 @@ bool NextOptionalBlock(CArchive& ar)
     return false;
 }
 
+// Stored values that name a choice read as the choice when they are one and
+// as none (or the default) otherwise, so that a damaged value neither
+// reaches the designs nor stops the rest of the file: a design group is -1
+// or the index of a superposition group read, the service class and a
+// member's design mode (its minimum section class) are 1, 2 or 3.
+LONG StoredGroupChoice(LONG v, const CSystem& sys)
+{
+    return v >= 0 && static_cast<DWORD>(v) < sys.GetSPGroupCount() ? v : -1;
+}
+
+LONG StoredClass(LONG v)
+{
+    return v >= 1 && v <= 3 ? v : 1;
+}
+
 void ReadChain600(CArchive& ar, CDocFileContext& ctx)
 {
     CSystem& sys = *ctx.system;
@@ -431,23 +446,23 @@ void ReadChain600(CArchive& ar, CDocFileContext& ctx)
     if (!NextBlock(ar))
         return;
     ar >> v;
-    sys.SetSLSFrequentSPG(v);
+    sys.SetSLSFrequentSPG(StoredGroupChoice(v, sys));
     ar >> v;
-    sys.SetSLSCharacteristicSPG(v);
+    sys.SetSLSCharacteristicSPG(StoredGroupChoice(v, sys));
     ar >> v;
-    sys.SetSLSQuasiPermanentSPG(v);
+    sys.SetSLSQuasiPermanentSPG(StoredGroupChoice(v, sys));
     ar >> v;
-    sys.SetServiceClass(v);
+    sys.SetServiceClass(StoredClass(v));
     if (!NextBlock(ar))
         return;
     ar >> v;
-    sys.SetSLSCharacteristicNoPermSPG(v);
+    sys.SetSLSCharacteristicNoPermSPG(StoredGroupChoice(v, sys));
     if (!NextBlock(ar))
         return;
     ar >> v;
-    sys.SetULSTotalSPG(v);
+    sys.SetULSTotalSPG(StoredGroupChoice(v, sys));
     ar >> v;
-    sys.SetULSEC5TotalSPG(v);
+    sys.SetULSEC5TotalSPG(StoredGroupChoice(v, sys));
     const int members = static_cast<int>(sys.GetMemberCount());
     if (!NextBlock(ar))
         return;
@@ -456,7 +471,7 @@ void ReadChain600(CArchive& ar, CDocFileContext& ctx)
         CDesignMProp& d = sys.GetMemberAt(i)->GetDesignMPropObj();
         bool option1 = false;
         ar >> v >> option1;
-        d.SetMode(v);
+        d.SetMode(StoredClass(v));
         d.SetOption1(option1);
     }
     if (!NextBlock(ar))

@@ -10,6 +10,11 @@
 #include "model/IQMember.h"
 #include "platform/core/Exception.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <unordered_set>
+#include <vector>
+
 CSPGroup::CSPGroup(CSystem* system, const CString& name, const int& rule)
     : m_name(name), m_system(system), m_rule(rule)
 {
@@ -103,13 +108,26 @@ void CSPGroup::AddLCGroup(double factor1, double factor2, CLCGroup* group)
 
 bool CSPGroup::Reaches(const CSPGroup* target) const
 {
+    // A group nested along several paths is searched once: the walk is
+    // linear in groups and entries however often the nesting shares groups.
     if (this == target)
         return true;
-    for (int i = 0; i < m_spgEntries.GetSize(); ++i)
+    if (m_spgEntries.IsEmpty())
+        return false;
+    std::unordered_set<const CSPGroup*> visited{this};
+    std::vector<const CSPGroup*> open{this};
+    while (!open.empty())
     {
-        const CSPGroup* nested = m_spgEntries[i]->GetSPGroupPtr();
-        if (nested && nested->Reaches(target))
+        const CSPGroup* group = open.back();
+        open.pop_back();
+        if (group == target)
             return true;
+        for (int i = 0; i < group->m_spgEntries.GetSize(); ++i)
+        {
+            const CSPGroup* nested = group->m_spgEntries[i]->GetSPGroupPtr();
+            if (nested && visited.insert(nested).second)
+                open.push_back(nested);
+        }
     }
     return false;
 }
@@ -226,15 +244,50 @@ void CSPGroup::UpdateTypeFlags()
 
 void CSPGroup::SetModified()
 {
-    // The guard keeps a nesting cycle (which the entry operations refuse)
-    // from recursing without end.
-    if (m_propagating)
+    // Every group above this one is outdated once, however many paths lead
+    // to it, and after every group it nests: the groups in reverse post-order
+    // of a walk upwards that takes the owners from the last entry back. A
+    // visited set keeps the walk linear and ends it on a nesting cycle
+    // (which the entry operations refuse).
+    if (m_referencing.IsEmpty())
+    {
+        m_stamp.Touch();
+        m_designProps.SetModifiedAll();
         return;
-    m_propagating = true;
-    m_stamp.Touch();
-    m_designProps.SetModifiedAll();
-    m_referencing.ForEachOwner([](CSPGroup* group) { group->SetModified(); });
-    m_propagating = false;
+    }
+    struct SStep
+    {
+        CSPGroup* group;
+        std::vector<CSPGroup*> owners; // in the order they are walked
+        std::size_t next = 0;
+    };
+    const auto stepOf = [](CSPGroup* group) {
+        SStep step{group, {}};
+        group->m_referencing.ForEachOwner([&](CSPGroup* owner) { step.owners.push_back(owner); });
+        std::reverse(step.owners.begin(), step.owners.end());
+        return step;
+    };
+    std::unordered_set<const CSPGroup*> visited{this};
+    std::vector<CSPGroup*> finished;
+    std::vector<SStep> path{stepOf(this)};
+    while (!path.empty())
+    {
+        SStep& step = path.back();
+        if (step.next == step.owners.size())
+        {
+            finished.push_back(step.group);
+            path.pop_back();
+            continue;
+        }
+        CSPGroup* owner = step.owners[step.next++];
+        if (visited.insert(owner).second)
+            path.push_back(stepOf(owner));
+    }
+    for (auto it = finished.rbegin(); it != finished.rend(); ++it)
+    {
+        (*it)->m_stamp.Touch();
+        (*it)->m_designProps.SetModifiedAll();
+    }
 }
 
 void CSPGroup::NotifyMemberAdded(const IQMember* member)

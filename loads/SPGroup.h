@@ -228,5 +228,4 @@ private:
     std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
     std::unique_ptr<CBS4ResultStore> m_bs4R1;
     std::unique_ptr<COENB4200ResultStore> m_oenb4200;
-    bool m_propagating = false;
 };

@@ -113,15 +113,16 @@ bool AnyEnvelopeOutput(const CPrintOptions& o)
 
 bool Run(const SGroupBlocks::Block& block, const SGroupRef& group) { return !block || block(group); }
 
-// The heading of an order and one line with the status text of an envelope
-// that is not valid, so that its tables do not vanish without a word.
+// The heading of an order and one line with the status text, in the
+// report's language, of an envelope that is not valid, so that its tables
+// do not vanish without a word.
 void AddInvalidEnvelope(CPrDoc& doc, const CPrLangTable& texts, const SSectionStyle& style, const char* headingKey,
                         UINT textId, int status)
 {
     const SReportStyle report = MakeReportStyle(doc);
     AddReportHeading(doc, Text(texts, headingKey), report, 240);
-    CString text;
-    if (textId == 0 || !text.LoadString(textId) || text.IsEmpty())
+    CString text = textId != 0 ? LoadReportString(texts, textId) : CString();
+    if (text.IsEmpty())
         text = CString::Formatted("%d", status);
     AddReportLine(doc, text, 20, 30, kReportFormatLeft, style.line);
 }

@@ -37,11 +37,12 @@ CString Key(const char* prefix, const char* infix, const char* suffix)
 }
 
 // The one line a block prints instead of results that are not valid: the
-// status text of the string table, or the status number when it has none.
-void AddStatusLine(CPrDoc& doc, const SReportStyle& style, UINT textId, int status)
+// status text of the string table in the report's language, or the status
+// number when it has none.
+void AddStatusLine(CPrDoc& doc, const CPrLangTable& texts, const SReportStyle& style, UINT textId, int status)
 {
-    CString text;
-    if (textId == 0 || !text.LoadString(textId) || text.IsEmpty())
+    CString text = textId != 0 ? LoadReportString(texts, textId) : CString();
+    if (text.IsEmpty())
         text = CString::Formatted("%d", status);
     AddReportLine(doc, text, 20, 30, kReportFormatLeft, style.cell);
 }
@@ -369,7 +370,7 @@ bool PrintFamily(CPrDoc& doc, const CPrintOptions& options, const CPrLangTable& 
         AddReportHeading(doc, heading(), style, 240);
         if (results.status != 0)
         {
-            AddStatusLine(doc, style, results.statusText, results.status);
+            AddStatusLine(doc, texts, style, results.statusText, results.status);
             return true;
         }
 
@@ -661,7 +662,7 @@ bool PrintLoadCaseResultsDyn(CPrDoc& doc, const CPrintOptions& options, const CP
         AddReportHeading(doc, Text(texts, "PR_LF_HDL_ERGDYN"), style, 240);
         if (r->GetStatus() != 0)
         {
-            AddStatusLine(doc, style, DynamicStatusTextId(r->GetStatus()), r->GetStatus());
+            AddStatusLine(doc, texts, style, DynamicStatusTextId(r->GetStatus()), r->GetStatus());
             return true;
         }
         IQSystem* system = loadCase->GetSystem();
@@ -715,7 +716,7 @@ bool PrintLoadCaseResultsStab(CPrDoc& doc, const CPrintOptions& options, const C
         AddReportHeading(doc, Text(texts, "PR_LF_HDL_ERGST"), style, 240);
         if (r->GetStatus() != 0)
         {
-            AddStatusLine(doc, style, StabilityStatusTextId(r->GetStatus()), r->GetStatus());
+            AddStatusLine(doc, texts, style, StabilityStatusTextId(r->GetStatus()), r->GetStatus());
             return true;
         }
         IQSystem* system = loadCase->GetSystem();

@@ -3,6 +3,7 @@
 #include "document/PrintOptions.h"
 #include "platform/core/Codepage.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/UiServices.h"
 
 #include <fstream>
@@ -381,4 +382,15 @@ CString MakePrintLanguageCurrent(CPrLangTable& table, const CString& language)
 CString MakePrintLanguageCurrent(CPrLangTable& table, const CPrintOptions& options)
 {
     return MakePrintLanguageCurrent(table, options.m_strLanguage);
+}
+
+CString LoadReportString(const CPrLangTable& texts, UINT id)
+{
+    const CString language = texts.GetLanguage();
+    const char* set = language == CString("Deutsch")   ? RESOURCE_SET_GERMAN
+                      : language == CString("English") ? RESOURCE_SET_ENGLISH
+                                                       : nullptr;
+    std::string text;
+    const bool found = set ? LookupResourceStringIn(set, id, text) : LookupResourceString(id, text);
+    return found ? CString(text.c_str()) : CString();
 }

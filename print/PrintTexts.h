@@ -86,6 +86,12 @@ private:
 CString MakePrintLanguageCurrent(CPrLangTable& table, const CPrintOptions& options);
 CString MakePrintLanguageCurrent(CPrLangTable& table, const CString& language);
 
+// A text of the program's string tables (a status text of the results) in
+// the language of the report: the language set of the current print
+// language ("Deutsch" German, "English" English), the program's current set
+// for any other print language. Empty when that set lacks the text.
+CString LoadReportString(const CPrLangTable& texts, UINT id);
+
 // --- reading, exposed for the loader's tests ----------------------------------
 
 // The keys of the index file's key list.

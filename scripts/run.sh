@@ -36,7 +36,8 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}
   echo "  xvfb-run -a $program --show-moments $example"
   echo "Without a display the example's structure, loads and first-order bending"
   echo "moments were drawn to: $(realpath "$pdf")"
-  echo "(Printing proper, with its page layout, comes with the printing work.)"
+  echo "This is the example's picture, not its printed report: in the program,"
+  echo "File › Print writes the report as PDF."
   exit 0
 fi
 exec "$program" --show-moments "$example" "$@"

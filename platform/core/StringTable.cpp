@@ -191,6 +191,36 @@ bool LookupResourceString(UINT id, std::string& text)
     return current.table.Lookup(id, text);
 }
 
+bool LookupResourceStringIn(const char* name, UINT id, std::string& text)
+{
+    const std::string setName(name ? name : "");
+    {
+        CurrentSet& current = Current();
+        std::lock_guard<std::mutex> lock(current.mutex);
+        if (!current.name.empty() && current.name == setName)
+            return current.table.Lookup(id, text);
+    }
+    if (setName != RESOURCE_SET_GERMAN && setName != RESOURCE_SET_ENGLISH && setName != RESOURCE_SET_CHINESE)
+        return false;
+    const std::string base = GetResourceFolder();
+    if (base.empty())
+        return false;
+    // Kept by file, so that a change of the resource folder reads afresh; a
+    // set that cannot be read is remembered as empty.
+    static std::mutex mutex;
+    static std::map<std::string, CStringTable> others;
+    const std::string path = (fs::path(base) / setName / "strings.txt").string();
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = others.find(path);
+    if (it == others.end())
+    {
+        CStringTable table;
+        table.LoadFile(path);
+        it = others.emplace(path, std::move(table)).first;
+    }
+    return it->second.Lookup(id, text);
+}
+
 BOOL AfxLoadString(UINT id, CString& text) { return text.LoadString(id); }
 
 CString LoadResString(UINT id)

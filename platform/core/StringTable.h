@@ -55,6 +55,10 @@ void UnloadResourceSet();
 
 // Text of string `id` in the current set; false when absent or no set is loaded.
 bool LookupResourceString(UINT id, std::string& text);
+// Text of string `id` in the set `name`, current or not (for output in a
+// language of its own, such as a report): a set other than the current one
+// is read on first use and kept. False when absent or the set cannot be read.
+bool LookupResourceStringIn(const char* name, UINT id, std::string& text);
 BOOL AfxLoadString(UINT id, CString& text);
 // The text, or an empty string when absent.
 CString LoadResString(UINT id);

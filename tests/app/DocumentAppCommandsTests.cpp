@@ -52,6 +52,8 @@ constexpr UINT ID_CHINESE = 32990;
 constexpr UINT ID_SWITCH_LANGUAGE = 32969;
 constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_SNAP = 32858;
+constexpr UINT ID_WORK_IN_PROGRESS = 32905;
+constexpr UINT ID_TEST_CONCRETE_DESIGN = 32928;
 
 const double kHalfPi = std::acos(0.0);
 // The results are written with six significant digits.
@@ -343,13 +345,53 @@ TEST_F(AppCommandsFixture, DocumentCommandsThroughTheWindow)
     }
 }
 
+// The work-in-progress notice and the test run of the concrete design have
+// no menu entry; the document window handles them by id.
+TEST_F(AppCommandsFixture, NoticeAndConcreteDesignTestAreReachedByIdOnly)
+{
+    Start("Deutsch");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    Frame()->UpdateCommands();
+    EXPECT_EQ(Frame()->GetAction(ID_WORK_IN_PROGRESS), nullptr);
+    EXPECT_EQ(Frame()->GetAction(ID_TEST_CONCRETE_DESIGN), nullptr);
+    {
+        CUiScript script;
+        script.AnswerMessageBox(IDOK);
+        EXPECT_TRUE(Frame()->OnCommand(ID_WORK_IN_PROGRESS, 0));
+        ASSERT_EQ(script.Messages().size(), 1);
+        EXPECT_EQ(script.Messages()[0], "Ist in Arbeit");
+    }
+    {
+        // Two groups with a load case in the second: designed without a word.
+        ASSERT_GE(sys.GetLCGroupCount(), 2u);
+        ASSERT_GE(sys.GetLCGroupAt(1)->GetLoadCaseCount(), 1);
+        CUiScript script;
+        EXPECT_TRUE(Frame()->OnCommand(ID_TEST_CONCRETE_DESIGN, 0));
+        EXPECT_TRUE(script.Messages().isEmpty());
+        EXPECT_FALSE(doc.IsModified());
+    }
+    {
+        while (sys.GetLCGroupCount() > 1)
+            sys.RemoveLCGroup(static_cast<int>(sys.GetLCGroupCount()) - 1);
+        doc.UpdateAllViews();
+        CUiScript script;
+        script.AnswerMessageBox(IDOK);
+        EXPECT_TRUE(Frame()->OnCommand(ID_TEST_CONCRETE_DESIGN, 0));
+        ASSERT_EQ(script.Messages().size(), 1);
+        EXPECT_EQ(script.Messages()[0], "Brauche zwei Lastfallgruppen und in der\n zweiten Gruppe einen Lastfall");
+    }
+}
+
 TEST_F(AppCommandsFixture, LanguageCommandsStoreTheLanguageAndSwitchAtOnce)
 {
     Start("Deutsch");
     EXPECT_TRUE(Checked(ID_GERMAN));
     EXPECT_FALSE(Checked(ID_ENGLISH));
     EXPECT_FALSE(Enabled(ID_CHINESE));
-    EXPECT_TRUE(Enabled(ID_SWITCH_LANGUAGE));
+    // The language dialog has no menu entry; its command is reached by id.
+    Frame()->UpdateCommands();
+    EXPECT_EQ(Frame()->GetAction(ID_SWITCH_LANGUAGE), nullptr);
 
     Frame()->OnCommand(ID_ENGLISH, 0);
     EXPECT_EQ(ReadProfileStringValue(ProfileHive::User, CTKApp::kSettingsKey, "Language", ""), CString("English"));
@@ -431,7 +473,7 @@ TEST_F(AppCommandsFixture, MenuPictures)
         const QString lang = QString(language) == "English" ? "en" : "de";
         fs::create_directories("screens");
         const std::pair<UINT, const char*> pictures[] = {
-            {ID_SAVE_VERSION_500, "file"},          {ID_SWITCH_LANGUAGE, "language"},
+            {ID_SAVE_VERSION_500, "file"},          {ID_GERMAN, "language"},
             {ID_TIMBER_JOINT_FULL_VALUE, "results"}, {ID_IMPORT_STIFFNESS, "structure"},
             {ID_IMPORT_LOAD_ROW, "load"},
         };

@@ -1,12 +1,14 @@
 // The document's commands on the whole structure and file: the timber-joint
-// switch as an undo step, the export in version 500, and the two text
-// imports with their per-line reports.
+// switch as an undo step, the export in version 500, the two text imports
+// with their per-line reports, the work-in-progress notice and the test run
+// of the concrete design.
 
 #include "tests/document/DocTestFixture.h"
 #include "tests/loads/StructureFixture.h"
 
 #include "document/DocCommands.h"
 #include "loads/ConML.h"
+#include "loads/IQOENB4200Design.h"
 #include "platform/core/StringTable.h"
 
 #include <filesystem>
@@ -292,6 +294,110 @@ TEST_F(DocCommandsTest, LoadRowCommandReportsTheLoadsMade)
     ASSERT_EQ(m_ui.GetMessages().size(), 1u);
     EXPECT_EQ(m_ui.GetMessages()[0].text, CString("1 loads were read.\n\nLine 3: no blank between station and load"));
     EXPECT_EQ(Target().GetLConMLCount(), 1);
+}
+
+// A concrete design that only notes which load case was asked for which
+// member's first-order result.
+class CAskedConcreteDesign : public IQOENB4200Design
+{
+public:
+    std::vector<std::pair<IQLoadCase*, int>> asked;
+
+    IQOENB4200MR1* GetMemberResultR1(IQLoadCase& owner, std::unique_ptr<COENB4200ResultStore>&, int i) override
+    {
+        asked.emplace_back(&owner, i);
+        return nullptr;
+    }
+    IQOENB4200MR2* GetMemberResultR2(IQLoadCase&, std::unique_ptr<COENB4200ResultStore>&, int) override
+    {
+        return Unexpected<IQOENB4200MR2>();
+    }
+    IQOENB4200MR1* GetMemberResultR1(IQLCGroup&, std::unique_ptr<COENB4200ResultStore>&, int, bool) override
+    {
+        return Unexpected<IQOENB4200MR1>();
+    }
+    IQOENB4200MR2* GetMemberResultR2(IQLCGroup&, std::unique_ptr<COENB4200ResultStore>&, int, bool) override
+    {
+        return Unexpected<IQOENB4200MR2>();
+    }
+    IQOENB4200MR1* GetMemberResultR1(IQSPGroup&, std::unique_ptr<COENB4200ResultStore>&, int, bool) override
+    {
+        return Unexpected<IQOENB4200MR1>();
+    }
+    IQOENB4200MR2* GetMemberResultR2(IQSPGroup&, std::unique_ptr<COENB4200ResultStore>&, int, bool) override
+    {
+        return Unexpected<IQOENB4200MR2>();
+    }
+
+private:
+    template <class R>
+    static R* Unexpected()
+    {
+        ADD_FAILURE() << "only the first-order result of a load case is asked";
+        return nullptr;
+    }
+};
+
+TEST_F(DocCommandsTest, WorkInProgressSaysSoAndChangesNothing)
+{
+    Members({"M1"});
+    const int steps = m_doc.GetUndoSnapshotCount();
+    const bool modified = m_doc.IsModified();
+    OnWorkInProgress();
+    ASSERT_EQ(m_ui.GetMessages().size(), 1u);
+    EXPECT_EQ(m_ui.GetMessages()[0].text, CString("Ist in Arbeit"));
+    EXPECT_EQ(m_ui.GetMessages()[0].type & 0xF, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(m_doc.GetUndoSnapshotCount(), steps);
+    EXPECT_EQ(m_doc.IsModified(), modified);
+}
+
+TEST_F(DocCommandsTest, ConcreteDesignTestAsksTheSecondGroupsFirstLoadCaseForMember0)
+{
+    CAskedConcreteDesign design;
+    struct SRegistered
+    {
+        explicit SRegistered(IQOENB4200Design* d) { SetOENB4200Design(d); }
+        ~SRegistered() { SetOENB4200Design(nullptr); }
+    } registered(&design);
+    CSystem& sys = m_doc.GetSystem();
+    ASSERT_GE(sys.GetLCGroupCount(), 2u);
+    ASSERT_GE(sys.GetLCGroupAt(1)->GetLoadCaseCount(), 1);
+    CLoadCase& first = Target();
+    sys.GetLCGroupAt(1)->AddLoadCase(new CLoadCase(&sys, sys.GetLCGroupAt(1), "LF 2", 1.0, false, false));
+
+    // No member 0 to design: nothing.
+    ASSERT_EQ(sys.GetMemberCount(), 0u);
+    OnTestConcreteDesign(m_doc);
+    EXPECT_TRUE(m_ui.GetMessages().empty());
+    EXPECT_TRUE(design.asked.empty());
+
+    Members({"M1", "M2"});
+    const int steps = m_doc.GetUndoSnapshotCount();
+
+    // Two groups and a load case in the second: its first load case is asked,
+    // without a word.
+    OnTestConcreteDesign(m_doc);
+    EXPECT_TRUE(m_ui.GetMessages().empty());
+    ASSERT_EQ(design.asked.size(), 1u);
+    EXPECT_EQ(design.asked[0].first, &first);
+    EXPECT_EQ(design.asked[0].second, 0);
+
+    // The second group without load case: nothing, silently.
+    while (sys.GetLCGroupAt(1)->GetLoadCaseCount() > 0)
+        sys.GetLCGroupAt(1)->RemoveLoadCase(0);
+    OnTestConcreteDesign(m_doc);
+    EXPECT_TRUE(m_ui.GetMessages().empty());
+    EXPECT_EQ(design.asked.size(), 1u);
+
+    // Fewer than two groups: the message, nothing asked.
+    while (sys.GetLCGroupCount() > 1)
+        sys.RemoveLCGroup(static_cast<int>(sys.GetLCGroupCount()) - 1);
+    OnTestConcreteDesign(m_doc);
+    ASSERT_EQ(m_ui.GetMessages().size(), 1u);
+    EXPECT_EQ(m_ui.GetMessages()[0].text, CString("Brauche zwei Lastfallgruppen und in der\n zweiten Gruppe einen Lastfall"));
+    EXPECT_EQ(m_ui.GetMessages()[0].type & 0xF, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(design.asked.size(), 1u);
+    EXPECT_EQ(m_doc.GetUndoSnapshotCount(), steps);
 }
 
 } // namespace

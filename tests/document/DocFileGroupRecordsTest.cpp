@@ -313,6 +313,47 @@ TEST(GroupRecords, EntryNamingALaterGroupIsResolvedAfterAllGroups)
     EXPECT_EQ(Write(back, 603, kWriteGroups), bytes);
 }
 
+// Forty levels, each superposition group nesting the level below it twice,
+// stored bottom first and top first: each entry the reader resolves is
+// checked for a cycle and outdates the groups above it, and both must visit
+// a group once rather than once for each of the 2^40 paths.
+TEST(GroupRecords, DeepNestingOfEachGroupTwiceReadsInEitherOrder)
+{
+    constexpr int kDepth = 40;
+    for (const bool topFirst : {false, true})
+    {
+        CSystem sys;
+        AddMembers(sys, {4.0});
+        AddLCGroup(sys, "G", 0);
+        std::vector<CSPGroup*> level(kDepth + 1);
+        for (int i = 0; i <= kDepth; ++i)
+        {
+            const int k = topFirst ? kDepth - i : i;
+            level[static_cast<size_t>(k)] = new CSPGroup(&sys, CString::Formatted("L%d", k).GetString(), 0);
+            sys.AddSPGroup(level[static_cast<size_t>(k)]);
+        }
+        level[0]->AddLCGroup(1.35, 1.0, sys.GetLCGroupAt(0));
+        for (int k = 1; k <= kDepth; ++k)
+        {
+            level[static_cast<size_t>(k)]->AddSPGroup(1.0, level[static_cast<size_t>(k - 1)]);
+            level[static_cast<size_t>(k)]->AddSPGroup(1.5, level[static_cast<size_t>(k - 1)]);
+        }
+        const std::string bytes = Write(sys, 603, kWriteGroups);
+
+        CSystem back;
+        AddMembers(back, {4.0});
+        AddLCGroup(back, "G", 0);
+        Read(bytes, back, 603, kGroups);
+        ASSERT_EQ(back.GetSPGroupCount(), static_cast<UINT>(kDepth + 1)) << topFirst;
+        const CSPGroup& top = *back.GetSPGroupAt(topFirst ? 0 : kDepth);
+        EXPECT_EQ(*top.GetName(), CString::Formatted("L%d", kDepth)) << topFirst;
+        ASSERT_EQ(top.GetSPGEntryCount(), 2) << topFirst;
+        EXPECT_EQ(*top.GetSPGEntryPtr(1)->GetSPGroupPtr()->GetName(), CString::Formatted("L%d", kDepth - 1));
+        EXPECT_TRUE(top.GetTypeFlag(0)) << topFirst; // the permanent group at the bottom
+        EXPECT_EQ(Write(back, 603, kWriteGroups), bytes) << topFirst;
+    }
+}
+
 TEST(GroupRecords, GroupContainingItselfFailsWithAMessage)
 {
     const Bytes cycle = Bytes()

@@ -52,6 +52,53 @@ TEST_F(Groups, NestedCycleIsRefusedAndLeavesGroupsUnchanged)
     EXPECT_NO_THROW(top->AddSPGroup(1.0, bgrp));
 }
 
+// Forty levels, each group nesting the one below it twice: 2^40 paths from
+// the top to the bottom. Checking an entry, refusing a cycle and outdating
+// the groups above a change must each visit a group once, not once a path.
+TEST_F(Groups, DeepNestingOfEachGroupTwiceIsCheckedAndOutdatedGroupByGroup)
+{
+    constexpr int kDepth = 40;
+    std::vector<CSPGroup*> level{b.SPGroup("L0")};
+    for (int k = 1; k <= kDepth; ++k)
+    {
+        CSPGroup* group = b.SPGroup(("L" + std::to_string(k)).c_str());
+        group->AddSPGroup(1.0, level.back());
+        group->AddSPGroup(1.5, level.back());
+        level.push_back(group);
+    }
+    CSPGroup* top = level.back();
+    CSPGroup* other = b.SPGroup("Other");
+
+    // Nesting a group that is already below is no cycle; nothing below
+    // reaches the top.
+    EXPECT_FALSE(top->WouldCloseCycle(level[0]));
+    EXPECT_FALSE(top->WouldCloseCycle(level[kDepth - 1]));
+    EXPECT_FALSE(top->WouldCloseCycle(other));
+    EXPECT_NO_THROW(top->AddSPGroup(1.0, level[kDepth - 1]));
+    EXPECT_EQ(top->GetSPGEntryCount(), 3);
+    // Any group below naming one above it closes a cycle and is refused.
+    EXPECT_TRUE(level[0]->WouldCloseCycle(top));
+    EXPECT_TRUE(level[20]->WouldCloseCycle(level[21]));
+    EXPECT_THROW(level[0]->AddSPGroup(1.0, top), CInvalidArgException);
+    EXPECT_THROW(level[kDepth / 2]->GetSPGEntryPtr(0)->SetSPGroup(top), CInvalidArgException);
+    EXPECT_EQ(level[0]->GetSPGEntryCount(), 0);
+
+    // A change at the bottom outdates every level above it.
+    std::vector<CVTimeStamp> before;
+    for (CSPGroup* g : level)
+        before.push_back(g->GetTimeStamp());
+    const CVTimeStamp untouched = other->GetTimeStamp();
+    level[0]->AddLCGroup(1.0, 0.0, variable);
+    for (int k = 0; k <= kDepth; ++k)
+        EXPECT_FALSE(Same(before[static_cast<size_t>(k)], level[static_cast<size_t>(k)]->GetTimeStamp())) << k;
+    // Each level renewed after the one it nests.
+    for (int k = 1; k <= kDepth; ++k)
+        EXPECT_GT(level[static_cast<size_t>(k)]->GetTimeStamp().GetNumber(),
+                  level[static_cast<size_t>(k - 1)]->GetTimeStamp().GetNumber())
+            << k;
+    EXPECT_TRUE(Same(untouched, other->GetTimeStamp()));
+}
+
 TEST_F(Groups, ChangeOfALoadCaseOutdatesGroupAndEveryGroupAbove)
 {
     CLoadCase* lc = b.LoadCase(variable, "LC1");

@@ -20,6 +20,7 @@
 #include "print/PrResultTables.h"
 #include "model/Support.h"
 #include "model/CalcOptions.h"
+#include "platform/core/StringTable.h"
 #include "results/SPGroupR1.h"
 #include "results/SPGroupR2.h"
 #include "tests/print/DumpFixture.h"
@@ -393,6 +394,46 @@ TEST_F(GroupReportFixture, SectionTitlesSelectionAndInvalidEnvelope)
     EXPECT_EQ(*(leer + 1), T("PR_UL_HDL_ERG1T"));
     EXPECT_FALSE((leer + 2)->empty());
     EXPECT_NE(empty->GetR1()->GetStatus(), 0);
+}
+
+// The status line of an envelope that is not valid comes from the string
+// table of the report's language, not of the program's: a linearised
+// envelope of a load-case group without axial forces, printed in English
+// under a German program and in German under an English one.
+TEST_F(GroupReportFixture, StatusLineOfAnInvalidEnvelopeIsInTheReportsLanguage)
+{
+    setenv("TRABECON_RESOURCE_DIR", (std::string(TRABECON_SOURCE_DIR) + "/resources").c_str(), 1);
+    Beam beam;
+    options.m_bSPSecondOrderLin = TRUE;
+    options.m_bSPMemberResults = TRUE;
+    options.m_bSPLeadM = TRUE;
+    Select("G", 0, false);
+    ASSERT_EQ(beam.g->GetR2()->GetStatus(), 3); // no axial forces chosen for the linearisation
+    struct SCase
+    {
+        const char* program;
+        const char* report;
+        std::string line;
+    };
+    const SCase cases[] = {
+        {RESOURCE_SET_GERMAN, "English", "II':No axial forces for liniarisation selected"},
+        {RESOURCE_SET_ENGLISH, "Deutsch", "II':Keine Normalkr\xc3\xa4" "fte f\xc3\xbcr die Linearisierung gew\xc3\xa4hlt"},
+    };
+    for (const SCase& c : cases)
+    {
+        std::string error;
+        ASSERT_TRUE(LoadResourceSet(c.program, &error)) << error;
+        texts.SetLanguage(CString(c.report));
+        const size_t before = AllTexts().size();
+        ASSERT_TRUE(PrintGroupSectionBlocks(doc, options, texts, beam.sys, SGroupBlocks{}));
+        const std::vector<std::string> all = AllTexts();
+        const auto heading = std::find(all.begin() + static_cast<std::ptrdiff_t>(before), all.end(),
+                                       T("PR_UL_HDL_ERG2LINT"));
+        ASSERT_NE(heading, all.end()) << c.report;
+        ASSERT_LT(heading + 1, all.end()) << c.report;
+        EXPECT_EQ(*(heading + 1), c.line) << c.report;
+    }
+    UnloadResourceSet();
 }
 
 TEST_F(GroupReportFixture, NoTitlesWithoutOutputAndNothingWithoutSelection)

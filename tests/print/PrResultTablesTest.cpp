@@ -11,6 +11,7 @@
 #include "loads/ConNL.h"
 #include "loads/MassNL.h"
 #include "model/CalcOptions.h"
+#include "platform/core/StringTable.h"
 #include "print/PrReportTable.h"
 #include "print/PrResultTables.h"
 #include "results/IQResultsDyn.h"
@@ -259,6 +260,30 @@ TEST_F(ResultFixture, InvalidResultsPrintTheHeadingAndTheirStatus)
     EXPECT_EQ(all[0], T("PR_LF_HDL_ERG1T"));
     EXPECT_FALSE(all[1].empty());
     EXPECT_TRUE(Tables().empty());
+}
+
+// The status line of results that are not valid is in the report's
+// language whatever the program's: a load case without loads, printed in
+// English under a German program and in German under an English one.
+TEST_F(ResultFixture, StatusLineOfInvalidResultsIsInTheReportsLanguage)
+{
+    setenv("TRABECON_RESOURCE_DIR", (std::string(TRABECON_SOURCE_DIR) + "/resources").c_str(), 1);
+    Cantilever c(0.0, 0.0); // no loads
+    ASSERT_EQ(c.lc->GetR1(1.0)->GetStatus(), 3);
+    options.m_bLCReactions = TRUE;
+    const std::pair<const char*, const char*> programAndReport[] = {{RESOURCE_SET_GERMAN, "English"},
+                                                                    {RESOURCE_SET_ENGLISH, "Deutsch"}};
+    std::vector<std::string> lines;
+    for (const auto& [program, report] : programAndReport)
+    {
+        std::string error;
+        ASSERT_TRUE(LoadResourceSet(program, &error)) << error;
+        texts.SetLanguage(CString(report));
+        EXPECT_TRUE(PrintLoadCaseResults1(doc, options, texts, c.lc));
+        lines.push_back(AllTexts().back());
+    }
+    UnloadResourceSet();
+    EXPECT_EQ(lines, (std::vector<std::string>{"I:No loads on structure", "I:Keine Lasten vorhanden"}));
 }
 
 TEST_F(ResultFixture, NoTableChosenPrintsNothing)

@@ -127,6 +127,22 @@ TEST_F(ResourceSetTest, LoadStringReadsTheCurrentLanguage)
     EXPECT_EQ(LoadResString(2691), "Druckoptionen");
 }
 
+TEST_F(ResourceSetTest, StringOfANamedSetWhateverSetIsCurrent)
+{
+    std::string text;
+    EXPECT_TRUE(LookupResourceStringIn(RESOURCE_SET_ENGLISH, 2669, text)); // no set loaded
+    EXPECT_EQ(text, "Too many load cases");
+    ASSERT_TRUE(LoadResourceSet(RESOURCE_SET_GERMAN));
+    EXPECT_TRUE(LookupResourceStringIn(RESOURCE_SET_ENGLISH, 2669, text));
+    EXPECT_EQ(text, "Too many load cases");
+    EXPECT_TRUE(LookupResourceStringIn(RESOURCE_SET_GERMAN, 2669, text));
+    EXPECT_EQ(text, "Zu viele Lastfälle");
+    EXPECT_EQ(GetResourceSetName(), RESOURCE_SET_GERMAN); // the current set stays
+    EXPECT_FALSE(LookupResourceStringIn(RESOURCE_SET_ENGLISH, 1, text));
+    EXPECT_FALSE(LookupResourceStringIn("tkfra", 2669, text));
+    EXPECT_FALSE(LookupResourceStringIn(nullptr, 2669, text));
+}
+
 TEST_F(ResourceSetTest, EverySetHoldsEveryStringOfTheEnglishSet)
 {
     // The ids of the current set's string table.
