@@ -53,11 +53,6 @@ CBS4ShortDlg::CBS4ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
     MapCommand(IDC_DESIGN, BN_CLICKED, [this] { Calculate(); });
 }
 
-bool CBS4ShortDlg::HasMemberResult() const
-{
-    return m_binding.IsBound() && (m_binding.MemberR1() || m_binding.SPMemberR1());
-}
-
 void CBS4ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
     ExchangeFields(pDX, OenFieldIdsOf<CBS4ShortDlg>());

@@ -65,7 +65,7 @@ public:
 
     CBS4ShortDlg();
 
-    bool HasMemberResult() const;
+    bool HasMemberResult() const { return m_binding.HasMemberResult(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;

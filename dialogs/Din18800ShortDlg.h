@@ -76,7 +76,7 @@ public:
 
     CDin18800ShortDlg();
 
-    bool HasMemberResult() const { return m_binding.IsBound(); }
+    bool HasMemberResult() const { return m_binding.HasMemberResult(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnKillActive() override;

@@ -113,13 +113,6 @@ CEC3ShortDlg::CEC3ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
     MapCommand(IDC_CALCULATE, BN_CLICKED, [this] { Calculate(); });
 }
 
-bool CEC3ShortDlg::HasMemberResult() const
-{
-    if (!m_binding.IsBound())
-        return false;
-    return m_binding.IsLoadCase() ? m_binding.MemberR1() != nullptr : m_binding.SPMemberR1() != nullptr;
-}
-
 void CEC3ShortDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Check(pDX, IDC_CURVE_BY_STANDARD, m_nCurveByStandard);

@@ -66,7 +66,7 @@ public:
 
     CEC3ShortDlg();
 
-    bool HasMemberResult() const;
+    bool HasMemberResult() const { return m_binding.HasMemberResult(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnKillActive() override;

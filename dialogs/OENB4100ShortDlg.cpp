@@ -76,11 +76,6 @@ COENB4100ShortDlg::COENB4100ShortDlg() : CDesignInputPageOf(IDD, ProfileRules())
     MapCommand(IDC_DESIGN, BN_CLICKED, [this] { Calculate(); });
 }
 
-bool COENB4100ShortDlg::HasMemberResult() const
-{
-    return m_binding.IsBound() && (m_binding.MemberR1() || m_binding.SPMemberR1());
-}
-
 void SOenInputFields::ExchangeFields(CDataExchange* pDX, const SOenFieldIds& ids)
 {
     DDX_DoubleReq(pDX, ids.areaRatio1, m_dAreaRatio1);

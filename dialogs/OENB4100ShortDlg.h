@@ -93,7 +93,7 @@ public:
 
     COENB4100ShortDlg();
 
-    bool HasMemberResult() const;
+    bool HasMemberResult() const { return m_binding.HasMemberResult(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;

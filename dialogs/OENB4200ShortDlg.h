@@ -62,7 +62,7 @@ public:
     COENB4200ShortDlg();
 
     // True when the page was bound to an owner with valid first-order results.
-    bool HasMemberResult() const { return m_binding.IsBound(); }
+    bool HasMemberResult() const { return m_binding.HasMemberResult(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     // Shows the page as it stands and makes its default button the sheet's.

@@ -7,7 +7,12 @@
 
 #include "design/ec3/EC3Design.h"
 #include "dialogs/EC3Binding.h"
+#include "dialogs/BS4PropSheet.h"
+#include "dialogs/Din18800PropSheet.h"
 #include "dialogs/EC3PropSheet.h"
+#include "dialogs/EC5PropSheet.h"
+#include "dialogs/OENB4100PropSheet.h"
+#include "dialogs/OENB4200PropSheet.h"
 #include "loads/LTrapezML.h"
 #include "loads/SPGroup.h"
 #include "results/IQResultsR1.h"
@@ -20,7 +25,11 @@ namespace
 {
 class DesignBindingTest : public DesignSheetTest
 {
-protected:
+public:
+    using DesignSheetTest::doc;
+    using DesignSheetTest::lc;
+    using DesignSheetTest::MemberIndex;
+
     DesignBindingTest() : DesignSheetTest(RegisterEC3Design, [] { SetEC3Design(nullptr); }) {}
 
     // A span of a catalogue IPE 270 under "LF 1", which carries a uniform
@@ -76,16 +85,34 @@ TEST_F(DesignBindingTest, OwnerWithoutTheMembersEntryGivesNoMemberResult)
     ExpectNoMemberResult(SEC3Binding::ForLoadCase(lc, 0), "load case whose member results were cleared");
 }
 
-TEST_F(DesignBindingTest, SheetWhoseMemberResultIsGoneSaysThereAreNoResults)
+namespace
 {
-    Build(true);
-    CEC3PropSheet sheet("S1");
-    sheet.SetLoadCase(lc, MemberIndex(), doc.get());
-    ClearMemberResults();
+// The sheet of one standard bound to "LF 1" of a fresh document, whose member
+// results are gone before the sheet opens: it says there are no results and
+// opens nothing.
+template <class Sheet> void ExpectNoResultsPath(DesignBindingTest& t, const char* standard)
+{
+    SCOPED_TRACE(standard);
+    t.Build(true);
+    Sheet sheet("S1");
+    sheet.SetLoadCase(t.lc, t.MemberIndex(), t.doc.get());
+    t.ClearMemberResults();
     CUiScript script;
     script.AnswerMessageBox(IDOK);
     EXPECT_NO_THROW(EXPECT_EQ(sheet.DoModalIfResults(), 3));
     ASSERT_EQ(script.Messages().size(), 1);
     EXPECT_TRUE(script.Messages()[0].startsWith(QString::fromUtf8("Es gibt keine g\xc3\xbcltigen Schnittkr\xc3\xa4" "fte")))
         << script.Messages()[0].toStdString();
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+}
+} // namespace
+
+TEST_F(DesignBindingTest, SheetWhoseMemberResultIsGoneSaysThereAreNoResults)
+{
+    ExpectNoResultsPath<CDin18800PropSheet>(*this, "DIN 18800");
+    ExpectNoResultsPath<CEC3PropSheet>(*this, "EC 3");
+    ExpectNoResultsPath<CEC5PropSheet>(*this, "EC 5");
+    ExpectNoResultsPath<COENB4100PropSheet>(*this, "B 4100");
+    ExpectNoResultsPath<CBS4PropSheet>(*this, "BS4");
+    ExpectNoResultsPath<COENB4200PropSheet>(*this, "B 4700");
 }
