@@ -118,6 +118,7 @@ TEST(EC3HostileInput, EachValueThatIsNoNumberStopsTheDesign)
         {"N NaN", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.n = kNaN; })},
         {"Q infinite", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.q = -kInf; })},
         {"M NaN", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.m = kNaN; })},
+        {"w infinite", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.w = kInf; })},
         {"all forces NaN", [](SBare&) {}, kEC3ForcesInvalid, [](double) { return SState{kNaN, kNaN, kNaN, kNaN}; }},
     };
     {

@@ -73,6 +73,8 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
          kEC5NotDesigned, nullptr},
         {"V -infinite", Nothing, nullptr, [](double) { return SState{0.0, -kInf, 1.0, 0.0}; }, kEC5NotDesigned,
          nullptr},
+        {"w NaN", Nothing, nullptr, [](double x) { return SState{0.0, 5.0 - 2.5 * x, 1.25 * x * (4.0 - x), kNaN}; },
+         kEC5NotDesigned, nullptr},
         // Finite, but beyond what a double holds once divided by the section.
         {"M 1e305", Nothing, nullptr, [](double) { return SState{-1e305, 1e305, 1e305, 0.0}; }, kEC5NotDesigned,
          nullptr},
