@@ -8,11 +8,11 @@
 #include <climits>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <string>
 
 #include "design/ec5/EC5Protocol.h"
 #include "results/SPGroupR1.h"
+#include "tests/design/common/NoNumberText.h"
 #include "tests/design/ec5/EC5Fixture.h"
 
 using dintest::SState;
@@ -28,14 +28,6 @@ struct SHostileSpan : SSpan
 {
     void TestBody() override {}
 };
-
-// A printed NaN or infinity ("nan", "-nan", "inf", "-inf"), not a word that
-// holds the letters ("informativ").
-bool ShowsNoNumber(const CString& text)
-{
-    static const std::regex pattern("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(text.ToStdString(), pattern);
-}
 
 struct SCase
 {
