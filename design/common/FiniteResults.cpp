@@ -25,8 +25,8 @@ template <class Forces> bool ForcesFinite(const Forces& forces)
         if (!s || !AllFinite({s->GetX(), s->GetN(), s->GetQ(), s->GetM(), s->GetW()}))
             return false;
     }
-    return AllFinite({forces.GetMinN(), forces.GetMaxN(), forces.GetMinQ(), forces.GetMaxQ(), forces.GetMinM(),
-                      forces.GetMaxM(), forces.GetMinW(), forces.GetMaxW()});
+    return AllFinite({forces.GetMinN(), forces.GetMaxN(), forces.GetMinQ(), forces.GetMaxQ(),
+                      forces.GetMinM(), forces.GetMaxM(), forces.GetMinW(), forces.GetMaxW()});
 }
 
 // Every extreme with its simultaneous values, of a sample or a member.

@@ -1669,7 +1669,8 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
 
     // Forces that are no numbers come first: the completion of the input
     // derives the moment coefficients from them.
-    if (!CheckForces(MemberResultFinite(*forces)) || !CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients())
+    if (!CheckForces(MemberResultFinite(*forces)) || !CheckInputValues() || !CheckLengths(*member) ||
+        !CheckMomentCoefficients())
         return;
     if (IsUnloaded(sum))
     {

@@ -1111,8 +1111,8 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
     const IQCrossSection& cs = *member->GetStartCrossSection();
     // Forces that are no numbers come first: the completion of the input
     // derives the moment coefficients and Mcr from them.
-    if (!CheckForces(MemberResultFinite(*forces)) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
-        !CheckLengths(*member) || !CheckMomentCoefficients())
+    if (!CheckForces(MemberResultFinite(*forces)) || !CheckServiceabilityForces(*member) ||
+        !CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients())
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(forces->GetMaxN()) && small(forces->GetMinN()) && small(forces->GetMaxQ()) &&
@@ -1155,8 +1155,8 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
         return;
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
-    if (!CheckForces(MemberResultFinite(*envelope)) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
-        !CheckLengths(*member))
+    if (!CheckForces(MemberResultFinite(*envelope)) || !CheckServiceabilityForces(*member) ||
+        !CheckInputValues() || !CheckLengths(*member))
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(envelope->GetMaxN()) && small(envelope->GetMinN()) && small(envelope->GetMaxQ()) &&

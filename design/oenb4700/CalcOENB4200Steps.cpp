@@ -71,11 +71,11 @@ bool Positive(bool has, double v)
 bool ValuesFinite(const COENB4200DesignValues& v)
 {
     return AllFinite({v.m_dM, v.m_dN, v.m_dQ, v.m_dVRdc, v.m_dAsTop, v.m_dAsBottom, v.m_dShearAddAsTop,
-                   v.m_dShearAddAsBottom, v.m_dMinAsTop, v.m_dMaxAsTop, v.m_dMinAsBottom, v.m_dMaxAsBottom,
-                   v.m_dAsShear, v.m_dMinAsShear, v.m_dAv, v.m_dShiftTop, v.m_dShiftBottom, v.m_dMaxSpacing,
-                   v.m_dEpsSTop, v.m_dEpsSBottom, v.m_dEpsCTop, v.m_dEpsCBottom, v.m_dLeverArm, v.m_dSigCTop,
-                   v.m_dSigCBottom, v.m_dSigSTop, v.m_dSigSBottom, v.m_dXMinusH, v.m_dX, v.m_dBeta, v.m_dE0,
-                   v.m_dE2, v.m_dEa, v.m_dETot, v.m_dOmegaTot});
+                      v.m_dShearAddAsBottom, v.m_dMinAsTop, v.m_dMaxAsTop, v.m_dMinAsBottom, v.m_dMaxAsBottom,
+                      v.m_dAsShear, v.m_dMinAsShear, v.m_dAv, v.m_dShiftTop, v.m_dShiftBottom, v.m_dMaxSpacing,
+                      v.m_dEpsSTop, v.m_dEpsSBottom, v.m_dEpsCTop, v.m_dEpsCBottom, v.m_dLeverArm, v.m_dSigCTop,
+                      v.m_dSigCBottom, v.m_dSigSTop, v.m_dSigSBottom, v.m_dXMinusH, v.m_dX, v.m_dBeta, v.m_dE0,
+                      v.m_dE2, v.m_dEa, v.m_dETot, v.m_dOmegaTot});
 }
 
 // The values both orders keep alike: the samples, the centroid and the
@@ -86,7 +86,7 @@ template <class MR> bool MemberValuesFinite(const MR& r)
         if (!ValuesFinite(r.GetSampleObj(i)->Values()))
             return false;
     return AllFinite({r.GetCentroidDist(), r.GetMaxAsTop(), r.GetMaxAsBottom(), r.GetMaxShearAddAsTop(),
-                   r.GetMaxShearAddAsBottom(), r.GetMaxAsShear()});
+                      r.GetMaxShearAddAsBottom(), r.GetMaxAsShear()});
 }
 
 template <class MR> void TrimEnds(MR& r, bool top, bool bottom)

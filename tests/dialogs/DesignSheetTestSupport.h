@@ -236,13 +236,14 @@ protected:
                 const QStringList texts = ShownTexts(d.Dialog().GetWidget());
                 EXPECT_FALSE(texts.isEmpty());
                 const QStringList shown = NoNumbersShown(texts);
-                EXPECT_TRUE(shown.isEmpty()) << what << " page " << page << ": " << shown.join(" | ").toStdString();
+                EXPECT_TRUE(shown.isEmpty())
+                    << what << " page " << page << ": " << shown.join(" | ").toStdString();
                 d.Click(IDCANCEL);
             });
             sheet.DoModalIfResults();
             for (const QString& problem : script.Problems())
-                EXPECT_TRUE(problem.contains("Please enter a number")) << what << " page " << page << ": "
-                                                                       << problem.toStdString();
+                EXPECT_TRUE(problem.contains("Please enter a number"))
+                    << what << " page " << page << ": " << problem.toStdString();
         }
     }
     // Each page of `pages` as a `Sheet` opens on it, for the fixture's load

@@ -8,9 +8,10 @@
 
 TEST(NoNumberText, FindsEveryWayPrintfWritesNoNumber)
 {
-    for (const char* text : {"nan", "-nan", "inf", "-inf", "INF", "N = nan kN", "\\b -nan\\b0 ", "\\cf1 inf > 1.0",
-                             "M=-inf;", "(nan)"})
+    for (const char* text : {"nan", "-nan", "inf", "-inf", "INF", "N = nan kN", "\\b -nan\\b0 ",
+                             "\\cf1 inf > 1.0", "M=-inf;", "(nan)"})
         EXPECT_TRUE(ShowsNoNumber(CString(text))) << text;
-    for (const char* text : {"", "informativ", "Spannung", "Finanz", "\\info", "0.500 < 1.0", "Infinity-free"})
+    for (const char* text :
+         {"", "informativ", "Spannung", "Finanz", "\\info", "0.500 < 1.0", "Infinity-free"})
         EXPECT_FALSE(ShowsNoNumber(CString(text))) << text;
 }
