@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/common/FiniteResults.h"
 #include "model/CrossSection.h"
 #include "model/IQCrossSection.h"
 #include "model/IQDin18800MProp.h"
@@ -950,51 +951,11 @@ bool CCalcDin18800::CheckMaterial(const IQMaterial& mat)
     return true;
 }
 
-bool CCalcDin18800::CheckForces(std::initializer_list<double> values)
+bool CCalcDin18800::CheckForces(bool finite)
 {
-    for (double v : values)
-    {
-        if (!std::isfinite(v))
-        {
-            m_result->SetStatus(kDinForcesInvalid);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CCalcDin18800::CheckForces(const IQMemberR1& forces)
-{
-    if (!CheckForces({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(),
-                      forces.GetMinQ(), forces.GetMaxQ(), forces.GetMinW(), forces.GetMaxW()}))
-        return false;
-    for (POSITION pos = forces.GetHeadPosition(); pos;)
-    {
-        const IQSampleR1* s = forces.GetNextSample(pos);
-        if (!CheckForces({s->GetX(), s->GetN(), s->GetQ(), s->GetM(), s->GetW()}))
-            return false;
-    }
-    return true;
-}
-
-bool CCalcDin18800::CheckForces(const IQSPMemberR1& envelope)
-{
-    if (!CheckForces({envelope.GetMinN(), envelope.GetMaxN(), envelope.GetMinM(), envelope.GetMaxM(),
-                      envelope.GetMinQ(), envelope.GetMaxQ(), envelope.GetMinW(), envelope.GetMaxW()}))
-        return false;
-    const int count = envelope.GetSampleCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const IQSPSampleR1* s = envelope.GetSample(i);
-        if (!CheckForces({s->GetX()}))
-            return false;
-        // The forces of the six situations the checks read.
-        const CMatrix<double>& v = *s->GetValueVector();
-        for (int row = 0; row < 18; ++row)
-            if (!CheckForces({v(row, 0)}))
-                return false;
-    }
-    return true;
+    if (!finite)
+        m_result->SetStatus(kDinForcesInvalid);
+    return finite;
 }
 
 bool CCalcDin18800::CheckSameSections(IQMember& member)
@@ -1708,7 +1669,8 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
 
     // Forces that are no numbers come first: the completion of the input
     // derives the moment coefficients from them.
-    if (!CheckForces(*forces) || !CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients())
+    if (!CheckForces(MemberResultFinite(*forces)) || !CheckInputValues() || !CheckLengths(*member) ||
+        !CheckMomentCoefficients())
         return;
     if (IsUnloaded(sum))
     {
@@ -1872,7 +1834,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
     sum.q = Larger(sum.qMax, sum.qMin);
     sum.mz = input->GetTransverseMoment();
 
-    if (!CheckForces(*env) || !CheckInputValues() || !CheckLengths(*member))
+    if (!CheckForces(MemberResultFinite(*env)) || !CheckInputValues() || !CheckLengths(*member))
         return;
     if (IsUnloaded(sum))
     {

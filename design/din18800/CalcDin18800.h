@@ -13,7 +13,6 @@
 #include "design/din18800/Din18800MR1.h"
 
 #include <functional>
-#include <initializer_list>
 
 class IQMember;
 class IQMemberR1;
@@ -80,10 +79,8 @@ protected:
     bool CheckSameSections(IQMember& member);
     bool CheckMaterial(const IQMaterial& mat);
     // The internal forces and deflections the design reads (extremes and
-    // every sample) must be finite numbers.
-    bool CheckForces(std::initializer_list<double> values);
-    bool CheckForces(const IQMemberR1& forces);
-    bool CheckForces(const IQSPMemberR1& envelope);
+    // every sample) must be finite numbers: `finite` tells whether they are.
+    bool CheckForces(bool finite);
     bool IsUnloaded(const Summary& s) const;
     void StartDesign(const Section& sec);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/common/FiniteResults.h"
 #include "model/CrossSection.h"
 #include "model/IQDesignMProp.h"
 #include "model/IQEC3MProp.h"
@@ -932,58 +933,17 @@ bool CCalcEC3::CheckMaterial(IQMember& member, double maxN)
     return ok;
 }
 
-bool CCalcEC3::CheckForces(std::initializer_list<double> values)
+bool CCalcEC3::CheckForces(bool finite)
 {
-    for (double v : values)
-    {
-        if (!std::isfinite(v))
-        {
-            m_result->SetStatus(kEC3ForcesInvalid);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CCalcEC3::CheckForces(const IQMemberR1& forces)
-{
-    if (!CheckForces({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(), forces.GetMinQ(),
-                      forces.GetMaxQ()}))
-        return false;
-    for (POSITION pos = forces.GetHeadPosition(); pos;)
-    {
-        const IQSampleR1* s = forces.GetNextSample(pos);
-        if (!CheckForces({s->GetX(), s->GetN(), s->GetQ(), s->GetM()}))
-            return false;
-    }
-    return true;
-}
-
-bool CCalcEC3::CheckForces(const IQSPMemberR1& envelope)
-{
-    if (!CheckForces({envelope.GetMinN(), envelope.GetMaxN(), envelope.GetMinM(), envelope.GetMaxM(),
-                      envelope.GetMinQ(), envelope.GetMaxQ()}))
-        return false;
-    for (POSITION pos = envelope.GetHeadPosition(); pos;)
-    {
-        const IQSPSampleR1* s = envelope.GetNextSample(pos);
-        if (!CheckForces({s->GetX()}))
-            return false;
-        for (int state = 0; state < 6; ++state)
-        {
-            double n, v, m;
-            StateForces(*s, state, n, v, m);
-            if (!CheckForces({n, v, m}))
-                return false;
-        }
-    }
-    return true;
+    if (!finite)
+        m_result->SetStatus(kEC3ForcesInvalid);
+    return finite;
 }
 
 bool CCalcEC3::CheckServiceabilityForces(IQMember& member)
 {
     for (const IQSPMemberR1* env : ServiceabilityEnvelopes(member))
-        if (env && !CheckForces({env->GetMaxW(), env->GetMinW()}))
+        if (env && !CheckForces(AllFinite({env->GetMaxW(), env->GetMinW()})))
             return false;
     return true;
 }
@@ -1151,8 +1111,8 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
     const IQCrossSection& cs = *member->GetStartCrossSection();
     // Forces that are no numbers come first: the completion of the input
     // derives the moment coefficients and Mcr from them.
-    if (!CheckForces(*forces) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
-        !CheckLengths(*member) || !CheckMomentCoefficients())
+    if (!CheckForces(MemberResultFinite(*forces)) || !CheckServiceabilityForces(*member) ||
+        !CheckInputValues() || !CheckLengths(*member) || !CheckMomentCoefficients())
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(forces->GetMaxN()) && small(forces->GetMinN()) && small(forces->GetMaxQ()) &&
@@ -1195,8 +1155,8 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
         return;
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
-    if (!CheckForces(*envelope) || !CheckServiceabilityForces(*member) || !CheckInputValues() ||
-        !CheckLengths(*member))
+    if (!CheckForces(MemberResultFinite(*envelope)) || !CheckServiceabilityForces(*member) ||
+        !CheckInputValues() || !CheckLengths(*member))
         return;
     auto small = [](double x) { return std::fabs(x) <= 1e-10; };
     if (small(envelope->GetMaxN()) && small(envelope->GetMinN()) && small(envelope->GetMaxQ()) &&

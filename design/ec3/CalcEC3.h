@@ -15,7 +15,6 @@
 #include "design/ec3/EC3MR1.h"
 
 #include <array>
-#include <initializer_list>
 
 class IQMember;
 class IQMemberR1;
@@ -73,10 +72,9 @@ protected:
     // E and G; f_u when the member's largest axial force `maxN` is tension.
     bool CheckMaterial(IQMember& member, double maxN);
     // The internal forces the design reads (extremes and every sample) and
-    // the deflections of the serviceability groups must be finite numbers.
-    bool CheckForces(std::initializer_list<double> values);
-    bool CheckForces(const IQMemberR1& forces);
-    bool CheckForces(const IQSPMemberR1& envelope);
+    // the deflections of the serviceability groups must be finite numbers:
+    // `finite` tells whether they are.
+    bool CheckForces(bool finite);
     bool CheckServiceabilityForces(IQMember& member);
     static std::array<const IQSPMemberR1*, 3> ServiceabilityEnvelopes(IQMember& member);
     void TakeMaterial(IQMember& member, const IQCrossSection& cs);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/common/FiniteResults.h"
 #include "design/common/RtfText.h"
 #include "design/ec5/EC5Completion.h"
 #include "design/ec5/EC5LoadDuration.h"
@@ -395,37 +396,6 @@ bool IsBelowOne(double ratio)
     return ratio < 1.0;
 }
 
-// Internal forces and places the design can compute with: every one finite.
-bool FiniteForces(const IQMemberR1& results)
-{
-    for (int i = 0; i < results.GetSampleCount(); ++i)
-    {
-        const IQSampleR1* s = results.GetSample(i);
-        if (s && !(std::isfinite(s->GetX()) && std::isfinite(s->GetN()) && std::isfinite(s->GetQ()) &&
-                   std::isfinite(s->GetM())))
-            return false;
-    }
-    return true;
-}
-
-bool FiniteForces(const IQSPMemberR1& results)
-{
-    for (int i = 0; i < results.GetSampleCount(); ++i)
-    {
-        const IQSPSampleR1* s = results.GetSample(i);
-        if (!s)
-            continue;
-        if (!std::isfinite(s->GetX()))
-            return false;
-#define TK_EC5_FINITE(name, index)                                                                          \
-    if (!std::isfinite(s->name()))                                                                          \
-        return false;
-        TK_SP_FORCE_GETTERS(TK_EC5_FINITE, 0)
-#undef TK_EC5_FINITE
-    }
-    return true;
-}
-
 // Every number a result holds is finite: a design whose values overflowed
 // must not show them.
 bool FinitePlace(const SEC5Place& p)
@@ -433,29 +403,21 @@ bool FinitePlace(const SEC5Place& p)
     return std::isfinite(p.kmod);
 }
 
-bool FiniteAll(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 bool FiniteRecord(const SEC5NormalRecord& r)
 {
-    return FinitePlace(r.place) && FiniteAll({r.n, r.v, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma,
+    return FinitePlace(r.place) && AllFinite({r.n, r.v, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma,
                                               r.utilisation, r.km, r.ft0d, r.fc0d, r.fmyd, r.fmzd});
 }
 
 bool FiniteRecord(const SEC5ShearRecord& r)
 {
-    return FinitePlace(r.place) && FiniteAll({r.n, r.v, r.my, r.mz, r.tau, r.utilisation, r.fvd});
+    return FinitePlace(r.place) && AllFinite({r.n, r.v, r.my, r.mz, r.tau, r.utilisation, r.fvd});
 }
 
 bool FiniteRecord(const SEC5BucklingRecord& r)
 {
     return FinitePlace(r.place) &&
-           FiniteAll({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMz, r.term1, r.term2, r.term3, r.utilisation,
+           AllFinite({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMz, r.term1, r.term2, r.term3, r.utilisation,
                       r.sum623, r.sum624, r.lambdaRelY, r.lambdaRelZ, r.ky, r.kz, r.kcY, r.kcZ, r.fc0d, r.fmyd,
                       r.fmzd});
 }
@@ -463,14 +425,14 @@ bool FiniteRecord(const SEC5BucklingRecord& r)
 bool FiniteRecord(const SEC5LTBRecord& r)
 {
     return FinitePlace(r.place) &&
-           FiniteAll({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMCrit, r.torsionConstant, r.kcrit, r.termCY,
+           AllFinite({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMCrit, r.torsionConstant, r.kcrit, r.termCY,
                       r.termMY, r.termMZSquared, r.sumY, r.termCZ, r.termMYSquared, r.termMZ, r.sumZ, r.lambdaRelM,
                       r.lambdaRelZ, r.kz, r.kcZ, r.fc0d, r.fmyd, r.fmzd});
 }
 
 bool FiniteRecord(const SEC5SlsRecord& r)
 {
-    return FiniteAll({r.instUtilisation, r.finNoGUtilisation, r.netFinUtilisation, r.wInst, r.wFinNoG, r.wNetFin,
+    return AllFinite({r.instUtilisation, r.finNoGUtilisation, r.netFinUtilisation, r.wInst, r.wFinNoG, r.wNetFin,
                       r.wFin, r.wInstLimit, r.wFinNoGLimit, r.wNetFinLimit, r.camber, r.kdef});
 }
 
@@ -778,7 +740,7 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
     : m_prop(prop), m_result(result)
 {
     Values v;
-    if (!Begin(member, v) || RefuseUnless(FiniteForces(results)))
+    if (!Begin(member, v) || RefuseUnless(MemberResultFinite(results)))
         return;
     const IQLCGroup* group = loadCase.GetLCGroup();
     // The group's class as stored: an index outside 0 … 5 gets the lowest k_mod.
@@ -820,7 +782,7 @@ CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MPr
     : m_prop(prop), m_result(result)
 {
     Values v;
-    if (!Begin(member, v) || RefuseUnless(FiniteForces(results)))
+    if (!Begin(member, v) || RefuseUnless(MemberResultFinite(results)))
         return;
     DesignGroup(member, results, -1, v);
     Finish(member);
@@ -837,7 +799,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
     // The group itself, not a namesake: groups may share a name.
     if (total < 0 || total >= static_cast<int>(system.GetSPGroupCount()) || system.GetSPGroup(total) != &group)
     {
-        if (RefuseUnless(FiniteForces(results)))
+        if (RefuseUnless(MemberResultFinite(results)))
             return;
         DesignGroup(member, results, -1, v);
         Finish(member);
@@ -856,7 +818,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
     for (int e = 0; e < group.GetSPGEntryCount(); ++e)
     {
         const IQSPMemberR1* envelope = envelopeOf(e);
-        if (envelope && RefuseUnless(FiniteForces(*envelope)))
+        if (envelope && RefuseUnless(MemberResultFinite(*envelope)))
             return;
         designed = designed || envelope != nullptr;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/common/FiniteResults.h"
 #include "model/CrossSection.h"
 #include "model/IQMember.h"
 #include "model/IQOENB4100MProp.h"
@@ -47,48 +48,6 @@ bool Exceeds(double u, double largest)
     if (std::isnan(largest))
         return false;
     return std::isnan(u) || u > largest;
-}
-
-bool Finite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-// The forces and deflections of a load case's member result.
-bool ForcesFinite(const IQMemberR1& forces)
-{
-    for (POSITION pos = forces.GetHeadPosition(); pos;)
-    {
-        const IQSampleR1* s = forces.GetNextSample(pos);
-        if (!s || !Finite({s->GetX(), s->GetN(), s->GetQ(), s->GetM()}))
-            return false;
-    }
-    return Finite({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(), forces.GetMinW(),
-                   forces.GetMaxW()});
-}
-
-// Every value of an envelope, at its samples and member-wide.
-template <class Values> bool EnvelopeValuesFinite(const Values& v)
-{
-    bool finite = true;
-#define TK_OEN_FINITE(name, index) finite = finite && std::isfinite(v.name());
-    TK_SP_SAMPLE_GETTERS(TK_OEN_FINITE)
-#undef TK_OEN_FINITE
-    return finite;
-}
-
-bool ForcesFinite(const IQSPMemberR1& envelope)
-{
-    for (POSITION pos = envelope.GetHeadPosition(); pos;)
-    {
-        const IQSPSampleR1* s = envelope.GetNextSample(pos);
-        if (!s || !std::isfinite(s->GetX()) || !EnvelopeValuesFinite(*s))
-            return false;
-    }
-    return EnvelopeValuesFinite(envelope);
 }
 
 // The four N/M pairs of an envelope, in the order the design takes them:
@@ -525,7 +484,7 @@ void CCalcOENB4100::DesignLoadCase(IQMember* member, const IQMemberR1& forces)
     Data d;
     if (!Prepare(member, d))
         return;
-    if (!ForcesFinite(forces))
+    if (!MemberResultFinite(forces))
     {
         Refuse(kOenNotDesigned);
         return;
@@ -567,7 +526,7 @@ void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
     Data d;
     if (!Prepare(member, d))
         return;
-    if (!ForcesFinite(envelope))
+    if (!MemberResultFinite(envelope))
     {
         Refuse(kOenNotDesigned);
         return;

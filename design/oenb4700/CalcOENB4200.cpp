@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/common/FiniteResults.h"
 #include "design/oenb4700/CalcOENB4200Steps.h"
 #include "design/oenb4700/OENB4200MR1.h"
 #include "model/CrossSection.h"
@@ -68,7 +69,7 @@ bool CheckDesignable(const IQMember& member, const IQOENB4200MProp& input, MR& r
 // results say so as an owner without valid results would.
 template <class Forces, class... MR> bool ForcesUsable(const Forces& forces, int noResults, MR&... results)
 {
-    if (CCalcOENB4200Steps::ForcesAreFinite(forces))
+    if (MemberResultFinite(forces))
         return true;
     (results.SetStatus(noResults), ...);
     return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/common/FiniteResults.h"
 #include "design/oenb4700/OENB4200Engine.h"
 #include "design/oenb4700/OENB4200MR1.h"
 #include "model/CrossSection.h"
@@ -9,9 +10,6 @@
 #include "model/IQOENB4200MProp.h"
 #include "model/Material.h"
 #include "numerics/Compare.h"
-#include "results/IQResultsR1.h"
-#include "results/IQResultsR2.h"
-#include "results/IQSPResults.h"
 
 namespace
 {
@@ -70,56 +68,14 @@ bool Positive(bool has, double v)
     return !has || (std::isfinite(v) && v > 0.0);
 }
 
-bool Finite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-// The forces of the samples of a load case's member results, both orders.
-template <class Forces> bool SamplesFinite(const Forces& forces)
-{
-    for (POSITION pos = forces.GetHeadPosition(); pos;)
-    {
-        const auto* s = forces.GetNextSample(pos);
-        if (!s || !Finite({s->GetX(), s->GetN(), s->GetQ(), s->GetM()}))
-            return false;
-    }
-    return Finite({forces.GetMinN(), forces.GetMaxN(), forces.GetMinM(), forces.GetMaxM(), forces.GetMinQ(),
-                   forces.GetMaxQ()});
-}
-
-// Every value of an envelope, at its samples and member-wide.
-template <class Values> bool EnvelopeValuesFinite(const Values& v)
-{
-    bool finite = true;
-#define TK_OEN_FINITE(name, index) finite = finite && std::isfinite(v.name());
-    TK_SP_SAMPLE_GETTERS(TK_OEN_FINITE)
-#undef TK_OEN_FINITE
-    return finite;
-}
-
-template <class Envelope> bool EnvelopeFinite(const Envelope& envelope)
-{
-    for (POSITION pos = envelope.GetHeadPosition(); pos;)
-    {
-        const auto* s = envelope.GetNextSample(pos);
-        if (!s || !std::isfinite(s->GetX()) || !EnvelopeValuesFinite(*s))
-            return false;
-    }
-    return EnvelopeValuesFinite(envelope);
-}
-
 bool ValuesFinite(const COENB4200DesignValues& v)
 {
-    return Finite({v.m_dM, v.m_dN, v.m_dQ, v.m_dVRdc, v.m_dAsTop, v.m_dAsBottom, v.m_dShearAddAsTop,
-                   v.m_dShearAddAsBottom, v.m_dMinAsTop, v.m_dMaxAsTop, v.m_dMinAsBottom, v.m_dMaxAsBottom,
-                   v.m_dAsShear, v.m_dMinAsShear, v.m_dAv, v.m_dShiftTop, v.m_dShiftBottom, v.m_dMaxSpacing,
-                   v.m_dEpsSTop, v.m_dEpsSBottom, v.m_dEpsCTop, v.m_dEpsCBottom, v.m_dLeverArm, v.m_dSigCTop,
-                   v.m_dSigCBottom, v.m_dSigSTop, v.m_dSigSBottom, v.m_dXMinusH, v.m_dX, v.m_dBeta, v.m_dE0,
-                   v.m_dE2, v.m_dEa, v.m_dETot, v.m_dOmegaTot});
+    return AllFinite({v.m_dM, v.m_dN, v.m_dQ, v.m_dVRdc, v.m_dAsTop, v.m_dAsBottom, v.m_dShearAddAsTop,
+                      v.m_dShearAddAsBottom, v.m_dMinAsTop, v.m_dMaxAsTop, v.m_dMinAsBottom, v.m_dMaxAsBottom,
+                      v.m_dAsShear, v.m_dMinAsShear, v.m_dAv, v.m_dShiftTop, v.m_dShiftBottom, v.m_dMaxSpacing,
+                      v.m_dEpsSTop, v.m_dEpsSBottom, v.m_dEpsCTop, v.m_dEpsCBottom, v.m_dLeverArm, v.m_dSigCTop,
+                      v.m_dSigCBottom, v.m_dSigSTop, v.m_dSigSBottom, v.m_dXMinusH, v.m_dX, v.m_dBeta, v.m_dE0,
+                      v.m_dE2, v.m_dEa, v.m_dETot, v.m_dOmegaTot});
 }
 
 // The values both orders keep alike: the samples, the centroid and the
@@ -129,8 +85,8 @@ template <class MR> bool MemberValuesFinite(const MR& r)
     for (int i = 0; i < r.GetSampleCount(); ++i)
         if (!ValuesFinite(r.GetSampleObj(i)->Values()))
             return false;
-    return Finite({r.GetCentroidDist(), r.GetMaxAsTop(), r.GetMaxAsBottom(), r.GetMaxShearAddAsTop(),
-                   r.GetMaxShearAddAsBottom(), r.GetMaxAsShear()});
+    return AllFinite({r.GetCentroidDist(), r.GetMaxAsTop(), r.GetMaxAsBottom(), r.GetMaxShearAddAsTop(),
+                      r.GetMaxShearAddAsBottom(), r.GetMaxAsShear()});
 }
 
 template <class MR> void TrimEnds(MR& r, bool top, bool bottom)
@@ -301,37 +257,17 @@ bool CCalcOENB4200Steps::HasValidInput(const IQMember& member, const IQOENB4200M
            material->GetFctm() >= 0.0 && std::isfinite(material->GetE());
 }
 
-bool CCalcOENB4200Steps::ForcesAreFinite(const IQMemberR1& forces)
-{
-    return SamplesFinite(forces);
-}
-
-bool CCalcOENB4200Steps::ForcesAreFinite(const IQMemberR2& forces)
-{
-    return SamplesFinite(forces);
-}
-
-bool CCalcOENB4200Steps::ForcesAreFinite(const IQSPMemberR1& envelope)
-{
-    return EnvelopeFinite(envelope);
-}
-
-bool CCalcOENB4200Steps::ForcesAreFinite(const IQSPMemberR2& envelope)
-{
-    return EnvelopeFinite(envelope);
-}
-
 bool CCalcOENB4200Steps::ResultIsFinite(const COENB4200MR1& r)
 {
     return MemberValuesFinite(r) && ValuesFinite(r.GetBuckleYObj().Values()) &&
            ValuesFinite(r.GetBuckleZObj().Values()) &&
-           Finite({r.GetSlendernessY(), r.GetSlendernessZ(), r.GetBuckleZAsLeft(), r.GetBuckleZAsRight()});
+           AllFinite({r.GetSlendernessY(), r.GetSlendernessZ(), r.GetBuckleZAsLeft(), r.GetBuckleZAsRight()});
 }
 
 bool CCalcOENB4200Steps::ResultIsFinite(const COENB4200MR2& r)
 {
     return MemberValuesFinite(r) && ValuesFinite(r.GetBuckleObj().Values()) &&
-           Finite({r.GetSlenderness(), r.GetBuckleAsLeft(), r.GetBuckleAsRight()});
+           AllFinite({r.GetSlenderness(), r.GetBuckleAsLeft(), r.GetBuckleAsRight()});
 }
 
 bool CCalcOENB4200Steps::IsDesignable(const IQMember& member, int& status, bool secondOrder)

@@ -14,10 +14,6 @@
 class IQMember;
 class IQCrossSection;
 class IQOENB4200MProp;
-class IQMemberR1;
-class IQMemberR2;
-class IQSPMemberR1;
-class IQSPMemberR2;
 class COENB4200MR1;
 class COENB4200MR2;
 
@@ -41,12 +37,6 @@ public:
     // material (which the protocol shows) finite; the member length finite
     // and greater than 0.
     static bool HasValidInput(const IQMember& member, const IQOENB4200MProp& input);
-    // True when every value of the member's results that the design reads
-    // is a finite number.
-    static bool ForcesAreFinite(const IQMemberR1& forces);
-    static bool ForcesAreFinite(const IQMemberR2& forces);
-    static bool ForcesAreFinite(const IQSPMemberR1& envelope);
-    static bool ForcesAreFinite(const IQSPMemberR2& envelope);
     // True when every value the run wrote into the result is a finite
     // number (values that overflow the formulas are not).
     static bool ResultIsFinite(const COENB4200MR1& r);

@@ -17,6 +17,7 @@
 #include "model/Node.h"
 #include "model/Support.h"
 #include "platform/ui/PropertySheet.h"
+#include "tests/design/common/NoNumberText.h"
 #include "tests/dialogs/DialogsTestSupport.h"
 
 #include <QAbstractButton>
@@ -26,11 +27,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <array>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -63,11 +64,9 @@ inline QStringList ShownTexts(QWidget* root)
 // without a sign), as printf writes a value that is no finite number.
 inline QStringList NoNumbersShown(const QStringList& texts)
 {
-    static const QRegularExpression pattern("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)",
-                                            QRegularExpression::CaseInsensitiveOption);
     QStringList found;
     for (const QString& t : texts)
-        if (pattern.match(t).hasMatch())
+        if (ShowsNoNumber(t.toStdString()))
             found << t;
     return found;
 }
@@ -220,6 +219,48 @@ protected:
                 continue;
             d.SelectTab(page);
             EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2.png").arg(names[page], suffix))) << names[page];
+        }
+    }
+    // Each of the first `pages` pages of a `Sheet` as the sheet opens on it,
+    // for the fixture's load case: it shows texts, none of them a value that
+    // is no number (`what` names the case). Leaving a page whose field must
+    // be filled asks for a number; nothing else may come up.
+    template <class Sheet> void ExpectNoNumberShownOnEveryPage(const char* what, UINT pages = 3)
+    {
+        for (UINT page = 0; page < pages; ++page)
+        {
+            Sheet sheet("S1", nullptr, page);
+            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                const QStringList texts = ShownTexts(d.Dialog().GetWidget());
+                EXPECT_FALSE(texts.isEmpty());
+                const QStringList shown = NoNumbersShown(texts);
+                EXPECT_TRUE(shown.isEmpty())
+                    << what << " page " << page << ": " << shown.join(" | ").toStdString();
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModalIfResults();
+            for (const QString& problem : script.Problems())
+                EXPECT_TRUE(problem.contains("Please enter a number"))
+                    << what << " page " << page << ": " << problem.toStdString();
+        }
+    }
+    // Each page of `pages` as a `Sheet` opens on it, for the fixture's load
+    // case, saved as screen "<name>-<page>-<lang>.png".
+    template <class Sheet>
+    void SaveSheetOpenedOn(std::initializer_list<UINT> pages, const QString& name, const QString& lang)
+    {
+        for (UINT page : pages)
+        {
+            Sheet sheet("S1", nullptr, page);
+            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
+            CUiScript script;
+            script.OnDialog([&](CDialogDriver& d) {
+                EXPECT_TRUE(SaveSheetScreen(d, QString("%1-%2-%3.png").arg(name).arg(page).arg(lang)));
+                d.Click(IDCANCEL);
+            });
+            sheet.DoModalIfResults();
         }
     }
     // The protocol saved at `path` is an RTF document.

@@ -562,27 +562,7 @@ TEST_F(Din18800SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
         BuildBeamColumn();
         c.spoil(*Input());
         EXPECT_NE(lc->GetDin18800MR1(MemberIndex())->GetStatus(), kDinDesigned) << c.what;
-        // Each page as the sheet opens on it: leaving the input page with a
-        // field that must be filled would only ask for a number.
-        for (UINT page = 0; page < 3; ++page)
-        {
-            CDin18800PropSheet sheet("S1", nullptr, page);
-            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
-            CUiScript script;
-            script.OnDialog([&](CDialogDriver& d) {
-                const QStringList texts = ShownTexts(d.Dialog().GetWidget());
-                EXPECT_FALSE(texts.isEmpty());
-                const QStringList shown = NoNumbersShown(texts);
-                EXPECT_TRUE(shown.isEmpty()) << c.what << " page " << page << ": " << shown.join(" | ").toStdString();
-                d.Click(IDCANCEL);
-            });
-            sheet.DoModalIfResults();
-            // Closing a page whose field must be filled asks for a number;
-            // nothing else may come up.
-            for (const QString& problem : script.Problems())
-                EXPECT_TRUE(problem.contains("Please enter a number")) << c.what << " page " << page << ": "
-                                                                       << problem.toStdString();
-        }
+        ExpectNoNumberShownOnEveryPage<CDin18800PropSheet>(c.what);
     }
     // The input page and the result page of a refused gamma-M, for review.
     for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
@@ -594,16 +574,6 @@ TEST_F(Din18800SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
         Input()->SetGammaMFromMember(false);
         Input()->SetGammaM(std::numeric_limits<double>::quiet_NaN());
         ASSERT_EQ(lc->GetDin18800MR1(MemberIndex())->GetStatus(), kDinGammaMInvalid);
-        for (UINT page : {0u, 2u})
-        {
-            CDin18800PropSheet sheet("S1", nullptr, page);
-            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
-            CUiScript script;
-            script.OnDialog([&](CDialogDriver& d) {
-                EXPECT_TRUE(SaveSheetScreen(d, QString("din18800-gamma-m-no-number-%1-%2.png").arg(page).arg(lang)));
-                d.Click(IDCANCEL);
-            });
-            sheet.DoModalIfResults();
-        }
+        SaveSheetOpenedOn<CDin18800PropSheet>({0u, 2u}, "din18800-gamma-m-no-number", lang);
     }
 }

@@ -525,27 +525,7 @@ TEST_F(EC3SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
         Build("IPE", " 270");
         c.spoil(*Input());
         EXPECT_NE(Result()->GetStatus(), kEC3Designed) << c.what;
-        // Each page as the sheet opens on it: leaving the input page with a
-        // field that must be filled would only ask for a number.
-        for (UINT page = 0; page < 3; ++page)
-        {
-            CEC3PropSheet sheet("S1", nullptr, page);
-            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
-            CUiScript script;
-            script.OnDialog([&](CDialogDriver& d) {
-                const QStringList texts = ShownTexts(d.Dialog().GetWidget());
-                EXPECT_FALSE(texts.isEmpty());
-                const QStringList shown = NoNumbersShown(texts);
-                EXPECT_TRUE(shown.isEmpty()) << c.what << " page " << page << ": " << shown.join(" | ").toStdString();
-                d.Click(IDCANCEL);
-            });
-            sheet.DoModalIfResults();
-            // Closing a page whose field must be filled asks for a number;
-            // nothing else may come up.
-            for (const QString& problem : script.Problems())
-                EXPECT_TRUE(problem.contains("Please enter a number")) << c.what << " page " << page << ": "
-                                                                       << problem.toStdString();
-        }
+        ExpectNoNumberShownOnEveryPage<CEC3PropSheet>(c.what);
     }
     // The input page and the result page of a refused gamma-M, for review.
     for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
@@ -557,16 +537,6 @@ TEST_F(EC3SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
         Input()->SetGammaMFromMember(false);
         Input()->SetGammaM(std::numeric_limits<double>::quiet_NaN());
         ASSERT_EQ(Result()->GetStatus(), kEC3GammaMInvalid);
-        for (UINT page : {0u, 2u})
-        {
-            CEC3PropSheet sheet("S1", nullptr, page);
-            sheet.SetLoadCase(lc, MemberIndex(), doc.get());
-            CUiScript script;
-            script.OnDialog([&](CDialogDriver& d) {
-                EXPECT_TRUE(SaveSheetScreen(d, QString("ec3-gamma-m-no-number-%1-%2.png").arg(page).arg(lang)));
-                d.Click(IDCANCEL);
-            });
-            sheet.DoModalIfResults();
-        }
+        SaveSheetOpenedOn<CEC3PropSheet>({0u, 2u}, "ec3-gamma-m-no-number", lang);
     }
 }

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <string>
 
 #include "DinFixture.h"
@@ -16,6 +15,7 @@
 #include "design/din18800/Din18800Design.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
+#include "tests/design/common/NoNumberText.h"
 #include "tests/design/common/SpanSystem.h"
 
 using dintest::SMember;
@@ -25,13 +25,6 @@ namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// "nan", "-nan", "inf" or "-inf" as a printf pattern writes them.
-bool ShowsNoNumber(const CString& text)
-{
-    static const std::regex pattern("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(text.GetString(), pattern);
-}
 
 // A beam-column: compression, a sagging moment and its shear, a deflection.
 SState Beam(double x)
@@ -49,16 +42,10 @@ struct SCase
     std::function<SState(double)> forces = nullptr;
 };
 
+// The beam with its sample at mid-span spoiled.
 std::function<SState(double)> BeamWith(const std::function<void(SState&)>& spoil)
 {
-    // Only the sample at mid-span is spoiled: the extremes of the member may
-    // stay numbers while one sample is not.
-    return [spoil](double x) {
-        SState s = Beam(x);
-        if (std::fabs(x - 3.0) < 1e-9)
-            spoil(s);
-        return s;
-    };
+    return dintest::SpoiledAt(Beam, 3.0, spoil);
 }
 
 void ExpectRefusedWithoutNumbers(const SCase& c, const CDin18800MR1& r, SMember& m, CDin18800MProp& in,
@@ -66,14 +53,8 @@ void ExpectRefusedWithoutNumbers(const SCase& c, const CDin18800MR1& r, SMember&
 {
     EXPECT_EQ(r.GetStatus(), c.status) << c.what;
     CDin18800Protocol protocol;
-    for (const CString& text :
-         {protocol.BuildLoadCaseProtocol("LF 1", m.member.get(), &forces, &r, &in),
-          protocol.BuildShortLoadCaseProtocol("LF 1", m.member.get(), &r, &in, &forces)})
-    {
-        EXPECT_FALSE(ShowsNoNumber(text)) << c.what << "\n" << text.GetString();
-        EXPECT_EQ(text.Find(RtfGreen), -1) << c.what << ": a refused design shows no verdict";
-        EXPECT_EQ(text.Find("Keine Bemessung (Status"), -1) << c.what << ": the status has its own text";
-    }
+    ExpectRefusedProtocol(c.what, protocol.BuildLoadCaseProtocol("LF 1", m.member.get(), &forces, &r, &in));
+    ExpectRefusedProtocol(c.what, protocol.BuildShortLoadCaseProtocol("LF 1", m.member.get(), &r, &in, &forces));
 }
 } // namespace
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "database/TkDatabase.h"
 #include "database/TkDatabaseExc.h"
@@ -121,6 +123,19 @@ inline void FillForces(CMemberR1& r, double length, int count, const std::functi
         r.AddSample(sample);
     }
     r.FindExtremes();
+}
+
+// The closed form `at` with only its sample at `x` changed by `spoil`: the
+// member's extremes may stay numbers while one sample is not.
+inline std::function<SState(double)> SpoiledAt(std::function<SState(double)> at, double x,
+                                               std::function<void(SState&)> spoil)
+{
+    return [at = std::move(at), x, spoil = std::move(spoil)](double where) {
+        SState s = at(where);
+        if (std::fabs(where - x) < 1e-9)
+            spoil(s);
+        return s;
+    };
 }
 
 // The input of a simply supported member under a uniform load as the

@@ -6,12 +6,12 @@
 
 #include <cmath>
 #include <limits>
-#include <regex>
 
 #include "EC3Fixture.h"
 #include "design/common/RtfText.h"
 #include "results/SPMember.h"
 #include "results/SPSample.h"
+#include "tests/design/common/NoNumberText.h"
 
 using dintest::SState;
 using ec3test::SBare;
@@ -21,13 +21,6 @@ namespace
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// "nan", "-nan", "inf" or "-inf" as a printf pattern writes them.
-bool ShowsNoNumber(const CString& text)
-{
-    static const std::regex pattern("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(text.GetString(), pattern);
-}
-
 // A beam-column in tension at one end and compression at the other, with a
 // sagging moment and its shear: every check of the design runs.
 SState Beam(double x)
@@ -36,16 +29,10 @@ SState Beam(double x)
     return SState{-60.0 + 30.0 * x, q * (L / 2 - x), q * x * (L - x) / 2, 0.0};
 }
 
+// The beam with its sample at mid-span spoiled.
 std::function<SState(double)> BeamWith(const std::function<void(SState&)>& spoil)
 {
-    // Only the sample at mid-span is spoiled: the member's extremes may stay
-    // numbers while one sample is not.
-    return [spoil](double x) {
-        SState s = Beam(x);
-        if (std::fabs(x - 2.0) < 1e-9)
-            spoil(s);
-        return s;
-    };
+    return dintest::SpoiledAt(Beam, 2.0, spoil);
 }
 
 struct SCase
@@ -56,12 +43,6 @@ struct SCase
     std::function<SState(double)> forces = nullptr;
 };
 
-void ExpectNoNumberAndNoPass(const char* what, const CString& text)
-{
-    EXPECT_FALSE(ShowsNoNumber(text)) << what << "\n" << text.GetString();
-    EXPECT_EQ(text.Find(RtfGreen), -1) << what << ": a refused design shows no verdict";
-    EXPECT_EQ(text.Find("Keine Bemessung (Status"), -1) << what << ": the status has its own text";
-}
 } // namespace
 
 TEST(EC3HostileInput, EachValueThatIsNoNumberStopsTheDesign)
@@ -118,6 +99,7 @@ TEST(EC3HostileInput, EachValueThatIsNoNumberStopsTheDesign)
         {"N NaN", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.n = kNaN; })},
         {"Q infinite", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.q = -kInf; })},
         {"M NaN", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.m = kNaN; })},
+        {"w infinite", [](SBare&) {}, kEC3ForcesInvalid, BeamWith([](SState& s) { s.w = kInf; })},
         {"all forces NaN", [](SBare&) {}, kEC3ForcesInvalid, [](double) { return SState{kNaN, kNaN, kNaN, kNaN}; }},
     };
     {
@@ -149,8 +131,8 @@ TEST(EC3HostileInput, EachValueThatIsNoNumberStopsTheDesign)
         const CEC3MR1& r = m.Design();
         EXPECT_EQ(r.GetStatus(), c.status) << c.what;
         CEC3Utility protocol;
-        ExpectNoNumberAndNoPass(c.what, protocol.BuildLoadCaseProtocol("LF 1", m.member.get(), &m.forces, &r, &m.input));
-        ExpectNoNumberAndNoPass(c.what,
+        ExpectRefusedProtocol(c.what, protocol.BuildLoadCaseProtocol("LF 1", m.member.get(), &m.forces, &r, &m.input));
+        ExpectRefusedProtocol(c.what,
                                 protocol.BuildShortLoadCaseProtocol("LF 1", m.member.get(), &r, &m.input, &m.forces));
     }
 }
@@ -193,7 +175,7 @@ TEST_F(SHostileSpan, ServiceabilityDeflectionThatIsNoNumberStopsTheDesign)
     EXPECT_EQ(r.GetStatus(), kEC3ForcesInvalid);
     const CString text = CEC3Utility().BuildLoadCaseProtocol(lc->GetName(), member, lc->GetR1(1.0)->GetMemberR1(0),
                                                              &r, &Input());
-    ExpectNoNumberAndNoPass("serviceability", text);
+    ExpectRefusedProtocol("serviceability", text);
 }
 
 TEST(EC3HostileInput, AUtilisationThatIsNoNumberGovernsAndFails)
@@ -239,11 +221,11 @@ TEST_F(SHostileSpan, LoadsThatAreNoNumberStopTheDesignOfLoadCaseAndGroup)
     EXPECT_EQ(single->GetStatus(), kEC3ForcesInvalid);
     EXPECT_EQ(envelope->GetStatus(), kEC3ForcesInvalid);
     CEC3Utility protocol;
-    ExpectNoNumberAndNoPass("load case", protocol.BuildLoadCaseProtocol(lc->GetName(), member,
+    ExpectRefusedProtocol("load case", protocol.BuildLoadCaseProtocol(lc->GetName(), member,
                                                                          lc->GetR1(1.0)->GetMemberR1(0), single,
                                                                          &Input()));
     if (IQSPGroupR1* r1 = group->GetR1(); r1 && r1->GetStatus() == 0)
-        ExpectNoNumberAndNoPass("group", protocol.BuildGroupProtocol(*group->GetName(), member,
+        ExpectRefusedProtocol("group", protocol.BuildGroupProtocol(*group->GetName(), member,
                                                                       r1->GetSPMemberR1(0), envelope,
                                                                       group->GetEC3MPropAuto(0)));
 }

@@ -8,11 +8,11 @@
 #include <climits>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <string>
 
 #include "design/ec5/EC5Protocol.h"
 #include "results/SPGroupR1.h"
+#include "tests/design/common/NoNumberText.h"
 #include "tests/design/ec5/EC5Fixture.h"
 
 using dintest::SState;
@@ -28,14 +28,6 @@ struct SHostileSpan : SSpan
 {
     void TestBody() override {}
 };
-
-// A printed NaN or infinity ("nan", "-nan", "inf", "-inf"), not a word that
-// holds the letters ("informativ").
-bool ShowsNoNumber(const CString& text)
-{
-    static const std::regex pattern("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(text.ToStdString(), pattern);
-}
 
 struct SCase
 {
@@ -73,6 +65,8 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
          kEC5NotDesigned, nullptr},
         {"V -infinite", Nothing, nullptr, [](double) { return SState{0.0, -kInf, 1.0, 0.0}; }, kEC5NotDesigned,
          nullptr},
+        {"w NaN", Nothing, nullptr, [](double x) { return SState{0.0, 5.0 - 2.5 * x, 1.25 * x * (4.0 - x), kNaN}; },
+         kEC5NotDesigned, nullptr},
         // Finite, but beyond what a double holds once divided by the section.
         {"M 1e305", Nothing, nullptr, [](double) { return SState{-1e305, 1e305, 1e305, 0.0}; }, kEC5NotDesigned,
          nullptr},

@@ -11,7 +11,6 @@
 #include <functional>
 #include <limits>
 #include <numbers>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,19 +28,12 @@
 #include "model/Member.h"
 #include "model/Support.h"
 #include "results/SPGroupR1.h"
+#include "tests/design/common/NoNumberText.h"
 
 namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// A printed value that is not a number: "nan", "-nan", "inf", "-inf" as
-// printf writes them, never part of a word or an RTF control word.
-bool ShowsNonNumber(const CString& text)
-{
-    static const std::regex bad("(^|[^A-Za-z\\\\])[-+]?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(std::string(text.GetString()), bad);
-}
 
 // The beam 8/36 of S10 over 6 m between a pin and a roller under 2.5 kN/m
 // and 20 kN compression, in one load case of one group.
@@ -211,7 +203,7 @@ TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         const std::vector<CString> texts = Protocols(m);
         for (size_t i = 0; i < texts.size(); ++i)
         {
-            EXPECT_FALSE(ShowsNonNumber(texts[i])) << "protocol " << i;
+            EXPECT_FALSE(ShowsNoNumber(texts[i])) << "protocol " << i;
             if (c.status == kOenValuesOutOfRange)
             {
                 EXPECT_NE(std::string(texts[i].GetString()).find("außerhalb des berechenbaren Bereichs"),

@@ -12,7 +12,6 @@
 #include <functional>
 #include <limits>
 #include <numbers>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,19 +31,12 @@
 #include "model/Support.h"
 #include "results/SPGroupR1.h"
 #include "results/SPGroupR2.h"
+#include "tests/design/common/NoNumberText.h"
 
 namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// A printed value that is not a number: "nan", "-nan", "inf", "-inf" as
-// printf writes them, never part of a word or an RTF control word.
-bool ShowsNonNumber(const CString& text)
-{
-    static const std::regex bad("(^|[^A-Za-z\\\\])[-+]?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(std::string(text.GetString()), bad);
-}
 
 // A 5 m beam-column between a pin and a roller under 80 kN/m and 300 kN
 // compression: a 30/60 rectangle, a circle of 50 cm or a T 80/60.
@@ -286,7 +278,7 @@ TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         }
         const std::vector<CString> texts = Protocols(m);
         for (size_t i = 0; i < texts.size(); ++i)
-            EXPECT_FALSE(ShowsNonNumber(texts[i])) << "protocol " << i;
+            EXPECT_FALSE(ShowsNoNumber(texts[i])) << "protocol " << i;
         if (c.r1 == input1)
         {
             EXPECT_NE(std::string(texts[0].GetString()).find("Sicherheitsbeiwerte, Materialwerte"),
@@ -309,5 +301,5 @@ TEST(OENB4200HostileInput, ARunThatOverflowsKeepsNothing)
     EXPECT_EQ(r1->GetMaxAsBottom(), 0.0);
     EXPECT_EQ(m.lc->GetOENB4200MR2(0)->GetStatus(), kOenR2InputInvalid);
     for (const CString& text : Protocols(m))
-        EXPECT_FALSE(ShowsNonNumber(text));
+        EXPECT_FALSE(ShowsNoNumber(text));
 }
