@@ -28,14 +28,54 @@ bool HasModalHook()
     return static_cast<bool>(Hook());
 }
 
+namespace
+{
+// What had the keyboard when a modal window opened: the window and the
+// widget in it. Without an owner that was active, the window's parent
+// window takes the keyboard back.
+struct SKeyboardHolder
+{
+    QPointer<QWidget> window;
+    QPointer<QWidget> focus;
+};
+
+SKeyboardHolder KeyboardHolder(const QDialog* dialog)
+{
+    SKeyboardHolder holder{QApplication::activeWindow(), QApplication::focusWidget()};
+    if (!holder.window && dialog->parentWidget())
+        holder.window = dialog->parentWidget()->window();
+    if (holder.focus && holder.focus->window() != holder.window)
+        holder.focus = nullptr;
+    return holder;
+}
+
+// Gives the keyboard back to what held it before the modal window opened.
+// Not every desktop does this when a window closes (an X server without a
+// window manager leaves the keyboard nowhere), and a key such as Ctrl+Z
+// must reach the window the user worked in.
+void GiveKeyboardBack(const SKeyboardHolder& holder)
+{
+    if (!holder.window || !holder.window->isVisible())
+        return;
+    holder.window->activateWindow();
+    QApplication::setActiveWindow(holder.window);
+    if (holder.focus && holder.focus->isVisible() && holder.focus->isEnabled())
+        holder.focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+} // namespace
+
 int RunModal(QDialog* window, SModalWindow& info)
 {
     info.window = window;
+    const SKeyboardHolder holder = KeyboardHolder(window);
     if (!Hook())
-        return window->exec();
-    // Offscreen, nothing gives the activation back when the window closes;
-    // do it as a desktop would.
-    QPointer<QWidget> previous = QApplication::activeWindow();
+    {
+        const int result = window->exec();
+        GiveKeyboardBack(holder);
+        return result;
+    }
+    // Offscreen, nothing activates the window when it opens; do it as a
+    // desktop would.
     QTimer::singleShot(0, window, [window, &info] {
         window->activateWindow();
         QApplication::setActiveWindow(window);
@@ -43,8 +83,7 @@ int RunModal(QDialog* window, SModalWindow& info)
             Hook()(info);
     });
     const int result = window->exec();
-    if (previous)
-        QApplication::setActiveWindow(previous);
+    GiveKeyboardBack(holder);
     return result;
 }
 
