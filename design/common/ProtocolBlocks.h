@@ -44,6 +44,10 @@ class IQSPMemberR1;
 bool UtilisationExceeded(double utilisation);
 // `exceeded` or `kept`, by the verdict of `utilisation`.
 const char* ByVerdict(double utilisation, const char* exceeded, const char* kept);
+// True when `candidate` governs over `governing`: it is larger, or it is no
+// number where `governing` is one. A utilisation that is no number must not
+// hide behind the others as a pass.
+bool UtilisationGoverns(double candidate, double governing);
 // True when any of `utilisations` is exceeded.
 bool AnyUtilisationExceeded(std::initializer_list<double> utilisations);
 // RtfRed for an exceeded utilisation, RtfGreen for a kept one.

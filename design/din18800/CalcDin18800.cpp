@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/common/FiniteResults.h"
+#include "design/common/ProtocolBlocks.h"
 #include "model/CrossSection.h"
 #include "model/IQCrossSection.h"
 #include "model/IQDin18800MProp.h"
@@ -24,13 +25,6 @@ constexpr double kSmallM = 1e-7;  // moments and shear below this do not count
 constexpr double kSmallN = 1e-10; // axial force below this does not count
 // A b/t limit that could not be determined (edge-stress ratio undefined).
 constexpr double kNoLimit = -1000.0;
-
-// A check is fulfilled up to a utilisation of 1; a utilisation that is no
-// number is not fulfilled.
-bool Exceeded(double utilisation)
-{
-    return !(utilisation <= 1.0);
-}
 
 double AbsMax(double x, double y)
 {
@@ -1076,9 +1070,9 @@ void CCalcDin18800::PlatePoint(const Section& sec, const Forces& f)
 void CCalcDin18800::StressMessages(const Section& sec)
 {
     CDin18800MR1& r = *m_result;
-    r.AddMessage(Exceeded(r.GetNormalStressUtil()) ? 8 : 9);
-    r.AddMessage(Exceeded(r.GetShearStressUtil()) ? 14 : 15);
-    r.AddMessage(Exceeded(r.GetEquivStressUtil()) ? 10 : 11);
+    r.AddMessage(UtilisationExceeded(r.GetNormalStressUtil()) ? 8 : 9);
+    r.AddMessage(UtilisationExceeded(r.GetShearStressUtil()) ? 14 : 15);
+    r.AddMessage(UtilisationExceeded(r.GetEquivStressUtil()) ? 10 : 11);
     if (sec.kind == CS_KIND_KV || sec.kind == CS_KIND_RV)
         return;
     PlateMessages(r);
@@ -1088,7 +1082,7 @@ void CCalcDin18800::PlateMessages(CDin18800MR1& r)
 {
     // A plate whose limit could not be determined somewhere is not reported
     // as fulfilled.
-    if (Exceeded(r.GetWebSlendernessUtil()))
+    if (UtilisationExceeded(r.GetWebSlendernessUtil()))
         r.AddMessage(16);
     else if (!r.IsWebSlendernessUncheckable())
         r.AddMessage(17);
@@ -1098,7 +1092,7 @@ void CCalcDin18800::PlateMessages(CDin18800MR1& r)
         r.AddMessage(22);
     if (r.GetWebSlendernessLimit() == kNone && !r.IsWebSlendernessUncheckable())
         r.AddMessage(20);
-    if (Exceeded(r.GetFlangeSlendernessUtil()))
+    if (UtilisationExceeded(r.GetFlangeSlendernessUtil()))
         r.AddMessage(18);
     else if (!r.IsFlangeSlendernessUncheckable())
         r.AddMessage(19);
@@ -1113,8 +1107,8 @@ void CCalcDin18800::PlateMessages(CDin18800MR1& r)
 void CCalcDin18800::NetMessages()
 {
     CDin18800MR1& r = *m_result;
-    r.AddMessage(Exceeded(r.GetNetNormalStressUtil()) ? 5 : 6);
-    r.AddMessage(Exceeded(r.GetNetEquivStressUtil()) ? 3 : 4);
+    r.AddMessage(UtilisationExceeded(r.GetNetNormalStressUtil()) ? 5 : 6);
+    r.AddMessage(UtilisationExceeded(r.GetNetEquivStressUtil()) ? 3 : 4);
 }
 
 void CCalcDin18800::Serviceability(double w, int extreme, double length)
@@ -1127,7 +1121,7 @@ void CCalcDin18800::Serviceability(double w, int extreme, double length)
     m_result->SetSlsAllowedDeflection(allowed);
     m_result->SetSlsUtil(util);
     // One rule for every check: fulfilled up to a utilisation of 1.
-    m_result->AddMessage(Exceeded(util) ? 1 : 2);
+    m_result->AddMessage(UtilisationExceeded(util) ? 1 : 2);
 }
 
 // ---- flexural buckling ----
@@ -1570,11 +1564,9 @@ void CCalcDin18800::Finish()
                             r.GetLtbUtil(),
                             r.GetShearStressUtil(),
                             r.GetSlsUtil()};
-    // A utilisation that is no number is the largest: it must not hide
-    // behind the others as a pass.
     double maxU = 0.0;
     for (double u : utils)
-        if (u > maxU || (std::isnan(u) && !std::isnan(maxU)))
+        if (UtilisationGoverns(u, maxU))
             maxU = u;
     auto governs = [maxU](double u) { return u == maxU || (std::isnan(u) && std::isnan(maxU)); };
     r.SetMaxUtilisation(maxU);
@@ -1627,8 +1619,8 @@ void CCalcDin18800::CompressionChecks(const Section& sec, const Summary& sum, bo
     {
         bucklingPoints();
         CDin18800MR1& r = *m_result;
-        r.AddMessage(Exceeded(r.GetBucklingUtil()) || Exceeded(r.GetBucklingUtilY()) ||
-                             Exceeded(r.GetBucklingUtilZ())
+        r.AddMessage(UtilisationExceeded(r.GetBucklingUtil()) || UtilisationExceeded(r.GetBucklingUtilY()) ||
+                             UtilisationExceeded(r.GetBucklingUtilZ())
                          ? 26
                          : 27);
     }
@@ -1756,7 +1748,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
             if (AllSmall(m, mz, q) && !(f.n < 0))
                 m_result->AddMessage(23);
             else if (LtbSelect(sec, f))
-                m_result->AddMessage(Exceeded(m_result->GetLtbUtil()) ? 28 : 29);
+                m_result->AddMessage(UtilisationExceeded(m_result->GetLtbUtil()) ? 28 : 29);
             LtbCaseMessage(sec, sum.nMax, false);
         });
     Finish();
@@ -1925,7 +1917,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
             for (int i = 0; i < count; ++i)
                 for (int k : kBucklingSituations)
                     LtbSelect(sec, SituationForces(*env->GetSample(i), k, sum.mz, i));
-            m_result->AddMessage(Exceeded(m_result->GetLtbUtil()) ? 28 : 29);
+            m_result->AddMessage(UtilisationExceeded(m_result->GetLtbUtil()) ? 28 : 29);
             if (!(angleBending && std::fabs(sum.nMin) < kSmallN))
                 LtbCaseMessage(sec, sum.nMax, true);
         });

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/common/ChosenGroups.h"
 #include "design/common/FiniteResults.h"
 #include "model/CrossSection.h"
 #include "model/IQDesignMProp.h"
@@ -960,15 +961,7 @@ std::array<const IQSPMemberR1*, 3> CCalcEC3::ServiceabilityEnvelopes(IQMember& m
     const int groups[3] = {system->GetSLSCharacteristicSPG(), system->GetSLSFrequentSPG(),
                            system->GetSLSQuasiPermanentSPG()};
     for (int c = 0; c < 3; ++c)
-    {
-        if (groups[c] < 0)
-            continue;
-        IQSPGroup* group = system->GetSPGroup(groups[c]);
-        IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
-        if (!r1 || r1->GetStatus() != 0)
-            continue;
-        envelopes[static_cast<std::size_t>(c)] = r1->GetSPMemberR1(member.GetIndex());
-    }
+        envelopes[static_cast<std::size_t>(c)] = ChosenGroupEnvelope(*system, groups[c], member.GetIndex());
     return envelopes;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/common/ProtocolBlocks.h"
 #include "platform/core/Exception.h"
 
 namespace
@@ -182,10 +183,8 @@ int CEC3MR1::GetGoverningCheckIndex() const
     double largest = 0.0;
     for (int check = 1; check < kEC3CheckCount; ++check)
     {
-        // A utilisation that is no number governs: it must not hide behind
-        // the others as a pass.
         const double u = GetCheckUtilisation(check);
-        if (u > largest || (std::isnan(u) && !std::isnan(largest)))
+        if (UtilisationGoverns(u, largest))
         {
             largest = u;
             governing = check;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/common/ChosenGroups.h"
 #include "design/common/FiniteResults.h"
 #include "design/common/RtfText.h"
 #include "design/ec5/EC5Completion.h"
@@ -596,30 +597,15 @@ const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup*
 
 namespace
 {
-// The member's envelope in the results of the structure's superposition group
-// `g`, when they can be used: a chosen group with valid results.
-const IQSPMemberR1* SlsEnvelope(IQMember& member, int g)
-{
-    IQSystem* system = member.GetSystem();
-    const int memberIndex = member.GetIndex();
-    if (!system || g < 0 || g >= static_cast<int>(system->GetSPGroupCount()))
-        return nullptr;
-    IQSPGroup* group = system->GetSPGroup(g);
-    IQSPGroupR1* r1 = group ? group->GetR1() : nullptr;
-    if (!r1 || r1->GetStatus() != 0 || memberIndex < 0 || memberIndex >= r1->GetMemberCount())
-        return nullptr;
-    return r1->GetSPMemberR1(memberIndex);
-}
-
 // The deflections of the serviceability groups the design reads, all finite.
 bool FiniteDeflections(IQMember& member)
 {
-    const IQSystem* system = member.GetSystem();
+    IQSystem* system = member.GetSystem();
     if (!system)
         return true;
     for (int g : {system->GetSLSCharacteristicSPG(), system->GetSLSQuasiPermanentSPG()})
     {
-        const IQSPMemberR1* envelope = SlsEnvelope(member, g);
+        const IQSPMemberR1* envelope = ChosenGroupEnvelope(*system, g, member.GetIndex());
         if (envelope && !(std::isfinite(envelope->GetMaxW()) && std::isfinite(envelope->GetMinW())))
             return false;
     }
@@ -924,8 +910,10 @@ void CCalcEC5::CheckServiceability(IQMember& member)
     IQSystem* system = member.GetSystem();
     if (!system)
         return;
-    const IQSPMemberR1* characteristic = SlsEnvelope(member, system->GetSLSCharacteristicSPG());
-    const IQSPMemberR1* quasiPermanent = SlsEnvelope(member, system->GetSLSQuasiPermanentSPG());
+    const IQSPMemberR1* characteristic =
+        ChosenGroupEnvelope(*system, system->GetSLSCharacteristicSPG(), member.GetIndex());
+    const IQSPMemberR1* quasiPermanent =
+        ChosenGroupEnvelope(*system, system->GetSLSQuasiPermanentSPG(), member.GetIndex());
     const double lref = member.GetLength() * m_prop.GetRefLengthRatio();
     const double kdef = m_prop.GetKdef(system->GetServiceClass());
     SEC5SlsRecord& sls = m_result.Sls();

@@ -85,3 +85,19 @@ TEST(EC3ProtocolDesign, GroupProtocolNamesTheLoadCaseOfEveryCheck)
     EXPECT_TRUE(Contains(shortText, "BDK"));
     EXPECT_TRUE(Contains(shortText, "ungünstigste Querschnittsklasse 1"));
 }
+
+TEST(EC3ProtocolDesign, ServiceabilityGroupIndexThatNamesNoGroupIsNone)
+{
+    // An index beyond the structure's superposition groups (a structure
+    // handed over by code, say) is no group: the check is not made, and the
+    // rest of the design stands.
+    ec3test::SDesignedBeam d;
+    ASSERT_TRUE(d.lc->GetEC3MR1(0)->IsSlsChecked());
+    d.sys.SetSLSCharacteristicSPG(7);
+    d.lc->SetModified();
+    const IQEC3MR1* r = nullptr;
+    ASSERT_NO_THROW(r = d.lc->GetEC3MR1(0));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetStatus(), 0);
+    EXPECT_FALSE(r->IsSlsChecked());
+}
