@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/common/FiniteResults.h"
 #include "platform/core/Exception.h"
 
 const char* OENB4100StatusText(int status)
@@ -44,24 +45,18 @@ bool COENB4100MR1::KeepsLarger(double util, double stored)
 
 bool COENB4100MR1::IsFinite() const
 {
-    const auto finite = [](std::initializer_list<double> values) {
-        for (double v : values)
-            if (!std::isfinite(v))
-                return false;
-        return true;
-    };
-    const auto end = [&](const NetEnd& e) {
-        return finite(
+    const auto end = [](const NetEnd& e) {
+        return AllFinite(
             {e.tau, e.mz, e.m, e.q, e.n, e.sigmaMz, e.sigmaMy, e.sigmaN, e.sigma, e.shearUtil, e.stressUtil});
     };
     const Stress& st = m_v.stress;
     const Shear& sh = m_v.shear;
     const Stability& sb = m_v.stab;
     return end(m_v.start) && end(m_v.end) &&
-           finite({m_v.maxUtil, st.util, st.sigma, st.mz, st.m, st.q, st.n, st.sigmaMz, st.sigmaMy, st.sigmaN,
-                   sh.mz, sh.m, sh.q, sh.n, sh.util, sh.tau, sb.mz, sb.m, sb.n, sb.util, sb.omega, sb.lambdaZ,
-                   sb.lambdaY, sb.k, sb.bendingTerm, sb.bucklingTerm, sb.lambdaM, m_v.deflectionUtil,
-                   m_v.deflection, m_v.allowedDeflection});
+           AllFinite({m_v.maxUtil, st.util, st.sigma, st.mz, st.m, st.q, st.n, st.sigmaMz, st.sigmaMy, st.sigmaN,
+                      sh.mz, sh.m, sh.q, sh.n, sh.util, sh.tau, sb.mz, sb.m, sb.n, sb.util, sb.omega, sb.lambdaZ,
+                      sb.lambdaY, sb.k, sb.bendingTerm, sb.bucklingTerm, sb.lambdaM, m_v.deflectionUtil,
+                      m_v.deflection, m_v.allowedDeflection});
 }
 
 void COENB4100MR1::Init()
