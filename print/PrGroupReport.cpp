@@ -121,10 +121,7 @@ void AddInvalidEnvelope(CPrDoc& doc, const CPrLangTable& texts, const SSectionSt
 {
     const SReportStyle report = MakeReportStyle(doc);
     AddReportHeading(doc, Text(texts, headingKey), report, 240);
-    CString text = textId != 0 ? LoadReportString(texts, textId) : CString();
-    if (text.IsEmpty())
-        text = CString::Formatted("%d", status);
-    AddReportLine(doc, text, 20, 30, kReportFormatLeft, style.line);
+    AddReportLine(doc, ReportStatusText(texts, textId, status), 20, 30, kReportFormatLeft, style.line);
 }
 
 template <class Group>

@@ -41,10 +41,7 @@ CString Key(const char* prefix, const char* infix, const char* suffix)
 // number when it has none.
 void AddStatusLine(CPrDoc& doc, const CPrLangTable& texts, const SReportStyle& style, UINT textId, int status)
 {
-    CString text = textId != 0 ? LoadReportString(texts, textId) : CString();
-    if (text.IsEmpty())
-        text = CString::Formatted("%d", status);
-    AddReportLine(doc, text, 20, 30, kReportFormatLeft, style.cell);
+    AddReportLine(doc, ReportStatusText(texts, textId, status), 20, 30, kReportFormatLeft, style.cell);
 }
 
 // --- first and second order -----------------------------------------------------

@@ -394,3 +394,9 @@ CString LoadReportString(const CPrLangTable& texts, UINT id)
     const bool found = set ? LookupResourceStringIn(set, id, text) : LookupResourceString(id, text);
     return found ? CString(text.c_str()) : CString();
 }
+
+CString ReportStatusText(const CPrLangTable& texts, UINT id, int status)
+{
+    CString text = id != 0 ? LoadReportString(texts, id) : CString();
+    return text.IsEmpty() ? CString::Formatted("%d", status) : text;
+}

@@ -91,6 +91,9 @@ CString MakePrintLanguageCurrent(CPrLangTable& table, const CString& language);
 // language ("Deutsch" German, "English" English), the program's current set
 // for any other print language. Empty when that set lacks the text.
 CString LoadReportString(const CPrLangTable& texts, UINT id);
+// The line a report prints for results that are not valid: status text `id`
+// in the report's language, or the status number when there is no such text.
+CString ReportStatusText(const CPrLangTable& texts, UINT id, int status);
 
 // --- reading, exposed for the loader's tests ----------------------------------
 

@@ -133,23 +133,35 @@ std::string GetResourceFolder()
     return std::string();
 }
 
-bool LoadResourceSet(const char* name, std::string* error)
+namespace
 {
-    const std::string setName(name ? name : "");
+// The folder of the resource set `setName`; empty (with the reason in
+// `error`) for a set the program does not ship or without a resource folder.
+std::string ResourceSetFolder(const std::string& setName, std::string* error)
+{
     if (setName != RESOURCE_SET_GERMAN && setName != RESOURCE_SET_ENGLISH && setName != RESOURCE_SET_CHINESE)
     {
         if (error)
             *error = "unknown resource set \"" + setName + "\"";
-        return false;
+        return std::string();
     }
     const std::string base = GetResourceFolder();
     if (base.empty())
     {
         if (error)
             *error = "no resource folder found (set TRABECON_RESOURCE_DIR)";
-        return false;
+        return std::string();
     }
-    const std::string folder = (fs::path(base) / setName).string();
+    return (fs::path(base) / setName).string();
+}
+} // namespace
+
+bool LoadResourceSet(const char* name, std::string* error)
+{
+    const std::string setName(name ? name : "");
+    const std::string folder = ResourceSetFolder(setName, error);
+    if (folder.empty())
+        return false;
     CStringTable table;
     if (!table.LoadFile((fs::path(folder) / "strings.txt").string(), error))
         return false;
@@ -200,16 +212,14 @@ bool LookupResourceStringIn(const char* name, UINT id, std::string& text)
         if (!current.name.empty() && current.name == setName)
             return current.table.Lookup(id, text);
     }
-    if (setName != RESOURCE_SET_GERMAN && setName != RESOURCE_SET_ENGLISH && setName != RESOURCE_SET_CHINESE)
-        return false;
-    const std::string base = GetResourceFolder();
-    if (base.empty())
+    const std::string folder = ResourceSetFolder(setName, nullptr);
+    if (folder.empty())
         return false;
     // Kept by file, so that a change of the resource folder reads afresh; a
     // set that cannot be read is remembered as empty.
     static std::mutex mutex;
     static std::map<std::string, CStringTable> others;
-    const std::string path = (fs::path(base) / setName / "strings.txt").string();
+    const std::string path = (fs::path(folder) / "strings.txt").string();
     std::lock_guard<std::mutex> lock(mutex);
     auto it = others.find(path);
     if (it == others.end())
