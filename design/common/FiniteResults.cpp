@@ -14,6 +14,14 @@ bool AllFinite(std::initializer_list<double> values)
     return true;
 }
 
+bool AllPositiveFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!(v > 0) || !std::isfinite(v))
+            return false;
+    return true;
+}
+
 namespace
 {
 // Both orders' member results share the getters read here.

@@ -14,6 +14,12 @@ class IQSPMemberR2;
 // Every value of `values` is finite.
 bool AllFinite(std::initializer_list<double> values);
 
+// Every value of `values` is finite and greater than zero: what a resistance,
+// a strength or anything a utilisation is divided by must be for the ratio to
+// mean anything. A resistance that overflowed to infinity or underflowed to
+// zero would otherwise give a ratio of 0 that reads as held.
+bool AllPositiveFinite(std::initializer_list<double> values);
+
 // A load case's member result: x, N, Q, M and w of every sample and the
 // member's extremes of N, Q, M and w are finite (a missing sample counts as
 // not finite).

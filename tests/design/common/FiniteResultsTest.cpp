@@ -213,3 +213,18 @@ TEST(FiniteResults, AllFiniteNamesAnyValueThatIsNoNumber)
     EXPECT_FALSE(AllFinite({kInf, 1.0}));
     EXPECT_FALSE(AllFinite({1.0, -kInf, 2.0}));
 }
+
+// A divisor of a utilisation: zero, the signed zero and a negative value fail
+// as surely as NaN and infinity; a tiny positive value is still a number.
+TEST(FiniteResults, AllPositiveFiniteRefusesWhatNoRatioCanBeTakenOf)
+{
+    EXPECT_TRUE(AllPositiveFinite({}));
+    EXPECT_TRUE(AllPositiveFinite({1e-300, 1.0, 1e300}));
+    EXPECT_TRUE(AllPositiveFinite({std::numeric_limits<double>::denorm_min()}));
+    EXPECT_FALSE(AllPositiveFinite({1.0, 0.0}));
+    EXPECT_FALSE(AllPositiveFinite({-0.0}));
+    EXPECT_FALSE(AllPositiveFinite({-1e-310, 1.0}));
+    EXPECT_FALSE(AllPositiveFinite({1.0, kNaN}));
+    EXPECT_FALSE(AllPositiveFinite({kInf}));
+    EXPECT_FALSE(AllPositiveFinite({-kInf}));
+}
