@@ -105,6 +105,7 @@ const char* Din18800StatusReasonLine(int status)
     case kDinInputInvalid:
     case kDinMomentCoeffInvalid:
     case kDinForcesInvalid: return "******************* Grund unbekannt             *************\n";
+    case kDinValuesOutOfRange: return "******************* Werte ausserhalb Bereich    *************\n";
     default: return "******************* kein gueltiger Status       *************\n";
     }
 }

@@ -820,9 +820,15 @@ bool CCalcDin18800::CheckMomentCoefficients()
     return true;
 }
 
-bool CCalcDin18800::CheckGammaM()
+bool CCalcDin18800::CheckGammaM(const IQMaterial& mat)
 {
-    if (!(m_gammaM > 0) || !std::isfinite(m_gammaM))
+    bool ok = m_gammaM > 0 && std::isfinite(m_gammaM);
+    // The design strengths divide by gamma-M. A yield strength that is no
+    // finite number above 0 is refused by its own check.
+    const double fy = mat.GetFy();
+    if (ok && mat.HasFy() && fy > 0 && std::isfinite(fy))
+        ok = AllPositiveFinite({fy / m_gammaM, fy / m_gammaM / std::sqrt(3.0)});
+    if (!ok)
     {
         m_result->SetStatus(kDinGammaMInvalid);
         return false;
@@ -1006,10 +1012,12 @@ void CCalcDin18800::StressPoint(const Section& sec, const Forces& f)
             code = 10;
         m_result->SetEquivStressCode(code);
     }
-    m_result->RecordNormalStress(st.sigma, std::fabs(st.sigma) / m_fyd, f.my, f.mz, f.q, f.n, f.sample,
-                                 f.situation);
-    m_result->RecordShearStress(tau, std::fabs(tau) / m_tauRd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
-    m_result->RecordEquivStress(eq.sigmaV, eq.sigmaV / m_fyd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
+    const double uSigma = std::fabs(st.sigma) / m_fyd, uTau = std::fabs(tau) / m_tauRd,
+                 uV = eq.sigmaV / m_fyd;
+    Admit({uSigma, uTau, uV});
+    m_result->RecordNormalStress(st.sigma, uSigma, f.my, f.mz, f.q, f.n, f.sample, f.situation);
+    m_result->RecordShearStress(tau, uTau, f.my, f.mz, f.q, f.n, f.sample, f.situation);
+    m_result->RecordEquivStress(eq.sigmaV, uV, f.my, f.mz, f.q, f.n, f.sample, f.situation);
 }
 
 void CCalcDin18800::NetSectionPoint(const Section& sec, const Forces& f)
@@ -1041,8 +1049,11 @@ void CCalcDin18800::NetSectionPoint(const Section& sec, const Forces& f)
     }
     const double tau = sec.IsAngle() ? 0.0 : ShearStress(sec, f.q);
     const EquivState eq = EquivStress(sec, st, tau, nNet / sec.a);
-    m_result->RecordNetSection(st.sigma, std::fabs(st.sigma) / m_fyd, tau, std::fabs(tau) / m_tauRd,
-                               eq.sigmaV, eq.sigmaV / m_fyd, f.my, f.mz, f.q, f.n, f.sample, f.situation);
+    const double uSigma = std::fabs(st.sigma) / m_fyd, uTau = std::fabs(tau) / m_tauRd,
+                 uV = eq.sigmaV / m_fyd;
+    Admit({uSigma, uTau, uV});
+    m_result->RecordNetSection(st.sigma, uSigma, tau, uTau, eq.sigmaV, uV, f.my, f.mz, f.q, f.n, f.sample,
+                               f.situation);
 }
 
 void CCalcDin18800::PlatePoint(const Section& sec, const Forces& f)
@@ -1060,11 +1071,17 @@ void CCalcDin18800::PlatePoint(const Section& sec, const Forces& f)
     if (webLimit == kNoLimit)
         m_result->SetWebSlendernessUncheckable(true);
     else
+    {
+        Admit({web / webLimit}, {webLimit});
         m_result->RecordWebSlenderness(web, web / webLimit, webLimit, f.sample);
+    }
     if (flangeLimit == kNoLimit)
         m_result->SetFlangeSlendernessUncheckable(true);
     else
+    {
+        Admit({flange / flangeLimit}, {flangeLimit});
         m_result->RecordFlangeSlenderness(flange, flange / flangeLimit, flangeLimit, f.sample);
+    }
 }
 
 void CCalcDin18800::StressMessages(const Section& sec)
@@ -1116,6 +1133,7 @@ void CCalcDin18800::Serviceability(double w, int extreme, double length)
     const double dd = w / m_input->GetLoadSafety();
     const double allowed = m_input->GetRefLengthRatio() * length / m_input->GetDeflectionLimit();
     const double util = std::fabs(dd) / allowed;
+    Admit({util, dd}, {allowed});
     m_result->SetSlsExtreme(extreme);
     m_result->SetSlsDeflection(dd);
     m_result->SetSlsAllowedDeflection(allowed);
@@ -1138,6 +1156,7 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
     if (!bending)
     {
         const double uy = absN / (kappaY * npl), uz = absN / (kappaZ * npl), u = std::max(uy, uz);
+        Admit({uy, uz}, {npl, kappaY, kappaZ});
         if (!(u > res.GetBucklingUtil()))
             return;
         res.SetBucklingMy(0.0);
@@ -1191,6 +1210,7 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         uy = termMy + termNY;
         uz = termNZ;
         u = std::max(uy, uz);
+        Admit({uy, uz}, {npl, kappaY, kappaZ, mplYV});
     }
     else if (std::fabs(my) < kSmallM && std::fabs(mz) > kSmallM)
     {
@@ -1204,6 +1224,7 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         uz = termMz + termNZ;
         uy = termNY;
         u = std::max(uy, uz);
+        Admit({uy, uz}, {npl, kappaY, kappaZ, mplZ});
     }
     else if (std::fabs(my) >= kSmallM && std::fabs(mz) >= kSmallM)
     {
@@ -1216,6 +1237,7 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         termMy = ky * std::fabs(my) / mplYV;
         termMz = kz * std::fabs(mz) / mplZ;
         u = termMy + termNY + termMz;
+        Admit({u}, {npl, kappaMin, mplYV, mplZ});
     }
     else
         return;
@@ -1364,6 +1386,7 @@ void CCalcDin18800::LtbCentric(const Section& sec, const Forces& f)
         kappa = Kappa(bar, std::max(in.GetCurveY(), in.GetCurveZ()));
     }
     const double u = nc / npl / kappa;
+    Admit({u, lambda}, {npl, kappa});
     if (!(u >= res.GetLtbUtil()))
         return;
     res.SetLtbMy(0.0);
@@ -1393,6 +1416,7 @@ void CCalcDin18800::LtbSingleMoment(const Section& sec, const Forces& f)
     if (!red.checked)
         return;
     const double u = aboutZ ? std::fabs(f.mz) / mplZ / red.kappaM : std::fabs(f.my) / mplY / red.kappaM;
+    Admit({u}, {aboutZ ? mplZ : mplY, red.kappaM, red.mKi});
     if (!(u >= res.GetLtbUtil()))
         return;
     res.SetLtbMy(aboutZ ? 0.0 : f.my);
@@ -1494,6 +1518,7 @@ void CCalcDin18800::LtbCompressionBending(const Section& sec, const Forces& f)
     const double termMz = yOnly ? 0.0 : std::fabs(f.mz) / (redZ.kappaM * mplZ) * kz;
     const double termN = nc / (kappa * npl);
     const double u = termMy + termN + termMz;
+    Admit({u}, {npl, kappa, zOnly ? 1.0 : redY.kappaM * mplY, yOnly ? 1.0 : redZ.kappaM * mplZ});
     if (!(u >= res.GetLtbUtil()))
         return;
     res.SetLtbMy(f.my);
@@ -1579,6 +1604,36 @@ void CCalcDin18800::Finish()
     r.SetLtbGoverning(governs(utils[6]));
     r.SetShearStressGoverning(governs(utils[7]));
     r.SetSlsGoverning(governs(utils[8]));
+}
+
+void CCalcDin18800::Admit(std::initializer_list<double> ratios, std::initializer_list<double> divisors)
+{
+    if (!AllFinite(ratios) || !AllPositiveFinite(divisors))
+        m_outOfRange = true;
+}
+
+void CCalcDin18800::Conclude(const IQCrossSection& cs)
+{
+    const CDin18800MR1& r = *m_result;
+    // The values the protocols print of the section, in their units, besides
+    // those of the result.
+    const double a = cs.GetA();
+    const bool printable =
+        AllFinite({a * 1e4, cs.GetIy() * 1e8, cs.GetIz() * 1e8, cs.GetWy1() * 1e6, cs.GetWy2() * 1e6,
+                   cs.GetWz1() * 1e6, cs.GetWz2() * 1e6, a * cs.GetIEta() * cs.GetIEta() * 1e8,
+                   a * cs.GetIZeta() * cs.GetIZeta() * 1e8, a * m_input->GetValueR() * 1e4,
+                   m_input->GetLoadPoint() * cs.GetH()});
+    // The design strengths and the limits every check of the member divides
+    // by; those of single points were admitted where they were used.
+    const bool divisors = AllPositiveFinite({r.GetSigmaRd(), r.GetTauRd(), r.GetSlsAllowedDeflection(),
+                                             r.GetWebSlendernessLimit(), r.GetFlangeSlendernessLimit()});
+    if (!m_outOfRange && printable && divisors && r.IsFinite())
+    {
+        Finish();
+        return;
+    }
+    m_result->ResetResults();
+    m_result->SetStatus(kDinValuesOutOfRange);
 }
 
 // ---- the two designs ----
@@ -1672,7 +1727,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
     const IQMaterial& mat = *member->GetMaterial();
-    if (!CheckGammaM() || !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(mat) ||
+    if (!CheckGammaM(mat) || !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(mat) ||
         !CheckMaterial(mat) || !CheckSameSections(*member))
         return;
     const Section sec = GatherSection(*member);
@@ -1685,7 +1740,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
         if (std::fabs(sum.nMin) < kSmallN)
         {
             m_result->AddMessage(45);
-            Finish();
+            Conclude(cs);
             return;
         }
         m_result->AddMessage(46);
@@ -1751,7 +1806,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
                 m_result->AddMessage(UtilisationExceeded(m_result->GetLtbUtil()) ? 28 : 29);
             LtbCaseMessage(sec, sum.nMax, false);
         });
-    Finish();
+    Conclude(cs);
 }
 
 void CCalcDin18800::LtbCaseMessage(const Section& sec, double nMax, bool group)
@@ -1836,7 +1891,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
     }
     const IQCrossSection& cs = *member->GetStartCrossSection();
     const IQMaterial& mat = *member->GetMaterial();
-    if (!CheckMomentCoefficients() || !CheckGammaM() || !CheckSameSections(*member) ||
+    if (!CheckMomentCoefficients() || !CheckGammaM(mat) || !CheckSameSections(*member) ||
         !CheckUnequalAngle(cs) || !CheckSectionValues(cs) || !CheckYieldStrength(mat) || !CheckMaterial(mat))
         return;
     const Section sec = GatherSection(*member);
@@ -1848,7 +1903,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
         if (std::fabs(sum.nMin) < kSmallN && std::fabs(sum.nMax) < kSmallN)
         {
             m_result->AddMessage(45);
-            Finish();
+            Conclude(cs);
             return;
         }
         m_result->AddMessage(46);
@@ -1921,5 +1976,5 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
             if (!(angleBending && std::fabs(sum.nMin) < kSmallN))
                 LtbCaseMessage(sec, sum.nMax, true);
         });
-    Finish();
+    Conclude(cs);
 }

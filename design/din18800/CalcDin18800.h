@@ -13,6 +13,7 @@
 #include "design/din18800/Din18800MR1.h"
 
 #include <functional>
+#include <initializer_list>
 
 class IQMember;
 class IQMemberR1;
@@ -72,7 +73,9 @@ protected:
     bool CheckInputValues();
     bool CheckLengths(IQMember& member);
     bool CheckMomentCoefficients();
-    bool CheckGammaM();
+    // gamma-M must be a finite number above 0 whose design strength f_y/gamma-M
+    // is one too (a gamma-M of 1e-310 makes it overflow).
+    bool CheckGammaM(const IQMaterial& mat);
     bool CheckUnequalAngle(const IQCrossSection& cs);
     bool CheckSectionValues(const IQCrossSection& cs);
     bool CheckYieldStrength(const IQMaterial& mat);
@@ -108,12 +111,24 @@ protected:
     // The message that names the case of the lateral-torsional record.
     void LtbCaseMessage(const Section& sec, double nMax, bool group);
     void Finish();
+    // A checked point: its ratios must be finite numbers and what they are
+    // divided by (resistances, reduction factors, limits) finite numbers
+    // above 0. A point that fails spoils the design even when its record
+    // never takes it (a ratio that is no number, or 0 from an infinite
+    // resistance, never governs).
+    void Admit(std::initializer_list<double> ratios, std::initializer_list<double> divisors = {});
+    // The end of a design: the finite-results check over the member result
+    // and the section values the protocols print, then Finish; a design
+    // that fails the check keeps nothing but kDinValuesOutOfRange.
+    void Conclude(const IQCrossSection& cs);
 
     const IQDin18800MProp* m_input;
     CDin18800MR1* m_result;
     double m_gammaM = 0.0;
     double m_fyd = 0.0;
     double m_tauRd = 0.0;
+    // A checked point was not admitted (see Admit).
+    bool m_outOfRange = false;
 };
 
 // Design for a load-case group or superposition group from its envelope.

@@ -151,6 +151,9 @@ public:
     // Every value back to its construction value and an empty message list;
     // the stamp and the status stay.
     void ResetResults();
+    // Every value of the result, each of which a protocol or the text dump
+    // may print, is a finite number.
+    bool IsFinite() const;
     void SetStatus(const int& status) { m_status = status; }
     void SetStamp(const CVTimeStamp& stamp) { m_stamp.Assign(stamp); }
     void AddMessage(const DinMR1Msg& code) { m_messages.AddTail(code); }

@@ -88,6 +88,8 @@ bool CDin18800Protocol::WriteStatusMessage(CString& text, const IQDin18800MR1* r
         {kDinSectionAngleInvalid, "Der Verdrehwinkel des Querschnitts muss 0°, 90°, 180° oder 270° betragen. "},
         {kDinMaterialInvalid, "Elastizitätsmodul oder Schubmodul ist außerhalb des Gültigkeitsbereiches! "},
         {kDinForcesInvalid, "Schnittgrößen oder Verformungen sind keine gültigen Zahlen! "},
+        {kDinValuesOutOfRange, "Bemessung nicht möglich, da Querschnitts-, Material- oder Eingabewerte oder "
+                               "Schnittgrößen außerhalb des berechenbaren Bereichs liegen! "},
         {kDinInactive, "Stab ist nicht aktiv und wurde nicht bemessen. "},
         {kDinNotDesigned, "Stab wurde noch nicht bemessen. "},
     };

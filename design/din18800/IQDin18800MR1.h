@@ -54,6 +54,10 @@ enum Din18800Status : int
     kDinMaterialInvalid = 14,
     // An internal force or deflection of the analysis is no finite number.
     kDinForcesInvalid = 15,
+    // Every input is a finite number, but a resistance, a ratio or another
+    // value the checks derive from them is not (it overflowed, or a
+    // resistance came out as zero or negative): nothing of the design holds.
+    kDinValuesOutOfRange = 16,
 };
 
 class IQDin18800MR1
