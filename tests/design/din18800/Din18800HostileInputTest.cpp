@@ -6,11 +6,15 @@
 #include "design/din18800/Din18800Protocol.h"
 
 #include <cmath>
+#include <cstdio>
+#include <array>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
 #include "DinFixture.h"
 #include "calc/FirstOrderAnalyses.h"
+#include "design/common/FiniteResults.h"
 #include "design/common/RtfText.h"
 #include "design/din18800/Din18800Design.h"
 #include "loads/LCGroup.h"
@@ -288,4 +292,262 @@ TEST(Din18800HostileInput, AUtilisationThatIsNoNumberGovernsTheMember)
     EXPECT_FALSE(r.IsNormalStressGoverning());
     EXPECT_FALSE(r.IsBucklingGoverning());
     EXPECT_EQ(r.GetCheckCode(), CString("TAU  "));
+}
+
+namespace
+{
+// Values at the edges of the range: a subnormal one whose quotients
+// overflow, one whose products overflow, and a zero with a sign.
+constexpr double kEdges[] = {1e-310, 1e300, -0.0};
+
+// A beam-column that holds with sane input and has every check: moderate
+// compression, a sagging moment with its shear, a deflection.
+SState LightBeam(double x)
+{
+    const double L = 6.0, q = 4.0;
+    return SState{-40.0, q * (L / 2 - x), q * x * (L - x) / 2, -0.002 * std::sin(3.141592653589793 * x / L)};
+}
+
+// An angle under compression alone.
+SState Strut(double)
+{
+    return SState{-40.0, 0.0, 0.0, 0.0};
+}
+
+// A member of 6 m with one value at an edge; the forces are the closed
+// form's times `loadFactor`, which is how the factors of load cases and
+// superpositions reach the design.
+struct SEdgeBeam
+{
+    SMember m;
+    CDin18800MProp in;
+    double loadFactor = 1.0;
+    SEdgeBeam(const char* klasse, const char* name) : m(klasse, name, 6.0)
+    {
+        dintest::UniformLoadInput(in, 0.34, 0.49);
+    }
+};
+
+struct SEdgeCase
+{
+    const char* what;
+    std::function<void(SEdgeBeam&, double)> set;
+    int status[3]; // for each of kEdges
+};
+
+// Designs the member for each edge of each case. A refused design shows its
+// status and no value or verdict; a design that ran shows no value that is
+// not a number, every resistance and divisor it holds is a finite number
+// above 0 (so no ratio is 0 from one that overflowed), and none of its
+// checks was left out.
+void ExpectEdgeDesigns(const char* klasse, const char* name, const std::function<SState(double)>& at,
+                       std::initializer_list<SEdgeCase> cases, bool bent)
+{
+    for (const SEdgeCase& c : cases)
+        for (int i = 0; i < 3; ++i)
+        {
+            char what[80];
+            std::snprintf(what, sizeof what, "%s = %g", c.what, kEdges[i]);
+            SEdgeBeam b(klasse, name);
+            c.set(b, kEdges[i]);
+            const double factor = b.loadFactor;
+            CMemberR1 forces;
+            dintest::FillForces(forces, 6.0, 8, [&at, factor](double x) {
+                const SState s = at(x);
+                return SState{s.n * factor, s.q * factor, s.m * factor, s.w * factor};
+            });
+            CDin18800MR1 r;
+            CCalcDin18800 calc(b.m.member.get(), &forces, &b.in, &r);
+            EXPECT_EQ(r.GetStatus(), c.status[i]) << what;
+            CDin18800Protocol protocol;
+            const CString full = protocol.BuildLoadCaseProtocol("LF 1", b.m.member.get(), &forces, &r, &b.in);
+            const CString brief =
+                protocol.BuildShortLoadCaseProtocol("LF 1", b.m.member.get(), &r, &b.in, &forces);
+            if (r.GetStatus() != kDinDesigned)
+            {
+                ExpectRefusedProtocol(what, full);
+                ExpectRefusedProtocol(what, brief);
+                continue;
+            }
+            EXPECT_FALSE(ShowsNoNumber(full)) << what << "\n" << full.GetString();
+            EXPECT_FALSE(ShowsNoNumber(brief)) << what << "\n" << brief.GetString();
+            if (r.IsUnloaded())
+                continue;
+            EXPECT_TRUE(std::isfinite(r.GetMaxUtilisation())) << what;
+            EXPECT_TRUE(AllPositiveFinite({r.GetSigmaRd(), r.GetTauRd(), r.GetSlsAllowedDeflection(),
+                                           r.GetWebSlendernessLimit(), r.GetFlangeSlendernessLimit()}))
+                << what;
+            ASSERT_GT(r.GetBucklingUtil(), 0.0) << what << ": the buckling check is not left out";
+            EXPECT_TRUE(AllPositiveFinite({r.GetNplD(), r.GetKappaY(), r.GetKappaZ()})) << what;
+            if (bent)
+            {
+                ASSERT_GT(r.GetLtbUtil(), 0.0) << what << ": the lateral-torsional check is not left out";
+                EXPECT_TRUE(AllPositiveFinite({r.GetMplYVD(), r.GetLtbMplYD(), r.GetLtbKappa(), r.GetKappaMY(),
+                                               r.GetMkiY()}))
+                    << what;
+            }
+        }
+}
+} // namespace
+
+TEST(Din18800HostileInput, ValuesAtTheEdgesOfTheRangeNeverPassOnAResistanceThatOverflowed)
+{
+    {
+        // With sane values the beam holds, its checks all made.
+        SEdgeBeam b("IPE", " 240");
+        CMemberR1 forces;
+        dintest::FillForces(forces, 6.0, 8, LightBeam);
+        CDin18800MR1 r;
+        CCalcDin18800 calc(b.m.member.get(), &forces, &b.in, &r);
+        ASSERT_EQ(r.GetStatus(), kDinDesigned);
+        EXPECT_GT(r.GetBucklingUtil(), 0.0);
+        EXPECT_GT(r.GetLtbUtil(), 0.0);
+        EXPECT_LE(r.GetMaxUtilisation(), 1.0);
+    }
+    using B = SEdgeBeam;
+    constexpr int D = kDinDesigned, G = kDinGammaMInvalid, S = kDinSectionValuesMissing, Y = kDinNoYieldStrength,
+                  M = kDinMaterialInvalid, I = kDinInputInvalid, C = kDinMomentCoeffInvalid,
+                  R = kDinValuesOutOfRange;
+    auto coeff = [](void (CDin18800MProp::*set)(int, double)) {
+        return [set](B& b, double v) {
+            for (int k : {0, 2, 3, 5})
+                (b.in.*set)(k, v);
+        };
+    };
+    ExpectEdgeDesigns(
+        "IPE", " 240", LightBeam,
+        {
+            // partial factor
+            {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, R, G}},
+            // section values
+            {"A", [](B& b, double v) { b.m.section->SetA(v); }, {R, R, S}},
+            {"I_y", [](B& b, double v) { b.m.section->SetIy(v); }, {R, R, S}},
+            {"I_z", [](B& b, double v) { b.m.section->SetIz(v); }, {R, R, S}},
+            {"I_T", [](B& b, double v) { b.m.section->SetIT(v); }, {D, R, S}},
+            {"I_w", [](B& b, double v) { b.m.section->SetIw(v); }, {D, R, S}},
+            {"W_pl,y", [](B& b, double v) { b.m.section->SetWplY(v); }, {D, D, S}},
+            {"W_pl,z", [](B& b, double v) { b.m.section->SetWplZ(v); }, {D, D, S}},
+            {"A_vz", [](B& b, double v) { b.m.section->SetAvz(v); }, {D, D, S}},
+            {"reduced height", [](B& b, double v) { b.m.section->SetHRed(v); }, {D, R, S}},
+            {"h", [](B& b, double v) { b.m.section->SetH(v); }, {R, R, S}},
+            {"b", [](B& b, double v) { b.m.section->SetB(v); }, {R, D, S}},
+            {"t_w", [](B& b, double v) { b.m.section->SetTw(v); }, {R, D, S}},
+            {"t_f", [](B& b, double v) { b.m.section->SetTf(v); }, {R, D, S}},
+            {"r", [](B& b, double v) { b.m.section->SetR(v); }, {D, D, D}},
+            // strengths
+            {"f_y", [](B& b, double v) { b.m.material->SetFy(v); }, {R, R, Y}},
+            {"E", [](B& b, double v) { b.m.material->SetE(v); }, {R, D, M}},
+            {"G", [](B& b, double v) { b.m.material->SetG(v); }, {R, D, M}},
+            // loads and the factors of load cases and superpositions
+            {"load factor", [](B& b, double v) { b.loadFactor = v; }, {D, R, D}},
+            // design input
+            {"curve y", [](B& b, double v) { b.in.SetCurveY(v); }, {D, R, D}},
+            {"curve z", [](B& b, double v) { b.in.SetCurveZ(v); }, {D, R, D}},
+            {"buckling coefficient y", [](B& b, double v) { b.in.SetBucklingCoeffY(v); }, {D, R, D}},
+            {"buckling coefficient z", [](B& b, double v) { b.in.SetBucklingCoeffZ(v); }, {D, R, D}},
+            {"buckling coefficient LT", [](B& b, double v) { b.in.SetBucklingCoeffLT(v); }, {R, R, I}},
+            {"torsion value P", [](B& b, double v) { b.in.SetValueP(v); }, {R, D, I}},
+            {"torsion value Q", [](B& b, double v) { b.in.SetValueQ(v); }, {R, R, R}},
+            {"net-area ratio", [](B& b, double v) { b.in.SetValueR(v); }, {D, D, D}},
+            {"load safety", [](B& b, double v) { b.in.SetLoadSafety(v); }, {R, D, I}},
+            {"deflection limit", [](B& b, double v) { b.in.SetDeflectionLimit(v); }, {I, D, I}},
+            {"reference length", [](B& b, double v) { b.in.SetRefLengthRatio(v); }, {R, D, I}},
+            {"load point", [](B& b, double v) { b.in.SetLoadPoint(v); }, {D, R, D}},
+            {"transverse moment", [](B& b, double v) { b.in.SetTransverseMoment(v); }, {D, D, D}},
+            {"beta-M,y", coeff(&CDin18800MProp::SetMomentCoeff1), {D, D, D}},
+            {"beta-M,z", coeff(&CDin18800MProp::SetMomentCoeff2), {D, D, D}},
+            {"LTB beta-M,y", coeff(&CDin18800MProp::SetMomentCoeff3), {D, D, D}},
+            {"LTB beta-M,z", coeff(&CDin18800MProp::SetMomentCoeff4), {D, D, D}},
+            {"psi", coeff(&CDin18800MProp::SetMomentCoeff5), {D, C, D}},
+            {"zeta y", coeff(&CDin18800MProp::SetMomentCoeff6), {R, R, R}},
+            {"zeta z", coeff(&CDin18800MProp::SetMomentCoeff7), {R, D, R}},
+        },
+        true);
+    // The optional section values of an angle.
+    ExpectEdgeDesigns("L gleichschenklig", "100x10", Strut,
+                      {
+                          {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, D, G}},
+                          {"A", [](B& b, double v) { b.m.section->SetA(v); }, {R, R, S}},
+                          {"i_eta", [](B& b, double v) { b.m.section->SetIEta(v); }, {R, R, S}},
+                          {"i_zeta", [](B& b, double v) { b.m.section->SetIZeta(v); }, {R, R, S}},
+                          {"y_s", [](B& b, double v) { b.m.section->SetYs(v); }, {D, R, S}},
+                          {"t", [](B& b, double v) { b.m.section->SetTw(v); }, {R, R, S}},
+                          {"I_T", [](B& b, double v) { b.m.section->SetIT(v); }, {R, D, S}},
+                          {"f_y", [](B& b, double v) { b.m.material->SetFy(v); }, {R, R, Y}},
+                          {"load factor", [](B& b, double v) { b.loadFactor = v; }, {D, D, D}},
+                      },
+                      false);
+}
+
+TEST_F(HostileSpan, EdgeValuesStopTheDesignsOfLoadCaseAndGroup)
+{
+    // The load-case design and the group's design from its envelope, each
+    // with its own input; the load case's factor reaches the group only.
+    UniformLoad(4.0);
+    auto inputs = [this] {
+        return std::array<CDin18800MProp*, 2>{dynamic_cast<CDin18800MProp*>(lc->GetDin18800MPropAuto(0)),
+                                              dynamic_cast<CDin18800MProp*>(group->GetDin18800MPropAuto(0))};
+    };
+    struct SCase
+    {
+        const char* what;
+        std::function<void(double)> set;
+        double value, sane;
+        int single, envelope;
+    };
+    const SCase cases[] = {
+        {"gamma-M",
+         [&](double v) {
+             for (CDin18800MProp* in : inputs())
+             {
+                 in->SetGammaMFromStandard(false);
+                 in->SetGammaMFromMember(false);
+                 in->SetGammaM(v);
+             }
+         },
+         1e-310, 1.1, kDinGammaMInvalid, kDinGammaMInvalid},
+        {"load-case factor", [&](double v) { lc->SetFactor(v); }, 1e300, 1.0, kDinDesigned, kDinValuesOutOfRange},
+        {"f_y", [&](double v) { material->SetFy(v); }, 1e-310, 240000.0, kDinValuesOutOfRange,
+         kDinValuesOutOfRange},
+        {"load point",
+         [&](double v) {
+             for (CDin18800MProp* in : inputs())
+             {
+                 in->SetLoadPointFromMember(false);
+                 in->SetLoadPoint(v);
+             }
+         },
+         1e300, 0.0, kDinValuesOutOfRange, kDinValuesOutOfRange},
+    };
+    for (const SCase& c : cases)
+    {
+        c.set(c.value);
+        const IQDin18800MR1* single = lc->GetDin18800MR1(0);
+        const IQDin18800MR1* envelope = group->GetDin18800MR1(0);
+        ASSERT_NE(single, nullptr);
+        ASSERT_NE(envelope, nullptr);
+        EXPECT_EQ(single->GetStatus(), c.single) << c.what;
+        EXPECT_EQ(envelope->GetStatus(), c.envelope) << c.what;
+        CDin18800Protocol protocol;
+        const IQMemberR1* forces = lc->GetR1(1.0)->GetMemberR1(0);
+        const IQSPMemberR1* env = group->GetR1()->GetSPMemberR1(0);
+        const CString texts[] = {
+            protocol.BuildLoadCaseProtocol(lc->GetName(), member, forces, single, lc->GetDin18800MPropAuto(0)),
+            protocol.BuildShortLoadCaseProtocol(lc->GetName(), member, single, lc->GetDin18800MPropAuto(0), forces),
+            protocol.BuildGroupProtocol(*group->GetName(), member, env, envelope, group->GetDin18800MPropAuto(0)),
+            protocol.BuildShortGroupProtocol(*group->GetName(), member, envelope, group->GetDin18800MPropAuto(0),
+                                             env),
+        };
+        for (int i = 0; i < 4; ++i)
+        {
+            const int status = i < 2 ? c.single : c.envelope;
+            if (status == kDinDesigned)
+                EXPECT_FALSE(ShowsNoNumber(texts[i])) << c.what << "\n" << texts[i].GetString();
+            else
+                ExpectRefusedProtocol(c.what, texts[i]);
+        }
+        c.set(c.sane);
+        EXPECT_EQ(lc->GetDin18800MR1(0)->GetStatus(), kDinDesigned) << c.what;
+        EXPECT_EQ(group->GetDin18800MR1(0)->GetStatus(), kDinDesigned) << c.what;
+    }
 }
