@@ -377,11 +377,11 @@ void ExpectEdgeDesigns(const char* klasse, const char* name, const std::function
             EXPECT_TRUE(AllPositiveFinite({r.GetSigmaRd(), r.GetTauRd(), r.GetSlsAllowedDeflection(),
                                            r.GetWebSlendernessLimit(), r.GetFlangeSlendernessLimit()}))
                 << what;
-            ASSERT_GT(r.GetBucklingUtil(), 0.0) << what << ": the buckling check is not left out";
+            EXPECT_GT(r.GetBucklingUtil(), 0.0) << what << ": the buckling check is not left out";
             EXPECT_TRUE(AllPositiveFinite({r.GetNplD(), r.GetKappaY(), r.GetKappaZ()})) << what;
             if (bent)
             {
-                ASSERT_GT(r.GetLtbUtil(), 0.0) << what << ": the lateral-torsional check is not left out";
+                EXPECT_GT(r.GetLtbUtil(), 0.0) << what << ": the lateral-torsional check is not left out";
                 EXPECT_TRUE(AllPositiveFinite({r.GetMplYVD(), r.GetLtbMplYD(), r.GetLtbKappa(), r.GetKappaMY(),
                                                r.GetMkiY()}))
                     << what;
