@@ -1620,8 +1620,8 @@ void CCalcDin18800::Conclude(const IQCrossSection& cs)
     const double a = cs.GetA();
     const bool printable =
         cs.GetKind() == CS_KIND_L
-            ? AllFinite({a * 1e4, a * cs.GetIEta() * cs.GetIEta() * 1e8, a * cs.GetIZeta() * cs.GetIZeta() * 1e8,
-                         a * m_input->GetValueR() * 1e4})
+            ? AllFinite({a * 1e4, a * cs.GetIEta() * cs.GetIEta() * 1e8,
+                         a * cs.GetIZeta() * cs.GetIZeta() * 1e8, a * m_input->GetValueR() * 1e4})
             : AllFinite({a * 1e4, cs.GetIy() * 1e8, cs.GetIz() * 1e8, cs.GetWy1() * 1e6, cs.GetWy2() * 1e6,
                          cs.GetWz1() * 1e6, cs.GetWz2() * 1e6, m_input->GetLoadPoint() * cs.GetH()});
     // The design strengths and the limits every check of the member divides

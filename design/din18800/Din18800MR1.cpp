@@ -48,7 +48,24 @@ void CDin18800MR1::ResetResults()
 
 bool CDin18800MR1::IsFinite() const
 {
-    return AllFinite({m_v.maxUtilisation, m_v.slsUtil, m_v.slsDeflection, m_v.slsAllowedDeflection, m_v.netNormalStress, m_v.netNormalStressUtil, m_v.netShearStress, m_v.netShearStressUtil, m_v.netEquivStress, m_v.netEquivStressUtil, m_v.netM, m_v.netQ, m_v.netN, m_v.sigmaN, m_v.sigmaMy, m_v.sigmaMz, m_v.netSigmaN, m_v.netSigmaMy, m_v.netSigmaMz, m_v.sigmaRd, m_v.tauRd, m_v.normalStress, m_v.shearStress, m_v.equivStress, m_v.webSlenderness, m_v.flangeSlenderness, m_v.webSlendernessLimit, m_v.flangeSlendernessLimit, m_v.normalStressUtil, m_v.shearStressUtil, m_v.equivStressUtil, m_v.webSlendernessUtil, m_v.flangeSlendernessUtil, m_v.normalStressM, m_v.normalStressQ, m_v.normalStressN, m_v.shearStressM, m_v.shearStressQ, m_v.shearStressN, m_v.equivStressM, m_v.equivStressQ, m_v.equivStressN, m_v.recordMz, m_v.mplYD, m_v.mplZD, m_v.ltbMplYD, m_v.ltbMplZD, m_v.nplD, m_v.mplYVD, m_v.mkiY, m_v.mkiZ, m_v.bucklingMy, m_v.bucklingN, m_v.bucklingQ, m_v.kappaY, m_v.kappaZ, m_v.kappaMin, m_v.slendernessY, m_v.slendernessZ, m_v.relSlendernessZ, m_v.relSlendernessY, m_v.bucklingUtil, m_v.bucklingUtilY, m_v.bucklingUtilZ, m_v.alphaPlY, m_v.alphaPlZ, m_v.bucklingKY, m_v.bucklingKZ, m_v.bucklingTermNY, m_v.bucklingTermNZ, m_v.bucklingTermMy, m_v.bucklingTermMz, m_v.bucklingAY, m_v.bucklingAZ, m_v.ltbAlphaPlY, m_v.ltbAlphaPlZ, m_v.ltbKappa, m_v.kappaMY, m_v.kappaMZ, m_v.kappaVi, m_v.relSlendernessMY, m_v.relSlendernessMZ, m_v.slendernessVi, m_v.relSlendernessVi, m_v.ltbUtil, m_v.ltbKY, m_v.ltbKZ, m_v.ltbTermN, m_v.ltbTermMy, m_v.ltbTermMz, m_v.ltbAY, m_v.ltbAZ, m_v.ltbMy, m_v.ltbMz, m_v.ltbN, m_v.ltbQ, m_v.lambdaA});
+    return AllFinite({m_v.maxUtilisation, m_v.slsUtil, m_v.slsDeflection, m_v.slsAllowedDeflection,
+                      m_v.netNormalStress, m_v.netNormalStressUtil, m_v.netShearStress, m_v.netShearStressUtil,
+                      m_v.netEquivStress, m_v.netEquivStressUtil, m_v.netM, m_v.netQ, m_v.netN, m_v.sigmaN,
+                      m_v.sigmaMy, m_v.sigmaMz, m_v.netSigmaN, m_v.netSigmaMy, m_v.netSigmaMz, m_v.sigmaRd, m_v.tauRd,
+                      m_v.normalStress, m_v.shearStress, m_v.equivStress, m_v.webSlenderness, m_v.flangeSlenderness,
+                      m_v.webSlendernessLimit, m_v.flangeSlendernessLimit, m_v.normalStressUtil, m_v.shearStressUtil,
+                      m_v.equivStressUtil, m_v.webSlendernessUtil, m_v.flangeSlendernessUtil, m_v.normalStressM,
+                      m_v.normalStressQ, m_v.normalStressN, m_v.shearStressM, m_v.shearStressQ, m_v.shearStressN,
+                      m_v.equivStressM, m_v.equivStressQ, m_v.equivStressN, m_v.recordMz, m_v.mplYD, m_v.mplZD,
+                      m_v.ltbMplYD, m_v.ltbMplZD, m_v.nplD, m_v.mplYVD, m_v.mkiY, m_v.mkiZ, m_v.bucklingMy,
+                      m_v.bucklingN, m_v.bucklingQ, m_v.kappaY, m_v.kappaZ, m_v.kappaMin, m_v.slendernessY,
+                      m_v.slendernessZ, m_v.relSlendernessZ, m_v.relSlendernessY, m_v.bucklingUtil, m_v.bucklingUtilY,
+                      m_v.bucklingUtilZ, m_v.alphaPlY, m_v.alphaPlZ, m_v.bucklingKY, m_v.bucklingKZ,
+                      m_v.bucklingTermNY, m_v.bucklingTermNZ, m_v.bucklingTermMy, m_v.bucklingTermMz, m_v.bucklingAY,
+                      m_v.bucklingAZ, m_v.ltbAlphaPlY, m_v.ltbAlphaPlZ, m_v.ltbKappa, m_v.kappaMY, m_v.kappaMZ,
+                      m_v.kappaVi, m_v.relSlendernessMY, m_v.relSlendernessMZ, m_v.slendernessVi,
+                      m_v.relSlendernessVi, m_v.ltbUtil, m_v.ltbKY, m_v.ltbKZ, m_v.ltbTermN, m_v.ltbTermMy,
+                      m_v.ltbTermMz, m_v.ltbAY, m_v.ltbAZ, m_v.ltbMy, m_v.ltbMz, m_v.ltbN, m_v.ltbQ, m_v.lambdaA});
 }
 
 void CDin18800MR1::RecordNormalStress(double sigma, double util, double my, double mz, double q, double n,

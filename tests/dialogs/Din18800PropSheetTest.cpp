@@ -564,6 +564,55 @@ TEST_F(Din18800SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
         EXPECT_NE(lc->GetDin18800MR1(MemberIndex())->GetStatus(), kDinDesigned) << c.what;
         ExpectNoNumberShownOnEveryPage<CDin18800PropSheet>(c.what);
     }
+    // Values at the edges of the range: finite, but their quotients and
+    // products are not. gamma-M of 1e-310 makes the design strength
+    // overflow and is refused as gamma-M; the others the design refuses or
+    // designs, and no page shows a value that is no number.
+    const Case edges[] = {
+        {"gamma-M 1e-310",
+         [](CDin18800MProp& in) {
+             in.SetGammaMFromStandard(false);
+             in.SetGammaMFromMember(false);
+             in.SetGammaM(1e-310);
+         }},
+        {"gamma-M 1e300",
+         [](CDin18800MProp& in) {
+             in.SetGammaMFromStandard(false);
+             in.SetGammaMFromMember(false);
+             in.SetGammaM(1e300);
+         }},
+        {"buckling coefficient 1e300",
+         [](CDin18800MProp& in) {
+             in.SetBucklingFromMember(false);
+             in.SetBucklingCoeffZ(1e300);
+         }},
+        {"reference length 1e-310",
+         [](CDin18800MProp& in) {
+             in.SetSlsFromMember(false);
+             in.SetRefLengthRatio(1e-310);
+         }},
+        {"load point 1e300",
+         [](CDin18800MProp& in) {
+             in.SetLoadPointFromMember(false);
+             in.SetLoadPoint(1e300);
+         }},
+        {"transverse moment 1e300", [](CDin18800MProp& in) { in.SetTransverseMoment(1e300); }},
+    };
+    for (const Case& c : edges)
+    {
+        BuildBeamColumn();
+        c.spoil(*Input());
+        const IQDin18800MR1* r = lc->GetDin18800MR1(MemberIndex());
+        if (r->GetStatus() == kDinDesigned)
+            EXPECT_TRUE(std::isfinite(r->GetMaxUtilisation())) << c.what;
+        ExpectNoNumberShownOnEveryPage<CDin18800PropSheet>(c.what);
+    }
+    BuildBeamColumn();
+    Input()->SetGammaMFromStandard(false);
+    Input()->SetGammaMFromMember(false);
+    Input()->SetGammaM(1e-310);
+    EXPECT_EQ(lc->GetDin18800MR1(MemberIndex())->GetStatus(), kDinGammaMInvalid);
+
     // The input page and the result page of a refused gamma-M, for review.
     for (const char* set : {RESOURCE_SET_GERMAN, RESOURCE_SET_ENGLISH})
     {

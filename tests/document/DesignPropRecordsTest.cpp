@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -318,6 +319,43 @@ TEST_F(DesignPropRecords, Din18800Version603Automatic)
     EXPECT_EQ(read.GetLoadPoint(), -0.5);
     EXPECT_TRUE(read.IsGammaMFromStandard());
     EXPECT_FALSE(read.IsGammaMFromMember());
+}
+
+TEST_F(DesignPropRecords, Din18800Version603HandsValuesAtTheEdgesOfTheRangeOnAsTheyStand)
+{
+    // A record of a hostile file: gamma-M of 1e-310 given by hand, the
+    // other values at the edges of the range. The reader hands each on bit
+    // for bit with the switches that keep it, so that the design sees it
+    // and refuses it (the design's own tests) instead of a repaired value.
+    CDin18800MProp source = FullDin();
+    source.SetGammaM(1e-310);
+    source.SetCurveY(1e300);
+    source.SetLoadSafety(-0.0);
+    source.SetMomentCoeff6(2, 1e-310);
+    Bytes expected;
+    expected.B(true).B(false);
+    expected.B(false).D(0.7).D(0.8).D(0.9);
+    expected.B(false).D(0.75).D(250.0);
+    expected.B(false).B(false).D(1e-310);
+    expected.D(1e300).D(0.49).D(12.5).D(-0.0);
+    expected.B(false).D(0.25).D(0.25);
+    expected.D(1.05).D(1.08).B(true).B(false);
+    expected.D(0.95);
+    expected.B(false);
+    for (int c : {2, 5, 0, 3})
+        expected.D(DinCoeff(c, 3)).D(DinCoeff(c, 1)).D(c == 2 ? 1e-310 : DinCoeff(c, 6)).D(DinCoeff(c, 5));
+    for (int c : {2, 5, 0, 3})
+        expected.D(DinCoeff(c, 4)).D(DinCoeff(c, 2)).D(DinCoeff(c, 7));
+    EXPECT_EQ(Store(603, WriteDin(source)), expected.str());
+
+    CDin18800MProp read;
+    Load(603, expected, ReadDin(read));
+    ExpectSameDin(read, source);
+    EXPECT_FALSE(read.IsGammaMFromStandard());
+    EXPECT_FALSE(read.IsGammaMFromMember());
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.GetGammaM()), std::bit_cast<std::uint64_t>(1e-310));
+    EXPECT_TRUE(std::signbit(read.GetLoadSafety()));
+    EXPECT_EQ(read.GetMomentCoeff6(2), 1e-310);
 }
 
 TEST_F(DesignPropRecords, Din18800Version402)

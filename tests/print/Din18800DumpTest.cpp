@@ -88,6 +88,7 @@ TEST(Din18800Dump, StatusLinesFollowTheDesignsCodes)
         {kDinInputInvalid, "KEINE BEMESSUNGSERGEBNISSE  ", "Grund unbekannt             "},
         {kDinMaterialInvalid, "KEINE BEMESSUNGSERGEBNISSE  ", "Ungueltiges Material        "},
         {kDinForcesInvalid, "KEINE BEMESSUNGSERGEBNISSE  ", "Grund unbekannt             "},
+        {kDinValuesOutOfRange, "KEINE BEMESSUNGSERGEBNISSE  ", "Werte ausserhalb Bereich    "},
         {-3, "KEINE BEMESSUNGSERGEBNISSE  ", "kein gueltiger Status       "},
     };
     for (const auto& c : cases)

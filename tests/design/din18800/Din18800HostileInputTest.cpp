@@ -1,13 +1,15 @@
-// Values that are no number, infinite or outside what the formulas allow:
-// each stops the member's design with a status, and no protocol then shows
-// "nan" or "inf" or a green verdict.
+// Values that are no number, infinite or outside what the formulas allow
+// stop the member's design with a status, and no protocol then shows "nan"
+// or "inf" or a green verdict. Values at the edges of the range, whose
+// quotients and products overflow, either stop it as well or are designed
+// with numbers only, never passing on a resistance that overflowed.
 
 #include "design/din18800/CalcDin18800.h"
 #include "design/din18800/Din18800Protocol.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <array>
 #include <initializer_list>
 #include <limits>
 #include <string>
