@@ -1122,10 +1122,11 @@ int CCalcEC3::ResultsStatus(IQMember& member, const Section& sec) const
     // The serviceability check prints its figures as L/... of the
     // reference length.
     const double reference = sec.length * m_input->GetRefLengthRatio();
+    // A deflection of more than 2^-23 m over it is finite for any reference
+    // length with a finite ratio to the tolerance.
     if (r.IsSlsChecked())
-        ok = ok && AllFinite({reference}) && AllPositiveFinite({v.slsLimit}) &&
-             (std::fabs(v.slsLimit) <= kTol || AllFinite({reference / v.slsLimit}));
-    if (!ok)
+        ok = ok && Resists(v.slsLimit) && AllFinite({reference, reference / v.slsLimit, reference / kTol});
+    if (!ok || !m_slsLimitUsable)
         return kEC3InputInvalid;
 
     // With those in range, what is out of it comes from the forces: the
@@ -1155,8 +1156,6 @@ int CCalcEC3::ResultsStatus(IQMember& member, const Section& sec) const
     // A moment resistance used up by shear is 0 and fails its check.
     if (v.mvRecord.HasSample())
         ok = ok && (Resists(v.mvRd) || (v.mvRd == 0.0 && v.mvUtilisation > 1.0));
-    if (r.IsSlsChecked())
-        ok = ok && (std::fabs(v.slsDeflection) <= kTol || AllFinite({reference / v.slsDeflection}));
     return ok ? kEC3Designed : kEC3ForcesInvalid;
 }
 
@@ -1248,11 +1247,17 @@ void CCalcEC3::DesignSample(IQMember& member, const Section& sec, double x, doub
 void CCalcEC3::Serviceability(IQMember& member)
 {
     const double wLim = member.GetLength() * m_input->GetRefLengthRatio() / m_input->GetDeflectionLimit();
-    // Without a usable limit the check cannot be made.
-    if (!(wLim > 0) || !std::isfinite(wLim))
-        return;
-    const double w0 = m_input->GetCamber();
     const std::array<const IQSPMemberR1*, 3> envelopes = ServiceabilityEnvelopes(member);
+    // Without a usable limit the check cannot be made: where a
+    // serviceability group asks for it, the design is refused rather than
+    // the check left out.
+    if (!Resists(wLim))
+    {
+        for (const IQSPMemberR1* env : envelopes)
+            m_slsLimitUsable = m_slsLimitUsable && !env;
+        return;
+    }
+    const double w0 = m_input->GetCamber();
     SEC3Values& v = m_result->Values();
     for (int c = 0; c < 3; ++c)
     {

@@ -107,6 +107,9 @@ protected:
     CEC3MR1* m_result;
     // False once the stresses of a sample were no finite numbers.
     bool m_stressesFinite = true;
+    // False when a serviceability group is chosen but the input gives no
+    // deflection limit above 0 (2^-23 m) and finite.
+    bool m_slsLimitUsable = true;
 };
 
 // Design for a load-case group or superposition group from its envelope:

@@ -489,3 +489,40 @@ const SEdgeLoad kEdgeLoads[] = {
     {"superposition factor of 1e-310", 5.0, 1.0, kTiny, kDesigned, kDesigned, kUnloaded},
 };
 INSTANTIATE_TEST_SUITE_P(EC3HostileInput, SEdgeLoadSpan, ::testing::ValuesIn(kEdgeLoads));
+
+TEST_F(SHostileSpan, ServiceabilityInputAtTheEdgesOfTheNumberRange)
+{
+    // The deflection limit L/... and the reference length of the
+    // serviceability check, with the characteristic group chosen.
+    struct SCase
+    {
+        const char* what;
+        double (CEC3MProp::*get)() const;
+        void (CEC3MProp::*set)(double);
+        int tiny, huge, minusZero;
+    };
+    const SCase cases[] = {
+        {"reference length ratio", &CEC3MProp::GetRefLengthRatio, &CEC3MProp::SetRefLengthRatio, kEC3InputInvalid,
+         kEC3Designed, kEC3InputInvalid},
+        {"deflection limit", &CEC3MProp::GetDeflectionLimit, &CEC3MProp::SetDeflectionLimit, kEC3InputInvalid,
+         kEC3InputInvalid, kEC3InputInvalid},
+        {"camber", &CEC3MProp::GetCamber, &CEC3MProp::SetCamber, kEC3Designed, kEC3Designed, kEC3Designed},
+    };
+    Build("IPE", " 200", 4.0);
+    UniformLoad(5.0);
+    CharacteristicGroup();
+    Input().SetSlsFromMember(false);
+    ASSERT_EQ(Result().GetStatus(), kEC3Designed);
+    ASSERT_TRUE(Result().IsSlsChecked());
+    for (const SCase& c : cases)
+        for (auto [value, status] : {std::pair{kTiny, c.tiny}, {kHuge, c.huge}, {kMinusZero, c.minusZero}})
+        {
+            const double saved = (Input().*c.get)();
+            (Input().*c.set)(value);
+            char shown[32];
+            std::snprintf(shown, sizeof shown, " = %g", value);
+            ExpectSound(c.what + std::string(shown), member, lc->GetR1(1.0)->GetMemberR1(0), Result(), &Input(),
+                        status);
+            (Input().*c.set)(saved);
+        }
+}
