@@ -383,7 +383,9 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
         const double nplRd = sec.a * fy / g0;
         const double nuRd = 0.9 * sec.a * m_input->GetAreaRatio() * fu / g2;
         const double u = std::max(n / nplRd, n / nuRd);
-        if (UtilisationGoverns(u, std::max(m_result->GetTensionUtilisation(), m_result->GetNetTensionUtilisation())))
+        const double governing =
+            std::max(m_result->GetTensionUtilisation(), m_result->GetNetTensionUtilisation());
+        if (UtilisationGoverns(u, governing))
         {
             v.nplRd = nplRd;
             v.nuRd = nuRd;
@@ -1015,10 +1017,10 @@ void CCalcEC3::TakeMaterial(IQMember& member, const IQCrossSection& cs)
 bool CCalcEC3::CheckDesignStrengths(const Section& sec, double maxN)
 {
     // The reduction for thick elements can leave f_y at or below 0 (and
-    // epsilon no number); a partial factor near either end of the range of
-    // numbers makes f_y/gamma_M infinite or too small for any resistance to
-    // count as one (see Resists).
-    // E and f_y give lambda_1 of every slenderness, printed as well.
+    // epsilon no number); E and f_y give lambda_1 of every slenderness; a
+    // partial factor near either end of the range of numbers makes
+    // f_y/gamma_M infinite or too small for any resistance to count as one
+    // (see Resists).
     const SEC3Values& v = m_result->Values();
     int status = kEC3Designed;
     if (!Resists(v.fy) || !AllPositiveFinite({m_result->GetEpsilon()}))
@@ -1048,9 +1050,8 @@ bool CCalcEC3::CheckSectionResistances(const Section& sec)
     if (sec.kind == CS_KIND_L)
         ok = ok && Resists(sec.iEta) && Resists(sec.iZeta);
     else
-        ok = ok && Resists(std::sqrt(sec.iy / sec.a)) && Resists(std::sqrt(sec.iz / sec.a));
-    if (sec.kind != CS_KIND_L)
-        ok = ok && Resists(std::min(sec.wy1, sec.wy2) * fyd) && Resists(std::min(sec.wz1, sec.wz2) * fyd) &&
+        ok = ok && Resists(std::sqrt(sec.iy / sec.a)) && Resists(std::sqrt(sec.iz / sec.a)) &&
+             Resists(std::min(sec.wy1, sec.wy2) * fyd) && Resists(std::min(sec.wz1, sec.wz2) * fyd) &&
              Resists(sec.wply * fyd) && Resists(sec.wplz * fyd) &&
              Resists(sec.ShearArea() * fyd / std::sqrt(3.0)) &&
              AllFinite({std::max(sec.wy1, sec.wy2) * fy, std::max(sec.wz1, sec.wz2) * fy, sec.wply * fy,
@@ -1133,10 +1134,10 @@ int CCalcEC3::ResultsStatus(IQMember& member, const Section& sec) const
     // design forces and stresses, what shear reduces, the utilisations and
     // interaction terms.
     ok = m_stressesFinite &&
-         AllFinite({v.ncEd, v.vEd, v.ntEd, v.mEd, v.mvRd, v.mvMEd, v.mvVEd, v.rho, v.reducedFy, v.mvUtilisation,
-                    v.nmMplyRd, v.nmMplzRd, v.nmMNyRd, v.nmMNzRd, v.nmN, v.nmAlpha, v.nmBeta, v.nmRho, v.nmMyEd,
-                    v.nmMzEd, v.nmNEd, v.nmVEd, v.nmUtilisation, v.bucklingNEd, v.bucklingMyEd, v.bucklingMzEd,
-                    v.bucklingVEd, v.torsionalNEd, v.torsionalMyEd, v.torsionalMzEd, v.torsionalVEd, v.ltNEd,
+         AllFinite({v.ncEd, v.vEd, v.ntEd, v.mEd, v.mvRd, v.mvMEd, v.mvVEd, v.rho, v.reducedFy,
+                    v.mvUtilisation, v.nmMplyRd, v.nmMplzRd, v.nmMNyRd, v.nmMNzRd, v.nmN, v.nmAlpha, v.nmBeta,
+                    v.nmRho, v.nmMyEd, v.nmMzEd, v.nmNEd, v.nmVEd, v.nmUtilisation, v.bucklingNEd,
+                    v.bucklingMyEd, v.bucklingMzEd, v.bucklingVEd, v.torsionalNEd, v.torsionalMyEd, v.torsionalMzEd, v.torsionalVEd, v.ltNEd,
                     v.ltMyEd, v.ltMzEd, v.ltVEd, v.ltUtilisation, v.kyy, v.kzz, v.kyz, v.kzy, v.nTermY,
                     v.nTermZ, v.myTermY, v.mzTermY, v.myTermZ, v.mzTermZ, v.nTermY + v.myTermY + v.mzTermY,
                     v.nTermZ + v.myTermZ + v.mzTermZ, v.slsUtilisation, v.slsDeflection});
@@ -1313,7 +1314,8 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
                 return;
             }
     TakeMaterial(*member, cs);
-    if (!CheckDesignStrengths(sec, forces->GetMaxN()) || !CheckSectionResistances(sec) || !CheckCriticalMoments(sec))
+    if (!CheckDesignStrengths(sec, forces->GetMaxN()) || !CheckSectionResistances(sec) ||
+        !CheckCriticalMoments(sec))
         return;
     int index = 0;
     for (POSITION pos = forces->GetHeadPosition(); pos; ++index)
@@ -1357,7 +1359,8 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
                 return;
             }
     TakeMaterial(*member, cs);
-    if (!CheckDesignStrengths(sec, envelope->GetMaxN()) || !CheckSectionResistances(sec) || !CheckCriticalMoments(sec))
+    if (!CheckDesignStrengths(sec, envelope->GetMaxN()) || !CheckSectionResistances(sec) ||
+        !CheckCriticalMoments(sec))
         return;
     int index = 0;
     for (POSITION pos = envelope->GetHeadPosition(); pos; ++index)

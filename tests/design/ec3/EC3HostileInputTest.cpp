@@ -361,7 +361,8 @@ TEST(EC3HostileInput, ValuesAtTheEdgesOfTheNumberRangeAreRefusedOrDesignedSoundl
          coeff},
         {"Mcr", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetMcr(s, v); }); }, coeff, ok,
          coeff},
-        {"psi", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetPsi(s, v); }); }, ok, coeff, ok},
+        {"psi", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetPsi(s, v); }); }, ok, coeff,
+         ok},
         // the loads through the forces
         {"forces", [](SBare& m, double v) { m.Forces(8, [v](double x) {
              SState s = Beam(x);
@@ -396,8 +397,8 @@ TEST(EC3HostileInput, ResistancesBeyondTheNumberRangeNeverPass)
         m.CompleteMcr();
         m.Forces(8, column);
         m.input.SetGammaM(gammaM);
-        ExpectSound(gammaM < 1 ? "gamma-M 1e-310" : "gamma-M 1e300", m.member.get(), &m.forces, m.Design(), &m.input,
-                    kEC3GammaMInvalid);
+        ExpectSound(gammaM < 1 ? "gamma-M 1e-310" : "gamma-M 1e300", m.member.get(), &m.forces, m.Design(),
+                    &m.input, kEC3GammaMInvalid);
     }
     // A flange above 40 mm lowers f_y by 20 kN/cm2: from 1e-310 to below 0,
     // which left epsilon no number and N_c,Rd negative.
@@ -468,7 +469,8 @@ TEST_P(SEdgeLoadSpan, IsRefusedOrDesignedSoundly)
         EXPECT_NE(single->GetStatus(), kEC3Designed) << c.what;
     for (auto [owner, envelope, result, input, status] :
          {std::tuple{"group", group->GetR1(), group->GetEC3MR1(0), group->GetEC3MPropAuto(0), c.lcGroup},
-          std::tuple{"superposition group", sp->GetR1(), sp->GetEC3MR1(0), sp->GetEC3MPropAuto(0), c.spGroup}})
+          std::tuple{"superposition group", sp->GetR1(), sp->GetEC3MR1(0), sp->GetEC3MPropAuto(0),
+                     c.spGroup}})
     {
         if (envelope && envelope->GetStatus() == 0)
             expect(owner, result, status,
@@ -502,8 +504,8 @@ TEST_F(SHostileSpan, ServiceabilityInputAtTheEdgesOfTheNumberRange)
         int tiny, huge, minusZero;
     };
     const SCase cases[] = {
-        {"reference length ratio", &CEC3MProp::GetRefLengthRatio, &CEC3MProp::SetRefLengthRatio, kEC3InputInvalid,
-         kEC3Designed, kEC3InputInvalid},
+        {"reference length ratio", &CEC3MProp::GetRefLengthRatio, &CEC3MProp::SetRefLengthRatio,
+         kEC3InputInvalid, kEC3Designed, kEC3InputInvalid},
         {"deflection limit", &CEC3MProp::GetDeflectionLimit, &CEC3MProp::SetDeflectionLimit, kEC3InputInvalid,
          kEC3InputInvalid, kEC3InputInvalid},
         {"camber", &CEC3MProp::GetCamber, &CEC3MProp::SetCamber, kEC3Designed, kEC3Designed, kEC3Designed},
@@ -521,8 +523,8 @@ TEST_F(SHostileSpan, ServiceabilityInputAtTheEdgesOfTheNumberRange)
             (Input().*c.set)(value);
             char shown[32];
             std::snprintf(shown, sizeof shown, " = %g", value);
-            ExpectSound(c.what + std::string(shown), member, lc->GetR1(1.0)->GetMemberR1(0), Result(), &Input(),
-                        status);
+            ExpectSound(c.what + std::string(shown), member, lc->GetR1(1.0)->GetMemberR1(0), Result(),
+                        &Input(), status);
             (Input().*c.set)(saved);
         }
 }
