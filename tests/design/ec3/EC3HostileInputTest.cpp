@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -254,18 +255,23 @@ bool Usable(double resistance)
 // The resistances of the checks a designed result made.
 void ExpectUsableResistances(const char* what, const IQEC3MR1& r)
 {
-    if (r.GetNcRecord().HasSample())
-        EXPECT_TRUE(Usable(r.GetNcRd())) << what << " Nc,Rd " << r.GetNcRd();
-    if (r.GetTensionRecord().HasSample())
-        EXPECT_TRUE(Usable(r.GetNplRd()) && Usable(r.GetNuRd())) << what << " Nt,Rd";
-    if (r.GetVRecord().HasSample())
-        EXPECT_TRUE(Usable(r.GetVplRd())) << what << " Vpl,Rd";
-    if (r.GetMRecord().HasSample())
-        EXPECT_TRUE(Usable(r.GetMcRd())) << what << " Mc,Rd";
-    if (r.GetBucklingRecord().HasSample())
-        EXPECT_TRUE(Usable(r.GetNbyRd()) && Usable(r.GetNbzRd())) << what << " Nb,Rd";
-    if (r.GetTorsionalRecord().HasSample())
-        EXPECT_TRUE(Usable(r.GetNbTRd())) << what << " Nb,T,Rd";
+    struct SCheck
+    {
+        const char* name;
+        const SEC3ForceRecord& record;
+        std::vector<double> resistances;
+    };
+    const SCheck checks[] = {
+        {"Nc,Rd", r.GetNcRecord(), {r.GetNcRd()}},
+        {"Nt,Rd", r.GetTensionRecord(), {r.GetNplRd(), r.GetNuRd()}},
+        {"Vpl,Rd", r.GetVRecord(), {r.GetVplRd()}},
+        {"Mc,Rd", r.GetMRecord(), {r.GetMcRd()}},
+        {"Nb,Rd", r.GetBucklingRecord(), {r.GetNbyRd(), r.GetNbzRd()}},
+        {"Nb,T,Rd", r.GetTorsionalRecord(), {r.GetNbTRd()}},
+    };
+    for (const SCheck& c : checks)
+        for (double resistance : c.resistances)
+            EXPECT_TRUE(!c.record.HasSample() || Usable(resistance)) << what << " " << c.name << " " << resistance;
     EXPECT_TRUE(std::isfinite(r.GetMaxUtilisation())) << what;
 }
 
