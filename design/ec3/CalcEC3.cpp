@@ -7,6 +7,7 @@
 
 #include "design/common/ChosenGroups.h"
 #include "design/common/FiniteResults.h"
+#include "design/common/ProtocolBlocks.h"
 #include "model/CrossSection.h"
 #include "model/IQDesignMProp.h"
 #include "model/IQEC3MProp.h"
@@ -26,6 +27,14 @@ constexpr double kTol = 1.1920928955078125e-7; // 2^-23
 constexpr double kAngleTol = 2.220446049250313e-16;
 constexpr double kPi = std::numbers::pi;
 constexpr int kSituations[] = {0, 2, 3, 5};
+
+// A resistance, or a strength behind one, that a utilisation may be divided
+// by: a finite number above the tolerance below which the result reads a
+// resistance as none (a check not made, utilisation 0).
+bool Resists(double r)
+{
+    return AllPositiveFinite({r}) && r > kTol;
+}
 
 bool AngleIs(double angle, double value)
 {
@@ -92,6 +101,26 @@ struct CCalcEC3::Section
         iZeta = cs.HasIZeta() ? cs.GetIZetaRaw() : 0.0;
         length = member.GetLength();
         e = member.GetMaterial()->GetE();
+    }
+
+    // The shear area A_v of 6.2.6 (3); 0 for angles, which carry no shear
+    // in this design.
+    double ShearArea() const
+    {
+        switch (kind)
+        {
+        case CS_KIND_I:
+            return upright ? a - 2 * b * tf + (tw + 2 * r) * tf : 2 * b * tf + (tw + r) * tw;
+        case CS_KIND_U: return upright ? a - 2 * b * tf + (tw + r) * tf : a - hred * tw;
+        case CS_KIND_T:
+        case CS_KIND_TW: return upright ? 0.9 * (a - b * tf) : a - hred * tw;
+        case CS_KIND_L: return 0.0;
+        case CS_KIND_KH: return 2 * a / kPi;
+        case CS_KIND_KV:
+        case CS_KIND_RV: return a;
+        case CS_KIND_RH: return upright ? a * h / (b + h) : a * b / (b + h);
+        default: return a - hred * tw;
+        }
     }
 
     // The six stress points of the classification (compression negative).
@@ -235,6 +264,14 @@ void CCalcEC3::Classify(const Section& sec, Sample& smp)
     for (double v : s)
         sigmaMax = std::max(sigmaMax, std::fabs(v));
     rec.SetSigmaMax(sigmaMax);
+    // Stresses beyond the range of numbers cannot be classified (every
+    // comparison with them is false): the sample is not designed and the
+    // member's design is refused at its end.
+    if (!AllFinite({s[0], s[1], s[2], s[3], s[4], s[5]}))
+    {
+        m_stressesFinite = false;
+        return;
+    }
     const double s20 = s[0], s21 = s[1], s22 = s[2], s10 = s[3], s11 = s[4], s12 = s[5];
     double limit, e1, e2;
     auto internal = [&](double sa, double sb, double c, double t) {
@@ -323,25 +360,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
     const double n = smp.n, vz = smp.vz, my = smp.my, mz = smp.mz;
     const int cls = smp.cls;
 
-    double av;
-    switch (sec.kind)
-    {
-    case CS_KIND_I:
-        av = sec.upright ? sec.a - 2 * sec.b * sec.tf + (sec.tw + 2 * sec.r) * sec.tf
-                         : 2 * sec.b * sec.tf + (sec.tw + sec.r) * sec.tw;
-        break;
-    case CS_KIND_U:
-        av = sec.upright ? sec.a - 2 * sec.b * sec.tf + (sec.tw + sec.r) * sec.tf : sec.a - sec.hred * sec.tw;
-        break;
-    case CS_KIND_T:
-    case CS_KIND_TW: av = sec.upright ? 0.9 * (sec.a - sec.b * sec.tf) : sec.a - sec.hred * sec.tw; break;
-    case CS_KIND_L: av = 0.0; break;
-    case CS_KIND_KH: av = 2 * sec.a / kPi; break;
-    case CS_KIND_KV:
-    case CS_KIND_RV: av = sec.a; break;
-    case CS_KIND_RH: av = sec.upright ? sec.a * sec.h / (sec.b + sec.h) : sec.a * sec.b / (sec.b + sec.h); break;
-    default: av = sec.a - sec.hred * sec.tw; break;
-    }
+    const double av = sec.ShearArea();
     const double vplRd = av * fy / (std::sqrt(3.0) * g0);
     // Shear reduction of 6.2.8 (5); 0 where the section has no shear area.
     const double rho = vplRd > kTol && std::fabs(vz) > 0.5 * vplRd
@@ -352,7 +371,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
     if (n < -kTol && cls >= 1 && cls <= 3)
     {
         const double ncRd = sec.a * fy / g0;
-        if (std::fabs(n / ncRd) > m_result->GetNcUtilisation())
+        if (UtilisationGoverns(std::fabs(n / ncRd), m_result->GetNcUtilisation()))
         {
             v.ncEd = n;
             v.ncRd = ncRd;
@@ -364,7 +383,9 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
         const double nplRd = sec.a * fy / g0;
         const double nuRd = 0.9 * sec.a * m_input->GetAreaRatio() * fu / g2;
         const double u = std::max(n / nplRd, n / nuRd);
-        if (u > std::max(m_result->GetTensionUtilisation(), m_result->GetNetTensionUtilisation()))
+        const double governing =
+            std::max(m_result->GetTensionUtilisation(), m_result->GetNetTensionUtilisation());
+        if (UtilisationGoverns(u, governing))
         {
             v.nplRd = nplRd;
             v.nuRd = nuRd;
@@ -376,7 +397,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
     // 6.2.6 shear
     if (std::fabs(vz) > kTol && vplRd > kTol)
     {
-        if (std::fabs(vz / vplRd) > m_result->GetVUtilisation())
+        if (UtilisationGoverns(std::fabs(vz / vplRd), m_result->GetVUtilisation()))
         {
             v.vEd = vz;
             v.vplRd = vplRd;
@@ -389,7 +410,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
     if (std::fabs(my) > kTol && std::fabs(mz) < kTol && std::fabs(n) < kTol)
     {
         const double mcRd = (cls <= 2 ? sec.wply : std::min(sec.wy1, sec.wy2)) * fy / g0;
-        if (std::fabs(my / mcRd) > m_result->GetMUtilisation())
+        if (UtilisationGoverns(std::fabs(my / mcRd), m_result->GetMUtilisation()))
         {
             v.mEd = my;
             v.mcRd = mcRd;
@@ -420,7 +441,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
                 u = std::fabs(my / mvRd);
             else
                 mvRd = 0.0, u = 1.0 + std::fabs(my / mcRd);
-            if (u > m_result->GetMVUtilisation())
+            if (UtilisationGoverns(u, m_result->GetMVUtilisation()))
             {
                 v.mvMEd = my;
                 v.mvVEd = vz;
@@ -490,7 +511,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
                 u = std::fabs(my) / mny;
             else
                 u = std::fabs(mz) / mnz;
-            if (u > m_result->GetNmUtilisation())
+            if (UtilisationGoverns(u, m_result->GetNmUtilisation()))
             {
                 v.nmMyEd = my;
                 v.nmMzEd = mz;
@@ -517,7 +538,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
         {
             const double sigma = smp.record.GetSigmaMax();
             const double u = usedUp ? 1.0 + sigma / (fy / g0) : sigma / ((1 - rho) * fy / g0);
-            if (u > m_result->GetNmUtilisation())
+            if (UtilisationGoverns(u, m_result->GetNmUtilisation()))
             {
                 const SEC3Values reset;
                 v.nmMplyRd = reset.nmMplyRd, v.nmMplzRd = reset.nmMplzRd, v.nmNplRd = reset.nmNplRd;
@@ -716,14 +737,14 @@ void CCalcEC3::Stability(const Section& sec, const Sample& smp, int situation)
     if (flexural)
     {
         const double nbyRd = chiY * nRk / g1, nbzRd = chiZ * nRk / g1, nbTRd = chiT * nRk / g1;
-        if (std::fabs(n) / nbyRd > m_result->GetBucklingYUtilisation())
+        if (UtilisationGoverns(std::fabs(n) / nbyRd, m_result->GetBucklingYUtilisation()))
         {
             v.bucklingNEd = n, v.bucklingMyEd = my, v.bucklingMzEd = mz, v.bucklingVEd = vz;
             v.nbyRd = nbyRd, v.nbzRd = nbzRd;
             v.bucklingRecord = smp.record;
             v.bucklingSituation = situation;
         }
-        if (std::fabs(n) / nbTRd > m_result->GetTorsionalUtilisation())
+        if (UtilisationGoverns(std::fabs(n) / nbTRd, m_result->GetTorsionalUtilisation()))
         {
             v.torsionalNEd = n, v.torsionalMyEd = my, v.torsionalMzEd = mz, v.torsionalVEd = vz;
             v.nbTRd = nbTRd;
@@ -731,7 +752,7 @@ void CCalcEC3::Stability(const Section& sec, const Sample& smp, int situation)
             v.torsionalSituation = situation;
         }
     }
-    if (lateral && uB > m_result->GetLTUtilisation())
+    if (lateral && UtilisationGoverns(uB, m_result->GetLTUtilisation()))
     {
         v.ltNEd = n, v.ltMyEd = my, v.ltMzEd = mz, v.ltVEd = vz;
         v.mbRd = mbRd;
@@ -993,6 +1014,163 @@ void CCalcEC3::TakeMaterial(IQMember& member, const IQCrossSection& cs)
     v.tauRd = v.fyd / std::sqrt(3.0);
 }
 
+bool CCalcEC3::CheckDesignStrengths(const Section& sec, double maxN)
+{
+    // The reduction for thick elements can leave f_y at or below 0 (and
+    // epsilon no number); E and f_y give lambda_1 of every slenderness; a
+    // partial factor near either end of the range of numbers makes
+    // f_y/gamma_M infinite or too small for any resistance to count as one
+    // (see Resists).
+    const SEC3Values& v = m_result->Values();
+    int status = kEC3Designed;
+    if (!Resists(v.fy) || !AllPositiveFinite({m_result->GetEpsilon()}))
+        status = kEC3NoYieldStrength;
+    else if ((maxN > kTol && !Resists(v.fu)) || !Resists(kPi * std::sqrt(sec.e / v.fy)))
+        status = kEC3MaterialInvalid;
+    else if (!Resists(v.fyd) || !AllPositiveFinite({v.tauRd}))
+        status = kEC3GammaMInvalid;
+    if (status == kEC3Designed)
+        return true;
+    m_result->Reset();
+    m_result->SetStatus(status);
+    return false;
+}
+
+bool CCalcEC3::CheckSectionResistances(const Section& sec)
+{
+    // Section values at either end of the range of numbers give resistances
+    // of none or infinity; those the checks divide by are worked out here
+    // once, as every sample uses them (the characteristic ones of the
+    // stability checks without gamma-M). An angle carries N alone.
+    const SEC3Values& v = m_result->Values();
+    const double fy = v.fy, fyd = v.fyd;
+    bool ok = Resists(sec.a * fyd) && AllFinite({sec.a * fy});
+    // The radii of gyration every slenderness divides by (for angles the
+    // principal ones).
+    if (sec.kind == CS_KIND_L)
+        ok = ok && Resists(sec.iEta) && Resists(sec.iZeta);
+    else
+        ok = ok && Resists(std::sqrt(sec.iy / sec.a)) && Resists(std::sqrt(sec.iz / sec.a)) &&
+             Resists(std::min(sec.wy1, sec.wy2) * fyd) && Resists(std::min(sec.wz1, sec.wz2) * fyd) &&
+             Resists(sec.wply * fyd) && Resists(sec.wplz * fyd) &&
+             Resists(sec.ShearArea() * fyd / std::sqrt(3.0)) &&
+             AllFinite({std::max(sec.wy1, sec.wy2) * fy, std::max(sec.wz1, sec.wz2) * fy, sec.wply * fy,
+                        sec.wplz * fy, 0.5 * sec.hred * sec.tw * fyd});
+    if (ok)
+        return true;
+    m_result->Reset();
+    m_result->SetStatus(kEC3SectionValuesMissing);
+    return false;
+}
+
+bool CCalcEC3::CheckCriticalMoments(const Section& sec)
+{
+    // The square of the lateral-torsional slenderness, W_pl,y f_y / Mcr,
+    // must stay a number for each situation (angles carry no bending).
+    if (sec.kind == CS_KIND_L)
+        return true;
+    for (int s : kSituations)
+        if (!AllFinite({sec.wply * m_result->Values().fy / m_input->GetMcr(s)}))
+        {
+            m_result->Reset();
+            m_result->SetStatus(kEC3MomentCoeffInvalid);
+            return false;
+        }
+    return true;
+}
+
+int CCalcEC3::ResultsStatus(IQMember& member, const Section& sec) const
+{
+    const CEC3MR1& r = *m_result;
+    const SEC3Values& v = r.Values();
+    const double eps = r.GetEpsilon();
+
+    // What the section, the material and the design input give, whatever
+    // the forces: strengths, resistances, slendernesses, reduction factors.
+    bool ok = AllFinite({v.fy, v.fu, v.gammaM0, v.gammaM1, v.gammaM2, v.ncRd, v.vplRd, v.shearArea * 1e4,
+                         v.nplRd, v.nuRd, v.mcRd, v.mvVplRd, v.nmNplRd, v.nmLimitN, v.nmAw, v.nmAf, v.nmVplRd,
+                         v.lambdaY, v.lambdaZ, v.phiY, v.phiZ, v.lambdaT, v.phiT, v.lambdaLT, v.phiLT,
+                         v.chiLTMod, v.torsionC, v.nbyRd, v.nbzRd, v.nbTRd, v.mbRd, v.slsLimit}) &&
+              AllPositiveFinite({v.fyd, v.tauRd, eps});
+    // What a utilisation is divided by, for each check made: a resistance
+    // read as none (not above the tolerance) would make the check's
+    // utilisation 0, one that overflowed would make it 0 as well.
+    if (v.tensionRecord.HasSample())
+        ok = ok && Resists(v.nplRd) && Resists(v.nuRd);
+    if (v.ncRecord.HasSample())
+        ok = ok && Resists(v.ncRd);
+    if (v.vRecord.HasSample())
+        ok = ok && Resists(v.vplRd);
+    if (v.mRecord.HasSample())
+        ok = ok && Resists(v.mcRd);
+    if (v.mvRecord.HasSample())
+        ok = ok && Resists(v.mvVplRd);
+    if (v.bucklingRecord.HasSample())
+        ok = ok && Resists(v.nbyRd) && Resists(v.nbzRd);
+    if (v.torsionalRecord.HasSample())
+        ok = ok && Resists(v.nbTRd);
+    if (v.ltRecord.HasSample() && v.kyy == 0.0)
+        ok = ok && AllPositiveFinite({v.mbRd});
+    // The reduction factors and what they come from, where the stability
+    // checks ran; the protocol prints the slendernesses L_cr / i as well.
+    if (v.lambda1 > 0.0)
+    {
+        const double length = member.GetLength();
+        ok = ok && AllPositiveFinite({v.lambda1, v.radiusY, v.radiusZ, v.chiY, v.chiZ, v.chiT, v.chiLT}) &&
+             AllFinite({m_input->GetBucklingLengthY(length) / v.radiusY,
+                        m_input->GetBucklingLengthZ(length) / v.radiusZ});
+    }
+    // The serviceability check prints its figures as L/... of the
+    // reference length.
+    const double reference = sec.length * m_input->GetRefLengthRatio();
+    // A deflection of more than 2^-23 m over it is finite for any reference
+    // length with a finite ratio to the tolerance.
+    if (r.IsSlsChecked())
+        ok = ok && Resists(v.slsLimit) && AllFinite({reference, reference / v.slsLimit, reference / kTol});
+    if (!ok || !m_slsLimitUsable)
+        return kEC3InputInvalid;
+
+    // With those in range, what is out of it comes from the forces: the
+    // design forces and stresses, what shear reduces, the utilisations and
+    // interaction terms.
+    ok = m_stressesFinite &&
+         AllFinite({v.ncEd, v.vEd, v.ntEd, v.mEd, v.mvRd, v.mvMEd, v.mvVEd, v.rho, v.reducedFy,
+                    v.mvUtilisation, v.nmMplyRd, v.nmMplzRd, v.nmMNyRd, v.nmMNzRd, v.nmN, v.nmAlpha, v.nmBeta,
+                    v.nmRho, v.nmMyEd, v.nmMzEd, v.nmNEd, v.nmVEd, v.nmUtilisation, v.bucklingNEd,
+                    v.bucklingMyEd, v.bucklingMzEd, v.bucklingVEd, v.torsionalNEd, v.torsionalMyEd, v.torsionalMzEd, v.torsionalVEd, v.ltNEd,
+                    v.ltMyEd, v.ltMzEd, v.ltVEd, v.ltUtilisation, v.kyy, v.kzz, v.kyz, v.kzy, v.nTermY,
+                    v.nTermZ, v.myTermY, v.mzTermY, v.myTermZ, v.mzTermZ, v.nTermY + v.myTermY + v.mzTermY,
+                    v.nTermZ + v.myTermZ + v.mzTermZ, v.slsUtilisation, v.slsDeflection});
+    for (int check = kEC3CheckNone + 1; check < kEC3CheckCount; ++check)
+        ok = ok && std::isfinite(r.GetCheckUtilisation(check));
+    for (const SEC3ForceRecord* rec : {&v.classRecord, &v.ncRecord, &v.vRecord, &v.tensionRecord, &v.mRecord,
+                                       &v.mvRecord, &v.nmRecord, &v.bucklingRecord, &v.torsionalRecord,
+                                       &v.ltRecord})
+        ok = ok && AllFinite({rec->GetXA(), rec->GetNA(), rec->GetMyA(), rec->GetMzA(), rec->GetVzA(),
+                              rec->GetNumA(), rec->GetDenA(), rec->GetExtraA1(), rec->GetExtraA2(),
+                              rec->GetRatioA(), rec->GetXB(), rec->GetNB(), rec->GetMyB(), rec->GetMzB(),
+                              rec->GetVzB(), rec->GetNumB(), rec->GetDenB(), rec->GetExtraB1(),
+                              rec->GetExtraB2(), rec->GetRatioB(), rec->GetSigmaMax()});
+    // The classification prints its limits as multiples of epsilon.
+    const SEC3ForceRecord& cls = v.classRecord;
+    ok = ok && AllFinite({cls.GetDenA() / eps, cls.GetDenA() / eps / eps, cls.GetDenB() / eps});
+    // A moment resistance used up by shear is 0 and fails its check.
+    if (v.mvRecord.HasSample())
+        ok = ok && (Resists(v.mvRd) || (v.mvRd == 0.0 && v.mvUtilisation > 1.0));
+    return ok ? kEC3Designed : kEC3ForcesInvalid;
+}
+
+void CCalcEC3::Finish(IQMember& member, const Section& sec)
+{
+    Serviceability(member);
+    const int status = ResultsStatus(member, sec);
+    // Finite input whose consequences left the range of numbers: nothing of
+    // this design may be shown, least of all a verdict.
+    if (status != kEC3Designed)
+        m_result->Reset();
+    m_result->SetStatus(status);
+}
+
 // ---- the designs -----------------------------------------------------------------
 
 void CCalcEC3::DesignSample(IQMember& member, const Section& sec, double x, double n, double vz, double my,
@@ -1017,6 +1195,8 @@ void CCalcEC3::DesignSample(IQMember& member, const Section& sec, double x, doub
         smp.mz = -smp.mz;
     smp.record.Init(x, smp.n, smp.my, smp.mz, smp.vz, situation, sample);
     Classify(sec, smp);
+    if (!m_stressesFinite)
+        return;
 
     IQDesignMProp* design = member.GetDesignMProp();
     const bool exact = design ? design->GetOption1() : m_input->IsSectionClassExact();
@@ -1068,11 +1248,17 @@ void CCalcEC3::DesignSample(IQMember& member, const Section& sec, double x, doub
 void CCalcEC3::Serviceability(IQMember& member)
 {
     const double wLim = member.GetLength() * m_input->GetRefLengthRatio() / m_input->GetDeflectionLimit();
-    // Without a usable limit the check cannot be made.
-    if (!(wLim > 0) || !std::isfinite(wLim))
-        return;
-    const double w0 = m_input->GetCamber();
     const std::array<const IQSPMemberR1*, 3> envelopes = ServiceabilityEnvelopes(member);
+    // Without a usable limit the check cannot be made: where a
+    // serviceability group asks for it, the design is refused rather than
+    // the check left out.
+    if (!Resists(wLim))
+    {
+        for (const IQSPMemberR1* env : envelopes)
+            m_slsLimitUsable = m_slsLimitUsable && !env;
+        return;
+    }
+    const double w0 = m_input->GetCamber();
     SEC3Values& v = m_result->Values();
     for (int c = 0; c < 3; ++c)
     {
@@ -1128,14 +1314,16 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
                 return;
             }
     TakeMaterial(*member, cs);
+    if (!CheckDesignStrengths(sec, forces->GetMaxN()) || !CheckSectionResistances(sec) ||
+        !CheckCriticalMoments(sec))
+        return;
     int index = 0;
     for (POSITION pos = forces->GetHeadPosition(); pos; ++index)
     {
         const IQSampleR1* s = forces->GetNextSample(pos);
         DesignSample(*member, sec, s->GetX(), s->GetN(), s->GetQ(), s->GetM(), 0, index, true, false);
     }
-    Serviceability(*member);
-    m_result->SetStatus(kEC3Designed);
+    Finish(*member, sec);
 }
 
 CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, const IQEC3MProp* input,
@@ -1171,6 +1359,9 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
                 return;
             }
     TakeMaterial(*member, cs);
+    if (!CheckDesignStrengths(sec, envelope->GetMaxN()) || !CheckSectionResistances(sec) ||
+        !CheckCriticalMoments(sec))
+        return;
     int index = 0;
     for (POSITION pos = envelope->GetHeadPosition(); pos; ++index)
     {
@@ -1183,6 +1374,5 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
             DesignSample(*member, sec, s->GetX(), n, v, m, state, index, stability, true);
         }
     }
-    m_result->SetStatus(kEC3Designed);
-    Serviceability(*member);
+    Finish(*member, sec);
 }

@@ -78,6 +78,22 @@ protected:
     bool CheckServiceabilityForces(IQMember& member);
     static std::array<const IQSPMemberR1*, 3> ServiceabilityEnvelopes(IQMember& member);
     void TakeMaterial(IQMember& member, const IQCrossSection& cs);
+    // After TakeMaterial, before the samples: values that are finite and
+    // positive in themselves can still leave none of what the checks divide
+    // by. The design strengths (f_y for thick elements, f_y/gamma_M, f_u
+    // when the member is in tension), the section's resistances and the
+    // lateral-torsional slenderness of each Mcr.
+    bool CheckDesignStrengths(const Section& sec, double maxN);
+    bool CheckSectionResistances(const Section& sec);
+    bool CheckCriticalMoments(const Section& sec);
+    // Serviceability, then the check of what the design holds: every value
+    // the protocols print is a finite number and every resistance of a
+    // check made is one above 0. Designed only then; otherwise nothing of
+    // the design is kept, and the status names the design input when a
+    // resistance, slenderness or reduction factor is out of range, the
+    // forces when only what they give is.
+    void Finish(IQMember& member, const Section& sec);
+    int ResultsStatus(IQMember& member, const Section& sec) const;
 
     // One sample with the situations its stability checks run for.
     void DesignSample(IQMember& member, const Section& sec, double x, double n, double vz, double my,
@@ -89,6 +105,11 @@ protected:
 
     const IQEC3MProp* m_input;
     CEC3MR1* m_result;
+    // False once the stresses of a sample were no finite numbers.
+    bool m_stressesFinite = true;
+    // False when a serviceability group is chosen but the input gives no
+    // deflection limit above 0 (2^-23 m) and finite.
+    bool m_slsLimitUsable = true;
 };
 
 // Design for a load-case group or superposition group from its envelope:

@@ -27,23 +27,35 @@ enum EC3Status : int
     kEC3Inactive = 1,
     // No design results: fresh, or the owner's analysis results are not valid.
     kEC3NotDesigned = 2,
+    // A section value the design needs is missing, not above 0 or no finite
+    // number, or the section gives a resistance or radius of gyration of
+    // none (not above 2^-23) or one beyond the range of numbers.
     kEC3SectionValuesMissing = 3,
+    // gamma-M is not above 0 or no finite number, or f_y/gamma-M is none or
+    // beyond the range of numbers.
     kEC3GammaMInvalid = 4,
     kEC3Unloaded = 7,
+    // f_y is not given, or the design's f_y (lowered for thick elements)
+    // and epsilon are not finite numbers above 0.
     kEC3NoYieldStrength = 8,
     // An imperfection factor or auxiliary factor below 0, a buckling
     // coefficient or area ratio not above 0, or any input value that is no
-    // finite number.
+    // finite number; also a design whose resistances, slendernesses or
+    // reduction factors left the range of numbers (or a resistance became
+    // none) although each input value was finite.
     kEC3InputInvalid = 9,
-    // A moment coefficient out of range or no finite number, or an Mcr not
-    // above 0.
+    // A moment coefficient out of range or no finite number, an Mcr not
+    // above 0, or one that leaves the lateral-torsional slenderness no
+    // finite number.
     kEC3MomentCoeffInvalid = 10,
     kEC3SectionsDiffer = 11,
     kEC3UnequalAngle = 12,
-    // E or G of the material is no finite number above 0, or f_u is none
-    // where the member is in tension.
+    // E or G of the material is no finite number above 0, f_u is none
+    // where the member is in tension, or lambda_1 = pi sqrt(E/f_y) is none.
     kEC3MaterialInvalid = 13,
-    // An internal force or deflection of the analysis is no finite number.
+    // An internal force or deflection of the analysis is no finite number,
+    // or what the design works out from the forces (stresses, utilisations)
+    // left the range of numbers.
     kEC3ForcesInvalid = 14,
 };
 
