@@ -28,7 +28,6 @@ namespace
 constexpr double kEps = 1e-7;
 constexpr double kUndefined = 1.1920928955078125e-7;
 constexpr double kUndefinedIz = 2.220446049250313e-16;
-constexpr double kSlendernessLimit = 10000.0;
 constexpr double kPi = std::numbers::pi;
 
 // Which record a normal-stress or shear check offers to.
@@ -43,6 +42,19 @@ enum class Target
 struct Forces
 {
     double n = 0.0, v = 0.0, my = 0.0, mz = 0.0;
+};
+
+// The values of flexural and lateral-torsional buckling, the same at every
+// sample of the member.
+struct Stability
+{
+    double lambdaRelY = 0.0, lambdaRelZ = 0.0, ky = 0.0, kz = 0.0, kcY = 0.0, kcZ = 0.0;
+    double torsionConstant = 0.0, sigmaMCrit = 0.0, lambdaRelM = 0.0, kcrit = 0.0;
+    // Every value finite and every one the checks divide by (k_c, k_crit,
+    // sigma_m,crit) greater than zero: a buckling check that applies can be
+    // made. Else the design stops rather than leave it out or divide by an
+    // overflowed value.
+    bool sound = false;
 };
 
 // Design strengths of one load-duration class.
@@ -64,6 +76,7 @@ struct CCalcEC5::Values
     double betaY = 1.0, betaZ = 1.0, lef = 0.0, mz = 0.0;
     bool net = false;
     int serviceClass = 1;
+    Stability stability;
 
     Strengths For(int kled) const
     {
@@ -257,22 +270,32 @@ void CheckNetSection(CEC5MR1& result, Target target, const Values& v, const Forc
 
 double Slenderness(double beta, double length, double i, double a)
 {
-    if (!(a > 0.0) || !(i > 0.0))
-        return HUGE_VAL;
     return beta * length / std::sqrt(i / a);
 }
 
-// The relative slendernesses about y and z for flexural buckling; false where a
-// slenderness lies beyond the limit or E0,05 is missing (then no buckling check).
-bool RelativeSlenderness(const Values& v, double& lambdaRelY, double& lambdaRelZ)
+// The member's buckling values (EN 1995-1-1 6.3.2, 6.3.3). A slenderness,
+// however large, is checked with: the buckling factor of a very slender
+// member is small and its check fails, where leaving it out would pass it.
+Stability StabilityOf(const Values& v)
 {
+    Stability st;
     const double lambdaY = Slenderness(v.betaY, v.length, v.iy, v.a);
     const double lambdaZ = Slenderness(v.betaZ, v.length, v.iz, v.a);
-    if (!(lambdaY <= kSlendernessLimit) || !(lambdaZ <= kSlendernessLimit) || !(v.e05 > 0.0))
-        return false;
-    lambdaRelY = lambdaY / kPi * std::sqrt(v.fc0k / v.e05);
-    lambdaRelZ = lambdaZ / kPi * std::sqrt(v.fc0k / v.e05);
-    return true;
+    const double root = std::sqrt(v.fc0k / v.e05);
+    st.lambdaRelY = lambdaY / kPi * root;
+    st.lambdaRelZ = lambdaZ / kPi * root;
+    st.kcY = CCalcEC5::BucklingFactor(st.lambdaRelY, v.betaC, st.ky);
+    st.kcZ = CCalcEC5::BucklingFactor(st.lambdaRelZ, v.betaC, st.kz);
+    st.torsionConstant = CCalcEC5::TorsionConstant(v.h, v.b);
+    const double denominator = v.lef * 2.0 * v.iy / v.h;
+    st.sigmaMCrit = kPi * std::sqrt(v.e05 * v.g05 * v.ltbFactor * v.iz * st.torsionConstant) / denominator;
+    st.lambdaRelM = std::sqrt(v.khY * v.fmk / st.sigmaMCrit);
+    st.kcrit = CCalcEC5::Kcrit(st.lambdaRelM);
+    // The buckling and restraint lengths the protocol prints, too.
+    st.sound = AllFinite({v.betaY * v.length, v.betaZ * v.length, v.lef, lambdaY, lambdaZ, st.lambdaRelY,
+                          st.lambdaRelZ, st.ky, st.kz, st.lambdaRelM}) &&
+               AllPositiveFinite({st.kcY, st.kcZ, st.torsionConstant, st.sigmaMCrit, st.kcrit});
+    return st;
 }
 
 // The stresses of the buckling interactions, all as magnitudes.
@@ -296,10 +319,13 @@ BucklingStresses StressesOf(const Values& v, const Forces& f)
 void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
 {
     SEC5BucklingRecord r;
-    if (!RelativeSlenderness(v, r.lambdaRelY, r.lambdaRelZ))
-        return;
-    r.kcY = CCalcEC5::BucklingFactor(r.lambdaRelY, v.betaC, r.ky);
-    r.kcZ = CCalcEC5::BucklingFactor(r.lambdaRelZ, v.betaC, r.kz);
+    const Stability& b = v.stability;
+    r.lambdaRelY = b.lambdaRelY;
+    r.lambdaRelZ = b.lambdaRelZ;
+    r.ky = b.ky;
+    r.kz = b.kz;
+    r.kcY = b.kcY;
+    r.kcZ = b.kcZ;
     r.n = f.n;
     r.my = f.my;
     r.mz = f.mz;
@@ -340,21 +366,17 @@ void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Stre
 // bending about z added to the interaction.
 void CheckLTB(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
 {
-    double lambdaRelY = 0.0;
     SEC5LTBRecord r;
-    if (!RelativeSlenderness(v, lambdaRelY, r.lambdaRelZ))
-        return;
+    const Stability& b = v.stability;
     r.formula = kEC5Formula635;
-    r.torsionConstant = CCalcEC5::TorsionConstant(v.h, v.b);
-    const double denominator = v.lef * 2.0 * v.iy / v.h;
-    r.sigmaMCrit = denominator > 0.0
-                       ? kPi * std::sqrt(v.e05 * v.g05 * v.ltbFactor * v.iz * r.torsionConstant) / denominator
-                       : HUGE_VAL;
-    r.lambdaRelM = r.sigmaMCrit > 0.0 ? std::sqrt(v.khY * v.fmk / r.sigmaMCrit) : HUGE_VAL;
-    r.kcrit = CCalcEC5::Kcrit(r.lambdaRelM);
-    double ky = 0.0;
-    const double kcY = CCalcEC5::BucklingFactor(lambdaRelY, v.betaC, ky);
-    r.kcZ = CCalcEC5::BucklingFactor(r.lambdaRelZ, v.betaC, r.kz);
+    r.torsionConstant = b.torsionConstant;
+    r.sigmaMCrit = b.sigmaMCrit;
+    r.lambdaRelM = b.lambdaRelM;
+    r.kcrit = b.kcrit;
+    r.lambdaRelZ = b.lambdaRelZ;
+    r.kz = b.kz;
+    r.kcZ = b.kcZ;
+    const double kcY = b.kcY;
     r.n = f.n;
     r.my = f.my;
     r.mz = f.mz;
@@ -380,16 +402,22 @@ void CheckLTB(CEC5MR1& result, const Values& v, const Forces& f, const Strengths
 
 // The checks of one force set at a gross-section sample: normal stresses,
 // flexural buckling under compression, lateral-torsional buckling under
-// bending about y (a set under tension is checked with N = 0).
-void CheckForceSet(CEC5MR1& result, const Values& v, Forces f, const Strengths& s, const SEC5Place& place)
+// bending about y (a set under tension is checked with N = 0). False when a
+// buckling check applies that the member's values do not allow.
+bool CheckForceSet(CEC5MR1& result, const Values& v, Forces f, const Strengths& s, const SEC5Place& place)
 {
     CheckGross(result, v, f, s, place);
-    if (f.n > -kEps)
+    const bool compressed = !(f.n > -kEps);
+    const bool bent = std::fabs(f.my) > kEps;
+    if ((compressed || bent) && !v.stability.sound)
+        return false;
+    if (!compressed)
         f.n = 0.0;
     else
         CheckBuckling(result, v, f, s, place);
-    if (std::fabs(f.my) > kEps)
+    if (bent)
         CheckLTB(result, v, f, s, place);
+    return true;
 }
 
 bool IsBelowOne(double ratio)
@@ -613,6 +641,32 @@ bool FiniteDeflections(IQMember& member)
 }
 } // namespace
 
+namespace
+{
+// What the stress checks divide by, each a positive finite number: the
+// design strengths of every load-duration class (k_mod runs from its lowest,
+// index -1, to its highest), the shear areas with k_cr and, where the input
+// asks for it, the net section. Input values that are numbers themselves
+// can still overflow or vanish in these products; a check that divided by
+// such a value would read as held.
+bool DivisorsSound(const Values& v)
+{
+    for (int kled = -1; kled <= 5; ++kled)
+    {
+        const Strengths s = v.For(kled);
+        if (!AllPositiveFinite({s.ft0d, s.fmyd, s.fmzd, s.fc0d, s.fvd}))
+            return false;
+    }
+    // The section values also as the protocol prints them, in cm.
+    if (!AllPositiveFinite({v.a, v.wy, v.wz, v.a * v.kcr}) ||
+        !AllFinite({v.a * 1e4, v.iy * 1e8, v.iz * 1e8, v.wy * 1e6, v.wz * 1e6}))
+        return false;
+    return !v.net ||
+           (AllPositiveFinite({v.atNet, v.acNet, v.wyNet, v.wzNet, std::min(v.atNet, v.acNet) * v.kcr}) &&
+            AllFinite({v.atNet * 1e4, v.acNet * 1e4, v.wyNet * 1e6, v.wzNet * 1e6}));
+}
+} // namespace
+
 bool CCalcEC5::Begin(IQMember& member, Values& v)
 {
     m_result.Reset();
@@ -623,8 +677,9 @@ bool CCalcEC5::Begin(IQMember& member, Values& v)
     }
     if (!Admit(member, v))
         return false;
-    // Results that are no numbers are not results to design with.
-    if (!FiniteDeflections(member))
+    // Results that are no numbers are not results to design with, and
+    // divisors that overflowed or vanished give no ratios to judge by.
+    if (!FiniteDeflections(member) || !DivisorsSound(v))
     {
         m_result.SetStatus(kEC5NotDesigned);
         return false;
@@ -640,16 +695,20 @@ bool CCalcEC5::RefuseUnless(bool finite)
     return true;
 }
 
-void CCalcEC5::Finish(IQMember& member)
+void CCalcEC5::Finish(IQMember& member, bool sound)
 {
     CheckServiceability(member);
-    if (FiniteResult(m_result))
+    const SEC5SlsRecord& sls = m_result.Sls();
+    // The deflection limits divide the deflections where they were checked.
+    if (sound && FiniteResult(m_result) && (!sls.instChecked || AllPositiveFinite({sls.wInstLimit})) &&
+        (!sls.netFinChecked || AllPositiveFinite({sls.wNetFinLimit})))
     {
         m_result.SetStatus(kEC5Designed);
         return;
     }
-    // Finite values beyond what a double holds once divided or squared:
-    // nothing of this design can be shown.
+    // Finite values beyond what a double holds once divided or squared, or
+    // a buckling check that applies but cannot be made: nothing of this
+    // design can be shown.
     m_result.Reset();
     m_result.SetStatus(kEC5NotDesigned);
 }
@@ -718,6 +777,7 @@ bool CCalcEC5::Admit(IQMember& member, Values& v)
     v.mz = m_prop.GetTransverseMoment();
     IQSystem* system = member.GetSystem();
     v.serviceClass = system ? system->GetServiceClass() : 1;
+    v.stability = StabilityOf(v);
     return true;
 }
 
@@ -751,7 +811,8 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
         const SEC5Place end = MakePlace(count - 1, 0, -1, s);
         CheckNetSection(m_result, Target::NetEnd, v, forcesAt(count - 1), s, end, s, end);
     }
-    for (int i = 0; i < count; ++i)
+    bool sound = true;
+    for (int i = 0; i < count && sound; ++i)
     {
         const Forces f = forcesAt(i);
         const SEC5Place place = MakePlace(i, 0, -1, s);
@@ -759,9 +820,9 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
             CheckShear(m_result, Target::Gross, v, v.a, f, s, place);
         else
             StoreNoShear(m_result, Target::Gross, f, s, place);
-        CheckForceSet(m_result, v, f, s, place);
+        sound = CheckForceSet(m_result, v, f, s, place);
     }
-    Finish(member);
+    Finish(member, sound);
 }
 
 CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result)
@@ -770,8 +831,7 @@ CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MPr
     Values v;
     if (!Begin(member, v) || RefuseUnless(MemberResultFinite(results)))
         return;
-    DesignGroup(member, results, -1, v);
-    Finish(member);
+    Finish(member, DesignGroup(member, results, -1, v));
 }
 
 CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const IQSPMemberR1& results,
@@ -787,8 +847,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
     {
         if (RefuseUnless(MemberResultFinite(results)))
             return;
-        DesignGroup(member, results, -1, v);
-        Finish(member);
+        Finish(member, DesignGroup(member, results, -1, v));
         return;
     }
     const int memberIndex = member.GetIndex();
@@ -814,13 +873,14 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
         m_result.SetStatus(kEC5NotDesigned);
         return;
     }
-    for (int e = 0; e < group.GetSPGEntryCount(); ++e)
+    bool sound = true;
+    for (int e = 0; e < group.GetSPGEntryCount() && sound; ++e)
         if (const IQSPMemberR1* envelope = envelopeOf(e))
-            DesignGroup(member, *envelope, e, v);
-    Finish(member);
+            sound = DesignGroup(member, *envelope, e, v);
+    Finish(member, sound);
 }
 
-void CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v)
+bool CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v)
 {
     const int memberIndex = member.GetIndex();
     const int count = results.GetSampleCount();
@@ -900,9 +960,11 @@ void CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int en
         for (const Set& set : setsOf(*s))
         {
             const Strengths st = strengthsOf(i, set.extreme);
-            CheckForceSet(m_result, v, set.f, st, MakePlace(i, set.extreme, entry, st));
+            if (!CheckForceSet(m_result, v, set.f, st, MakePlace(i, set.extreme, entry, st)))
+                return false;
         }
     }
+    return true;
 }
 
 void CCalcEC5::CheckServiceability(IQMember& member)

@@ -8,7 +8,11 @@
 // status code: input values that are no finite numbers or lie outside what
 // their formulas allow in status 5 (values undefined), internal forces or
 // deflections that are no finite numbers, and designs whose values overflow,
-// in status 2 (not designed).
+// in status 2 (not designed). So do values the checks divide by that are not
+// positive finite numbers once computed (design strengths, section products,
+// k_c, k_crit, sigma_m,crit, deflection limits) and buckling values that are
+// no finite numbers where a buckling check applies: a check that applies is
+// made or the design stops, never left out.
 //
 // A load case takes one k_mod from the load-duration class of its group; a
 // group design takes at each sample and extreme the k_mod of the combination
@@ -68,15 +72,18 @@ private:
     // member; false after the refusing status was set.
     bool Admit(IQMember& member, Values& v);
     // The checks of one envelope; `entry` names the entry of a total
-    // Eurocode 5 superposition it belongs to (-1 none).
-    void DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v);
+    // Eurocode 5 superposition it belongs to (-1 none). False when a
+    // buckling check applied that the member's values do not allow.
+    bool DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v);
     void CheckServiceability(IQMember& member);
     // Status 2 when `finite` is false (results that are no numbers); true
     // then, so that the design stops.
     bool RefuseUnless(bool finite);
     // The serviceability check and the status: 0, or 2 with the result reset
-    // when a value of the design is no finite number.
-    void Finish(IQMember& member);
+    // when a value of the design is no finite number, a deflection limit is
+    // not greater than zero, or `sound` is false (a buckling check applied
+    // that the member's values do not allow).
+    void Finish(IQMember& member, bool sound);
 
     const IQEC5MProp& m_prop;
     CEC5MR1& m_result;

@@ -317,7 +317,12 @@ void CEC5Protocol::WriteGoverningCheck(CString& text, const IQEC5MR1* result)
     text += RtfBlack;
     text += RtfArialSmallBold;
     const double u = result->GetMaxUtilisation();
-    text += RtfVerdictColour(u);
+    // Governed by serviceability whose checks made held while one could not
+    // be made: no verdict, so no colour.
+    bool fulfilled = false;
+    const bool verdict =
+        result->GetGoverningCheck() != kEC5CheckSls || SlsVerdict(result->GetSlsRecord(), fulfilled);
+    text += verdict ? RtfVerdictColour(u) : RtfBlack;
     Num(text, " %.3f", u);
     text += RtfBlack;
 }

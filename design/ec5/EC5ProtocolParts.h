@@ -56,6 +56,11 @@ inline CString Symbol(const char* letter, const char* index)
 bool HasNetUtilisation(const IQEC5MR1& r);
 // The input asks for a net section (a ratio below 1).
 bool HasNetSection(const IQEC5MProp& input);
+// Whether the serviceability checks give a verdict, and which: `fulfilled`
+// false when a check that was made failed, true when every check was made
+// and held. None (false) when the checks made held but one could not be
+// made for want of its group, or none was made.
+bool SlsVerdict(const SEC5SlsRecord& sls, bool& fulfilled);
 // The member end whose net section governs: the end when one of its values
 // is the first to reach the running maximum (end shear, end normal stress,
 // start shear, start normal stress), else the start.

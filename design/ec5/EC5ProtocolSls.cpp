@@ -107,6 +107,14 @@ void FinalCharacteristic(CString& text, double wFin)
 }
 } // namespace
 
+bool ec5protocol::SlsVerdict(const SEC5SlsRecord& sls, bool& fulfilled)
+{
+    const bool exceeded = (sls.instChecked && UtilisationExceeded(sls.instUtilisation)) ||
+                          (sls.netFinChecked && UtilisationExceeded(sls.netFinUtilisation));
+    fulfilled = !exceeded && sls.instChecked && sls.netFinChecked;
+    return exceeded || fulfilled;
+}
+
 void CEC5Protocol::WriteSLSData(CString& text, const IQEC5MProp* input, IQMember* member)
 {
     RtfAppendServiceabilityReference(text, member->GetLength(), input->GetRefLengthRatio());
@@ -226,11 +234,12 @@ void CEC5Protocol::WriteSLSCheck(CString& text, const IQEC5MR1* result, const IQ
     text += RtfPar;
     text += RtfPar;
     // A check that was not made neither holds nor fails: its section says
-    // so, and the verdict judges the checks made; with none there is none.
-    if (!characteristic && !quasiPermanent)
+    // so. Serviceability is fulfilled only when every check was made and
+    // held; a check made that failed says so whatever the other; else no
+    // verdict.
+    bool fulfilled = false;
+    if (!SlsVerdict(sls, fulfilled))
         return;
-    const bool fulfilled = !UtilisationExceeded(characteristic ? sls.instUtilisation : 0.0) &&
-                           !UtilisationExceeded(quasiPermanent ? sls.netFinUtilisation : 0.0);
     text += RtfExceededColour(!fulfilled);
     text += RtfArialSmallBold;
     text += RtfTab;

@@ -272,6 +272,27 @@ TEST_F(SGL24hColumn, BucklingAboutZGoverns)
     EXPECT_NEAR(n.utilisation, 0.166, 0.0005);
 }
 
+// However slender, a compressed member is checked for buckling: beyond a
+// slenderness of 10000 the buckling factor is tiny and the check fails, where
+// leaving it out would have passed the column on its stresses.
+TEST_F(SGL24hColumn, BucklingIsCheckedAtAnySlenderness)
+{
+    hand.input.SetBucklingFromMember(false);
+    hand.input.SetBucklingCoeffZ(1000.0);
+    const CEC5MR1& r = hand.Design(*this);
+    ASSERT_EQ(r.GetStatus(), kEC5Designed);
+    const SEC5BucklingRecord& b = r.GetBucklingRecord();
+    ASSERT_EQ(b.formula, kEC5Formula624);
+    // lambda_z = 1000 * 3.5 m / (0.12 m / sqrt(12)), beyond 10000.
+    EXPECT_NEAR(b.lambdaRelZ, 1000.0 * 1.608, 1.0);
+    double k = 0.0;
+    EXPECT_DOUBLE_EQ(b.kcZ, CCalcEC5::BucklingFactor(b.lambdaRelZ, 0.1, k));
+    EXPECT_GT(b.utilisation, 1000.0);
+    EXPECT_EQ(r.GetGoverningCheck(), kEC5CheckBucklingZ);
+    EXPECT_FALSE(r.IsFulfilled());
+    EXPECT_EQ(r.GetLTBRecord().formula, kEC5Formula635) << "lateral-torsional buckling too";
+}
+
 TEST_F(SGL24hColumn, LateralTorsionalBucklingOfGlulam)
 {
     const SEC5LTBRecord& l = hand.result.GetLTBRecord();

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 
+#include "design/common/FiniteResults.h"
 #include "design/ec5/EC5Protocol.h"
 #include "results/SPGroupR1.h"
 #include "tests/design/common/NoNumberText.h"
@@ -213,4 +215,198 @@ TEST(EC5HostileInput, TheWorkedBeamItselfIsDesigned)
     const IQMemberR1* forces = span.lc->GetR1(1.0)->GetMemberR1(0);
     EXPECT_FALSE(ShowsNoNumber(protocol.BuildLoadCaseProtocol("LF 1", span.member, forces, &span.Result(),
                                                               &span.Input())));
+}
+
+namespace
+{
+// The values at the edges of the number range every input is tried with.
+constexpr double kExtremes[] = {1e-310, 1e300, -0.0};
+constexpr const char* kExtremeNames[] = {"1e-310", "1e300", "-0.0"};
+
+// What a finite extreme is put into: the model as a document holds it
+// (section, material, loads and factors), or the design input after its
+// completion.
+struct SExtreme
+{
+    const char* what;
+    std::function<void(SSpan&, double)> model;
+    std::function<void(CEC5MProp&, double)> input;
+    // The status for 1e-310, 1e300 and -0.0 in that order.
+    int status[3];
+    // The group's where it differs (-1: the same).
+    int groupStatus[3] = {-1, -1, -1};
+};
+
+// A designed result whose every resistance, strength and divisor is a
+// positive finite number, and which made every check its forces call for:
+// buckling under compression, lateral-torsional buckling under bending, the
+// deflections of each chosen group.
+void ExpectSoundDesign(const std::string& what, const IQEC5MR1& r)
+{
+    const SEC5NormalRecord& normal = r.GetNormalRecord();
+    const SEC5ShearRecord& shear = r.GetShearRecord();
+    EXPECT_TRUE(AllPositiveFinite({normal.ft0d, normal.fc0d, normal.fmyd, normal.fmzd, shear.fvd})) << what;
+    const SEC5BucklingRecord& b = r.GetBucklingRecord();
+    if (normal.n < -1e-7)
+    {
+        EXPECT_NE(b.formula, kEC5NotChecked) << what << ": compressed, so buckling is checked";
+        EXPECT_TRUE(AllPositiveFinite({b.kcY, b.kcZ, b.ky, b.kz, b.fc0d, b.fmyd, b.fmzd})) << what;
+    }
+    const SEC5LTBRecord& l = r.GetLTBRecord();
+    if (std::fabs(normal.my) > 1e-7)
+    {
+        EXPECT_EQ(l.formula, kEC5Formula635) << what << ": bent, so lateral-torsional buckling is checked";
+        EXPECT_TRUE(AllPositiveFinite({l.sigmaMCrit, l.kcrit, l.kcZ, l.kz, l.fc0d, l.fmyd, l.fmzd})) << what;
+    }
+    const SEC5SlsRecord& sls = r.GetSlsRecord();
+    EXPECT_TRUE(sls.instChecked && sls.netFinChecked) << what << ": both serviceability groups are chosen";
+    EXPECT_TRUE(AllPositiveFinite({sls.wInstLimit, sls.wNetFinLimit, 1.0 + sls.kdef})) << what;
+}
+} // namespace
+
+// Finite values at the edges of the number range, in every input of a
+// compressed beam: each either designs with resistances that are numbers,
+// every check that applies made, or stops with its status; no text shows a
+// value that is no number, and no verdict is green where a resistance
+// overflowed.
+TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
+{
+    constexpr int ok = kEC5Designed;
+    constexpr int two = kEC5NotDesigned;
+    constexpr int five = kEC5ValuesUndefined;
+    auto model = [](void (*set)(SSpan&, double)) { return std::function<void(SSpan&, double)>(set); };
+    auto in = [](void (*set)(CEC5MProp&, double)) { return std::function<void(CEC5MProp&, double)>(set); };
+    const SExtreme cases[] = {
+        // Section values.
+        {"A", model([](SSpan& s, double v) { s.section->SetA(v); }), nullptr, {two, two, two}},
+        {"I_y", model([](SSpan& s, double v) { s.section->SetIy(v); }), nullptr, {two, ok, two}},
+        {"I_z", model([](SSpan& s, double v) { s.section->SetIz(v); }), nullptr, {five, two, five}},
+        {"h", model([](SSpan& s, double v) { s.section->SetH(v); }), nullptr, {five, two, five}},
+        {"b", model([](SSpan& s, double v) { s.section->SetB(v); }), nullptr, {five, ok, five}},
+        // Material values.
+        {"f_m,k", model([](SSpan& s, double v) { s.material->SetSigB(v); }), nullptr, {five, ok, five}},
+        {"f_t,0,k", model([](SSpan& s, double v) { s.material->SetSigZPar(v); }), nullptr, {five, ok, five}},
+        {"f_c,0,k", model([](SSpan& s, double v) { s.material->SetSigDPar(v); }), nullptr, {five, two, five}},
+        {"f_v,k", model([](SSpan& s, double v) { s.material->SetTauQ(v); }), nullptr, {five, ok, five}},
+        {"E_0,05", model([](SSpan& s, double v) { s.material->SetE05(v); }), nullptr, {five, ok, five}},
+        {"G_05", model([](SSpan& s, double v) { s.material->SetG05(v); }), nullptr, {five, ok, five}},
+        {"E_0,mean", model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, {two, ok, two}},
+        {"G_mean", model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, {ok, ok, ok}},
+        // Loads and their factors.
+        {"load", model([](SSpan& s, double v) { s.UniformLoad(v); }), nullptr, {ok, two, ok}},
+        {"end force", model([](SSpan& s, double v) { s.EndForce(-v); }), nullptr, {ok, two, ok}},
+        // The load case's own results do not carry its factor; the group's do,
+        // and their squared bending term overflows.
+        {"load-case factor", model([](SSpan& s, double v) { s.lc->SetFactor(v); }), nullptr, {ok, ok, ok},
+         {ok, two, ok}},
+        {"group factor", model([](SSpan& s, double v) { s.AddGroup("ULS x", v); }), nullptr, {ok, ok, ok}},
+        {"characteristic group factor",
+         model([](SSpan& s, double v) {
+             s.AddGroup("SLS char x", v);
+             s.sys.SetSLSCharacteristicSPG(static_cast<int>(s.sys.GetSPGroupCount()) - 1);
+         }),
+         nullptr,
+         {ok, ok, ok}},
+        // The design input.
+        {"gamma_M", nullptr, in([](CEC5MProp& p, double v) { p.SetGammaM(v); }), {two, two, five}},
+        {"k_m", nullptr, in([](CEC5MProp& p, double v) { p.SetKm(v); }), {ok, ok, ok}},
+        {"k_h,y", nullptr, in([](CEC5MProp& p, double v) { p.SetKhY(v); }), {two, ok, five}},
+        {"k_h,z", nullptr, in([](CEC5MProp& p, double v) { p.SetKhZ(v); }), {ok, ok, five}},
+        {"k_cr", nullptr, in([](CEC5MProp& p, double v) { p.SetKcr(v); }), {two, ok, five}},
+        {"beta_c", nullptr, in([](CEC5MProp& p, double v) { p.SetBetaC(v); }), {ok, five, ok}},
+        {"f_v,k of the input", nullptr, in([](CEC5MProp& p, double v) { p.SetShearStrength(v); }), {two, ok, five}},
+        {"area ratio tension", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio2(v); }), {two, ok, five}},
+        {"area ratio compression", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio1(v); }), {two, ok, five}},
+        {"modulus ratio y", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio1(v); }),
+         {ok, ok, five}},
+        {"modulus ratio z", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio2(v); }),
+         {ok, ok, five}},
+        {"buckling coefficient y", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffY(v); }),
+         {ok, two, ok}},
+        {"buckling coefficient z", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffZ(v); }),
+         {ok, two, ok}},
+        {"restraint distance", nullptr, in([](CEC5MProp& p, double v) { p.SetRestraintRatio(v); }), {two, two, two}},
+        {"M_z", nullptr, in([](CEC5MProp& p, double v) { p.SetTransverseMoment(v); }), {ok, two, ok}},
+        {"reference length", nullptr, in([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), {two, ok, five}},
+        {"instantaneous limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
+         {two, ok, five}},
+        {"final limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), {two, ok, five}},
+        {"camber", nullptr, in([](CEC5MProp& p, double v) { p.SetCamber(v); }), {ok, ok, ok}},
+    };
+    CEC5Protocol protocol;
+    for (const SExtreme& c : cases)
+    {
+        for (int k = 0; k < 3; ++k)
+        {
+            const std::string what = std::string(c.what) + " " + kExtremeNames[k];
+            SHostileSpan span;
+            span.BuildC24Beam();
+            span.EndForce(-20.0);
+            CSPGroup* uls = span.AddGroup("ULS", 1.35);
+            if (c.model)
+                c.model(span, kExtremes[k]);
+
+            // The load case's and the group's design with their protocols.
+            struct SDesign
+            {
+                const IQEC5MR1* result;
+                const IQEC5MProp* input;
+                const IQMemberR1* forces;
+                const IQSPMemberR1* envelope;
+            };
+            std::vector<SDesign> designs;
+            const IQLoadCaseR1* r1 = span.lc->GetR1(1.0);
+            const IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(0) : nullptr;
+            IQSPGroupR1* envelopes = uls->GetR1();
+            const IQSPMemberR1* envelope = envelopes && envelopes->GetStatus() == 0 ? envelopes->GetSPMemberR1(0)
+                                                                                    : nullptr;
+            ec5test::SHand caseHand, groupHand;
+            if (!c.input)
+            {
+                designs.push_back({span.lc->GetEC5MR1(0), span.lc->GetEC5MPropAuto(0), forces, nullptr});
+                designs.push_back({uls->GetEC5MR1(0), uls->GetEC5MPropAuto(0), nullptr, envelope});
+            }
+            else
+            {
+                ASSERT_TRUE(forces && envelope) << what;
+                for (ec5test::SHand* hand : {&caseHand, &groupHand})
+                {
+                    CEC5Completion::UpdateMPropFromSystem(hand->input, span.sys, 0);
+                    c.input(hand->input, kExtremes[k]);
+                }
+                CCalcEC5 caseCalc(*span.lc, *span.member, *forces, caseHand.input, caseHand.result);
+                CCalcEC5 groupCalc(span.sys, *uls, *span.member, *envelope, groupHand.input, groupHand.result);
+                designs.push_back({&caseHand.result, &caseHand.input, forces, nullptr});
+                designs.push_back({&groupHand.result, &groupHand.input, nullptr, envelope});
+            }
+            for (const SDesign& d : designs)
+            {
+                ASSERT_NE(d.result, nullptr) << what;
+                const bool group = d.forces == nullptr;
+                const std::string where = what + (group ? " (group)" : " (load case)");
+                const int status = group && c.groupStatus[k] >= 0 ? c.groupStatus[k] : c.status[k];
+                EXPECT_EQ(d.result->GetStatus(), status) << where;
+                const CString texts[] = {
+                    group ? protocol.BuildGroupProtocol("ULS", span.member, d.envelope, d.result, d.input)
+                          : protocol.BuildLoadCaseProtocol("LF 1", span.member, d.forces, d.result, d.input),
+                    group ? protocol.BuildShortGroupProtocol("ULS", span.member, d.envelope, d.result, d.input)
+                          : protocol.BuildShortLoadCaseProtocol("LF 1", span.member, d.forces, d.result, d.input),
+                };
+                for (const CString& text : texts)
+                {
+                    if (d.result->GetStatus() != kEC5Designed)
+                        ExpectRefusedProtocol(where.c_str(), text);
+                    else
+                        EXPECT_FALSE(ShowsNoNumber(text)) << where << "\n" << text.ToStdString();
+                }
+                if (d.result->GetStatus() != kEC5Designed)
+                    continue;
+                ExpectSoundDesign(where, *d.result);
+                // Every check made has its block in the long protocol.
+                const bool stability = d.result->GetBucklingRecord().formula != kEC5NotChecked ||
+                                       d.result->GetLTBRecord().formula != kEC5NotChecked;
+                EXPECT_EQ(texts[0].Find("Stabilitätsnachweis nach EN 1995-1-1") != -1, stability) << where;
+            }
+        }
+    }
 }

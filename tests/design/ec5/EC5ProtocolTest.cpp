@@ -670,9 +670,11 @@ TEST_F(SC24Protocol, ServiceabilityAtTheLimitIsKept)
     EXPECT_TRUE(Contains(text, "Stab erfüllt den Gebrauchstauglichkeitsnachweis nicht! "));
 }
 
-// The verdict judges the checks made; a check not made neither holds nor
-// fails, and with none made there is no verdict.
-TEST_F(SC24Protocol, ServiceabilityVerdictJudgesOnlyTheChecksMade)
+// Serviceability is fulfilled only when every check was made and held; a
+// check made that failed fails it whatever the other; when the checks made
+// held but one could not be made for want of its group there is no verdict,
+// as with no group at all, and no green one at the head either.
+TEST_F(SC24Protocol, ServiceabilityFulfilledOnlyWhenEveryCheckWasMade)
 {
     struct SCase
     {
@@ -686,9 +688,9 @@ TEST_F(SC24Protocol, ServiceabilityVerdictJudgesOnlyTheChecksMade)
     const char* fails = "\\cf1 \\f0 \\fs18\\b \\tab Stab erfüllt den Gebrauchstauglichkeitsnachweis nicht! ";
     const SCase cases[] = {
         {"no group", false, false, 0.0, 0.0, nullptr, 2},
-        {"characteristic only, kept", true, false, 0.5, 0.0, holds, 1},
+        {"characteristic only, kept", true, false, 0.5, 0.0, nullptr, 1},
         {"characteristic only, exceeded", true, false, 1.2, 0.0, fails, 1},
-        {"quasi-permanent only, kept", false, true, 0.0, 0.7, holds, 1},
+        {"quasi-permanent only, kept", false, true, 0.0, 0.7, nullptr, 1},
         {"quasi-permanent only, exceeded", false, true, 0.0, 1.1, fails, 1},
         {"both kept", true, true, 0.5, 0.7, holds, 0},
         {"both, one exceeded", true, true, 0.5, 1.1, fails, 0},
@@ -719,15 +721,40 @@ TEST_F(SC24Protocol, ServiceabilityVerdictJudgesOnlyTheChecksMade)
              at = text.Find("Überlagerungsgruppe für Nachweis nicht definiert!", at + 1))
             ++notices;
         EXPECT_EQ(notices, c.notices) << c.what;
+        // The head, governed by serviceability here, colours as the verdict.
+        CString head;
+        protocol.WriteGoverningCheck(head, &r);
+        ASSERT_EQ(r.GetGoverningCheck(), c.inst || c.netFin ? kEC5CheckSls : kEC5CheckNone) << c.what;
+        if (c.inst || c.netFin)
+        {
+            EXPECT_EQ(Contains(head, "\\cf2 "), c.verdict == holds) << c.what << ": " << head.GetString();
+            EXPECT_EQ(Contains(head, "\\cf1 "), c.verdict == fails) << c.what << ": " << head.GetString();
+        }
     }
 
-    // Through the design: only the characteristic group, and it holds.
+    // Through the design: a lightly loaded beam with only the characteristic
+    // group, which holds. The final deflection was not checked: no verdict,
+    // and the head, governed by the instantaneous deflection, is not green.
     sys.SetSLSQuasiPermanentSPG(-1);
     lc->SetModified();
+    ASSERT_EQ(Result().GetGoverningCheck(), kEC5CheckSls);
+    for (const CString& document : {LoadCase(), ShortLoadCase()})
+    {
+        const int body = document.Find("Materialdaten");
+        ASSERT_GT(body, 0);
+        EXPECT_TRUE(Contains(document.Left(body), "SLS\\cf0 \\f0 \\fs18\\b \\cf0  0.852"))
+            << document.Left(body).GetString();
+    }
     const CString text = From(LoadCase(), "Gebrauchstauglichkeit / Serviceability");
-    EXPECT_TRUE(Contains(text, "\\cf2 0.852 < 1.0 "));
-    EXPECT_TRUE(Contains(text, holds));
-    EXPECT_FALSE(Contains(text, "nicht! "));
+    EXPECT_TRUE(Contains(text, "\\cf2 0.852 < 1.0 ")) << "the check made shows its own ratio";
+    EXPECT_TRUE(Contains(text, "Überlagerungsgruppe für Nachweis nicht definiert!"));
+    EXPECT_FALSE(Contains(text, "Gebrauchstauglichkeitsnachweis!"));
+    EXPECT_FALSE(Contains(text, "Gebrauchstauglichkeitsnachweis nicht!"));
+    // Both groups again: fulfilled, green at the head.
+    sys.SetSLSQuasiPermanentSPG(1);
+    lc->SetModified();
+    EXPECT_TRUE(Contains(LoadCase(), holds));
+    EXPECT_TRUE(Contains(LoadCase(), "SLS\\cf0 \\f0 \\fs18\\b \\cf2  0.852"));
 }
 
 // A camber between w_net,fin / 2 and w_net,fin: the final-deflection block
