@@ -253,8 +253,15 @@ bool CCalcOENB4200Steps::HasValidInput(const IQMember& member, const IQOENB4200M
         !positive(member.GetLength()))
         return false;
     const CMaterial* material = member.GetMaterial();
-    return material && positive(material->GetFck()) && std::isfinite(material->GetFctm()) &&
-           material->GetFctm() >= 0.0 && std::isfinite(material->GetE());
+    if (!material || !positive(material->GetFck()) || !std::isfinite(material->GetFctm()) ||
+        material->GetFctm() < 0.0 || !std::isfinite(material->GetE()))
+        return false;
+    const double fcd = material->GetFck() / input.GetGammaC();
+    const double fyd = input.GetFyk() / input.GetGammaS();
+    const double epsYd = fyd / input.GetEs();
+    // A quotient below the normal range has underflowed: as good as 0.
+    return AllPositiveFinite({fcd, fyd, epsYd}) && std::isnormal(fcd) && std::isnormal(fyd) &&
+           std::isnormal(epsYd);
 }
 
 bool CCalcOENB4200Steps::ResultIsFinite(const COENB4200MR1& r)

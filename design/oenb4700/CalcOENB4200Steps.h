@@ -35,7 +35,11 @@ public:
     // buckling-length factors finite (0 or less switches buckling off); fck
     // finite and greater than 0, fctm finite and not negative, E of the
     // material (which the protocol shows) finite; the member length finite
-    // and greater than 0.
+    // and greater than 0. The design values they give, fcd = fck / gamma_c,
+    // fyd = fyk / gamma_s and the yield strain fyd / Es, must be finite and
+    // greater than 0 as well, and not below the normal range of doubles:
+    // each is a strength or a divisor of the design, and one that overflowed
+    // or underflowed would design a section that cannot be.
     static bool HasValidInput(const IQMember& member, const IQOENB4200MProp& input);
     // True when every value the run wrote into the result is a finite
     // number (values that overflow the formulas are not).

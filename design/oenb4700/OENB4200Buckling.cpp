@@ -303,6 +303,7 @@ void COENB4200Engine::DesignBucklingY(CPolygon& work, COENB4200DesignValues& buc
         buckle.m_nStateMN = 8;
         return;
     }
+    buckle.m_dShearN = std::min(buckle.m_dShearN, N);
     const double h = m_aSections[0].h;
     const bool ok = BucklingCombination(work, M, N);
     const double absM = std::fabs(M);
@@ -359,6 +360,8 @@ void COENB4200Engine::DesignBucklingYGroup(CPolygon& work, COENB4200DesignValues
         top.m_nStateMN = bottom.m_nStateMN = 8;
         return;
     }
+    for (COENB4200DesignValues* s : {&top, &bottom})
+        s->m_dShearN = std::min(s->m_dShearN, N);
     const double h = m_aSections[0].h;
     const bool ok = BucklingCombination(work, M, N);
     const double absM = std::fabs(M);

@@ -75,8 +75,9 @@ public:
 
     // Where a shear design runs: a sample point reads the axial force set by
     // SetSampleN and loses its strut resistance once the reduction factor
-    // drops below 2^-23; a buckling result reads its own N and loses it below
-    // 0. The test for a section too small is the same everywhere.
+    // drops below 2^-23; a buckling result reads the most compressive N of
+    // the combinations designed (its own N when none was recorded) and loses
+    // it below 0. The test for a section too small is the same everywhere.
     enum EShearPlace
     {
         kShearSample,
@@ -172,7 +173,8 @@ public:
 
     // --- shear design ------------------------------------------------------
     // m_dSampleN (SetSampleN) is the axial force of a sample point; a
-    // buckling result uses its own N.
+    // buckling result uses the most compressive N of its combinations
+    // (m_dShearN), whichever combination it shows.
     void DesignShear(double Q, COENB4200DesignValues& v,
                      EShearPlace place = kShearSample);
     void DesignShearGroup(double Q, COENB4200DesignValues& top, COENB4200DesignValues& bottom,

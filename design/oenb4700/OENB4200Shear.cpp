@@ -57,7 +57,9 @@ double COENB4200Engine::CalcVRdc(double N, double t, bool atSample) const
 void COENB4200Engine::DesignShear(double Q, COENB4200DesignValues& v, EShearPlace place)
 {
     const bool atSample = place == kShearSample;
-    const double N = atSample ? m_dSampleN : v.m_dN;
+    // A buckling result: the most compressive N of its combinations, which
+    // gives the smallest strut resistance.
+    const double N = atSample ? m_dSampleN : std::min(v.m_dN, v.m_dShearN);
     const double z = ShearLeverArm();
     const double aq = std::fabs(Q);
     const double minAs = 15 * m_dFctm / m_dFyd * WebWidthCm(true);

@@ -63,6 +63,12 @@ struct COENB4200DesignValues
     double m_dEa = 0.0;
     double m_dETot = 0.0;
     double m_dOmegaTot = 0.0;
+    // The most compressive axial force of the combinations designed about
+    // y (0 before the first). Its shear check reduces the strut resistance
+    // with it rather than with the N of the combination shown, which need
+    // not be the most compressive: the check must not depend on which
+    // combination needs the largest area.
+    double m_dShearN = 0.0;
     int m_nGoverningExtremeY = 0;
     int m_nGoverningExtremeZ = 0;
 };

@@ -228,4 +228,68 @@ TEST(OENB4200Buckling, ShearOnTheBucklingResult)
     // The compression reduces the strut resistance.
     EXPECT_LT(r.m_dVRdc, e.CalcVRdc(0.0, 0.6, false));
 }
+
+// A 30/30 column of C25/30, 4 m: the slightly compressed combination needs
+// the largest area on a face and is the one shown, the heavily compressed
+// one leaves the strut resistance of the shear check at a third. The shear
+// check of the buckling result holds the most compressive axial force of the
+// combinations designed, whichever is shown and in whichever order they
+// came: the section is too small for 150 kN either way, in a load case and
+// in both results of a group.
+TEST(OENB4200Buckling, ShearOfTheBucklingResultTakesTheMostCompressiveCombination)
+{
+    struct SCombination
+    {
+        double M, N;
+    };
+    const SCombination light{70.0, -100.0}, heavy{-30.0, -1200.0};
+    const double Q = 150.0;
+    for (bool heavyFirst : {false, true})
+    {
+        SCOPED_TRACE(heavyFirst ? "heavy first" : "light first");
+        EngineUnderTest t(Column(0.3, 4.0));
+        COENB4200Engine& e = t.Ready();
+        COENB4200Engine::CPolygon work;
+        COENB4200DesignValues held;
+        held.m_nStateMN = 9;
+        const SCombination order[2] = {heavyFirst ? heavy : light, heavyFirst ? light : heavy};
+        for (const SCombination& c : order)
+        {
+            work.clear();
+            e.DesignBucklingY(work, held, c.M, c.N);
+        }
+        ASSERT_EQ(held.m_dN, light.N) << "the combination needing the largest area shows";
+        ASSERT_GT(held.m_dAsBottom, held.m_dAsTop + 1.0);
+        held.m_dQ = Q;
+        e.DesignBuckleShear(Q, held);
+        const double strut = e.CalcVRdc(0.0, t.input.GetTanTheta(), false);
+        const double reduced = 1.67 * (1 - 1200.0 / (0.09 * e.GetFcd())) * strut;
+        ASSERT_LT(reduced, Q);
+        ASSERT_GT(strut, Q);
+        EXPECT_NEAR(held.m_dVRdc, e.CalcVRdc(heavy.N, held.m_dBeta, false), 1e-9);
+        EXPECT_LT(held.m_dVRdc, Q);
+        EXPECT_EQ(held.m_nStateQ, 1) << "section too small";
+
+        // The group's bottom result shows the slightly compressed
+        // combination, its top result the heavily compressed one: both
+        // check shear with the latter.
+        EngineUnderTest g(Column(0.3, 4.0));
+        COENB4200Engine& ge = g.Ready();
+        COENB4200DesignValues top, bottom;
+        top.m_nStateMN = bottom.m_nStateMN = 9;
+        for (const SCombination& c : order)
+        {
+            work.clear();
+            ge.DesignBucklingYGroup(work, top, bottom, c.M, c.N, c.N == light.N ? 2 : 5);
+        }
+        ASSERT_EQ(bottom.m_dN, light.N);
+        ASSERT_EQ(top.m_dN, heavy.N);
+        ge.DesignBuckleShearPair(Q, top, bottom, 1);
+        for (const COENB4200DesignValues* r : {&top, &bottom})
+        {
+            EXPECT_NEAR(r->m_dVRdc, ge.CalcVRdc(heavy.N, r->m_dBeta, false), 1e-9);
+            EXPECT_EQ(r->m_nStateQ, 1) << (r == &top ? "top" : "bottom");
+        }
+    }
+}
 }  // namespace

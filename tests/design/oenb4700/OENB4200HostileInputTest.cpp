@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "calc/FirstOrderAnalyses.h"
+#include "design/oenb4700/CalcOENB4200Steps.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4700/OENB4200MR1.h"
 #include "design/oenb4700/OENB4200Protocol.h"
@@ -24,6 +26,7 @@
 #include "loads/LCGroup.h"
 #include "loads/LTrapezML.h"
 #include "loads/LoadCase.h"
+#include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "model/CrossSection.h"
 #include "model/Material.h"
@@ -44,6 +47,7 @@ struct SHostileModel
 {
     CSystem sys;
     CLCGroup* group = nullptr;
+    CSPGroup* sp = nullptr;
     CLoadCase* lc = nullptr;
     CMember* member = nullptr;
     CNode* n1 = nullptr;
@@ -75,6 +79,9 @@ struct SHostileModel
         lc->AddLTrapezML(
             new CLTrapezML(lc, 0, "q", member, 0, 0, 5.0, 0, 80.0, 80.0, 0, 0, std::numbers::pi / 2, true));
         lc->AddConNL(new CConNL(lc, 0, "N", n1, -300.0, 0.0, 0.0));
+        sp = new CSPGroup(&sys, "S", 0);
+        sys.AddSPGroup(sp);
+        sp->AddLCGroup(1.0, 1.0, group);
     }
     ~SHostileModel()
     {
@@ -130,6 +137,34 @@ struct SHostileModel
     COENB4200MProp& Input() { return member->GetOENB4200MPropObj(); }
 };
 
+// The input with another modulus of the steel: only a copy sets it.
+void SetEs(COENB4200MProp& input, double es)
+{
+    struct SOtherEs : IQOENB4200MProp
+    {
+        const IQOENB4200MProp& base;
+        double es;
+        SOtherEs(const IQOENB4200MProp& b, double e) : base(b), es(e) {}
+        double GetEdgeDistTop() const override { return base.GetEdgeDistTop(); }
+        double GetEdgeDistBottom() const override { return base.GetEdgeDistBottom(); }
+        double GetGammaS() const override { return base.GetGammaS(); }
+        double GetGammaC() const override { return base.GetGammaC(); }
+        double GetFyk() const override { return base.GetFyk(); }
+        double GetEpsCu() const override { return base.GetEpsCu(); }
+        double GetTanTheta() const override { return base.GetTanTheta(); }
+        double GetEpsC2() const override { return base.GetEpsC2(); }
+        double GetBucklingFactorZ() const override { return base.GetBucklingFactorZ(); }
+        double GetBucklingFactorY() const override { return base.GetBucklingFactorY(); }
+        bool IsSymmetric() const override { return base.IsSymmetric(); }
+        double GetEs() const override { return es; }
+        const CString* GetSteelName() const override { return base.GetSteelName(); }
+        int GetTheoryOrder() const override { return base.GetTheoryOrder(); }
+    };
+    COENB4200MProp copy(nullptr);
+    copy.CopyFrom(input);
+    input.CopyFrom(SOtherEs(copy, es));
+}
+
 struct SHostileCase
 {
     const char* name;
@@ -166,6 +201,13 @@ std::vector<CString> Protocols(SHostileModel& m)
         "G", m.member, envelope2 && envelope2->GetStatus() == 0 ? envelope2->GetSPMemberR2(0) : nullptr, top2,
         bottom2, input));
     texts.push_back(second.BuildShortGroupProtocol("G", m.member, top2, bottom2, input));
+    IQSPGroupR1* sp1 = m.sp->GetR1();
+    texts.push_back(first.BuildGroupProtocol("S", m.member, sp1 && sp1->GetStatus() == 0 ? sp1->GetSPMemberR1(0) : nullptr,
+                                             m.sp->GetOENB4200MR1(0), m.sp->GetOENB4200MR1B(0), input));
+    IQSPGroupR2* sp2 = m.sp->GetR2();
+    texts.push_back(second.BuildGroupProtocol("S", m.member,
+                                              sp2 && sp2->GetStatus() == 0 ? sp2->GetSPMemberR2(0) : nullptr,
+                                              m.sp->GetOENB4200MR2(0), m.sp->GetOENB4200MR2B(0), input));
     return texts;
 }
 } // namespace
@@ -302,4 +344,179 @@ TEST(OENB4200HostileInput, ARunThatOverflowsKeepsNothing)
     EXPECT_EQ(m.lc->GetOENB4200MR2(0)->GetStatus(), kOenR2InputInvalid);
     for (const CString& text : Protocols(m))
         EXPECT_FALSE(ShowsNoNumber(text));
+}
+
+namespace
+{
+// A shear check that held stands on a resistance that is a number and
+// carries the shear force: never on one that vanished or overflowed.
+template <class Values> void ExpectShearHeldOnItsResistance(const Values& v, const char* what)
+{
+    if (v.GetStateQ() != kOenShearDesigned && v.GetStateQ() != kOenShearMinimumGoverns)
+        return;
+    EXPECT_TRUE(std::isfinite(v.GetVRdc())) << what;
+    if (std::abs(v.GetQ()) > kOenTol)
+    {
+        EXPECT_GE(v.GetVRdc(), 0.999 * std::abs(v.GetQ())) << what;
+    }
+}
+
+template <class MR> void ExpectSamplesHeldOnTheirResistance(const MR& r, const char* what)
+{
+    for (int i = 0; i < r.GetSampleCount(); ++i)
+        ExpectShearHeldOnItsResistance(*r.GetSample(i), what);
+}
+
+// A status that refuses the design, as against one that reports its outcome.
+bool Refused(int status, bool secondOrder)
+{
+    if (secondOrder)
+        return status != kOenR2Designed && status != kOenR2MaximumExceeded && status != kOenR2TooSlender &&
+               status != kOenR2NoEquilibrium;
+    return status != kOenR1Designed && status != kOenR1MaximumExceeded && status != kOenR1ShearTooSmall &&
+           status != kOenR1TooSlender && status != kOenR1NoEquilibrium;
+}
+} // namespace
+
+// Values at the edges of the number range (1e-310, 1e300, -0.0) in every
+// input: finite themselves, but their design values may overflow or vanish.
+// Each either designs with numbers that stand for what they say or stops
+// with its status; no protocol shows a value that is no number, and no
+// shear check holds on a resistance that is none. The load-case factor and
+// the superposition factor reach the groups only.
+TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
+{
+    struct SStatus
+    {
+        int r1, r2;
+        int group1 = -1, sp1 = -1;  // -1: as the load case
+    };
+    struct SRow
+    {
+        const char* name;
+        int kind;
+        std::function<void(SHostileModel&, double)> set;
+        SStatus tiny, huge, negativeZero;
+    };
+    const SStatus ok{kOenR1Designed, kOenR2Designed};
+    const SStatus input{kOenR1InputInvalid, kOenR2InputInvalid};
+    const SStatus section{kOenR1SectionValuesMissing, kOenR2SectionValuesMissing};
+    const SStatus forces{kOenR1NoResults, kOenR2NoResults};
+    const SStatus slender{kOenR1TooSlender, kOenR2Designed};
+    const std::vector<SRow> rows = {
+        // Section values.
+        {"A", 8, [](SHostileModel& m, double v) { m.cs->SetA(v); }, forces, slender, forces},
+        {"I_y", 8, [](SHostileModel& m, double v) { m.cs->SetIy(v); },
+         {kOenR1TooSlender, kOenR2MaximumExceeded}, forces, forces},
+        {"I_z", 8, [](SHostileModel& m, double v) { m.cs->SetIz(v); }, ok, ok, ok},
+        {"I_T", 8, [](SHostileModel& m, double v) { m.cs->SetIT(v); }, ok, ok, section},
+        {"W_pl,y", 8, [](SHostileModel& m, double v) { m.cs->SetWplY(v); }, ok, ok, section},
+        {"W_pl,z", 8, [](SHostileModel& m, double v) { m.cs->SetWplZ(v); }, ok, ok, section},
+        {"h", 8, [](SHostileModel& m, double v) { m.cs->SetH(v); }, section, input, section},
+        {"b", 8, [](SHostileModel& m, double v) { m.cs->SetB(v); }, {kOenR1InputInvalid, kOenR2MaximumExceeded},
+         ok, section},
+        {"circle, A", 6, [](SHostileModel& m, double v) { m.cs->SetA(v); }, forces, slender, forces},
+        {"circle, h", 6, [](SHostileModel& m, double v) { m.cs->SetH(v); }, section, input, section},
+        {"circle, I_w", 6, [](SHostileModel& m, double v) { m.cs->SetIw(v); }, ok, ok, ok},
+        {"T, t_w", 2, [](SHostileModel& m, double v) { m.cs->SetTw(v); }, {kOenR1ShearTooSmall, kOenR2Designed},
+         ok, section},
+        {"T, t_f", 2, [](SHostileModel& m, double v) { m.cs->SetTf(v); }, ok, input, section},
+        {"T, y_s", 2, [](SHostileModel& m, double v) { m.cs->SetYs(v); }, ok, ok, section},
+        // Strengths, moduli and partial factors.
+        {"fck", 8, [](SHostileModel& m, double v) { m.mat->SetFck(v); }, input,
+         {kOenR1NoEquilibrium, kOenR2Designed}, input},
+        {"fctm", 8, [](SHostileModel& m, double v) { m.mat->SetFctm(v); }, ok, ok, ok},
+        {"E of the concrete", 8, [](SHostileModel& m, double v) { m.mat->SetE(v); }, forces,
+         {kOenR1Designed, kOenR2NoResults}, forces},
+        {"fyk", 8, [](SHostileModel& m, double v) { m.Input().SetFyk(v); }, input, ok, input},
+        {"gamma_c", 8, [](SHostileModel& m, double v) { m.Input().SetGammaC(v); }, input,
+         {kOenR1ShearTooSmall, kOenR2Designed}, input},
+        {"gamma_s", 8, [](SHostileModel& m, double v) { m.Input().SetGammaS(v); }, input,
+         {kOenR1MaximumExceeded, kOenR2MaximumExceeded}, input},
+        {"Es", 8, [](SHostileModel& m, double v) { SetEs(m.Input(), v); }, input, ok, input},
+        // Design input.
+        {"strut value", 8, [](SHostileModel& m, double v) { m.Input().SetTanTheta(v); }, ok, ok, input},
+        {"eps_c2", 8, [](SHostileModel& m, double v) { m.Input().SetEpsC2(-v); }, input, input, input},
+        {"eps_c2 in tension", 8, [](SHostileModel& m, double v) { m.Input().SetEpsC2(v); }, input, input, input},
+        {"edge distance top", 8, [](SHostileModel& m, double v) { m.Input().SetEdgeDistTop(v); }, ok, section,
+         ok},
+        {"edge distance bottom", 8, [](SHostileModel& m, double v) { m.Input().SetEdgeDistBottom(v); }, ok,
+         section, ok},
+        {"circle, edge distance", 6, [](SHostileModel& m, double v) { m.Input().SetEdgeDistBottom(v); }, ok,
+         section, ok},
+        {"buckling factor y", 8, [](SHostileModel& m, double v) { m.Input().SetBucklingFactorY(v); }, ok,
+         slender, ok},
+        {"buckling factor z", 8, [](SHostileModel& m, double v) { m.Input().SetBucklingFactorZ(v); }, ok,
+         {kOenR1TooSlender, kOenR2TooSlender}, ok},
+        {"circle, buckling factor z", 6, [](SHostileModel& m, double v) { m.Input().SetBucklingFactorZ(v); },
+         ok, {kOenR1TooSlender, kOenR2TooSlender}, ok},
+        {"member length", 8, [](SHostileModel& m, double v) { m.n1->SetX(v); }, forces, forces, forces},
+        // Loads and their factors.
+        {"nodal load", 8,
+         [](SHostileModel& m, double v) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, -v, 0.0, 0.0)); }, ok,
+         {kOenR1NoEquilibrium, kOenR2NoResults}, ok},
+        {"line load", 8,
+         [](SHostileModel& m, double v)
+         {
+             m.lc->AddLTrapezML(
+                 new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 5.0, 0, v, v, 0, 0, std::numbers::pi / 2, true));
+         },
+         ok, {kOenR1MaximumExceeded, kOenR2MaximumExceeded}, ok},
+        {"load-case factor", 8, [](SHostileModel& m, double v) { m.lc->SetFactor(v); }, ok,
+         {kOenR1Designed, kOenR2Designed, kOenR1NoEquilibrium, kOenR1NoEquilibrium}, ok},
+        {"superposition factor", 8,
+         [](SHostileModel& m, double v)
+         {
+             m.sp->RemoveLCGEntry(0);
+             m.sp->AddLCGroup(v, v, m.group);
+         },
+         ok, {kOenR1Designed, kOenR2Designed, kOenR1Designed, kOenR1NoEquilibrium}, ok},
+    };
+    for (const SRow& row : rows)
+    {
+        const struct
+        {
+            double value;
+            SStatus expected;
+        } runs[] = {{1e-310, row.tiny}, {1e300, row.huge}, {-0.0, row.negativeZero}};
+        for (const auto& run : runs)
+        {
+            char value[32];
+            std::snprintf(value, sizeof value, "%g", run.value);
+            SCOPED_TRACE(std::string(row.name) + " = " + value);
+            SHostileModel m(row.kind);
+            row.set(m, run.value);
+            m.sys.SetModified();
+            const SStatus& e = run.expected;
+            const int group1 = e.group1 < 0 ? e.r1 : e.group1, sp1 = e.sp1 < 0 ? e.r1 : e.sp1;
+            IQOENB4200MR1* r1 = m.lc->GetOENB4200MR1(0);
+            IQOENB4200MR2* r2 = m.lc->GetOENB4200MR2(0);
+            EXPECT_EQ(r1->GetStatus(), e.r1);
+            EXPECT_EQ(r2->GetStatus(), e.r2);
+            EXPECT_EQ(m.group->GetOENB4200MR1(0)->GetStatus(), group1) << "group, top";
+            EXPECT_EQ(m.group->GetOENB4200MR1B(0)->GetStatus(), group1) << "group, bottom";
+            EXPECT_EQ(m.sp->GetOENB4200MR1(0)->GetStatus(), sp1) << "superposition group, top";
+            EXPECT_EQ(m.sp->GetOENB4200MR1B(0)->GetStatus(), sp1) << "superposition group, bottom";
+
+            const std::vector<CString> texts = Protocols(m);
+            for (size_t i = 0; i < texts.size(); ++i)
+                EXPECT_FALSE(ShowsNoNumber(texts[i])) << "protocol " << i;
+            if (Refused(r1->GetStatus(), false))
+            {
+                EXPECT_EQ(r1->GetSampleCount(), 0) << "nothing of the run stays";
+                ExpectRefusedProtocol("first order", texts[0]);
+            }
+            if (Refused(r2->GetStatus(), true))
+                ExpectRefusedProtocol("second order", texts[4]);
+            ExpectSamplesHeldOnTheirResistance(*r1, "first order");
+            ExpectSamplesHeldOnTheirResistance(*r2, "second order");
+            ExpectShearHeldOnItsResistance(*r1->GetBuckleY(), "buckling about y");
+            for (IQOENB4200MR1* g : {m.group->GetOENB4200MR1(0), m.group->GetOENB4200MR1B(0),
+                                     m.sp->GetOENB4200MR1(0), m.sp->GetOENB4200MR1B(0)})
+            {
+                ExpectSamplesHeldOnTheirResistance(*g, "group");
+                ExpectShearHeldOnItsResistance(*g->GetBuckleY(), "group, buckling about y");
+            }
+        }
+    }
 }
