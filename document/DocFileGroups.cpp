@@ -23,6 +23,7 @@
 #include "model/Material.h"
 #include "model/Member.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -116,38 +117,39 @@ void ReadSPGroup(CArchive& ar, CDocFileContext& ctx, DWORD i, std::vector<Pendin
     docfile::ReadDesignBlocks(ar, ctx, *group);
 }
 
-// Type flags of a group follow from the groups it nests: recompute them,
-// nested groups first (the nesting is free of cycles).
-void UpdateTypeFlags(CSystem& sys, int i, std::vector<bool>& done)
-{
-    if (i < 0 || i >= static_cast<int>(done.size()) || done[i])
-        return;
-    done[i] = true;
-    CSPGroup* group = sys.GetSPGroupAt(i);
-    for (int e = 0; e < group->GetSPGEntryCount(); ++e)
-        UpdateTypeFlags(sys, sys.FindSPGroup(group->GetSPGEntryPtr(e)->GetSPGroupPtr()), done);
-    group->UpdateTypeFlags();
-}
-
+// The entries are added all at once: the nesting is checked as a whole,
+// linear in groups and entries, and each group renewed once, rather than
+// searching below and above a group for every entry. The file fails where
+// adding the entries one by one would: at the first index that names no
+// group, or at the first entry that would make a group contain itself,
+// whichever comes first.
 void ResolveSPGEntries(CDocFileContext& ctx, const std::vector<PendingSPGEntry>& pending)
 {
     CSystem& sys = *ctx.system;
-    for (const PendingSPGEntry& p : pending)
+    const auto what = [](const PendingSPGEntry& p) {
+        return What("Superposition group %d, superposition-group entry %u", p.ownerIndex,
+                    static_cast<unsigned>(p.entry));
+    };
+    std::vector<SNewSPGEntry> entries;
+    entries.reserve(pending.size());
+    std::size_t named = 0;
+    for (; named < pending.size(); ++named)
     {
-        const CString what = What("Superposition group %d, superposition-group entry %u", p.ownerIndex,
-                                  static_cast<unsigned>(p.entry));
-        CSPGroup* nested = ctx.SPGroupAt(p.index, what);
-        if (p.owner->WouldCloseCycle(nested))
-            ctx.Fail(CArchiveException::badIndex,
-                     What("%s names group %ld, which would make the group contain itself.", what.GetString(),
-                          static_cast<long>(p.index)));
-        auto entry = std::make_unique<CSPGEntry>(p.owner, p.factor, nested);
-        p.owner->AddSPGEntry(entry.get());
-        entry.release();
+        const LONG index = pending[named].index;
+        if (index < 0 || static_cast<DWORD>(index) >= sys.GetSPGroupCount())
+            break;
+        entries.push_back({pending[named].owner, pending[named].factor, sys.GetSPGroupAt(index)});
     }
-    std::vector<bool> done(sys.GetSPGroupCount(), false);
-    for (int i = 0; i < static_cast<int>(sys.GetSPGroupCount()); ++i)
-        UpdateTypeFlags(sys, i, done);
+    const int closing = CSPGroup::AddSPGEntriesAtOnce(sys, entries);
+    if (closing >= 0)
+    {
+        const PendingSPGEntry& p = pending[static_cast<std::size_t>(closing)];
+        ctx.Fail(CArchiveException::badIndex,
+                 What("%s names group %ld, which would make the group contain itself.", what(p).GetString(),
+                      static_cast<long>(p.index)));
+    }
+    if (named < pending.size())
+        ctx.SPGroupAt(pending[named].index, what(pending[named])); // fails with its message
 }
 
 // ---- member design records -------------------------------------------------------

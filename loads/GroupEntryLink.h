@@ -17,6 +17,8 @@ class CGroupEntryLinkBase
 {
 public:
     CSPGroup* GetOwner() const { return m_owner; }
+    // The registration made before this one at the same group, or null.
+    const CGroupEntryLinkBase* GetPrevious() const { return m_prev; }
 
 protected:
     explicit CGroupEntryLinkBase(CSPGroup* owner) : m_owner(owner) {}
@@ -52,6 +54,9 @@ public:
         link.m_prev = link.m_next = nullptr;
     }
     bool IsEmpty() const { return m_first == nullptr; }
+    // The latest registration, or null: with GetPrevious, for a walk that
+    // takes the owners backwards and may leave the list between two of them.
+    const CGroupEntryLinkBase* GetLast() const { return m_last; }
 
     // Calls f(CSPGroup*) for every registered owner, in order. f must not
     // add or remove registrations at this group.

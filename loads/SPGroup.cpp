@@ -10,9 +10,9 @@
 #include "model/IQMember.h"
 #include "platform/core/Exception.h"
 
-#include <algorithm>
+#include <atomic>
 #include <cstddef>
-#include <unordered_set>
+#include <memory>
 #include <vector>
 
 CSPGroup::CSPGroup(CSystem* system, const CString& name, const int& rule)
@@ -106,6 +106,29 @@ void CSPGroup::AddLCGroup(double factor1, double factor2, CLCGroup* group)
     AddLCGEntry(entry);
 }
 
+namespace
+{
+// Scratch storage of the walks over the nesting, kept from walk to walk so
+// that a change of a group allocates nothing once the walks have grown to
+// the size of the nesting. A walk calls nothing that walks again.
+struct SUpwardStep
+{
+    CSPGroup* group;
+    const CGroupEntryLinkBase* next; // the owner to take next, going backwards
+};
+thread_local std::vector<SUpwardStep> t_upwardPath;
+thread_local std::vector<CSPGroup*> t_finished;
+thread_local std::vector<const CSPGroup*> t_open;
+} // namespace
+
+std::uint64_t CSPGroup::NextWalk()
+{
+    // Process-wide, so that walks on other threads never share a number;
+    // 64 bits never wrap round to a number a group still holds.
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 bool CSPGroup::Reaches(const CSPGroup* target) const
 {
     // A group nested along several paths is searched once: the walk is
@@ -114,19 +137,25 @@ bool CSPGroup::Reaches(const CSPGroup* target) const
         return true;
     if (m_spgEntries.IsEmpty())
         return false;
-    std::unordered_set<const CSPGroup*> visited{this};
-    std::vector<const CSPGroup*> open{this};
+    const std::uint64_t walk = NextWalk();
+    m_walk = walk;
+    std::vector<const CSPGroup*>& open = t_open;
+    open.clear();
+    open.push_back(this);
     while (!open.empty())
     {
         const CSPGroup* group = open.back();
         open.pop_back();
-        if (group == target)
-            return true;
         for (int i = 0; i < group->m_spgEntries.GetSize(); ++i)
         {
             const CSPGroup* nested = group->m_spgEntries[i]->GetSPGroupPtr();
-            if (nested && visited.insert(nested).second)
+            if (nested == target)
+                return true;
+            if (nested && nested->m_walk != walk)
+            {
+                nested->m_walk = walk;
                 open.push_back(nested);
+            }
         }
     }
     return false;
@@ -135,8 +164,16 @@ bool CSPGroup::Reaches(const CSPGroup* target) const
 bool CSPGroup::WouldCloseCycle(const CSPGroup* group) const
 {
     // The nesting below `group` is acyclic (every addition is checked), so
-    // the downward search ends.
-    return group && group->Reaches(this);
+    // the downward search ends. A path from another group to this one ends
+    // with an entry naming this group: without one, only this group itself
+    // closes a cycle, and a group that nests nothing reaches only itself.
+    if (!group)
+        return false;
+    if (group == this)
+        return true;
+    if (!IsReferenced() || group->m_spgEntries.IsEmpty())
+        return false;
+    return group->Reaches(this);
 }
 
 void CSPGroup::AddSPGEntry(CSPGEntry* entry)
@@ -159,9 +196,155 @@ void CSPGroup::AddSPGEntry(CSPGEntry* entry)
 
 void CSPGroup::AddSPGroup(double factor, CSPGroup* group)
 {
-    if (WouldCloseCycle(group))
-        AfxThrowInvalidArgException();
+    // AddSPGEntry checks for a cycle and, refusing one, deletes the entry:
+    // the nesting is searched once.
     AddSPGEntry(new CSPGEntry(this, factor, group));
+}
+
+namespace
+{
+// An entry of the nesting by the positions of its groups.
+struct SNestingEdge
+{
+    int owner;
+    int nested;
+};
+
+// Walks the nesting of `count` groups that the first `edgeCount` of `edges`
+// form (each group's entries in the order given), depth first from every
+// group in turn, each group and entry once. False when an entry leads back
+// to a group on the path walked, i.e. the entries contain a cycle;
+// otherwise true, with every group in `nestedFirst` (when given) after the
+// groups it nests.
+bool OrderNestedFirst(int count, const std::vector<SNestingEdge>& edges, std::size_t edgeCount,
+                      std::vector<int>* nestedFirst)
+{
+    // The entries of group g are targets[first[g] … first[g + 1]).
+    std::vector<std::size_t> first(static_cast<std::size_t>(count) + 1, 0);
+    for (std::size_t e = 0; e < edgeCount; ++e)
+        ++first[static_cast<std::size_t>(edges[e].owner) + 1];
+    for (std::size_t g = 0; g < static_cast<std::size_t>(count); ++g)
+        first[g + 1] += first[g];
+    std::vector<int> targets(edgeCount);
+    std::vector<std::size_t> fill(first.begin(), first.end() - 1);
+    for (std::size_t e = 0; e < edgeCount; ++e)
+        targets[fill[static_cast<std::size_t>(edges[e].owner)]++] = edges[e].nested;
+
+    enum : unsigned char
+    {
+        unseen,
+        onPath,
+        finished
+    };
+    std::vector<unsigned char> state(static_cast<std::size_t>(count), unseen);
+    struct SStep
+    {
+        int group;
+        std::size_t next;
+    };
+    std::vector<SStep> path;
+    for (int root = 0; root < count; ++root)
+    {
+        if (state[static_cast<std::size_t>(root)] != unseen)
+            continue;
+        state[static_cast<std::size_t>(root)] = onPath;
+        path.push_back({root, first[static_cast<std::size_t>(root)]});
+        while (!path.empty())
+        {
+            SStep& step = path.back();
+            const std::size_t group = static_cast<std::size_t>(step.group);
+            if (step.next == first[group + 1])
+            {
+                state[group] = finished;
+                if (nestedFirst)
+                    nestedFirst->push_back(step.group);
+                path.pop_back();
+                continue;
+            }
+            const int nested = targets[step.next++];
+            unsigned char& seen = state[static_cast<std::size_t>(nested)];
+            if (seen == onPath)
+                return false;
+            if (seen == unseen)
+            {
+                seen = onPath;
+                path.push_back({nested, first[static_cast<std::size_t>(nested)]});
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
+int CSPGroup::AddSPGEntriesAtOnce(CSystem& system, const std::vector<SNewSPGEntry>& entries)
+{
+    const int count = static_cast<int>(system.GetSPGroupCount());
+    const auto positionOf = [&](const CSPGroup* group) {
+        const int position = system.FindSPGroup(group);
+        if (position >= count)
+            AfxThrowInvalidArgException();
+        return position;
+    };
+    std::vector<SNestingEdge> edges;
+    for (int g = 0; g < count; ++g)
+    {
+        const CSPGroup& group = *system.GetSPGroupAt(g);
+        for (int e = 0; e < group.m_spgEntries.GetSize(); ++e)
+        {
+            const int nested = system.FindSPGroup(group.m_spgEntries[e]->GetSPGroupPtr());
+            if (nested < count)
+                edges.push_back({g, nested});
+        }
+    }
+    const std::size_t held = edges.size();
+    for (const SNewSPGEntry& entry : entries)
+        edges.push_back({positionOf(entry.owner), positionOf(entry.nested)});
+
+    std::vector<int> order;
+    if (!OrderNestedFirst(count, edges, edges.size(), &order))
+    {
+        // The entries held form no cycle and all of them do: the first entry
+        // that closes one, by halving the entries taken.
+        std::size_t free = held, closed = edges.size();
+        while (closed - free > 1)
+        {
+            const std::size_t mid = free + (closed - free) / 2;
+            (OrderNestedFirst(count, edges, mid, nullptr) ? free : closed) = mid;
+        }
+        return static_cast<int>(closed - 1 - held);
+    }
+
+    for (const SNewSPGEntry& entry : entries)
+    {
+        auto owned = std::make_unique<CSPGEntry>(entry.owner, entry.factor, entry.nested);
+        entry.owner->m_spgEntries.Add(owned.get());
+        owned.release();
+    }
+    std::vector<bool> renew(static_cast<std::size_t>(count), false);
+    for (std::size_t e = held; e < edges.size(); ++e)
+        renew[static_cast<std::size_t>(edges[e].owner)] = true;
+    for (const int g : order)
+    {
+        CSPGroup& group = *system.GetSPGroupAt(g);
+        for (int e = 0; e < group.m_spgEntries.GetSize() && !renew[static_cast<std::size_t>(g)]; ++e)
+        {
+            const int nested = system.FindSPGroup(group.m_spgEntries[e]->GetSPGroupPtr());
+            if (nested < count && renew[static_cast<std::size_t>(nested)])
+                renew[static_cast<std::size_t>(g)] = true;
+        }
+        group.UpdateTypeFlags();
+        if (renew[static_cast<std::size_t>(g)])
+            group.Renew();
+    }
+    return -1;
+}
+
+void CSPGroup::DropSPGEntriesBeforeRemoval()
+{
+    for (int i = 0; i < m_spgEntries.GetSize(); ++i)
+        delete m_spgEntries[i];
+    m_spgEntries.RemoveAll();
+    m_typeCountsExact = false;
 }
 
 void CSPGroup::RemoveLCGEntry(int i)
@@ -242,52 +425,51 @@ void CSPGroup::UpdateTypeFlags()
     ApplyTypeCounts();
 }
 
+void CSPGroup::Renew()
+{
+    m_stamp.Touch();
+    m_designProps.SetModifiedAll();
+}
+
 void CSPGroup::SetModified()
 {
     // Every group above this one is outdated once, however many paths lead
     // to it, and after every group it nests: the groups in reverse post-order
-    // of a walk upwards that takes the owners from the last entry back. A
-    // visited set keeps the walk linear and ends it on a nesting cycle
-    // (which the entry operations refuse).
+    // of a walk upwards that takes the owners from the last entry back. The
+    // walk marks the groups it meets, which keeps it linear and ends it on a
+    // nesting cycle (which the entry operations refuse); its storage is kept
+    // for the next walk.
     if (m_referencing.IsEmpty())
     {
-        m_stamp.Touch();
-        m_designProps.SetModifiedAll();
+        Renew();
         return;
     }
-    struct SStep
-    {
-        CSPGroup* group;
-        std::vector<CSPGroup*> owners; // in the order they are walked
-        std::size_t next = 0;
-    };
-    const auto stepOf = [](CSPGroup* group) {
-        SStep step{group, {}};
-        group->m_referencing.ForEachOwner([&](CSPGroup* owner) { step.owners.push_back(owner); });
-        std::reverse(step.owners.begin(), step.owners.end());
-        return step;
-    };
-    std::unordered_set<const CSPGroup*> visited{this};
-    std::vector<CSPGroup*> finished;
-    std::vector<SStep> path{stepOf(this)};
+    const std::uint64_t walk = NextWalk();
+    m_walk = walk;
+    std::vector<SUpwardStep>& path = t_upwardPath;
+    std::vector<CSPGroup*>& finished = t_finished;
+    path.clear();
+    finished.clear();
+    path.push_back({this, m_referencing.GetLast()});
     while (!path.empty())
     {
-        SStep& step = path.back();
-        if (step.next == step.owners.size())
+        SUpwardStep& step = path.back();
+        if (!step.next)
         {
             finished.push_back(step.group);
             path.pop_back();
             continue;
         }
-        CSPGroup* owner = step.owners[step.next++];
-        if (visited.insert(owner).second)
-            path.push_back(stepOf(owner));
+        CSPGroup* owner = step.next->GetOwner();
+        step.next = step.next->GetPrevious();
+        if (owner->m_walk != walk)
+        {
+            owner->m_walk = walk;
+            path.push_back({owner, owner->m_referencing.GetLast()});
+        }
     }
     for (auto it = finished.rbegin(); it != finished.rend(); ++it)
-    {
-        (*it)->m_stamp.Touch();
-        (*it)->m_designProps.SetModifiedAll();
-    }
+        (*it)->Renew();
 }
 
 void CSPGroup::NotifyMemberAdded(const IQMember* member)

@@ -19,11 +19,23 @@
 #include "results/SPGroupR1.h"
 #include "results/SPGroupR2.h"
 
+#include <cstdint>
+#include <vector>
+
 class CSystem;
 class CLCGroup;
 class CLCGEntry;
 class CSPGEntry;
+class CSPGroup;
 class IQMember;
+
+// An entry to be added by CSPGroup::AddSPGEntriesAtOnce.
+struct SNewSPGEntry
+{
+    CSPGroup* owner;
+    double factor;
+    CSPGroup* nested;
+};
 
 class CSPGroup : public virtual IQSPGroup
 {
@@ -149,6 +161,22 @@ public:
     // i.e. when naming `group` as an entry here would close a cycle.
     bool WouldCloseCycle(const CSPGroup* group) const;
 
+    // Adds entries naming groups of `system` to groups of it all at once, as
+    // a reader or a copy of a structure does once every group exists: the
+    // nesting is checked as a whole, in walks linear in groups and entries,
+    // instead of once for each entry. Returns -1 when the entries were
+    // added; then the contains flags of every group are recomputed and every
+    // group that holds a new entry, or nests one that does, is renewed once,
+    // after the groups it nests. Otherwise nothing is added, and the result
+    // is the position of the first entry that would make a group contain
+    // itself, taking the entries in order after those the groups hold: the
+    // one that AddSPGEntry, called for each in turn, would refuse.
+    static int AddSPGEntriesAtOnce(CSystem& system, const std::vector<SNewSPGEntry>& entries);
+    // For a structure that removes every group: deletes the entries naming
+    // other groups without outdating the groups above (they go as well), so
+    // that the removal never walks the nesting once for each entry.
+    void DropSPGEntriesBeforeRemoval();
+
     // Registration of the superposition groups that name this group, one
     // per entry (GroupEntryLink.h).
     void AddSPGroupRef(CGroupEntryLinkBase& link) { m_referencing.Append(link); }
@@ -193,6 +221,10 @@ public:
 
 private:
     bool Reaches(const CSPGroup* target) const;
+    // Renews the stamp and flags the design input of this group alone.
+    void Renew();
+    // A number no walk over the nesting has taken before (see m_walk).
+    static std::uint64_t NextWalk();
     // Adds (+1) or takes away (-1) what the entry contributes to the counts
     // of the three kinds.
     void CountTypes(const CLCGEntry& entry, int sign);
@@ -228,4 +260,7 @@ private:
     std::unique_ptr<COENB4100ResultStore> m_oenb4100R1;
     std::unique_ptr<CBS4ResultStore> m_bs4R1;
     std::unique_ptr<COENB4200ResultStore> m_oenb4200;
+    // The number of the last walk over the nesting that met this group: a
+    // walk marks the groups it has met here instead of building a set.
+    mutable std::uint64_t m_walk = 0;
 };

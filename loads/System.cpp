@@ -645,6 +645,10 @@ void CSystem::RemoveSPGroupLeavingSlot(int i)
 
 void CSystem::RemoveAll()
 {
+    // Every superposition group goes: the entries naming groups go first,
+    // so that removing a group never outdates the groups above it.
+    for (int i = 0; i < m_spGroups.GetSize(); ++i)
+        m_spGroups[i]->DropSPGEntriesBeforeRemoval();
     RemoveSPGroups(0, m_spGroups.GetSize());
     while (!m_lcGroups.IsEmpty())
         RemoveLCGroup(m_lcGroups.GetUpperBound());
@@ -1059,16 +1063,16 @@ void CSystem::CopyFrom(const IQSystem& source)
         AddSPGroup(t);
     }
     const CGroupPositions positions(source);
+    std::vector<SNewSPGEntry> nesting;
     for (int i = 0; i < spCount; ++i)
-        AddSPGEntries(*source.GetSPGroup(i), *m_spGroups[i], positions);
-    // A group filled before the groups it nests read their flags while they
-    // were still empty: recompute them, nested groups first.
-    CArray<int> done;
-    done.SetSize(m_spGroups.GetSize());
-    for (int i = 0; i < m_spGroups.GetSize(); ++i)
-        done[i] = 0;
-    for (int i = 0; i < m_spGroups.GetSize(); ++i)
-        UpdateTypeFlagsBelow(i, done);
+        AddSPGEntries(*source.GetSPGroup(i), *m_spGroups[i], positions, nesting);
+    // The entries naming groups all at once: the nesting is checked as a
+    // whole, the contains flags recomputed nested groups first, and the
+    // design input copied after, as the source holds it.
+    if (CSPGroup::AddSPGEntriesAtOnce(*this, nesting) >= 0)
+        AfxThrowInvalidArgException();
+    for (int i = 0; i < spCount; ++i)
+        source.GetSPGroup(i)->CopyDesignMProps(*m_spGroups[i]);
 }
 
 // The structural objects of `source`, each at the same index and referring to
@@ -1167,17 +1171,6 @@ void CSystem::CopyObjectsFrom(const IQSystem& source, bool designData)
     }
 }
 
-void CSystem::UpdateTypeFlagsBelow(int i, CArray<int>& done)
-{
-    if (done[i])
-        return;
-    done[i] = 1;
-    CSPGroup* group = m_spGroups[i];
-    for (int e = 0; e < group->GetSPGEntryCount(); ++e)
-        UpdateTypeFlagsBelow(FindSPGroup(group->GetSPGEntryPtr(e)->GetSPGroupPtr()), done);
-    group->UpdateTypeFlags();
-}
-
 void CSystem::CopyLoadsFrom(const IQLCGroup& source, CLCGroup& target)
 {
     for (int i = 0; i < source.GetLoadCaseCount(); ++i)
@@ -1211,7 +1204,8 @@ int CGroupPositions::Find(const IQSPGroup* group) const
     return it == m_spGroups.end() ? -1 : it->second;
 }
 
-void CSystem::AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGroupPositions& sourcePositions)
+void CSystem::AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGroupPositions& sourcePositions,
+                            std::vector<SNewSPGEntry>& nesting)
 {
     for (int i = 0; i < source.GetLCGEntryCount(); ++i)
     {
@@ -1227,9 +1221,8 @@ void CSystem::AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGr
         int found = sourcePositions.Find(s->GetSPGroup());
         if (found < 0 || found >= m_spGroups.GetSize())
             found = LookupSPGroup(m_spGroups, *s->GetSPGroup()->GetName());
-        target.AddSPGroup(s->GetFactor(), m_spGroups[found]);
+        nesting.push_back({&target, s->GetFactor(), m_spGroups[found]});
     }
-    source.CopyDesignMProps(target);
 }
 
 namespace

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 class CNode;
 class CMember;
@@ -42,6 +43,7 @@ class CMomentPlasticHinge;
 class CNormalForcePlasticHinge;
 class CLCGroup;
 class CSPGroup;
+struct SNewSPGEntry;
 class CLoadCase;
 class IQMember;
 class IQLoadCase;
@@ -255,11 +257,13 @@ public:
     void CopyFrom(const IQSystem& source);
     void CopyLoadsFrom(const IQLCGroup& source, CLCGroup& target);
     void CopyLoadsFrom2(const IQLoadCase& source, CLoadCase& target);
-    // Gives `target` the entries of `source`, load-case-group entries first,
-    // each naming the group of this structure at the position its group has
+    // Gives `target` the load-case-group entries of `source` and appends its
+    // superposition-group entries to `nesting`, to be added all at once;
+    // each names the group of this structure at the position its group has
     // in the source's structure (`sourcePositions`); a group that is not
     // there is looked up by name (the first of that name).
-    void AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGroupPositions& sourcePositions);
+    void AddSPGEntries(const IQSPGroup& source, CSPGroup& target, const CGroupPositions& sourcePositions,
+                       std::vector<SNewSPGEntry>& nesting);
 
     // Regenerates the loads of every self-weight load case.
     void UpdateLoadCases();
@@ -327,7 +331,6 @@ private:
     void RemoveSPGroupLeavingSlot(int i);
     // Stamp number of the source of the linearised axial forces; 0 for none.
     DWORD GetLinearisedSourceNumber() const;
-    void UpdateTypeFlagsBelow(int i, CArray<int>& done);
     template <class F>
     void ForEachLoadCase(F f);
 

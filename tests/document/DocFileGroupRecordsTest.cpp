@@ -354,6 +354,124 @@ TEST(GroupRecords, DeepNestingOfEachGroupTwiceReadsInEitherOrder)
     }
 }
 
+// Large nestings in both storage orders: a chain, each group nesting the
+// one below it, and groups each nesting every group below them. The reader
+// checks the nesting as a whole and renews each group once, after the groups
+// it nests; renewing the groups above every entry as it is added, or
+// searching below a group for every entry, grows with the square of the file.
+TEST(GroupRecords, LargeNestingsReadWhole)
+{
+    struct Case
+    {
+        int count;
+        bool full; // each group nests every group below it, nearest first
+        bool topFirst;
+    };
+    for (const Case c : {Case{2000, false, false}, Case{2000, false, true}, Case{150, true, false},
+                         Case{150, true, true}})
+    {
+        const std::string label = std::to_string(c.count) + (c.full ? " full" : " chain") +
+                                  (c.topFirst ? " top first" : " bottom first");
+        CSystem sys;
+        AddMembers(sys, {4.0});
+        AddLCGroup(sys, "G", 0);
+        std::vector<CSPGroup*> level(static_cast<size_t>(c.count));
+        for (int i = 0; i < c.count; ++i)
+        {
+            const int k = c.topFirst ? c.count - 1 - i : i;
+            level[static_cast<size_t>(k)] = new CSPGroup(&sys, CString::Formatted("L%d", k).GetString(), 0);
+            sys.AddSPGroup(level[static_cast<size_t>(k)]);
+        }
+        level[0]->AddLCGroup(1.35, 1.0, sys.GetLCGroupAt(0));
+        int entries = 0;
+        for (int k = 1; k < c.count; ++k)
+            for (int j = k - 1; j >= (c.full ? 0 : k - 1); --j, ++entries)
+                level[static_cast<size_t>(k)]->AddSPGroup(1.0 + 0.5 * (j % 2), level[static_cast<size_t>(j)]);
+        const std::string bytes = Write(sys, 603, kWriteGroups);
+
+        CSystem back;
+        AddMembers(back, {4.0});
+        AddLCGroup(back, "G", 0);
+        const CVTimeStamp before;
+        Read(bytes, back, 603, kGroups);
+        const CVTimeStamp after;
+        ASSERT_EQ(back.GetSPGroupCount(), static_cast<UINT>(c.count)) << label;
+        const CSPGroup& top = *back.GetSPGroupAt(c.topFirst ? 0 : c.count - 1);
+        EXPECT_EQ(*top.GetName(), CString::Formatted("L%d", c.count - 1)) << label;
+        ASSERT_EQ(top.GetSPGEntryCount(), c.full ? c.count - 1 : 1) << label;
+        EXPECT_EQ(*top.GetSPGEntryPtr(0)->GetSPGroupPtr()->GetName(), CString::Formatted("L%d", c.count - 2));
+        EXPECT_TRUE(top.GetTypeFlag(0)) << label; // the permanent group at the bottom
+        EXPECT_EQ(Write(back, 603, kWriteGroups), bytes) << label;
+        // Every group renewed after the groups it nests.
+        for (int g = 0; g < c.count; ++g)
+        {
+            const CSPGroup& group = *back.GetSPGroupAt(g);
+            for (int e = 0; e < group.GetSPGEntryCount(); ++e)
+                ASSERT_GT(group.GetTimeStamp().GetNumber(),
+                          group.GetSPGEntryPtr(e)->GetSPGroupPtr()->GetTimeStamp().GetNumber())
+                    << label << ", " << *group.GetName();
+        }
+        // Each group is made with its stamps and renewed a few times, each
+        // entry a few times at most: not once for every group above it.
+        EXPECT_LE(after.GetNumber() - before.GetNumber(), 16u * static_cast<unsigned>(c.count + entries))
+            << label;
+    }
+}
+
+// A nesting cycle anywhere in the file is refused with the entry that closes
+// it first, in the order of the file; an index that names no group fails
+// the read where it stands when it comes before that entry.
+TEST(GroupRecords, FirstEntryClosingACycleOrAnEarlierBadIndexFailsTheRead)
+{
+    // Groups of no entries but those naming groups (each index given).
+    const auto groups = [](std::initializer_list<std::vector<int>> nesting) {
+        Bytes bytes;
+        bytes.DWord(static_cast<std::uint32_t>(nesting.size()));
+        int g = 0;
+        for (const std::vector<int>& named : nesting)
+        {
+            bytes.Str(std::string(1, static_cast<char>('A' + g++))).U8(0).DWord(0).DWord(
+                static_cast<std::uint32_t>(named.size()));
+            for (int index : named)
+                bytes.Double(1.0).Int(index);
+        }
+        return bytes;
+    };
+    struct Case
+    {
+        const char* what;
+        Bytes file;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"a cycle of three", groups({{1}, {2}, {0}}),
+         "Superposition group 2, superposition-group entry 0 names group 0"},
+        // The cycle B-C closes at C's first entry, before the cycle A-D.
+        {"the first of two cycles", groups({{3}, {2}, {1}, {0}}),
+         "Superposition group 2, superposition-group entry 0 names group 1"},
+        {"a cycle closed by a later entry of a group", groups({{1, 2}, {2}, {3, 1}, {}}),
+         "Superposition group 2, superposition-group entry 1 names group 1"},
+        {"a bad index after the cycle", groups({{1}, {0}, {7}}),
+         "Superposition group 1, superposition-group entry 0 names group 0"},
+        {"a bad index before the cycle", groups({{1}, {7}, {0}}), "refers to number 7"},
+        {"a bad index before the cycle in the same group", groups({{-1, 1}, {0}}), "refers to number -1"},
+    };
+    for (const Case& c : cases)
+    {
+        CSystem sys;
+        try
+        {
+            Read(c.file.Str(), sys, 603, kGroups);
+            ADD_FAILURE() << c.what << ": read";
+        }
+        catch (const CDocFileException& e)
+        {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex) << c.what;
+            EXPECT_NE(e.GetErrorMessage().find(c.message), std::string::npos) << c.what << ": " << e.GetErrorMessage();
+        }
+    }
+}
+
 TEST(GroupRecords, GroupContainingItselfFailsWithAMessage)
 {
     const Bytes cycle = Bytes()

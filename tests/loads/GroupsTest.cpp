@@ -8,6 +8,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -97,6 +98,87 @@ TEST_F(Groups, DeepNestingOfEachGroupTwiceIsCheckedAndOutdatedGroupByGroup)
                   level[static_cast<size_t>(k - 1)]->GetTimeStamp().GetNumber())
             << k;
     EXPECT_TRUE(Same(untouched, other->GetTimeStamp()));
+}
+
+// Entries added all at once, as a reader adds them: the nesting is checked
+// as a whole. Entries free of cycles are appended after those a group holds,
+// in order; the contains flags follow; each group holding a new entry, and
+// each group above one, is renewed once, after the groups it nests; the
+// others keep their stamps. A cycle adds nothing and names the first entry
+// that closes one with the entries before it, as adding them one by one
+// would have refused it.
+TEST_F(Groups, EntriesAddedAtOnceAreCheckedAsAWholeAndRenewEachGroupOnce)
+{
+    CSPGroup* s0 = b.SPGroup("S0");
+    CSPGroup* s1 = b.SPGroup("S1");
+    CSPGroup* s2 = b.SPGroup("S2");
+    CSPGroup* s3 = b.SPGroup("S3");
+    CSPGroup* above = b.SPGroup("Above");
+    CSPGroup* aside = b.SPGroup("Aside");
+    s0->AddLCGroup(1.0, 1.0, permanent);
+    s2->AddLCGroup(1.0, 0.0, variable);
+    above->AddSPGroup(1.0, s3); // held before: S3 gets new entries below it
+    const std::vector<CSPGroup*> all{s0, s1, s2, s3, above, aside};
+    const auto entryCounts = [&] {
+        std::vector<int> counts;
+        for (const CSPGroup* g : all)
+            counts.push_back(g->GetSPGEntryCount());
+        return counts;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<SNewSPGEntry> entries;
+        int refused; // -1: added
+    };
+    const std::vector<Case> refusals{
+        {"a group naming itself", {{s1, 1.0, s0}, {s2, 1.0, s2}}, 1},
+        {"a cycle of two", {{s1, 1.0, s0}, {s0, 1.0, s1}, {s2, 1.0, s1}}, 1},
+        // The walk meets the cycle S0-S3-Above first, but S1-S2 closes first.
+        {"the first of two cycles",
+         {{s3, 1.0, s0}, {s1, 1.0, s2}, {s2, 1.0, s1}, {s0, 1.0, above}},
+         2},
+        {"a cycle through a held entry", {{s2, 1.0, s1}, {s3, 1.0, s2}, {s1, 1.0, above}}, 2},
+    };
+    for (const Case& c : refusals)
+    {
+        const std::vector<int> before = entryCounts();
+        EXPECT_EQ(CSPGroup::AddSPGEntriesAtOnce(sys, c.entries), c.refused) << c.what;
+        EXPECT_EQ(entryCounts(), before) << c.what;
+        EXPECT_FALSE(s1->IsReferenced()) << c.what; // no entry stayed registered
+    }
+
+    std::vector<CVTimeStamp> stamps;
+    for (const CSPGroup* g : all)
+        stamps.push_back(g->GetTimeStamp());
+    // S3 nests S1 and S2, S1 nests S0 twice; Above held S3 already.
+    const CVTimeStamp first;
+    ASSERT_EQ(CSPGroup::AddSPGEntriesAtOnce(sys, {{s3, 0.5, s1}, {s1, 1.0, s0}, {s3, 2.0, s2}, {s1, 1.5, s0}}),
+              -1);
+    const CVTimeStamp last;
+    ASSERT_EQ(entryCounts(), (std::vector<int>{0, 2, 0, 2, 1, 0}));
+    const auto entry = [](const CSPGroup* g, int i) {
+        return std::pair(g->GetSPGEntryPtr(i)->GetSPGroupPtr(), g->GetSPGEntryPtr(i)->GetFactor());
+    };
+    EXPECT_EQ(entry(s3, 0), std::pair(s1, 0.5));
+    EXPECT_EQ(entry(s3, 1), std::pair(s2, 2.0));
+    EXPECT_EQ(entry(s1, 0), std::pair(s0, 1.0));
+    EXPECT_EQ(entry(s1, 1), std::pair(s0, 1.5));
+    EXPECT_TRUE(s1->GetTypeFlag(0));
+    EXPECT_FALSE(s1->GetTypeFlag(1));
+    for (const CSPGroup* g : {s3, above})
+        EXPECT_TRUE(g->GetTypeFlag(0) && g->GetTypeFlag(1) && !g->GetTypeFlag(2)) << *g->GetName();
+    // S1, S3 and Above renewed once each, in that order; nothing else.
+    EXPECT_EQ(s1->GetTimeStamp().GetNumber(), first.GetNumber() + 1);
+    EXPECT_EQ(s3->GetTimeStamp().GetNumber(), first.GetNumber() + 2);
+    EXPECT_EQ(above->GetTimeStamp().GetNumber(), first.GetNumber() + 3);
+    EXPECT_EQ(last.GetNumber(), first.GetNumber() + 4);
+    for (size_t i : {0u, 2u, 5u})
+        EXPECT_TRUE(Same(stamps[i], all[i]->GetTimeStamp())) << i;
+    // A change below reaches the groups above through the new entries.
+    s0->AddLCGroup(1.0, 0.0, accidental);
+    EXPECT_GT(above->GetTimeStamp().GetNumber(), last.GetNumber());
 }
 
 TEST_F(Groups, ChangeOfALoadCaseOutdatesGroupAndEveryGroupAbove)
