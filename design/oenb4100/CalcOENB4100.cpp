@@ -32,6 +32,11 @@ constexpr double kOmega[4][kOmegaPoints] = {
      3.43, 4.09, 4.79, 5.56, 6.38, 7.26, 8.20, 8.69, 9.19, 10.24, 11.35},
 };
 
+// m², m⁴ and m³ to the cm², cm⁴ and cm³ of the protocol.
+constexpr double kCm2 = 1e4;
+constexpr double kCm4 = 1e8;
+constexpr double kCm3 = 1e6;
+
 bool Positive(double v)
 {
     return std::isfinite(v) && v > 0.0;
@@ -252,6 +257,22 @@ bool CCalcOENB4100::Prepare(IQMember* member, Data& d)
     const double gT = quality.Find("BS") == 0 ? d.g : d.g * 2.0 / 3.0;
     d.lambdaM = std::sqrt(2.0 * d.s * d.h * d.sigB / (std::numbers::pi * d.b * d.b * std::sqrt(d.e * gT)));
     d.k = LateralBucklingFactor(d.lambdaM);
+
+    // Values that pass their own checks can still overflow or vanish on the
+    // way: the section values in the units the protocol prints them (cm²,
+    // cm⁴, cm³, gross and net), the radii of gyration the slendernesses are
+    // divided by, the buckling and reference lengths and the allowed
+    // deflection the deflection is divided by. Each must be a finite number
+    // greater than 0, or the protocol would print "inf" and a check would
+    // lose its term (a modulus of 1e306 m³ leaves no bending stress).
+    if (!AllPositiveFinite({d.a * kCm2, d.iy * kCm4, d.iz * kCm4, d.wy * kCm3, d.wz * kCm3, d.aD * kCm2,
+                            d.aZ * kCm2, d.wyn * kCm3, d.wzn * kCm3, std::sqrt(d.iy / d.a),
+                            std::sqrt(d.iz / d.a), d.length * d.betaY, d.length * d.betaZ, d.rho * d.length,
+                            d.rho * d.length / d.n}))
+    {
+        Refuse(kOenValuesOutOfRange);
+        return false;
+    }
     return true;
 }
 
@@ -468,10 +489,14 @@ void CCalcOENB4100::FindGoverningCheck()
     m_result->SetGoverning(largest, code);
 }
 
-void CCalcOENB4100::Finish()
+void CCalcOENB4100::Finish(const Data& d)
 {
     FindGoverningCheck();
-    if (!m_result->IsFinite())
+    // The lateral buckling checks divide by 1.1 k σB, which a vanishing k
+    // (an overflowing relative slenderness) takes to 0.
+    const int kind = m_result->GetStabilityCase();
+    const bool lateral = kind == kOenStabilityLateral || kind == kOenStabilityBucklingBending;
+    if (!m_result->IsFinite() || (lateral && !AllPositiveFinite({1.1 * d.k * d.sigB})))
     {
         Refuse(kOenValuesOutOfRange);
         return;
@@ -518,7 +543,7 @@ void CCalcOENB4100::DesignLoadCase(IQMember* member, const IQMemberR1& forces)
     }
 
     CheckDeflection(d, std::max(std::fabs(forces.GetMaxW()), std::fabs(forces.GetMinW())), 0);
-    Finish();
+    Finish(d);
 }
 
 void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
@@ -592,5 +617,5 @@ void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
         CheckDeflection(d, std::fabs(wMax), 7);
     else
         CheckDeflection(d, std::fabs(wMin), 10);
-    Finish();
+    Finish(d);
 }

@@ -40,7 +40,10 @@ enum OENB4100Status : int
     // buckling factors: its buckling cannot be checked.
     kOenNoGradeClass = 8,
     // Values that pass their own checks but make a check's result overflow
-    // (a stress, slenderness or deflection that is no finite number).
+    // (a stress, slenderness or deflection that is no finite number), or
+    // that overflow or vanish in what the checks divide by or the protocol
+    // prints (a section value in cm units, a buckling or reference length,
+    // the allowed deflection, 1.1 k σB).
     kOenValuesOutOfRange = 9,
 };
 

@@ -375,3 +375,47 @@ TEST_F(OENB4100SheetTest, PagesRenderedForReview)
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
     }
 }
+
+TEST_F(OENB4100SheetTest, SectionValuesThatOverflowInTheProtocolShowNoNumberOnEitherPage)
+{
+    // Finite section values whose section moduli or moments of inertia
+    // overflow in cm³ and cm⁴: the design refuses them, and neither the
+    // short protocol on the first page nor the protocol on the second shows
+    // "inf".
+    struct Case
+    {
+        const char* what;
+        void (CCrossSection::*set)(double);
+        double value;
+    };
+    const Case cases[] = {
+        {"h 1e-310", &CCrossSection::SetH, 1e-310},
+        {"b 1e-310", &CCrossSection::SetB, 1e-310},
+        {"I_z 1e301", &CCrossSection::SetIz, 1e301},
+    };
+    for (const Case& c : cases)
+    {
+        Build();
+        CCrossSection* cs = sys->GetCrossSectionAt(0);
+        ASSERT_EQ(cs, Member()->GetStartCrossSection());
+        (cs->*c.set)(c.value);
+        EXPECT_EQ(Result()->GetStatus(), kOenValuesOutOfRange) << c.what;
+        COENB4100PropSheet sheet("S3");
+        sheet.InitForLoadCase(lc, 0, doc.get());
+        CUiScript script;
+        script.OnDialog([&](CDialogDriver& d) {
+            for (int page = 0; page < 2; ++page)
+            {
+                d.SelectTab(page);
+                const QStringList texts = ShownTexts(d.Dialog().GetWidget());
+                EXPECT_FALSE(texts.isEmpty());
+                const QStringList shown = NoNumbersShown(texts);
+                EXPECT_TRUE(shown.isEmpty()) << c.what << " page " << page << ": "
+                                             << shown.join(" | ").toStdString();
+            }
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL) << c.what;
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join("; ").toStdString();
+    }
+}

@@ -1,17 +1,21 @@
 // Hostile values reaching the timber design through a whole structure:
 // loads that make the forces NaN or infinite, section, material and design
 // input values that are not numbers, and values that pass their own checks
-// but overflow a check. Each stops the member's design, for the load case
-// and for its group, with its status, and no protocol shows a number that
-// is not one.
+// but overflow a check or what the protocol prints. Each stops the member's
+// design, for the load case and for the groups, with its status, and no
+// protocol shows a number that is not one. Values at the edges of the
+// number range either do that or give a design whose verdict follows its
+// finite utilisations.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/FirstOrderAnalyses.h"
@@ -22,6 +26,7 @@
 #include "loads/LCGroup.h"
 #include "loads/LTrapezML.h"
 #include "loads/LoadCase.h"
+#include "loads/SPGroup.h"
 #include "loads/System.h"
 #include "model/CrossSection.h"
 #include "model/Material.h"
@@ -36,11 +41,13 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The beam 8/36 of S10 over 6 m between a pin and a roller under 2.5 kN/m
-// and 20 kN compression, in one load case of one group.
+// and 20 kN compression, in one load case of one group, which a
+// superposition group takes up.
 struct STimberModel
 {
     CSystem sys;
     CLCGroup* group = nullptr;
+    CSPGroup* sp = nullptr;
     CLoadCase* lc = nullptr;
     CMember* member = nullptr;
     CNode* n1 = nullptr;
@@ -78,6 +85,9 @@ struct STimberModel
         lc->AddLTrapezML(
             new CLTrapezML(lc, 0, "q", member, 0, 0, length, 0, 2.5, 2.5, 0, 0, std::numbers::pi / 2, true));
         lc->AddConNL(new CConNL(lc, 0, "N", n1, -20.0, 0.0, 0.0));
+        sp = new CSPGroup(&sys, "S", 0);
+        sys.AddSPGroup(sp);
+        sp->AddLCGroup(1.0, 1.0, group);
     }
     ~STimberModel()
     {
@@ -89,7 +99,8 @@ struct STimberModel
     // whose values no longer follow the member.
     void Input(const std::function<void(COENB4100MProp&)>& change)
     {
-        for (COENB4100MProp* in : {lc->GetOENB4100MPropAuto(0), group->GetOENB4100MPropAuto(0)})
+        for (COENB4100MProp* in :
+             {lc->GetOENB4100MPropAuto(0), group->GetOENB4100MPropAuto(0), sp->GetOENB4100MPropAuto(0)})
         {
             in->SetBucklingFromMember(false);
             in->SetSlsFromMember(false);
@@ -123,6 +134,12 @@ std::vector<CString> Protocols(STimberModel& m)
     const IQOENB4100MProp* groupInput = m.group->GetOENB4100MPropAuto(0);
     texts.push_back(protocol.BuildGroupProtocol("G", m.member, groupForces, groupResult, groupInput));
     texts.push_back(protocol.BuildShortGroupProtocol("G", m.member, groupForces, groupResult, groupInput));
+    IQSPGroupR1* spEnvelope = m.sp->GetR1();
+    const IQSPMemberR1* spForces = spEnvelope && spEnvelope->GetStatus() == 0 ? spEnvelope->GetSPMemberR1(0) : nullptr;
+    const IQOENB4100MR1* spResult = m.sp->GetOENB4100MR1(0);
+    const IQOENB4100MProp* spInput = m.sp->GetOENB4100MPropAuto(0);
+    texts.push_back(protocol.BuildGroupProtocol("S", m.member, spForces, spResult, spInput));
+    texts.push_back(protocol.BuildShortGroupProtocol("S", m.member, spForces, spResult, spInput));
     return texts;
 }
 } // namespace
@@ -185,6 +202,20 @@ TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         {"area ratio 1e-310",
          [](STimberModel& m) { m.Input([](COENB4100MProp& in) { in.SetAreaRatio1(1e-310); }); },
          kOenValuesOutOfRange},
+        // Finite section values the protocol would print as infinite in its
+        // units (cm⁴, cm³).
+        {"I_z 1e301", [](STimberModel& m) { m.cs->SetIz(1e301); }, kOenValuesOutOfRange},
+        {"net section modulus 1e306 W_y",
+         [](STimberModel& m)
+         {
+             m.Input(
+                 [](COENB4100MProp& in)
+                 {
+                     in.SetAreaRatio1(0.9);
+                     in.SetSectionModulusRatio1(1e306);
+                 });
+         },
+         kOenValuesOutOfRange},
     };
     for (const SHostileCase& c : cases)
     {
@@ -195,6 +226,7 @@ TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
         const IQOENB4100MR1* r = m.lc->GetOENB4100MR1(0);
         EXPECT_EQ(r->GetStatus(), c.status);
         EXPECT_EQ(m.group->GetOENB4100MR1(0)->GetStatus(), c.status) << "group";
+        EXPECT_EQ(m.sp->GetOENB4100MR1(0)->GetStatus(), c.status) << "superposition group";
         if (c.status != kOenDesigned)
         {
             EXPECT_EQ(r->GetMaxUtilisation(), 0.0) << "nothing of the run stays";
@@ -209,6 +241,177 @@ TEST(OENB4100HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
                 EXPECT_NE(std::string(texts[i].GetString()).find("außerhalb des berechenbaren Bereichs"),
                           std::string::npos)
                     << "protocol " << i;
+            }
+        }
+    }
+}
+
+namespace
+{
+// A design that runs, status 0, with its governing verdict green (held) or
+// red (exceeded).
+constexpr int kHeld = kOenDesigned;
+constexpr int kExceeded = -1;
+
+// Which owners a change reaches: a factor of the load case or of a group
+// leaves the load case's own design (factor 1) as it was.
+enum class EReach
+{
+    All,
+    Groups,
+    SuperpositionOnly
+};
+
+// A value at an edge of the number range in one input, with the status each
+// of 1e-310, 1e300 and -0.0 gives.
+struct SExtremeRow
+{
+    const char* name;
+    std::function<void(STimberModel&, double)> set;
+    int tiny, huge, negativeZero;
+    EReach reach = EReach::All;
+};
+
+std::function<void(STimberModel&, double)> InputValue(void (COENB4100MProp::*setter)(double))
+{
+    return [setter](STimberModel& m, double v) { m.Input([&](COENB4100MProp& in) { (in.*setter)(v); }); };
+}
+
+// Restrained about z at the quarter points, restraints 1.5 m apart and both
+// ends weakened to 0.9: every check of the member runs, buckling with
+// bending governs at 0.79.
+void EveryCheckRuns(STimberModel& m)
+{
+    m.Input(
+        [](COENB4100MProp& in)
+        {
+            in.SetBucklingCoeffZ(0.25);
+            in.SetRestraintDistance(1.5);
+            in.SetAreaRatio1(0.9);
+            in.SetAreaRatio2(0.9);
+            in.SetSectionModulusRatio1(0.9);
+            in.SetSectionModulusRatio2(0.9);
+        });
+}
+} // namespace
+
+TEST(OENB4100HostileInput, ValuesAtTheEdgesOfTheNumberRangeNeverPrintANonNumberNorPassAnOverflow)
+{
+    {
+        STimberModel m;
+        EveryCheckRuns(m);
+        m.sys.SetModified();
+        const IQOENB4100MR1* r = m.sp->GetOENB4100MR1(0);
+        ASSERT_EQ(r->GetStatus(), kOenDesigned);
+        ASSERT_EQ(r->GetGoverningCheck(), kOenCheckBucklingBending);
+        ASSERT_LT(r->GetMaxUtilisation(), 1.0);
+        ASSERT_GT(r->GetStartStressUtilisation(), 0.0) << "the net sections are checked";
+    }
+    const double values[] = {1e-310, 1e300, -0.0};
+    const std::vector<SExtremeRow> rows = {
+        // Section values, the optional ones (I_z, h, b) included. An area or
+        // I_y the analysis cannot use gives no valid forces.
+        {"A", [](STimberModel& m, double v) { m.cs->SetA(v); }, kOenNotDesigned, kExceeded, kOenNotDesigned},
+        {"I_y", [](STimberModel& m, double v) { m.cs->SetIy(v); }, kOenValuesOutOfRange, kHeld, kOenNotDesigned},
+        {"I_z", [](STimberModel& m, double v) { m.cs->SetIz(v); }, kExceeded, kHeld, kOenSectionNotRectangular},
+        {"h", [](STimberModel& m, double v) { m.cs->SetH(v); }, kOenValuesOutOfRange, kOenValuesOutOfRange,
+         kOenSectionNotRectangular},
+        {"b", [](STimberModel& m, double v) { m.cs->SetB(v); }, kOenValuesOutOfRange, kHeld,
+         kOenSectionNotRectangular},
+        // Strengths and moduli; σZ is not used by a compressed member.
+        {"sigma_B", [](STimberModel& m, double v) { m.mat->SetSigB(v); }, kOenValuesOutOfRange, kHeld,
+         kOenMaterialValuesInvalid},
+        {"sigma_Z", [](STimberModel& m, double v) { m.mat->SetSigZPar(v); }, kHeld, kHeld,
+         kOenMaterialValuesInvalid},
+        {"sigma_D", [](STimberModel& m, double v) { m.mat->SetSigDPar(v); }, kOenValuesOutOfRange, kHeld,
+         kOenMaterialValuesInvalid},
+        {"tau_Q", [](STimberModel& m, double v) { m.mat->SetTauQ(v); }, kOenValuesOutOfRange, kHeld,
+         kOenMaterialValuesInvalid},
+        {"E", [](STimberModel& m, double v) { m.mat->SetE(v); }, kOenNotDesigned, kHeld, kOenNotDesigned},
+        {"G", [](STimberModel& m, double v) { m.mat->SetG(v); }, kExceeded, kHeld, kOenMaterialValuesInvalid},
+        // Design input, the load safety being the factor of the deflection.
+        {"buckling coefficient y", InputValue(&COENB4100MProp::SetBucklingCoeffY), kHeld, kExceeded,
+         kOenInputInvalid},
+        {"buckling coefficient z", InputValue(&COENB4100MProp::SetBucklingCoeffZ), kHeld, kExceeded,
+         kOenInputInvalid},
+        {"restraint distance", InputValue(&COENB4100MProp::SetRestraintDistance), kHeld, kExceeded,
+         kOenInputInvalid},
+        {"area ratio compression", InputValue(&COENB4100MProp::SetAreaRatio1), kOenValuesOutOfRange, kHeld,
+         kOenInputInvalid},
+        {"area ratio tension", InputValue(&COENB4100MProp::SetAreaRatio2), kOenValuesOutOfRange, kHeld,
+         kOenInputInvalid},
+        // The ends of the beam carry no moment.
+        {"modulus ratio y", InputValue(&COENB4100MProp::SetSectionModulusRatio1), kHeld, kHeld,
+         kOenInputInvalid},
+        {"modulus ratio z", InputValue(&COENB4100MProp::SetSectionModulusRatio2), kHeld, kHeld,
+         kOenInputInvalid},
+        {"transverse moment", InputValue(&COENB4100MProp::SetTransverseMoment), kHeld, kExceeded, kHeld},
+        {"reference length ratio", InputValue(&COENB4100MProp::SetRefLengthRatio), kOenValuesOutOfRange, kHeld,
+         kOenInputInvalid},
+        {"deflection limit", InputValue(&COENB4100MProp::SetDeflectionLimit), kOenValuesOutOfRange, kExceeded,
+         kOenInputInvalid},
+        {"load safety", InputValue(&COENB4100MProp::SetLoadSafety), kOenValuesOutOfRange, kHeld,
+         kOenInputInvalid},
+        // Loads and the factors of the load case and the groups, through the
+        // forces.
+        {"line load",
+         [](STimberModel& m, double v)
+         {
+             m.lc->AddLTrapezML(
+                 new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 6.0, 0, v, v, 0, 0, std::numbers::pi / 2, true));
+         },
+         kHeld, kExceeded, kHeld},
+        {"nodal load", [](STimberModel& m, double v) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, v, 0.0, 0.0)); },
+         kHeld, kExceeded, kHeld},
+        {"load-case factor", [](STimberModel& m, double v) { m.lc->SetFactor(v); }, kHeld, kExceeded, kHeld,
+         EReach::Groups},
+        {"superposition factors",
+         [](STimberModel& m, double v)
+         {
+             m.sp->RemoveLCGEntry(0);
+             m.sp->AddLCGroup(v, v, m.group);
+         },
+         kHeld, kExceeded, kHeld, EReach::SuperpositionOnly},
+    };
+    for (const SExtremeRow& row : rows)
+    {
+        const int expected[] = {row.tiny, row.huge, row.negativeZero};
+        for (int i = 0; i < 3; ++i)
+        {
+            char value[32];
+            std::snprintf(value, sizeof value, "%g", values[i]);
+            SCOPED_TRACE(std::string(row.name) + " = " + value);
+            STimberModel m;
+            EveryCheckRuns(m);
+            row.set(m, values[i]);
+            m.sys.SetModified();
+            const std::pair<const IQOENB4100MR1*, bool> owners[] = {
+                {m.lc->GetOENB4100MR1(0), row.reach == EReach::All},
+                {m.group->GetOENB4100MR1(0), row.reach != EReach::SuperpositionOnly},
+                {m.sp->GetOENB4100MR1(0), true}};
+            for (const auto& [r, reached] : owners)
+            {
+                const int want = reached ? expected[i] : kHeld;
+                if (want == kHeld || want == kExceeded)
+                {
+                    ASSERT_EQ(r->GetStatus(), kOenDesigned);
+                    EXPECT_EQ(r->GetMaxUtilisation() > 1.0, want == kExceeded) << r->GetMaxUtilisation();
+                }
+                else
+                {
+                    EXPECT_EQ(r->GetStatus(), want);
+                }
+            }
+            // Long and short protocol of each owner, in the order of `owners`.
+            const std::vector<CString> texts = Protocols(m);
+            for (size_t t = 0; t < texts.size(); ++t)
+            {
+                const IQOENB4100MR1* r = owners[t / 2].first;
+                SCOPED_TRACE("protocol " + std::to_string(t));
+                if (r->GetStatus() != kOenDesigned)
+                    ExpectRefusedProtocol(row.name, texts[t]);
+                else
+                    EXPECT_FALSE(ShowsNoNumber(texts[t])) << texts[t].GetString();
             }
         }
     }
