@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -631,6 +632,11 @@ struct OverflowFrameBuilder : Frame
         LineariseOn(0);
     }
 };
+
+void PrintTo(const OverflowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SecondOrderOverflow : public testing::TestWithParam<OverflowCase>
 {
