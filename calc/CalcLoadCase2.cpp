@@ -5,6 +5,7 @@
 #include "calc/StiffnessAssembler.h"
 #include "model/IQCalcOptions.h"
 #include "model/Material.h"
+#include "model/RequireFinite.h"
 #include "platform/core/UiServices.h"
 #include "results/IQResultsR1.h"
 
@@ -116,10 +117,16 @@ void CCalcLoadCase2::Iterate()
 
     for (int pass = 0;;)
     {
+        // The largest relative change of a member force; a change that is
+        // not a number stays NaN, and NaN is never inside the accuracy.
         double rMax = 0.0;
         for (UINT j = 0; j < M; ++j)
             if (m_system->GetMember(static_cast<int>(j))->GetActive())
-                rMax = std::max(rMax, UpdateMember(j, pass > 0));
+            {
+                const double r = UpdateMember(j, pass > 0);
+                if (!(r <= rMax) && !std::isnan(rMax))
+                    rMax = r;
+            }
 
         m_result->ClearStiffness();
         for (UINT j = 0; j < M; ++j)
@@ -219,6 +226,7 @@ double CCalcLoadCase2::UpdateMember(UINT j, bool later)
             }
         }
         const double nNew = (dl - m_imposedElongation(j, 0)) / compliance;
+        RequireFinite(nNew);
         const double nPrev = m_memberState(j, 1);
         const double r = std::fabs(nNew) > kTiny ? std::fabs((nPrev - nNew) / nNew) : 0.0;
         const double n = later ? (nPrev + nNew) * 0.5 : nNew;
@@ -266,6 +274,7 @@ double CCalcLoadCase2::UpdateMember(UINT j, bool later)
         }
         n = h;
     }
+    RequireFinite(n);
     m_memberState(j, 1) = n;
     if (!later)
         m_memberState(j, 0) = n;

@@ -15,7 +15,10 @@
 // Status: 0 valid, 1 load higher than the buckling load (the last
 // decomposition flagged a DOF; results filled), 2 invalid structure,
 // 3 maximum number of iterations exceeded (the user is told), 4 no loads,
-// 5 invalid load for second order, 6 invalid member properties, 7 other.
+// 5 invalid load for second order, 6 invalid member properties, 7 other,
+// 8 unstable member: a member relation, a member force or a result without
+// a finite value (loads or a load factor so large that values overflow);
+// the passes stop at the first such value.
 
 #include "calc/CalcLoadCase2Common.h"
 #include "results/LoadCaseR2.h"

@@ -9,6 +9,11 @@
 // A member's end forces come from the same member stiffness that the
 // structure was assembled with: the timber-joint end springs included, and
 // for a cable the axial force alone.
+//
+// Every value the results hold is checked as it is formed (RequireFinite):
+// loads, load factors or forces so large that a value overflows end the run
+// as an unstable member, as a member relation without a finite value does,
+// and never leave inf or NaN in results that pass for valid ones.
 
 #include "calc/CalcSystem1.h"
 #include "calc/LoadCaseAssembly.h"
@@ -21,6 +26,7 @@
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
 #include "model/MemberSprings.h"
+#include "model/RequireFinite.h"
 #include "numerics/Compare.h"
 #include "numerics/SkylineMatrix.h"
 #include "results/LoadCaseR2Results.h"
@@ -107,6 +113,10 @@ protected:
             m_result->SetDisplacementPart(0, uF);
         if (R > 0)
             m_result->SetLoadPart(F, reaction);
+        // The node and support results are read from these.
+        RequireFinite(m_result->GetDisplacementVectorRef());
+        RequireFinite(m_result->GetLoadVectorRef());
+        RequireFinite(m_settlementForces);
     }
 
     // Node and support results, the member loads, and for every member a new
@@ -129,6 +139,8 @@ protected:
             auto* result = new CMemberR2;
             m_result->SetMemberResult(static_cast<int>(m), result);
             const TK_MEMBER_R2_VALUES values = valuesOf(m);
+            for (double v : {values.n, values.epsilon, values.f4, values.f2, values.f6, values.f12})
+                RequireFinite(v);
             result->SetStiffnessFactor4(values.cable ? 0.0 : values.f4);
             result->SetStiffnessFactor2(values.cable ? 0.0 : values.f2);
             result->SetStiffnessFactor6(values.cable ? 0.0 : values.f6);
@@ -202,10 +214,14 @@ protected:
 
         const bool bedded = member->IsOnElasticFoundation();
         const CMatrix<double> bedding = load_case_assembly::RotationalBeddingCoefficients(*member);
+        // Q completes the sample, which is then checked whole.
         auto deriveQ = [&](CSampleR2* sample) {
             const double kphi = bedded ? load_case_assembly::Polynomial(bedding, sample->GetX()) : 0.0;
             sample->SetQ(0.0);
             sample->AddQ((sample->GetN() + kphi) * sample->GetPhi() + sample->GetT());
+            for (double v : {sample->GetN(), sample->GetT(), sample->GetQ(), sample->GetM(), sample->GetU(),
+                             sample->GetW(), sample->GetPhi()})
+                RequireFinite(v);
         };
 
         CMatrix<double> s(6, 1);

@@ -10,7 +10,9 @@
 // Status: 0 valid, 1 load higher than the buckling load (the state's
 // stiffness is singular or indefinite; results filled), 2 invalid
 // structure, 3 no loads, 4 no axial forces selected for the linearisation,
-// 5 invalid load for second order, 6 invalid member properties, 7 other.
+// 5 invalid load for second order, 6 invalid member properties, 7 other,
+// 8 unstable member: a member relation or a result without a finite value
+// (loads or a load factor so large that values overflow).
 
 #include "calc/CalcLoadCase2Common.h"
 #include "results/LoadCaseR2lin.h"

@@ -5,6 +5,7 @@
 #include "model/IQMember.h"
 #include "model/IQSystem.h"
 #include "model/Material.h"
+#include "model/RequireFinite.h"
 #include "model/TKInvalidExc.h"
 #include "model/TKSplitMemberExc.h"
 #include "numerics/BeddedTransfer.h"
@@ -107,10 +108,7 @@ CMatrix<double> ClampWithTransfer(const IQMember& member, const CMatrix<double>&
 
 void RequireFiniteLoad(const CMatrix<double>& v)
 {
-    for (UINT i = 0; i < v.GetRows(); ++i)
-        for (UINT j = 0; j < v.GetCols(); ++j)
-            if (!std::isfinite(v(i, j)))
-                throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
+    RequireFinite(v);
 }
 
 void RequireClampedStable(double n, double eps)

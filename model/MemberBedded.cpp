@@ -5,6 +5,7 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/RequireFinite.h"
 #include "model/TKInvalidExc.h"
 #include "model/TKSplitMemberExc.h"
 
@@ -37,15 +38,6 @@ CMatrix<double> Zeros(UINT rows, UINT cols)
     CMatrix<double> m(rows, cols);
     m.Fill(0.0);
     return m;
-}
-
-// A relation without a finite value is reported as an unstable member.
-void RequireFinite(const CMatrix<double>& a)
-{
-    for (UINT i = 0; i < a.GetRows(); ++i)
-        for (UINT j = 0; j < a.GetCols(); ++j)
-            if (!std::isfinite(a(i, j)))
-                throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
 }
 }
 

@@ -6,6 +6,7 @@
 #include "model/CrossSection.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/RequireFinite.h"
 #include "model/TKInvalidExc.h"
 
 #include "numerics/Compare.h"
@@ -39,23 +40,6 @@ void Sym(Matrix& a, UINT i, UINT j, double v)
 bool IsFirstOrder(double c4, double c2, double c6, double c12)
 {
     return DblEqual(c4, 4.0) && DblEqual(c2, 2.0) && DblEqual(c6, 6.0) && DblEqual(c12, 12.0);
-}
-
-// A relation that has no finite value (a member at a buckling length of its
-// normal force, or coefficients that are not finite) is reported as invalid
-// rather than passed on as inf or NaN.
-void RequireFinite(const CMatrix<double>& a)
-{
-    for (UINT i = 0; i < a.GetRows(); ++i)
-        for (UINT j = 0; j < a.GetCols(); ++j)
-            if (!std::isfinite(a(i, j)))
-                throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
-}
-
-void RequireFinite(const CMatrix6& a)
-{
-    if (!a.IsFinite())
-        throw CTKInvalidExc(CTKInvalidExc::UNSTABLE_MEMBER);
 }
 
 // The member quantities every relation reads.

@@ -19,11 +19,15 @@
 #include "results/LoadCaseR1.h"
 #include "results/LoadCaseR2.h"
 #include "results/LoadCaseR2lin.h"
+#include "results/StatusText.h"
 #include "results/SystemR2.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace
@@ -536,3 +540,155 @@ TEST(SecondOrder, BeamOnElasticFoundationWithoutAxialForceEqualsTheFirstOrder)
         }
     }
 }
+
+namespace
+{
+// Whether every value a second-order result holds is a finite number.
+template <class Result>
+bool AllValuesFinite(const Result& r, const CSystem& sys)
+{
+    auto finite = [](std::initializer_list<double> values) {
+        for (double v : values)
+            if (!std::isfinite(v))
+                return false;
+        return true;
+    };
+    bool ok = finite({r.GetMaxEpsilon(), r.GetMaxN(), r.GetMaxT(), r.GetMaxQ(), r.GetMaxM(), r.GetMaxU(),
+                      r.GetMaxW(), r.GetMaxPhi(), r.GetMinN(), r.GetMinT(), r.GetMinQ(), r.GetMinM(), r.GetMinU(),
+                      r.GetMinW(), r.GetMinPhi()});
+    for (UINT i = 0; i < sys.GetNodeCount(); ++i)
+    {
+        const IQNodeR2* n = r.GetNodeR2(static_cast<int>(i));
+        ok = ok && finite({n->GetU(), n->GetW(), n->GetPhi()});
+    }
+    for (UINT i = 0; i < sys.GetSupportCount(); ++i)
+    {
+        const IQSupportR2* s = r.GetSupportR2(static_cast<int>(i));
+        ok = ok && finite({s->GetN(), s->GetQ(), s->GetM()});
+    }
+    for (UINT i = 0; i < sys.GetMemberCount(); ++i)
+    {
+        const IQMemberR2* m = r.GetMemberR2(static_cast<int>(i));
+        ok = ok && finite({m->GetAxialForce(), m->GetEpsilon(), m->GetStiffnessFactor4(), m->GetStiffnessFactor2(),
+                           m->GetStiffnessFactor6(), m->GetStiffnessFactor12()});
+        for (int k = 0; k < m->GetSampleCount(); ++k)
+        {
+            const IQSampleR2* s = m->GetSample(k);
+            ok = ok && finite({s->GetN(), s->GetT(), s->GetQ(), s->GetM(), s->GetU(), s->GetW(), s->GetPhi()});
+        }
+    }
+    return ok;
+}
+
+enum class OverflowFrame
+{
+    Cantilever,  // fixed at one end; at the other an axial force, a lateral force and a moment
+    Beam,        // the same loads at the roller of a beam on a pin and a roller
+    HeldBeam     // a beam on two pins under a distributed load and a uniform temperature
+};
+
+struct OverflowCase
+{
+    const char* name;
+    OverflowFrame frame;
+    double factor;       // the load-case factor the results are asked for
+    double temperature;  // of the held beam
+    bool linearised;
+    int status;
+};
+
+// The frames of the table, loaded in their one load case; the linearised
+// analysis takes its axial forces from that load case.
+struct OverflowFrameBuilder : Frame
+{
+    CLoadCase* lc = nullptr;
+
+    OverflowFrameBuilder(OverflowFrame kind, double temperature)
+    {
+        const double L = 4.0;
+        CNode* n0 = Node(0.0, 0.0);
+        CNode* n1 = Node(L, 0.0);
+        CMember* member = Member(n0, n1);
+        lc = LoadCase("LF");
+        switch (kind)
+        {
+        case OverflowFrame::Cantilever:
+            Support(n0, 1, 1, 1);
+            lc->AddConNL(new CConNL(lc, 0, "P", n1, -10.0, 10.0, 10.0));
+            break;
+        case OverflowFrame::Beam:
+            Support(n0, 1, 1, 0);
+            Support(n1, 0, 1, 0);
+            lc->AddConNL(new CConNL(lc, 0, "P", n1, -10.0, 10.0, 10.0));
+            break;
+        case OverflowFrame::HeldBeam:
+            Support(n0, 1, 1, 0);
+            Support(n1, 1, 1, 0);
+            lc->AddLTrapezML(
+                new CLTrapezML(lc, 0, "q", member, 0.0, 0.0, L, 0.0, 5.0, 5.0, 0, 0, std::acos(0.0), true));
+            lc->AddTempML(new CTempML(lc, 0, "T", member, temperature, 0.0));
+            break;
+        }
+        LineariseOn(0);
+    }
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SecondOrderOverflow : public testing::TestWithParam<OverflowCase>
+{
+};
+}  // namespace
+
+// Loads so large (a load-case factor or a temperature of 1e300) that second-
+// order values overflow end either analysis as an unstable member, the
+// status of a relation without a finite value, and never leave inf or NaN
+// in results that pass for valid ones; the same frames at a sane size keep
+// theirs.
+TEST_P(SecondOrderOverflow, EndsAsAnUnstableMemberWithoutPresentingValuesThatAreNoNumbers)
+{
+    const OverflowCase& c = GetParam();
+    OverflowFrameBuilder f(c.frame, c.temperature);
+    int status = -1;
+    bool finite = false;
+    if (c.linearised)
+    {
+        const IQLoadCaseR2lin* r = f.lc->GetR2lin(c.factor);
+        ASSERT_NE(r, nullptr);
+        status = r->GetStatus();
+        finite = (status != 0 && status != 1) || AllValuesFinite(*r, f.sys);
+    }
+    else
+    {
+        const IQLoadCaseR2* r = f.lc->GetR2(c.factor);
+        ASSERT_NE(r, nullptr);
+        status = r->GetStatus();
+        finite = (status != 0 && status != 1) || AllValuesFinite(*r, f.sys);
+    }
+    EXPECT_EQ(status, c.status);
+    EXPECT_TRUE(finite) << "status " << status << " presents values that are no finite numbers";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SecondOrderOverflow,
+    testing::Values(
+        OverflowCase{"CantileverFactor1e300", OverflowFrame::Cantilever, 1e300, 0.0, false, kLoadCase2StatusUnstableMember},
+        OverflowCase{"CantileverFactor1e300Linearised", OverflowFrame::Cantilever, 1e300, 0.0, true,
+                     kLoadCase2linStatusUnstableMember},
+        OverflowCase{"BeamFactor1e300", OverflowFrame::Beam, 1e300, 0.0, false, kLoadCase2StatusUnstableMember},
+        OverflowCase{"BeamFactor1e300Linearised", OverflowFrame::Beam, 1e300, 0.0, true,
+                     kLoadCase2linStatusUnstableMember},
+        OverflowCase{"BeamTemperature1e300", OverflowFrame::HeldBeam, 1.0, 1e300, false,
+                     kLoadCase2StatusUnstableMember},
+        OverflowCase{"BeamTemperature1e300Linearised", OverflowFrame::HeldBeam, 1.0, 1e300, true,
+                     kLoadCase2linStatusUnstableMember},
+        OverflowCase{"CantileverFactor2", OverflowFrame::Cantilever, 2.0, 0.0, false, 0},
+        OverflowCase{"CantileverFactor2Linearised", OverflowFrame::Cantilever, 2.0, 0.0, true, 0},
+        OverflowCase{"BeamFactor2", OverflowFrame::Beam, 2.0, 0.0, false, 0},
+        OverflowCase{"BeamFactor2Linearised", OverflowFrame::Beam, 2.0, 0.0, true, 0},
+        OverflowCase{"BeamTemperature20", OverflowFrame::HeldBeam, 1.0, 20.0, false, 0},
+        OverflowCase{"BeamTemperature20Linearised", OverflowFrame::HeldBeam, 1.0, 20.0, true, 0}),
+    [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 #include "calc/FirstOrderAnalyses.h"
 #include "loads/ConNL.h"
 #include "print/LoadCaseDump.h"
+#include "tests/design/common/NoNumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,42 @@ TEST(LoadCaseDump, ReasonLinesFollowTheAnalysesStatusCodes)
     EXPECT_NE(std::string(LoadCaseR2ReasonLine(7)).find("Grund unbekannt"), std::string::npos);
     EXPECT_NE(std::string(StabilityReasonLine(2)).find("Keine Lasten definiert"), std::string::npos);
     EXPECT_NE(std::string(StabilityReasonLine(11)).find("Ungueltiger Stab"), std::string::npos);
+}
+
+// Second-order values that overflow under a load-case factor of 1e300 are
+// not listed as results: the second-order section says there are none and
+// why, and shows no value that is no number; at a sane factor the results
+// are listed.
+TEST(LoadCaseDump, SecondOrderResultsThatOverflowAreNotListed)
+{
+    struct Case
+    {
+        const char* name;
+        bool fixed;  // a cantilever, else a beam on a pin and a roller
+        double factor;
+        bool listed;
+    };
+    for (const Case& k : {Case{"cantilever", true, 1e300, false}, Case{"beam", false, 1e300, false},
+                          Case{"cantilever", true, 2.0, true}, Case{"beam", false, 2.0, true}})
+    {
+        Cantilever c(0.01, 1e-4, k.fixed);
+        CNode* tip = c.sys.GetNodeAt(1);
+        if (!k.fixed)
+            c.sys.AddSupport(new CSupport(&c.sys, 1, "B", tip, 0, 1, 0, 0, 0, 0, 0));
+        c.lc->AddConNL(new CConNL(c.lc, 1, "N", tip, -10.0, 0.0, 10.0));
+        c.lc->SetFactor(k.factor);
+        const std::string text = c.Dump();
+        const std::size_t from = text.find("lastfallergebnisse 2O");
+        const std::size_t to = text.find("lastfallergebnisse Knick");
+        ASSERT_NE(from, std::string::npos) << k.name;
+        ASSERT_NE(to, std::string::npos) << k.name;
+        const std::string section = text.substr(from, to - from);
+        EXPECT_FALSE(ShowsNoNumber(section)) << k.name << " x " << k.factor << "\n" << section;
+        EXPECT_EQ(section.find("Stabergebnisse:") != std::string::npos, k.listed) << k.name << " x " << k.factor;
+        if (!k.listed)
+            EXPECT_NE(section.find("******************* KEINE LASTFALLERGEBNISSE 2.Ordnung *************\n"
+                                   "******************* Ungueltiger Stab im System         *************\n"),
+                      std::string::npos)
+                << k.name << "\n" << section;
+    }
 }
