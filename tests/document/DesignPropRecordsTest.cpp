@@ -747,6 +747,7 @@ TEST_F(DesignPropRecords, EC5RestraintDistanceAndLength)
         {0.25, nan, 0.25, true},
         {1e300, 1e10, max, false},
         {-1e300, 1e10, -max, false},
+        {1e306, 1000.0, max, false}, // max / 1000 · 1000 falls short of max
     };
     for (const Row& r : rows)
     {

@@ -470,6 +470,7 @@ TEST(GroupRecords, MemberDesignReferenceLengthAtTheEdgesOfTheNumberRange)
         {0.6, 2.0, 2.0, 0.6, true},
         {0.75, -1e308, 1e308, 0.75, true},
         {1e300, 0.0, 1e10, max, false},
+        {1e306, 0.0, 1000.0, max, false}, // max / 1000 · 1000 falls short of max
     };
     for (const Row& r : rows)
     {
