@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -29,6 +30,51 @@ double ReadDouble(CArchive& ar)
     ar >> value;
     return value;
 }
+
+// A member length that can turn a ratio into a length and back.
+bool CanScale(double memberLength) { return memberLength > 0.0 && std::isfinite(memberLength); }
+
+} // namespace
+
+double StoredLengthOfRatio(double ratio, double memberLength)
+{
+    if (!std::isfinite(ratio) || !CanScale(memberLength))
+        return ratio;
+    const double length = ratio * memberLength;
+    return std::isinf(length) ? std::copysign(std::numeric_limits<double>::max(), length) : length;
+}
+
+bool RatioOfStoredLength(double stored, double memberLength, double& ratio)
+{
+    if (!std::isfinite(stored))
+        return false;
+    if (!CanScale(memberLength))
+    {
+        ratio = stored;
+        return true;
+    }
+    double r = stored / memberLength;
+    if (std::isinf(r))
+        r = std::copysign(std::numeric_limits<double>::max(), r);
+    // The quotient can lie a step of the last bit beside every ratio that
+    // gives the stored value back, as next to the largest number, where the
+    // writer held the product: its nearest neighbours are tried then.
+    double up = r, down = r;
+    for (int step = 0; step < 2 && StoredLengthOfRatio(r, memberLength) != stored; ++step)
+    {
+        up = std::nextafter(up, std::numeric_limits<double>::infinity());
+        down = std::nextafter(down, -std::numeric_limits<double>::infinity());
+        if (StoredLengthOfRatio(up, memberLength) == stored)
+            r = up;
+        else if (StoredLengthOfRatio(down, memberLength) == stored)
+            r = down;
+    }
+    ratio = r;
+    return true;
+}
+
+namespace
+{
 
 // ---- the steel standards ------------------------------------------------------
 
@@ -374,7 +420,7 @@ void WriteDesignProp(CArchive& ar, CDocFileContext& ctx, const IQEC5MProp& p, do
         return;
     ar << p.IsRestraintFromMember();
     if (!p.IsRestraintFromMember())
-        ar << p.GetRestraintDistance(memberLength);
+        ar << StoredLengthOfRatio(p.GetRestraintRatio(), memberLength);
     ar << p.IsBucklingFromMember();
     if (!p.IsBucklingFromMember())
         ar << p.GetBucklingCoeffZ() << p.GetBucklingCoeffY();
@@ -405,9 +451,8 @@ void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC5MProp& p, double mem
     p.SetRestraintFromMember(ReadBool(ar));
     if (!p.IsRestraintFromMember())
     {
-        const double distance = ReadDouble(ar);
-        const double ratio = distance / memberLength;
-        if (memberLength != 0.0 && std::isfinite(ratio))
+        double ratio = 0.0;
+        if (RatioOfStoredLength(ReadDouble(ar), memberLength, ratio))
             p.SetRestraintRatio(ratio);
     }
     p.SetBucklingFromMember(ReadBool(ar));

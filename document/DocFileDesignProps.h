@@ -46,9 +46,21 @@ bool HasDefaultMzDistribution(const IQEC3MProp& prop);
 void WriteEC3MzDistribution(CArchive& ar, const IQEC3MProp& prop);
 void ReadEC3MzDistribution(CArchive& ar, CEC3MProp& prop);
 
+// Lengths that the file keeps in metres and the model as a ratio of the
+// member length L: the serviceability reference length of a member's design
+// data and the restraint distance of the Eurocode 5 input. Where L is a
+// positive finite number the file holds ratio × L, or the largest finite
+// number of its sign where that product leaves the range; the reader takes
+// the ratio that gives the stored value back, so a document written, read
+// and written again gives the same bytes. Where L is 0 or not finite it
+// cannot scale anything: the file holds the ratio itself and the reader takes
+// it as it is. A stored value that is not a number gives no ratio (false):
+// the input keeps its own.
+double StoredLengthOfRatio(double ratio, double memberLength);
+bool RatioOfStoredLength(double stored, double memberLength, double& ratio);
+
 // The record holds the distance of the lateral restraints, the input their
-// ratio to the member length L (m). A member of length 0 reads the distance
-// without changing the ratio, which the distance cannot give back.
+// ratio to the member length L (m), converted as above.
 void ReadDesignProp(CArchive& ar, CDocFileContext& ctx, CEC5MProp& prop, double memberLength);
 void WriteDesignProp(CArchive& ar, CDocFileContext& ctx, const IQEC5MProp& prop, double memberLength);
 

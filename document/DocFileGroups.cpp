@@ -155,7 +155,8 @@ void ResolveSPGEntries(CDocFileContext& ctx, const std::vector<PendingSPGEntry>&
 // ---- member design records -------------------------------------------------------
 //
 // The member's general design data. The file keeps the reference length of
-// the serviceability check; the model keeps its ratio to the member length.
+// the serviceability check; the model keeps its ratio to the member length
+// (StoredLengthOfRatio and RatioOfStoredLength convert).
 
 void WriteMemberDesign(CArchive& ar, CDocFileContext& ctx, CMember& member)
 {
@@ -166,7 +167,7 @@ void WriteMemberDesign(CArchive& ar, CDocFileContext& ctx, CMember& member)
     if (ctx.version >= 602)
         ar << d.GetDeflectionLimit2() << d.GetDeflectionLimit3();
     ar << d.GetLoadSafety() << d.GetGammaM();
-    ar << d.GetSlsRefLengthRatio() * member.GetLength();
+    ar << StoredLengthOfRatio(d.GetSlsRefLengthRatio(), member.GetLength());
 }
 
 void ReadMemberDesign(CArchive& ar, CDocFileContext& ctx, CMember& member)
@@ -197,10 +198,9 @@ void ReadMemberDesign(CArchive& ar, CDocFileContext& ctx, CMember& member)
     ar >> v;
     d.SetGammaM(v);
     ar >> v;
-    // A member of length 0 has no ratio to recover; it keeps its own.
-    const double length = member.GetLength();
-    if (length != 0.0)
-        d.SetSlsRefLengthRatio(v / length);
+    double ratio = 0.0;
+    if (RatioOfStoredLength(v, member.GetLength(), ratio))
+        d.SetSlsRefLengthRatio(ratio);
 }
 
 // ---- options ---------------------------------------------------------------------

@@ -107,7 +107,7 @@ double PointAngle(const CdPoint& v)
 
 double VectorLength(const CdPoint& v)
 {
-    return std::sqrt(v.x * v.x + v.y * v.y);
+    return std::hypot(v.x, v.y); // no overflow or underflow of the squares
 }
 
 double PointDistance(const CdPoint& p, const CdPoint& q)

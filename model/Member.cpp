@@ -63,7 +63,9 @@ double CMember::GetLength() const
 {
     const double dx = m_endNode->GetX() - m_startNode->GetX();
     const double dz = m_endNode->GetZ() - m_startNode->GetZ();
-    return std::sqrt(dx * dx + dz * dz);
+    // hypot, not the root of the squares: those overflow from coordinates of
+    // about 1.3e154 and vanish below 1e-154, where the length itself is fine.
+    return std::hypot(dx, dz);
 }
 
 double CMember::GetAlphaY() const

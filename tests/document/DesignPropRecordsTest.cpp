@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace
@@ -761,20 +762,65 @@ TEST_F(DesignPropRecords, EC5OlderVersionsAndStandardValues)
 
 TEST_F(DesignPropRecords, EC5RestraintDistanceAndLength)
 {
-    // 3.0 m on a member of 6.0 m reads back as the ratio 0.5.
-    Bytes bytes;
-    bytes.B(false).D(3.0).B(true).B(true).D(0.0).B(true);
-    CEC5MProp read;
-    Load(603, bytes, ReadEc5(read, 6.0));
-    EXPECT_DOUBLE_EQ(read.GetRestraintRatio(), 0.5);
+    // The restraint distance in metres where the member length can scale the
+    // ratio, the ratio itself where it cannot (length 0 or not finite), the
+    // largest number where the distance would leave the range. Read back and
+    // written again, every record gives the same bytes.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double max = std::numeric_limits<double>::max();
+    struct Row
+    {
+        double ratio, length, stored;
+        bool ratioBack; // the very ratio comes back
+    };
+    const Row rows[] = {
+        {0.5, 6.0, 3.0, true},
+        {0.5, 1e300, 5e299, true},
+        {-0.0, 1e300, -0.0, true},
+        {0.5, std::ldexp(1.0, -1040), std::ldexp(1.0, -1041), true},
+        {0.25, 0.0, 0.25, true},
+        {0.25, inf, 0.25, true},
+        {0.25, nan, 0.25, true},
+        {1e300, 1e10, max, false},
+        {-1e300, 1e10, -max, false},
+        {1e306, 1000.0, max, false}, // max / 1000 · 1000 falls short of max
+    };
+    for (const Row& r : rows)
+    {
+        CEC5MProp source;
+        source.SetRestraintFromMember(false);
+        source.SetRestraintRatio(r.ratio);
+        Bytes bytes;
+        bytes.B(false).D(r.stored).B(true).B(true).D(0.0).B(true);
+        EXPECT_EQ(Store(603, WriteEc5(source, r.length)), bytes.str()) << r.ratio << " on " << r.length;
 
-    // A member of length 0 cannot give the ratio back: it keeps its value
-    // rather than turning into a division by zero.
-    CEC5MProp zero;
-    zero.SetRestraintRatio(0.25);
-    Load(603, bytes, ReadEc5(zero, 0.0));
-    EXPECT_EQ(zero.GetRestraintRatio(), 0.25);
-    EXPECT_FALSE(zero.IsRestraintFromMember());
+        CEC5MProp read;
+        Load(603, bytes, ReadEc5(read, r.length));
+        EXPECT_FALSE(read.IsRestraintFromMember());
+        if (r.ratioBack)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read.GetRestraintRatio()), std::bit_cast<std::uint64_t>(r.ratio))
+                << r.ratio << " on " << r.length;
+        EXPECT_EQ(Store(603, WriteEc5(read, r.length)), bytes.str()) << r.ratio << " on " << r.length;
+    }
+
+    // A distance that is not a number gives no ratio: the input keeps its own.
+    for (const double stored : {nan, inf, -inf})
+    {
+        Bytes bytes;
+        bytes.B(false).D(stored).B(true).B(true).D(0.0).B(true);
+        CEC5MProp kept;
+        kept.SetRestraintRatio(0.25);
+        Load(603, bytes, ReadEc5(kept, 6.0));
+        EXPECT_EQ(kept.GetRestraintRatio(), 0.25) << stored;
+        EXPECT_FALSE(kept.IsRestraintFromMember());
+    }
+    // A distance whose ratio would leave the range reads as the largest ratio.
+    Bytes far;
+    far.B(false).D(1e300).B(true).B(true).D(0.0).B(true);
+    CEC5MProp read;
+    Load(603, far, ReadEc5(read, 1e-10));
+    EXPECT_EQ(read.GetRestraintRatio(), max);
 }
 
 // ---- ÖNORM B 4100 ----------------------------------------------------------------

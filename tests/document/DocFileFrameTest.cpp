@@ -21,14 +21,18 @@
 #include "model/Support.h"
 #include "model/TimberJoint.h"
 #include "model/CrossSection.h"
+#include "model/EC5MProp.h"
 #include "model/Material.h"
 #include "platform/core/StringTable.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 using doctest::DocTest;
 
@@ -636,6 +640,70 @@ TEST_F(FrameTest, StructureWithEveryKindOfObjectSurvivesSaveAndLoad)
     fromOld.ReadFile(Path("old.tkf").c_str());
     EXPECT_EQ(fromOld.GetSystem().GetMemberCount(), a.GetMemberCount());
     EXPECT_EQ(FileOf(fromOld, 500, "old-again.tkf"), old);
+}
+
+// Lengths that the file holds in metres and the model as ratios of the
+// member length, on members at the edges of the number range: one reaching
+// x = 1e300, one whose ends lie 2e308 apart (no finite length) and one of
+// length 0. Every value comes back, the file holds numbers only, and writing
+// again gives the same bytes.
+TEST_F(FrameTest, LengthsRelativeToFarReachingMembersSurviveSaveAndLoad)
+{
+    NoDatabase();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    CSystem& s = doc.GetSystem();
+    s.AddMaterial(new CMaterial(&s, 1, "Nadelholz", "C24", "Eurocode", "EC5", 11e6, 0.69e6, 5e-6, 4.2));
+    const double xs[] = {0.0, 1e300, 1e308, -1e308, 2.0, 2.0};
+    for (int i = 0; i < 6; ++i)
+        s.AddNode(new CNode(&s, i, "n", xs[i], 0.0));
+    for (int i = 0; i < 3; ++i)
+        s.AddMember(new CMember(&s, i, "m", s.GetNodeAt(2 * i), s.GetNodeAt(2 * i + 1), s.GetCrossSectionAt(0),
+                                s.GetCrossSectionAt(0), s.GetMaterialAt(1), 1, 1.0, CdPoint(), CdPoint(), true,
+                                false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_EQ(s.GetMemberAt(0)->GetLength(), 1e300);
+    ASSERT_TRUE(std::isinf(s.GetMemberAt(1)->GetLength()));
+    ASSERT_EQ(s.GetMemberAt(2)->GetLength(), 0.0);
+
+    const double sls[] = {0.5, 0.75, 0.6};
+    const double restraint[] = {0.25, 0.4, 0.3};
+    CLoadCase& lc = *s.GetLCGroupAt(1)->GetLoadCasePtr(0);
+    for (int i = 0; i < 3; ++i)
+    {
+        s.GetMemberAt(i)->GetDesignMPropObj().SetSlsRefLengthRatio(sls[i]);
+        CEC5MProp& p = *lc.EnsureEC5MProp(i);
+        p.SetRestraintFromMember(false);
+        p.SetRestraintRatio(restraint[i]);
+    }
+    doc.CheckpointUndo(TRUE);
+    const std::vector<BYTE> first = FileOf(doc, 603);
+    EXPECT_EQ(FileOf(doc, 603, "twice.tkf"), first);
+
+    // The 1e300 member's lengths are in the file as metres.
+    auto holds = [&first](double v) {
+        const auto bits = std::bit_cast<std::array<BYTE, 8>>(v);
+        return std::search(first.begin(), first.end(), bits.begin(), bits.end()) != first.end();
+    };
+    EXPECT_TRUE(holds(0.5 * 1e300));
+    EXPECT_TRUE(holds(0.25 * 1e300));
+    // No infinity and no not-a-number of either sign anywhere in the file.
+    for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        for (const double v : {bad, -bad})
+            EXPECT_FALSE(holds(v)) << v;
+
+    CTKDoc loaded;
+    loaded.ReadFile(Path("doc.tkf").c_str());
+    const CSystem& b = loaded.GetSystem();
+    ASSERT_EQ(b.GetMemberCount(), 3u);
+    const CLoadCase& back = *b.GetLCGroupAt(1)->GetLoadCasePtr(0);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(b.GetMemberAt(i)->GetDesignMPropObj().GetSlsRefLengthRatio(), sls[i]) << i;
+        ASSERT_NE(back.GetEC5MPropObj(i), nullptr) << i;
+        EXPECT_FALSE(back.GetEC5MPropObj(i)->IsRestraintFromMember()) << i;
+        EXPECT_EQ(back.GetEC5MPropObj(i)->GetRestraintRatio(), restraint[i]) << i;
+    }
+    EXPECT_EQ(FileOf(loaded, 603, "again.tkf"), first);
 }
 
 TEST_F(FrameTest, HugePartsNumberIsRefusedAndTheOpenDocumentStays)

@@ -14,6 +14,9 @@
 #include "model/Node.h"
 #include "model/TimberJoint.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace docfiletest;
 
 namespace
@@ -562,6 +565,52 @@ TEST(GroupRecords, MemberDesignRecordByVersion)
         EXPECT_EQ(r.GetSlsRefLengthRatio(), 0.5); // 2.0 m on a member 4 m long
         EXPECT_EQ(r.GetDeflectionLimit2(), version == 603 ? 180.0 : 200.0);
         EXPECT_EQ(r.GetDeflectionLimit3(), version == 603 ? 220.0 : 250.0);
+    }
+}
+
+// The serviceability reference length in metres where the member length
+// can scale the ratio, the ratio itself where it cannot (length 0, ends
+// 2e308 apart), the largest number where the length would leave the range;
+// never a value that is not a number, and read back and written again the
+// same bytes.
+TEST(GroupRecords, MemberDesignReferenceLengthAtTheEdgesOfTheNumberRange)
+{
+    const double max = std::numeric_limits<double>::max();
+    struct Row
+    {
+        double ratio, x0, x1, stored;
+        bool ratioBack; // the very ratio comes back
+    };
+    const Row rows[] = {
+        {0.5, 0.0, 4.0, 2.0, true},
+        {0.5, 0.0, 1e300, 5e299, true},
+        {0.5, 0.0, std::ldexp(1.0, -1040), std::ldexp(1.0, -1041), true},
+        {0.6, 2.0, 2.0, 0.6, true},
+        {0.75, -1e308, 1e308, 0.75, true},
+        {1e300, 0.0, 1e10, max, false},
+        {1e306, 0.0, 1000.0, max, false}, // max / 1000 · 1000 falls short of max
+    };
+    for (const Row& r : rows)
+    {
+        auto place = [&r](CSystem& sys) {
+            AddMembers(sys, {1.0});
+            sys.GetNodeAt(0)->SetX(r.x0);
+            sys.GetNodeAt(1)->SetX(r.x1);
+        };
+        CSystem sys;
+        place(sys);
+        sys.GetMemberAt(0)->GetDesignMPropObj().SetSlsRefLengthRatio(r.ratio);
+        const Bytes record =
+            Bytes().DWord(0).Doubles({0.0, 1.0, 1.0, 1.0, 1.0, 300.0, 200.0, 250.0, 1.4, 1.1, r.stored});
+        EXPECT_EQ(Write(sys, 603, kWriteGroups), record.Str()) << r.ratio << " from " << r.x0 << " to " << r.x1;
+
+        CSystem back;
+        place(back);
+        Read(record.Str(), back, 603, kGroups);
+        const double ratio = back.GetMemberAt(0)->GetDesignMPropObj().GetSlsRefLengthRatio();
+        if (r.ratioBack)
+            EXPECT_EQ(ratio, r.ratio) << r.x0 << " to " << r.x1;
+        EXPECT_EQ(Write(back, 603, kWriteGroups), record.Str()) << r.ratio << " from " << r.x0 << " to " << r.x1;
     }
 }
 

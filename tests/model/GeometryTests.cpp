@@ -90,6 +90,15 @@ TEST(Geometry, LineDistanceAndProjection)
     EXPECT_EQ(PointDistance(CdPoint(1, 1), CdPoint(4, 5)), 5.0);
 }
 
+TEST(Geometry, DistancesAtTheEdgesOfTheNumberRange)
+{
+    // No overflow of the squares above 1.3e154, no underflow below 1e-154.
+    EXPECT_EQ(VectorLength(CdPoint(std::ldexp(3.0, 997), std::ldexp(4.0, 997))), std::ldexp(5.0, 997));
+    EXPECT_EQ(PointDistance(CdPoint(-1e300, 0.0), CdPoint(1e300, 0.0)), 2e300);
+    EXPECT_EQ(VectorLength(CdPoint(std::ldexp(-3.0, -1040), std::ldexp(4.0, -1040))), std::ldexp(5.0, -1040));
+    EXPECT_EQ(PointDistance(CdPoint(0.0, 0.0), CdPoint(0.0, 1e-310)), 1e-310);
+}
+
 TEST(Geometry, OrientationOfCollinearPoints)
 {
     EXPECT_EQ(Orientation(CdPoint(0, 0), CdPoint(1, 0), CdPoint(1, 1)), 1);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 class MemberData : public ::testing::Test, public MemberFixture
 {
 };
@@ -55,6 +58,40 @@ TEST_F(MemberData, LengthAndAngleFollowTheNodes)
     end.SetZ(0.0);
     EXPECT_EQ(m->GetLength(), 0.0);
     EXPECT_EQ(m->GetAlphaY(), 0.0);
+}
+
+// The length holds across the whole number range: squaring the coordinate
+// differences would overflow from about 1.3e154 and vanish below 1e-154.
+TEST_F(MemberData, LengthHoldsAtTheEdgesOfTheNumberRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row
+    {
+        double x0, z0, x1, z1, length;
+    };
+    const Row rows[] = {
+        {0.0, 0.0, 3.0, -4.0, 5.0},
+        {0.0, 0.0, 1e300, 0.0, 1e300},
+        {-1e300, 0.0, 1e300, 0.0, 2e300},
+        {0.0, 0.0, std::ldexp(3.0, 997), std::ldexp(4.0, 997), std::ldexp(5.0, 997)},
+        {0.0, 1e200, 0.0, -1e200, 2e200},
+        {0.0, 0.0, 1e-310, 0.0, 1e-310},
+        {0.0, 0.0, std::ldexp(3.0, -1040), std::ldexp(-4.0, -1040), std::ldexp(5.0, -1040)},
+        {0.0, 0.0, 1e-160, 1e-160, std::sqrt(2.0) * 1e-160},
+        // The difference itself leaves the range: no finite length exists.
+        {1e308, 0.0, -1e308, 0.0, inf},
+    };
+    auto m = Make();
+    for (const Row& r : rows)
+    {
+        start.SetX(r.x0);
+        start.SetZ(r.z0);
+        end.SetX(r.x1);
+        end.SetZ(r.z1);
+        EXPECT_DOUBLE_EQ(m->GetLength(), r.length) << r.x0 << ' ' << r.z0 << ' ' << r.x1 << ' ' << r.z1;
+    }
+    start.SetX(0.0);
+    start.SetZ(0.0);
 }
 
 TEST_F(MemberData, SettersNotifyOnlyOnChange)
