@@ -63,6 +63,12 @@ inline constexpr char RtfUpToOne[] = " < 1.0 ";
 // "  ", the Symbol font's less-or-equal sign, `style` again and "  1.0" when
 // kept, and black.
 void RtfAppendUtilisation(CString& text, const char* style, double utilisation);
+// The refusal of a design whose input is made of numbers but whose
+// consequences are not: a resistance or divisor that overflowed or vanished,
+// a derived value beyond the range of a double.
+inline constexpr char kValuesOutOfRangeText[] = "Bemessung nicht möglich, da Querschnitts-, Material- oder "
+                                                "Eingabewerte oder Schnittgrößen außerhalb des berechenbaren "
+                                                "Bereichs liegen!";
 // The less-or-equal sign of the Symbol font (character 0xA3, in its UTF-8
 // form; a saved file holds it as \'a3).
 inline constexpr char RtfSymbolLessEqual[] = "\xC2\xA3";

@@ -1,6 +1,7 @@
 #include "design/din18800/Din18800Protocol.h"
 
 #include "design/din18800/Din18800ProtocolParts.h"
+#include "design/common/ProtocolBlocks.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "model/IQCrossSection.h"
@@ -88,8 +89,7 @@ bool CDin18800Protocol::WriteStatusMessage(CString& text, const IQDin18800MR1* r
         {kDinSectionAngleInvalid, "Der Verdrehwinkel des Querschnitts muss 0°, 90°, 180° oder 270° betragen. "},
         {kDinMaterialInvalid, "Elastizitätsmodul oder Schubmodul ist außerhalb des Gültigkeitsbereiches! "},
         {kDinForcesInvalid, "Schnittgrößen oder Verformungen sind keine gültigen Zahlen! "},
-        {kDinValuesOutOfRange, "Bemessung nicht möglich, da Querschnitts-, Material- oder Eingabewerte oder "
-                               "Schnittgrößen außerhalb des berechenbaren Bereichs liegen! "},
+        {kDinValuesOutOfRange, kValuesOutOfRangeText},
         {kDinInactive, "Stab ist nicht aktiv und wurde nicht bemessen. "},
         {kDinNotDesigned, "Stab wurde noch nicht bemessen. "},
     };

@@ -679,9 +679,14 @@ bool CCalcEC5::Begin(IQMember& member, Values& v)
         return false;
     // Results that are no numbers are not results to design with, and
     // divisors that overflowed or vanished give no ratios to judge by.
-    if (!FiniteDeflections(member) || !DivisorsSound(v))
+    if (!FiniteDeflections(member))
     {
         m_result.SetStatus(kEC5NotDesigned);
+        return false;
+    }
+    if (!DivisorsSound(v))
+    {
+        m_result.SetStatus(kEC5ValuesOutOfRange);
         return false;
     }
     return true;
@@ -710,7 +715,7 @@ void CCalcEC5::Finish(IQMember& member, bool sound)
     // a buckling check that applies but cannot be made: nothing of this
     // design can be shown.
     m_result.Reset();
-    m_result.SetStatus(kEC5NotDesigned);
+    m_result.SetStatus(kEC5ValuesOutOfRange);
 }
 
 bool CCalcEC5::Admit(IQMember& member, Values& v)

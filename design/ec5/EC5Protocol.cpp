@@ -5,6 +5,7 @@
 #include "design/ec5/EC5ProtocolParts.h"
 
 #include "design/ec5/CalcEC5.h"
+#include "design/common/ProtocolBlocks.h"
 #include "loads/IQSPGroup.h"
 #include "model/CrossSection.h"
 #include "model/IQEC5MProp.h"
@@ -199,6 +200,9 @@ bool CEC5Protocol::WriteStatusMessage(CString& text, const IQEC5MR1* result, IQM
         text += RtfBlack;
         break;
     }
+    case kEC5ValuesOutOfRange:
+        StatusLine(text, kValuesOutOfRangeText);
+        break;
     case kEC5SectionsDiffer:
         text += RtfBlue;
         text += RtfPar;

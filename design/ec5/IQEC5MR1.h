@@ -28,8 +28,8 @@ enum EC5Status : int
     kEC5Designed = 0,
     kEC5Inactive = 1,
     // Not designed: fresh, the owner's analysis results are not valid or
-    // hold values that are no finite numbers, a design whose values
-    // overflowed, or a total Eurocode 5 superposition without entries.
+    // hold values that are no finite numbers, or a total Eurocode 5
+    // superposition without entries.
     kEC5NotDesigned = 2,
     kEC5NotRectangle = 3,
     // A load-case design of a material whose name does not begin with "Holz".
@@ -38,6 +38,11 @@ enum EC5Status : int
     // outside what its formula allows (EC5WriteInvalidValues names it).
     kEC5ValuesUndefined = 5,
     kEC5SectionsDiffer = 6,
+    // Every value is a number, but what the design derives from them is not
+    // usable: a strength, section value or divisor that overflowed or
+    // vanished, a buckling value that is no number, a result beyond the
+    // range of a double.
+    kEC5ValuesOutOfRange = 7,
 };
 
 // The checks that can govern a result.

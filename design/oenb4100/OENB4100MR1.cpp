@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/common/FiniteResults.h"
+#include "design/common/ProtocolBlocks.h"
 #include "platform/core/Exception.h"
 
 const char* OENB4100StatusText(int status)
@@ -29,8 +30,7 @@ const char* OENB4100StatusText(int status)
     case kOenNoGradeClass:
         return "Knicknachweis nicht möglich, da die Holzgüte keiner Knickzahlentafel zugeordnet werden kann!";
     case kOenValuesOutOfRange:
-        return "Bemessung nicht möglich, da Querschnitts-, Material- oder Eingabewerte oder Schnittgrößen "
-               "außerhalb des berechenbaren Bereichs liegen!";
+        return kValuesOutOfRangeText;
     default:
         return "Keine gültigen Berechnungsergebnisse.";
     }

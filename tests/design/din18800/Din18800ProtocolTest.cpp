@@ -65,7 +65,7 @@ TEST_F(ProtocolTest, StatusMessagesReplaceTheProtocol)
         {kDinMaterialInvalid, "Elastizitätsmodul oder Schubmodul ist außerhalb des Gültigkeitsbereiches! "},
         {kDinForcesInvalid, "Schnittgrößen oder Verformungen sind keine gültigen Zahlen! "},
         {kDinValuesOutOfRange, "Bemessung nicht möglich, da Querschnitts-, Material- oder Eingabewerte oder "
-                               "Schnittgrößen außerhalb des berechenbaren Bereichs liegen! "},
+                               "Schnittgrößen außerhalb des berechenbaren Bereichs liegen!"},
         // Not active and not designed: a message, never reset values with a green verdict.
         {kDinInactive, "Stab ist nicht aktiv und wurde nicht bemessen. "},
         {kDinNotDesigned, "Stab wurde noch nicht bemessen. "},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "design/common/FiniteResults.h"
+#include "design/common/ProtocolBlocks.h"
 #include "design/ec5/EC5Protocol.h"
 #include "results/SPGroupR1.h"
 #include "tests/design/common/NoNumberText.h"
@@ -70,8 +71,8 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
         {"w NaN", Nothing, nullptr, [](double x) { return SState{0.0, 5.0 - 2.5 * x, 1.25 * x * (4.0 - x), kNaN}; },
          kEC5NotDesigned, nullptr},
         // Finite, but beyond what a double holds once divided by the section.
-        {"M 1e305", Nothing, nullptr, [](double) { return SState{-1e305, 1e305, 1e305, 0.0}; }, kEC5NotDesigned,
-         nullptr},
+        {"M 1e305", Nothing, nullptr, [](double) { return SState{-1e305, 1e305, 1e305, 0.0}; },
+         kEC5ValuesOutOfRange, nullptr},
         // Section values.
         {"b NaN", [](SSpan& s) { s.section->SetB(kNaN); }, nullptr, nullptr, kEC5ValuesUndefined,
          "Querschnittsbreite ist nicht definiert"},
@@ -192,6 +193,8 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
             EXPECT_FALSE(ShowsNoNumber(text)) << c.what << "\n" << text.ToStdString();
             if (c.status == kEC5NotDesigned)
                 EXPECT_NE(text.Find(kNoValidForces), -1) << c.what;
+            else if (c.status == kEC5ValuesOutOfRange)
+                EXPECT_NE(text.Find(kValuesOutOfRangeText), -1) << c.what;
             else
             {
                 EXPECT_NE(text.Find("Folgende Werte sind nicht definiert:"), -1) << c.what;
@@ -274,31 +277,32 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
     constexpr int ok = kEC5Designed;
     constexpr int two = kEC5NotDesigned;
     constexpr int five = kEC5ValuesUndefined;
+    constexpr int seven = kEC5ValuesOutOfRange;
     auto model = [](void (*set)(SSpan&, double)) { return std::function<void(SSpan&, double)>(set); };
     auto in = [](void (*set)(CEC5MProp&, double)) { return std::function<void(CEC5MProp&, double)>(set); };
     const SExtreme cases[] = {
         // Section values.
-        {"A", model([](SSpan& s, double v) { s.section->SetA(v); }), nullptr, {two, two, two}},
-        {"I_y", model([](SSpan& s, double v) { s.section->SetIy(v); }), nullptr, {two, ok, two}},
-        {"I_z", model([](SSpan& s, double v) { s.section->SetIz(v); }), nullptr, {five, two, five}},
-        {"h", model([](SSpan& s, double v) { s.section->SetH(v); }), nullptr, {five, two, five}},
+        {"A", model([](SSpan& s, double v) { s.section->SetA(v); }), nullptr, {two, seven, two}},
+        {"I_y", model([](SSpan& s, double v) { s.section->SetIy(v); }), nullptr, {seven, ok, two}},
+        {"I_z", model([](SSpan& s, double v) { s.section->SetIz(v); }), nullptr, {five, seven, five}},
+        {"h", model([](SSpan& s, double v) { s.section->SetH(v); }), nullptr, {five, seven, five}},
         {"b", model([](SSpan& s, double v) { s.section->SetB(v); }), nullptr, {five, ok, five}},
         // Material values.
         {"f_m,k", model([](SSpan& s, double v) { s.material->SetSigB(v); }), nullptr, {five, ok, five}},
         {"f_t,0,k", model([](SSpan& s, double v) { s.material->SetSigZPar(v); }), nullptr, {five, ok, five}},
-        {"f_c,0,k", model([](SSpan& s, double v) { s.material->SetSigDPar(v); }), nullptr, {five, two, five}},
+        {"f_c,0,k", model([](SSpan& s, double v) { s.material->SetSigDPar(v); }), nullptr, {five, seven, five}},
         {"f_v,k", model([](SSpan& s, double v) { s.material->SetTauQ(v); }), nullptr, {five, ok, five}},
         {"E_0,05", model([](SSpan& s, double v) { s.material->SetE05(v); }), nullptr, {five, ok, five}},
         {"G_05", model([](SSpan& s, double v) { s.material->SetG05(v); }), nullptr, {five, ok, five}},
         {"E_0,mean", model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, {two, ok, two}},
         {"G_mean", model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, {ok, ok, ok}},
         // Loads and their factors.
-        {"load", model([](SSpan& s, double v) { s.UniformLoad(v); }), nullptr, {ok, two, ok}},
-        {"end force", model([](SSpan& s, double v) { s.EndForce(-v); }), nullptr, {ok, two, ok}},
+        {"load", model([](SSpan& s, double v) { s.UniformLoad(v); }), nullptr, {ok, seven, ok}},
+        {"end force", model([](SSpan& s, double v) { s.EndForce(-v); }), nullptr, {ok, seven, ok}},
         // The load case's own results do not carry its factor; the group's do,
         // and their squared bending term overflows.
         {"load-case factor", model([](SSpan& s, double v) { s.lc->SetFactor(v); }), nullptr, {ok, ok, ok},
-         {ok, two, ok}},
+         {ok, seven, ok}},
         {"group factor", model([](SSpan& s, double v) { s.AddGroup("ULS x", v); }), nullptr, {ok, ok, ok}},
         {"characteristic group factor",
          model([](SSpan& s, double v) {
@@ -308,29 +312,29 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
          nullptr,
          {ok, ok, ok}},
         // The design input.
-        {"gamma_M", nullptr, in([](CEC5MProp& p, double v) { p.SetGammaM(v); }), {two, two, five}},
+        {"gamma_M", nullptr, in([](CEC5MProp& p, double v) { p.SetGammaM(v); }), {seven, seven, five}},
         {"k_m", nullptr, in([](CEC5MProp& p, double v) { p.SetKm(v); }), {ok, ok, ok}},
-        {"k_h,y", nullptr, in([](CEC5MProp& p, double v) { p.SetKhY(v); }), {two, ok, five}},
+        {"k_h,y", nullptr, in([](CEC5MProp& p, double v) { p.SetKhY(v); }), {seven, ok, five}},
         {"k_h,z", nullptr, in([](CEC5MProp& p, double v) { p.SetKhZ(v); }), {ok, ok, five}},
-        {"k_cr", nullptr, in([](CEC5MProp& p, double v) { p.SetKcr(v); }), {two, ok, five}},
+        {"k_cr", nullptr, in([](CEC5MProp& p, double v) { p.SetKcr(v); }), {seven, ok, five}},
         {"beta_c", nullptr, in([](CEC5MProp& p, double v) { p.SetBetaC(v); }), {ok, five, ok}},
-        {"f_v,k of the input", nullptr, in([](CEC5MProp& p, double v) { p.SetShearStrength(v); }), {two, ok, five}},
-        {"area ratio tension", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio2(v); }), {two, ok, five}},
-        {"area ratio compression", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio1(v); }), {two, ok, five}},
+        {"f_v,k of the input", nullptr, in([](CEC5MProp& p, double v) { p.SetShearStrength(v); }), {seven, ok, five}},
+        {"area ratio tension", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio2(v); }), {seven, ok, five}},
+        {"area ratio compression", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio1(v); }), {seven, ok, five}},
         {"modulus ratio y", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio1(v); }),
          {ok, ok, five}},
         {"modulus ratio z", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio2(v); }),
          {ok, ok, five}},
         {"buckling coefficient y", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffY(v); }),
-         {ok, two, ok}},
+         {ok, seven, ok}},
         {"buckling coefficient z", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffZ(v); }),
-         {ok, two, ok}},
-        {"restraint distance", nullptr, in([](CEC5MProp& p, double v) { p.SetRestraintRatio(v); }), {two, two, two}},
-        {"M_z", nullptr, in([](CEC5MProp& p, double v) { p.SetTransverseMoment(v); }), {ok, two, ok}},
-        {"reference length", nullptr, in([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), {two, ok, five}},
+         {ok, seven, ok}},
+        {"restraint distance", nullptr, in([](CEC5MProp& p, double v) { p.SetRestraintRatio(v); }), {seven, seven, seven}},
+        {"M_z", nullptr, in([](CEC5MProp& p, double v) { p.SetTransverseMoment(v); }), {ok, seven, ok}},
+        {"reference length", nullptr, in([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), {seven, ok, five}},
         {"instantaneous limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
-         {two, ok, five}},
-        {"final limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), {two, ok, five}},
+         {seven, ok, five}},
+        {"final limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), {seven, ok, five}},
         {"camber", nullptr, in([](CEC5MProp& p, double v) { p.SetCamber(v); }), {ok, ok, ok}},
     };
     CEC5Protocol protocol;
@@ -396,6 +400,9 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
                 {
                     if (d.result->GetStatus() != kEC5Designed)
                         ExpectRefusedProtocol(where.c_str(), text);
+                    // Input that is all numbers is not told it lacks forces.
+                    if (d.result->GetStatus() == kEC5ValuesOutOfRange)
+                        EXPECT_NE(text.Find(kValuesOutOfRangeText), -1) << where;
                     else
                         EXPECT_FALSE(ShowsNoNumber(text)) << where << "\n" << text.ToStdString();
                 }
