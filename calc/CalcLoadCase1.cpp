@@ -13,11 +13,13 @@
 #include "model/IQSupport.h"
 #include "model/IQSystem.h"
 #include "model/MemberSprings.h"
+#include "model/RequireFinite.h"
 #include "numerics/Compare.h"
 #include "results/LoadCaseR1.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 using load_case_assembly::kTiny;
 using load_case_assembly::NodeIndex;
@@ -215,6 +217,10 @@ void CCalcLoadCase1::Solve()
         m_result->SetDisplacementPart(0, uF);
     if (R > 0)
         m_result->SetLoadPart(F, reaction);
+    // The node and support results are read from these.
+    RequireFinite(m_result->GetDisplacementVector());
+    RequireFinite(m_result->GetLoadVector());
+    RequireFinite(m_settlementForces);
 }
 
 void CCalcLoadCase1::FillResults()
@@ -324,6 +330,9 @@ CMemberR1* CCalcLoadCase1::CalcMember(UINT index, const CMemberLoads* loads)
         target->SetM(state[5]);
         if (bedded)
             target->AddQ(load_case_assembly::Polynomial(bedding, target->GetX()) * state[2]);
+        for (double v : {target->GetU(), target->GetW(), target->GetPhi(), target->GetN(), target->GetQ(),
+                         target->GetM()})
+            RequireFinite(v);
     };
     store(sample, s);
     while (sp)

@@ -6,7 +6,10 @@
 //
 // Status: 0 valid, 1 kinematic structure (the results show the mechanism),
 // 2 invalid structure, 3 no loads, 4 invalid member properties, 5 invalid
-// load, 6 other error.
+// load, 6 other error, 7 unstable member: a member relation or a result
+// without a finite value (loads or a load factor so large that values
+// overflow). The results are checked as they are formed (RequireFinite),
+// so inf or NaN never stands in results that pass for valid ones.
 //
 // On a kinematic structure no node load or settlement enters: the DOFs
 // found singular get unit displacements (1 in X and Z, -1 in PhiY) and the

@@ -83,6 +83,7 @@ int FirstOrderFailure(int status)
     case 3: return kStabilityNoLoads;
     case 4: return kStabilityInvalidMembers;
     case 5: return kStabilityInvalidLoads;
+    case kLoadCase1StatusUnstableMember: return kStabilityUnstableMember;
     default: return kStabilityUnknownError;
     }
 }

@@ -14,3 +14,15 @@ const IQSPMemberR1* ChosenGroupEnvelope(IQSystem& system, int index, int member)
         return nullptr;
     return r1->GetSPMemberR1(member);
 }
+
+bool ChosenGroupFailed(IQSystem& system, int index)
+{
+    if (index < 0 || index >= static_cast<int>(system.GetSPGroupCount()))
+        return false;
+    IQSPGroup* group = system.GetSPGroup(index);
+    if (!group || group->GetLCGEntryCount() + group->GetSPGEntryCount() == 0)
+        return false;
+    IQSPGroupR1* r1 = group->GetR1();
+    // 0 a valid envelope, 3 nothing carried any load (results/SPGroupR1.h).
+    return r1 && r1->GetStatus() != 0 && r1->GetStatus() != 3;
+}

@@ -964,6 +964,13 @@ bool CCalcEC3::CheckForces(bool finite)
 
 bool CCalcEC3::CheckServiceabilityForces(IQMember& member)
 {
+    // A chosen group whose deflections could not be formed leaves its check
+    // unmade: the design stops rather than pass without it.
+    if (IQSystem* system = member.GetSystem())
+        for (int g : {system->GetSLSCharacteristicSPG(), system->GetSLSFrequentSPG(),
+                      system->GetSLSQuasiPermanentSPG()})
+            if (!CheckForces(!ChosenGroupFailed(*system, g)))
+                return false;
     for (const IQSPMemberR1* env : ServiceabilityEnvelopes(member))
         if (env && !CheckForces(AllFinite({env->GetMaxW(), env->GetMinW()})))
             return false;

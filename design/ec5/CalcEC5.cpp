@@ -625,7 +625,8 @@ const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup*
 
 namespace
 {
-// The deflections of the serviceability groups the design reads, all finite.
+// The deflections of the serviceability groups the design reads: formed,
+// and all finite.
 bool FiniteDeflections(IQMember& member)
 {
     IQSystem* system = member.GetSystem();
@@ -633,6 +634,10 @@ bool FiniteDeflections(IQMember& member)
         return true;
     for (int g : {system->GetSLSCharacteristicSPG(), system->GetSLSQuasiPermanentSPG()})
     {
+        // A chosen group whose deflections could not be formed has none to
+        // check, which is no pass either.
+        if (ChosenGroupFailed(*system, g))
+            return false;
         const IQSPMemberR1* envelope = ChosenGroupEnvelope(*system, g, member.GetIndex());
         if (envelope && !(std::isfinite(envelope->GetMaxW()) && std::isfinite(envelope->GetMinW())))
             return false;

@@ -1,8 +1,13 @@
 #include "CalcFixture.h"
+#include "results/StatusText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <string>
 
 namespace
 {
@@ -391,4 +396,106 @@ TEST(FirstOrder, MechanismKeepsTheMemberLoadsInTheDiagrams)
     ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), 0.0)->GetM()), q * L * L / 12);
     ExpectRel(std::fabs(SampleAt(r.GetMemberR1(0), 0.0)->GetQ()), q * L / 2);
 }
+// Whether every value a first-order result holds is a finite number.
+bool AllValuesFinite(const CLoadCaseR1& r)
+{
+    auto finite = [](std::initializer_list<double> values) {
+        for (double v : values)
+            if (!std::isfinite(v))
+                return false;
+        return true;
+    };
+    bool ok = finite({r.GetMaxN(), r.GetMaxQ(), r.GetMaxM(), r.GetMaxU(), r.GetMaxW(), r.GetMaxPhi(), r.GetMinN(),
+                      r.GetMinQ(), r.GetMinM(), r.GetMinU(), r.GetMinW(), r.GetMinPhi()});
+    for (int i = 0; i < r.GetNodeCount(); ++i)
+        if (const IQNodeR1* n = r.GetNodeR1(i))
+            ok = ok && finite({n->GetU(), n->GetW(), n->GetPhi()});
+    for (int i = 0; i < r.GetSupportCount(); ++i)
+        if (const IQSupportR1* s = r.GetSupportR1(i))
+            ok = ok && finite({s->GetN(), s->GetQ(), s->GetM()});
+    for (int i = 0; i < r.GetMemberCount(); ++i)
+    {
+        const IQMemberR1* m = r.GetMemberR1(i);
+        for (int k = 0; m != nullptr && k < m->GetSampleCount(); ++k)
+        {
+            const IQSampleR1* s = m->GetSample(k);
+            ok = ok && finite({s->GetN(), s->GetQ(), s->GetM(), s->GetU(), s->GetW(), s->GetPhi()});
+        }
+    }
+    return ok;
+}
+
+enum class OverflowFrame
+{
+    Cantilever,  // fixed at one end; at the other an axial force, a lateral force and a moment
+    Beam,        // the same loads at the roller of a beam on a pin and a roller
+    Mechanism    // a beam free to slide, under a distributed load in its diagram only
+};
+
+struct OverflowCase
+{
+    const char* name;
+    OverflowFrame frame;
+    double load;    // the size of the loads
+    double factor;  // the load-case factor the results are asked for
+    int status;
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FirstOrderOverflow : public testing::TestWithParam<OverflowCase>
+{
+};
+
+// Loads and a load-case factor whose product overflows end the analysis as
+// an unstable member, the status of a relation without a finite value, and
+// never leave inf or NaN in results that pass for valid ones (a mechanism's
+// member diagrams included); the same frames at a sane factor keep theirs.
+TEST_P(FirstOrderOverflow, EndsAsAnUnstableMemberWithoutPresentingValuesThatAreNoNumbers)
+{
+    const OverflowCase& c = GetParam();
+    const double L = 4.0;
+    CTestFrame f;
+    f.AddNode(0, 0), f.AddNode(L, 0);
+    f.AddMember(0, 1, 4);
+    switch (c.frame)
+    {
+    case OverflowFrame::Cantilever: f.AddSupport(0, X, X, X); break;
+    case OverflowFrame::Beam:
+        f.AddSupport(0, X, X, O);
+        f.AddSupport(1, O, X, O);
+        break;
+    case OverflowFrame::Mechanism:
+        f.AddSupport(0, O, X, O);
+        f.AddSupport(1, O, X, O);
+        break;
+    }
+    CTestLoadCase lc(&f);
+    if (c.frame == OverflowFrame::Mechanism)
+        lc.Add(std::make_unique<CTestUniformML>(f.Member(0), c.load));
+    else
+        lc.Add(std::make_unique<CTestConNL>(f.GetNode(1), -c.load, c.load, c.load));
+    const CLoadCaseR1& r = lc.R1(c.factor);
+
+    EXPECT_EQ(r.GetStatus(), c.status);
+    const bool presented = r.GetStatus() == 0 || r.GetStatus() == 1;
+    EXPECT_TRUE(!presented || AllValuesFinite(r))
+        << "status " << r.GetStatus() << " presents values that are no finite numbers";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FirstOrderOverflow,
+    testing::Values(OverflowCase{"CantileverLoad1e10Factor1e300", OverflowFrame::Cantilever, 1e10, 1e300,
+                                 kLoadCase1StatusUnstableMember},
+                    OverflowCase{"BeamLoad1e10Factor1e300", OverflowFrame::Beam, 1e10, 1e300,
+                                 kLoadCase1StatusUnstableMember},
+                    OverflowCase{"MechanismLoad1e10Factor1e300", OverflowFrame::Mechanism, 1e10, 1e300,
+                                 kLoadCase1StatusUnstableMember},
+                    OverflowCase{"CantileverLoad1e10Factor2", OverflowFrame::Cantilever, 1e10, 2.0, 0},
+                    OverflowCase{"BeamLoad1e10Factor2", OverflowFrame::Beam, 1e10, 2.0, 0},
+                    OverflowCase{"MechanismLoad1e10Factor2", OverflowFrame::Mechanism, 1e10, 2.0, 1}),
+    [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });
 }  // namespace

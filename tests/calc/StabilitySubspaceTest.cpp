@@ -567,3 +567,26 @@ TEST(StabilityRequest, MoreFactorsThanUnknownsFindsTheStructuresOwn)
         EXPECT_NEAR(r.GetEigenValueRS(0)->GetEigenValue(), expected, kBuckling * expected) << method;
     }
 }
+
+// A load case whose first-order results overflow (a lateral tip load of
+// 1e308 on a cantilever column gives a clamping moment beyond the number
+// range) has no axial forces to offer: the run ends as an unstable member,
+// the reason the first order gives, and finds no factor; with a sane
+// lateral load the same column buckles.
+TEST(Stability, FirstOrderResultsThatOverflowEndAsAnUnstableMember)
+{
+    struct Case
+    {
+        double lateral;
+        int status;
+    };
+    for (const Case& c : {Case{1e308, kStabilityUnstableMember}, Case{1.0, kStabilityValid}})
+    {
+        Column f(4.0, 1, 1, 1, 0, 0, 0);
+        f.NodeLoad(f.sys.GetNodeAt(1), 0.0, c.lateral);
+        CLoadCaseRS result;
+        RunStability(f, result);
+        EXPECT_EQ(result.GetStatus(), c.status) << c.lateral;
+        EXPECT_EQ(result.GetEigenValueCount() > 0, c.status == kStabilityValid) << c.lateral;
+    }
+}

@@ -152,3 +152,41 @@ TEST(LoadCaseDump, SecondOrderResultsThatOverflowAreNotListed)
                 << k.name << "\n" << section;
     }
 }
+
+// First-order values that overflow under a load of 1e10 and a load-case
+// factor of 1e300 are not listed as results: the first-order section says
+// there are none and why, and shows no value that is no number; at a sane
+// factor the results are listed.
+TEST(LoadCaseDump, FirstOrderResultsThatOverflowAreNotListed)
+{
+    struct Case
+    {
+        const char* name;
+        bool fixed;  // a cantilever, else a beam on a pin and a roller
+        double factor;
+        bool listed;
+    };
+    for (const Case& k : {Case{"cantilever", true, 1e300, false}, Case{"beam", false, 1e300, false},
+                          Case{"cantilever", true, 2.0, true}, Case{"beam", false, 2.0, true}})
+    {
+        Cantilever c(0.01, 1e-4, k.fixed);
+        CNode* tip = c.sys.GetNodeAt(1);
+        if (!k.fixed)
+            c.sys.AddSupport(new CSupport(&c.sys, 1, "B", tip, 0, 1, 0, 0, 0, 0, 0));
+        c.lc->AddConNL(new CConNL(c.lc, 1, "N", tip, -1e10, 1e10, 1e10));
+        c.lc->SetFactor(k.factor);
+        const std::string text = c.Dump();
+        const std::size_t from = text.find("lastfallergebnisse 1O");
+        const std::size_t to = text.find("lastfallergebnisse 2O");
+        ASSERT_NE(from, std::string::npos) << k.name;
+        ASSERT_NE(to, std::string::npos) << k.name;
+        const std::string section = text.substr(from, to - from);
+        EXPECT_FALSE(ShowsNoNumber(section)) << k.name << " x " << k.factor << "\n" << section;
+        EXPECT_EQ(section.find("Stabergebnisse:") != std::string::npos, k.listed) << k.name << " x " << k.factor;
+        if (!k.listed)
+            EXPECT_NE(section.find("******************* KEINE LASTFALLERGEBNISSE 1.Ordnung *************\n"
+                                   "******************* Ungueltiger Stab im System         *************\n"),
+                      std::string::npos)
+                << k.name << "\n" << section;
+    }
+}

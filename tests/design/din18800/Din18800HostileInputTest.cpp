@@ -21,6 +21,7 @@
 #include "design/din18800/Din18800Design.h"
 #include "loads/LCGroup.h"
 #include "loads/LoadCase.h"
+#include "results/StatusText.h"
 #include "tests/design/common/NoNumberText.h"
 #include "tests/design/common/SpanSystem.h"
 
@@ -190,12 +191,15 @@ TEST_F(HostileSpan, LoadsThatAreNoNumberStopTheDesignOfLoadCaseAndGroup)
         const IQDin18800MR1* envelope = group->GetDin18800MR1(0);
         ASSERT_NE(single, nullptr);
         ASSERT_NE(envelope, nullptr);
-        // The design refuses results that are no numbers, and says so (the
-        // moment coefficients the input derives from them are none either).
+        // The first order refuses loads whose values are no numbers, so the
+        // design has no valid results to work on and is not made, and no
+        // value that is no number reaches its protocol.
+        ASSERT_NE(lc->GetR1(1.0), nullptr);
+        EXPECT_EQ(lc->GetR1(1.0)->GetStatus(), kLoadCase1StatusUnstableMember) << q;
         for (const IQDin18800MR1* r : {single, envelope})
-            EXPECT_EQ(r->GetStatus(), kDinForcesInvalid) << q;
+            EXPECT_EQ(r->GetStatus(), kDinNotDesigned) << q;
         CDin18800Protocol protocol;
-        if (const IQMemberR1* forces = lc->GetR1(1.0) ? lc->GetR1(1.0)->GetMemberR1(0) : nullptr)
+        if (const IQMemberR1* forces = lc->GetR1(1.0)->GetStatus() == 0 ? lc->GetR1(1.0)->GetMemberR1(0) : nullptr)
         {
             const CString text = protocol.BuildLoadCaseProtocol(lc->GetName(), member, forces, single,
                                                                 lc->GetDin18800MPropAuto(0));

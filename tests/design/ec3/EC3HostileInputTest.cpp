@@ -15,6 +15,7 @@
 
 #include "EC3Fixture.h"
 #include "design/common/RtfText.h"
+#include "results/StatusText.h"
 #include "results/SPMember.h"
 #include "results/SPSample.h"
 #include "tests/design/common/NoNumberText.h"
@@ -218,18 +219,20 @@ TEST_F(SHostileSpan, LoadsThatAreNoNumberStopTheDesignOfLoadCaseAndGroup)
 {
     Build("IPE", " 200", 4.0);
     UniformLoad(kNaN);
-    // The moment coefficients and Mcr the input derives from the forces are
-    // no numbers either; the status names the forces.
+    // The first order refuses loads whose values are no numbers, so the
+    // design has no valid results to work on and is not made.
     const IQEC3MR1* single = lc->GetEC3MR1(0);
     const IQEC3MR1* envelope = group->GetEC3MR1(0);
     ASSERT_NE(single, nullptr);
     ASSERT_NE(envelope, nullptr);
-    EXPECT_EQ(single->GetStatus(), kEC3ForcesInvalid);
-    EXPECT_EQ(envelope->GetStatus(), kEC3ForcesInvalid);
+    EXPECT_EQ(lc->GetR1(1.0)->GetStatus(), kLoadCase1StatusUnstableMember);
+    EXPECT_EQ(single->GetStatus(), kEC3NotDesigned);
+    EXPECT_EQ(envelope->GetStatus(), kEC3NotDesigned);
     CEC3Utility protocol;
-    ExpectRefusedProtocol("load case", protocol.BuildLoadCaseProtocol(lc->GetName(), member,
-                                                                         lc->GetR1(1.0)->GetMemberR1(0), single,
-                                                                         &Input()));
+    if (lc->GetR1(1.0)->GetStatus() == 0)
+        ExpectRefusedProtocol("load case", protocol.BuildLoadCaseProtocol(lc->GetName(), member,
+                                                                             lc->GetR1(1.0)->GetMemberR1(0), single,
+                                                                             &Input()));
     if (IQSPGroupR1* r1 = group->GetR1(); r1 && r1->GetStatus() == 0)
         ExpectRefusedProtocol("group", protocol.BuildGroupProtocol(*group->GetName(), member,
                                                                       r1->GetSPMemberR1(0), envelope,

@@ -220,6 +220,19 @@ TEST(EC5HostileInput, TheWorkedBeamItselfIsDesigned)
                                                               &span.Input())));
 }
 
+// A second load case of the serviceability groups whose load is no number:
+// the first order refuses it, so the groups' deflections cannot be formed,
+// and the design stops rather than pass without its serviceability checks.
+TEST(EC5HostileInput, ServiceabilityGroupWithoutResultsStopsTheDesign)
+{
+    SHostileSpan span;
+    span.BuildC24Beam();
+    auto* other = new CLoadCase(&span.sys, span.group, "LF 2", 1.0, false, false);
+    span.group->AddLoadCase(other);
+    span.UniformLoad(other, kNaN);
+    EXPECT_EQ(span.Result().GetStatus(), kEC5NotDesigned);
+}
+
 namespace
 {
 // The values at the edges of the number range every input is tried with.
