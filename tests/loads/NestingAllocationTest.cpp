@@ -19,22 +19,76 @@ namespace
 thread_local long long t_allocations = 0;
 } // namespace
 
-void* operator new(std::size_t size)
+// Every unaligned form is replaced, so that memory from one form is never
+// handed to another's delete (a sanitizer's own new would meet our free).
+namespace
+{
+void* CountedAllocation(std::size_t size) noexcept
 {
     ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1))
+    return std::malloc(size ? size : 1);
+}
+
+// Kept out of line: inlined into a replaced delete, the compiler would take
+// the free for a mismatch with the new the pointer came from.
+[[gnu::noinline]] void CountedRelease(void* p) noexcept
+{
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (void* p = CountedAllocation(size))
         return p;
     throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t size)
+{
+    if (void* p = CountedAllocation(size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return CountedAllocation(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return CountedAllocation(size);
+}
+
 void operator delete(void* p) noexcept
 {
-    std::free(p);
+    CountedRelease(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    CountedRelease(p);
 }
 
 void operator delete(void* p, std::size_t) noexcept
 {
-    std::free(p);
+    CountedRelease(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    CountedRelease(p);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    CountedRelease(p);
+}
+
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    CountedRelease(p);
 }
 
 namespace
