@@ -604,7 +604,9 @@ TEST_F(Din18800SheetTest, InputThatIsNoNumberShowsNoNumberOnAnyPage)
         c.spoil(*Input());
         const IQDin18800MR1* r = lc->GetDin18800MR1(MemberIndex());
         if (r->GetStatus() == kDinDesigned)
+        {
             EXPECT_TRUE(std::isfinite(r->GetMaxUtilisation())) << c.what;
+        }
         ExpectNoNumberShownOnEveryPage<CDin18800PropSheet>(c.what);
     }
     BuildBeamColumn();

@@ -799,8 +799,10 @@ TEST_F(DesignPropRecords, EC5RestraintDistanceAndLength)
         Load(603, bytes, ReadEc5(read, r.length));
         EXPECT_FALSE(read.IsRestraintFromMember());
         if (r.ratioBack)
+        {
             EXPECT_EQ(std::bit_cast<std::uint64_t>(read.GetRestraintRatio()), std::bit_cast<std::uint64_t>(r.ratio))
                 << r.ratio << " on " << r.length;
+        }
         EXPECT_EQ(Store(603, WriteEc5(read, r.length)), bytes.str()) << r.ratio << " on " << r.length;
     }
 

@@ -609,7 +609,9 @@ TEST(GroupRecords, MemberDesignReferenceLengthAtTheEdgesOfTheNumberRange)
         Read(record.Str(), back, 603, kGroups);
         const double ratio = back.GetMemberAt(0)->GetDesignMPropObj().GetSlsRefLengthRatio();
         if (r.ratioBack)
+        {
             EXPECT_EQ(ratio, r.ratio) << r.x0 << " to " << r.x1;
+        }
         EXPECT_EQ(Write(back, 603, kWriteGroups), record.Str()) << r.ratio << " from " << r.x0 << " to " << r.x1;
     }
 }

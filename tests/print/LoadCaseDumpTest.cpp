@@ -146,10 +146,12 @@ TEST(LoadCaseDump, SecondOrderResultsThatOverflowAreNotListed)
         EXPECT_FALSE(ShowsNoNumber(section)) << k.name << " x " << k.factor << "\n" << section;
         EXPECT_EQ(section.find("Stabergebnisse:") != std::string::npos, k.listed) << k.name << " x " << k.factor;
         if (!k.listed)
+        {
             EXPECT_NE(section.find("******************* KEINE LASTFALLERGEBNISSE 2.Ordnung *************\n"
                                    "******************* Ungueltiger Stab im System         *************\n"),
                       std::string::npos)
                 << k.name << "\n" << section;
+        }
     }
 }
 
@@ -184,9 +186,11 @@ TEST(LoadCaseDump, FirstOrderResultsThatOverflowAreNotListed)
         EXPECT_FALSE(ShowsNoNumber(section)) << k.name << " x " << k.factor << "\n" << section;
         EXPECT_EQ(section.find("Stabergebnisse:") != std::string::npos, k.listed) << k.name << " x " << k.factor;
         if (!k.listed)
+        {
             EXPECT_NE(section.find("******************* KEINE LASTFALLERGEBNISSE 1.Ordnung *************\n"
                                    "******************* Ungueltiger Stab im System         *************\n"),
                       std::string::npos)
                 << k.name << "\n" << section;
+        }
     }
 }
