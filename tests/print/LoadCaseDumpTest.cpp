@@ -115,11 +115,14 @@ TEST(LoadCaseDump, ReasonLinesFollowTheAnalysesStatusCodes)
     EXPECT_NE(std::string(StabilityReasonLine(11)).find("Ungueltiger Stab"), std::string::npos);
 }
 
-// Second-order values that overflow under a load-case factor of 1e300 are
-// not listed as results: the second-order section says there are none and
-// why, and shows no value that is no number; at a sane factor the results
-// are listed.
-TEST(LoadCaseDump, SecondOrderResultsThatOverflowAreNotListed)
+namespace
+{
+// One order's section of the dump of a cantilever, or of a beam on a pin
+// and a roller, under a tip load times `factor` each: values that overflow
+// are not listed as results, the section says there are none and why, and
+// shows no value that is no number; at a sane factor the results are listed.
+void ExpectOverflowNotListed(double hx, double hz, double my, const char* from, const char* to,
+                             const char* noResults)
 {
     struct Case
     {
@@ -135,62 +138,37 @@ TEST(LoadCaseDump, SecondOrderResultsThatOverflowAreNotListed)
         CNode* tip = c.sys.GetNodeAt(1);
         if (!k.fixed)
             c.sys.AddSupport(new CSupport(&c.sys, 1, "B", tip, 0, 1, 0, 0, 0, 0, 0));
-        c.lc->AddConNL(new CConNL(c.lc, 1, "N", tip, -10.0, 0.0, 10.0));
+        c.lc->AddConNL(new CConNL(c.lc, 1, "N", tip, hx, hz, my));
         c.lc->SetFactor(k.factor);
         const std::string text = c.Dump();
-        const std::size_t from = text.find("lastfallergebnisse 2O");
-        const std::size_t to = text.find("lastfallergebnisse Knick");
-        ASSERT_NE(from, std::string::npos) << k.name;
-        ASSERT_NE(to, std::string::npos) << k.name;
-        const std::string section = text.substr(from, to - from);
+        const std::size_t begin = text.find(from);
+        const std::size_t end = text.find(to);
+        ASSERT_NE(begin, std::string::npos) << k.name;
+        ASSERT_NE(end, std::string::npos) << k.name;
+        const std::string section = text.substr(begin, end - begin);
         EXPECT_FALSE(ShowsNoNumber(section)) << k.name << " x " << k.factor << "\n" << section;
         EXPECT_EQ(section.find("Stabergebnisse:") != std::string::npos, k.listed) << k.name << " x " << k.factor;
         if (!k.listed)
         {
-            EXPECT_NE(section.find("******************* KEINE LASTFALLERGEBNISSE 2.Ordnung *************\n"
+            EXPECT_NE(section.find(std::string(noResults) +
                                    "******************* Ungueltiger Stab im System         *************\n"),
                       std::string::npos)
                 << k.name << "\n" << section;
         }
     }
 }
+} // namespace
 
-// First-order values that overflow under a load of 1e10 and a load-case
-// factor of 1e300 are not listed as results: the first-order section says
-// there are none and why, and shows no value that is no number; at a sane
-// factor the results are listed.
+// Second order under a load-case factor of 1e300.
+TEST(LoadCaseDump, SecondOrderResultsThatOverflowAreNotListed)
+{
+    ExpectOverflowNotListed(-10.0, 0.0, 10.0, "lastfallergebnisse 2O", "lastfallergebnisse Knick",
+                            "******************* KEINE LASTFALLERGEBNISSE 2.Ordnung *************\n");
+}
+
+// First order under a load of 1e10 and a load-case factor of 1e300.
 TEST(LoadCaseDump, FirstOrderResultsThatOverflowAreNotListed)
 {
-    struct Case
-    {
-        const char* name;
-        bool fixed;  // a cantilever, else a beam on a pin and a roller
-        double factor;
-        bool listed;
-    };
-    for (const Case& k : {Case{"cantilever", true, 1e300, false}, Case{"beam", false, 1e300, false},
-                          Case{"cantilever", true, 2.0, true}, Case{"beam", false, 2.0, true}})
-    {
-        Cantilever c(0.01, 1e-4, k.fixed);
-        CNode* tip = c.sys.GetNodeAt(1);
-        if (!k.fixed)
-            c.sys.AddSupport(new CSupport(&c.sys, 1, "B", tip, 0, 1, 0, 0, 0, 0, 0));
-        c.lc->AddConNL(new CConNL(c.lc, 1, "N", tip, -1e10, 1e10, 1e10));
-        c.lc->SetFactor(k.factor);
-        const std::string text = c.Dump();
-        const std::size_t from = text.find("lastfallergebnisse 1O");
-        const std::size_t to = text.find("lastfallergebnisse 2O");
-        ASSERT_NE(from, std::string::npos) << k.name;
-        ASSERT_NE(to, std::string::npos) << k.name;
-        const std::string section = text.substr(from, to - from);
-        EXPECT_FALSE(ShowsNoNumber(section)) << k.name << " x " << k.factor << "\n" << section;
-        EXPECT_EQ(section.find("Stabergebnisse:") != std::string::npos, k.listed) << k.name << " x " << k.factor;
-        if (!k.listed)
-        {
-            EXPECT_NE(section.find("******************* KEINE LASTFALLERGEBNISSE 1.Ordnung *************\n"
-                                   "******************* Ungueltiger Stab im System         *************\n"),
-                      std::string::npos)
-                << k.name << "\n" << section;
-        }
-    }
+    ExpectOverflowNotListed(-1e10, 1e10, 1e10, "lastfallergebnisse 1O", "lastfallergebnisse 2O",
+                            "******************* KEINE LASTFALLERGEBNISSE 1.Ordnung *************\n");
 }
