@@ -558,8 +558,10 @@ bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& s
         {Positive(section.GetIy()), "Trägheitsmoment um Y-Achse ist nicht definiert"},
         {Positive(section.GetWy2()), "Widerstandsmoment um Y-Achse ist nicht definiert"},
         {Positive(section.GetWz1()), "Widerstandsmoment um Z-Achse ist nicht definiert"},
-        {std::isfinite(material.GetE()), "E-Modul faserparallel ist nicht definiert"},
-        {std::isfinite(material.GetG()), "G-Modul ist nicht definiert"},
+        // The moduli the analysis computed the deflections with: a stiffness
+        // of 0 or less gives none to judge by.
+        {Positive(material.GetE()), "E-Modul faserparallel ist nicht definiert"},
+        {Positive(material.GetG()), "G-Modul ist nicht definiert"},
     };
     return WriteFailing(tests, text);
 }
@@ -600,7 +602,8 @@ bool EC5WriteInvalidValues(IQMember& member, const IQEC5MProp& input, CString& t
          "Grenzwert der Anfangsverformung ist nicht definiert"},
         {!quasiPermanent || Positive(input.GetDeflectionLimitFin()),
          "Grenzwert der Endverformung ist nicht definiert"},
-        {std::isfinite(input.GetCamber()), "Überhöhung ist nicht definiert"},
+        // In mm, as the protocol prints it.
+        {std::isfinite(input.GetCamber() * 1000.0), "Überhöhung ist nicht definiert"},
         {serviceClassValid, "Nutzungsklasse ist nicht definiert"},
         {!serviceClassValid || AtLeast(input.GetKdef(serviceClass), 0.0),
          "Beiwert Kriechverformung ist nicht definiert"},
@@ -672,6 +675,23 @@ bool DivisorsSound(const Values& v)
 }
 } // namespace
 
+namespace
+{
+// The serviceability values as the protocol prints them: the reference
+// length in m, deflections and their limits in mm, and every deflection it
+// prints as a part of the reference length (L/...). A deflection or limit
+// that is finite in m can overflow in mm; a check made on it would show
+// "inf" beside its verdict.
+bool PrintableSls(const SEC5SlsRecord& sls, double referenceLength)
+{
+    constexpr double mm = 1000.0;
+    auto part = [&](double w) { return std::fabs(w) > kUndefined ? referenceLength / w : 0.0; };
+    return AllFinite({referenceLength, sls.wInst * mm, sls.wInstLimit * mm, sls.wNetFin * mm,
+                      sls.wNetFin / (1.0 + sls.kdef) * mm, sls.wNetFinLimit * mm, sls.wFin * mm, part(sls.wInst),
+                      part(sls.wInstLimit), part(sls.wNetFin), part(sls.wNetFinLimit)});
+}
+} // namespace
+
 bool CCalcEC5::Begin(IQMember& member, Values& v)
 {
     m_result.Reset();
@@ -710,7 +730,8 @@ void CCalcEC5::Finish(IQMember& member, bool sound)
     CheckServiceability(member);
     const SEC5SlsRecord& sls = m_result.Sls();
     // The deflection limits divide the deflections where they were checked.
-    if (sound && FiniteResult(m_result) && (!sls.instChecked || AllPositiveFinite({sls.wInstLimit})) &&
+    if (sound && FiniteResult(m_result) && PrintableSls(sls, member.GetLength() * m_prop.GetRefLengthRatio()) &&
+        (!sls.instChecked || AllPositiveFinite({sls.wInstLimit})) &&
         (!sls.netFinChecked || AllPositiveFinite({sls.wNetFinLimit})))
     {
         m_result.SetStatus(kEC5Designed);
