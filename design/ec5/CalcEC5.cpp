@@ -652,21 +652,27 @@ bool FiniteDeflections(IQMember& member)
 namespace
 {
 // What the stress checks divide by, each a positive finite number: the
-// design strengths of every load-duration class (k_mod runs from its lowest,
-// index -1, to its highest), the shear areas with k_cr and, where the input
-// asks for it, the net section. Input values that are numbers themselves
-// can still overflow or vanish in these products; a check that divided by
-// such a value would read as held.
+// design strengths of every load-duration class, the shear areas with k_cr
+// and, where the input asks for it, the net section. Input values that are
+// numbers themselves can still overflow or vanish in these products; a check
+// that divided by such a value would read as held. A design strength
+// k_mod / gamma_M * f_k rises with k_mod (rounding keeps the order), so it is
+// tested at the lowest k_mod (a class outside the table) and the highest.
 bool DivisorsSound(const Values& v)
 {
-    for (int kled = -1; kled <= 5; ++kled)
+    double lowest = CEC5LoadDuration::GetKmod(-1, v.serviceClass);
+    double highest = lowest;
+    for (int kled = 0; kled <= 5; ++kled)
     {
-        const Strengths s = v.For(kled);
-        if (!AllPositiveFinite({s.ft0d, s.fmyd, s.fmzd, s.fc0d, s.fvd}))
-            return false;
+        const double kmod = CEC5LoadDuration::GetKmod(kled, v.serviceClass);
+        lowest = std::min(lowest, kmod);
+        highest = std::max(highest, kmod);
     }
+    const double low = lowest / v.gammaM;
+    const double high = highest / v.gammaM;
     // The section values also as the protocol prints them, in cm.
-    if (!AllPositiveFinite({v.a, v.wy, v.wz, v.a * v.kcr}) ||
+    if (!AllPositiveFinite({low * v.ft0k, low * v.fmyk, low * v.fmzk, low * v.fc0k, low * v.fvk, high * v.ft0k,
+                            high * v.fmyk, high * v.fmzk, high * v.fc0k, high * v.fvk, v.a, v.wy, v.wz, v.a * v.kcr}) ||
         !AllFinite({v.a * 1e4, v.iy * 1e8, v.iz * 1e8, v.wy * 1e6, v.wz * 1e6}))
         return false;
     return !v.net ||
@@ -725,12 +731,13 @@ bool CCalcEC5::RefuseUnless(bool finite)
     return true;
 }
 
-void CCalcEC5::Finish(IQMember& member, bool sound)
+void CCalcEC5::Finish(IQMember& member, const Values& v, bool sound)
 {
-    CheckServiceability(member);
+    const double referenceLength = v.length * m_prop.GetRefLengthRatio();
+    CheckServiceability(member, referenceLength);
     const SEC5SlsRecord& sls = m_result.Sls();
     // The deflection limits divide the deflections where they were checked.
-    if (sound && FiniteResult(m_result) && PrintableSls(sls, member.GetLength() * m_prop.GetRefLengthRatio()) &&
+    if (sound && FiniteResult(m_result) && PrintableSls(sls, referenceLength) &&
         (!sls.instChecked || AllPositiveFinite({sls.wInstLimit})) &&
         (!sls.netFinChecked || AllPositiveFinite({sls.wNetFinLimit})))
     {
@@ -853,7 +860,7 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
             StoreNoShear(m_result, Target::Gross, f, s, place);
         sound = CheckForceSet(m_result, v, f, s, place);
     }
-    Finish(member, sound);
+    Finish(member, v, sound);
 }
 
 CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result)
@@ -862,7 +869,7 @@ CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MPr
     Values v;
     if (!Begin(member, v) || RefuseUnless(MemberResultFinite(results)))
         return;
-    Finish(member, DesignGroup(member, results, -1, v));
+    Finish(member, v, DesignGroup(member, results, -1, v));
 }
 
 CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const IQSPMemberR1& results,
@@ -878,7 +885,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
     {
         if (RefuseUnless(MemberResultFinite(results)))
             return;
-        Finish(member, DesignGroup(member, results, -1, v));
+        Finish(member, v, DesignGroup(member, results, -1, v));
         return;
     }
     const int memberIndex = member.GetIndex();
@@ -908,7 +915,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
     for (int e = 0; e < group.GetSPGEntryCount() && sound; ++e)
         if (const IQSPMemberR1* envelope = envelopeOf(e))
             sound = DesignGroup(member, *envelope, e, v);
-    Finish(member, sound);
+    Finish(member, v, sound);
 }
 
 bool CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v)
@@ -998,7 +1005,7 @@ bool CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int en
     return true;
 }
 
-void CCalcEC5::CheckServiceability(IQMember& member)
+void CCalcEC5::CheckServiceability(IQMember& member, double referenceLength)
 {
     IQSystem* system = member.GetSystem();
     if (!system)
@@ -1007,12 +1014,11 @@ void CCalcEC5::CheckServiceability(IQMember& member)
         ChosenGroupEnvelope(*system, system->GetSLSCharacteristicSPG(), member.GetIndex());
     const IQSPMemberR1* quasiPermanent =
         ChosenGroupEnvelope(*system, system->GetSLSQuasiPermanentSPG(), member.GetIndex());
-    const double lref = member.GetLength() * m_prop.GetRefLengthRatio();
     const double kdef = m_prop.GetKdef(system->GetServiceClass());
     SEC5SlsRecord& sls = m_result.Sls();
     sls.kdef = kdef;
     sls.camber = m_prop.GetCamber();
-    auto limitOf = [&](double n) { return n > 0.0 ? lref / n : 0.0; };
+    auto limitOf = [&](double n) { return n > 0.0 ? referenceLength / n : 0.0; };
     // Magnitudes: an upward deflection is judged like a downward one.
     auto utilisationOf = [](double w, double limit) { return limit > 0.0 ? std::fabs(w) / limit : 0.0; };
     if (characteristic)
