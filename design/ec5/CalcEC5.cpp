@@ -291,10 +291,11 @@ Stability StabilityOf(const Values& v)
     st.sigmaMCrit = kPi * std::sqrt(v.e05 * v.g05 * v.ltbFactor * v.iz * st.torsionConstant) / denominator;
     st.lambdaRelM = std::sqrt(v.khY * v.fmk / st.sigmaMCrit);
     st.kcrit = CCalcEC5::Kcrit(st.lambdaRelM);
-    // The buckling and restraint lengths the protocol prints, too.
+    // The buckling and restraint lengths the protocol prints, too, and the
+    // torsion constant as it prints it, in cm4.
     st.sound = AllFinite({v.betaY * v.length, v.betaZ * v.length, v.lef, lambdaY, lambdaZ, st.lambdaRelY,
                           st.lambdaRelZ, st.ky, st.kz, st.lambdaRelM}) &&
-               AllPositiveFinite({st.kcY, st.kcZ, st.torsionConstant, st.sigmaMCrit, st.kcrit});
+               AllPositiveFinite({st.kcY, st.kcZ, st.torsionConstant * 1e8, st.sigmaMCrit, st.kcrit});
     return st;
 }
 

@@ -502,6 +502,12 @@ TEST(EC5HostileInput, ValuesBeyondTheirPrintedUnitAndModuliNotPositiveAreRefused
              s.sys.SetSLSQuasiPermanentSPG(-1);
          }),
          In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), kLargest, seven},
+        // A torsion constant finite in m4, beyond a double in cm4.
+        {"h and b 2e75 (I_tor in cm4)", Model([](SSpan& s, double v) {
+             s.section->SetH(v);
+             s.section->SetB(v);
+         }),
+         nullptr, 2e75, seven},
         {"camber 1e306 m", nullptr, In([](CEC5MProp& p, double v) { p.SetCamber(v); }), 1e306, five},
         {"camber -1e306 m", nullptr, In([](CEC5MProp& p, double v) { p.SetCamber(v); }), -1e306, five},
         // A bending strength that overflows once multiplied by k_h,z > 1.
