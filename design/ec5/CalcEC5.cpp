@@ -112,15 +112,9 @@ void OfferShear(CEC5MR1& result, Target target, const SEC5ShearRecord& r)
 {
     switch (target)
     {
-    case Target::Gross:
-        result.UpdateShear(r);
-        break;
-    case Target::NetStart:
-        result.UpdateNetShearStart(r);
-        break;
-    case Target::NetEnd:
-        result.UpdateNetShearEnd(r);
-        break;
+    case Target::Gross: result.UpdateShear(r); break;
+    case Target::NetStart: result.UpdateNetShearStart(r); break;
+    case Target::NetEnd: result.UpdateNetShearEnd(r); break;
     }
 }
 
@@ -128,22 +122,15 @@ void OfferNormal(CEC5MR1& result, Target target, const SEC5NormalRecord& r)
 {
     switch (target)
     {
-    case Target::Gross:
-        result.UpdateNormal(r);
-        break;
-    case Target::NetStart:
-        result.UpdateNetStart(r);
-        break;
-    case Target::NetEnd:
-        result.UpdateNetEnd(r);
-        break;
+    case Target::Gross: result.UpdateNormal(r); break;
+    case Target::NetStart: result.UpdateNetStart(r); break;
+    case Target::NetEnd: result.UpdateNetEnd(r); break;
     }
 }
 
 // A shear record of `kind` with the forces (the net-section records keep
 // no moments).
-SEC5ShearRecord ShearRecord(int kind, Target target, const Forces& f, const Strengths& s,
-                            const SEC5Place& place)
+SEC5ShearRecord ShearRecord(int kind, Target target, const Forces& f, const Strengths& s, const SEC5Place& place)
 {
     SEC5ShearRecord r;
     r.kind = kind;
@@ -271,9 +258,8 @@ void CheckGross(CEC5MR1& result, const Values& v, const Forces& f, const Strengt
 
 // The net section at a member end (6.1 on the reduced values): shear on
 // the smaller net area, then the normal stresses.
-void CheckNetSection(CEC5MR1& result, Target target, const Values& v, const Forces& f,
-                     const Strengths& normal, const SEC5Place& normalPlace, const Strengths& shear,
-                     const SEC5Place& shearPlace)
+void CheckNetSection(CEC5MR1& result, Target target, const Values& v, const Forces& f, const Strengths& normal,
+                     const SEC5Place& normalPlace, const Strengths& shear, const SEC5Place& shearPlace)
 {
     if (std::fabs(f.v) > kEps)
         CheckShear(result, target, v, std::min(v.atNet, v.acNet), f, shear, shearPlace);
@@ -331,8 +317,7 @@ BucklingStresses StressesOf(const Values& v, const Forces& f)
 }
 
 // Flexural buckling, EN 1995-1-1 6.3.2 (6.23, 6.24).
-void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s,
-                   const SEC5Place& place)
+void CheckBuckling(CEC5MR1& result, const Values& v, const Forces& f, const Strengths& s, const SEC5Place& place)
 {
     SEC5BucklingRecord r;
     const Stability& b = v.stability;
@@ -462,25 +447,23 @@ bool FiniteRecord(const SEC5ShearRecord& r)
 bool FiniteRecord(const SEC5BucklingRecord& r)
 {
     return FinitePlace(r.place) &&
-           AllFinite({r.n,     r.my,    r.mz,          r.sigmaN, r.sigmaMy, r.sigmaMz,    r.term1,
-                      r.term2, r.term3, r.utilisation, r.sum623, r.sum624,  r.lambdaRelY, r.lambdaRelZ,
-                      r.ky,    r.kz,    r.kcY,         r.kcZ,    r.fc0d,    r.fmyd,       r.fmzd});
+           AllFinite({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMz, r.term1, r.term2, r.term3, r.utilisation,
+                      r.sum623, r.sum624, r.lambdaRelY, r.lambdaRelZ, r.ky, r.kz, r.kcY, r.kcZ, r.fc0d, r.fmyd,
+                      r.fmzd});
 }
 
 bool FiniteRecord(const SEC5LTBRecord& r)
 {
     return FinitePlace(r.place) &&
-           AllFinite(
-               {r.n,      r.my,     r.mz,         r.sigmaN,        r.sigmaMy, r.sigmaMCrit, r.torsionConstant,
-                r.kcrit,  r.termCY, r.termMY,     r.termMZSquared, r.sumY,    r.termCZ,     r.termMYSquared,
-                r.termMZ, r.sumZ,   r.lambdaRelM, r.lambdaRelZ,    r.kz,      r.kcZ,        r.fc0d,
-                r.fmyd,   r.fmzd});
+           AllFinite({r.n, r.my, r.mz, r.sigmaN, r.sigmaMy, r.sigmaMCrit, r.torsionConstant, r.kcrit, r.termCY,
+                      r.termMY, r.termMZSquared, r.sumY, r.termCZ, r.termMYSquared, r.termMZ, r.sumZ, r.lambdaRelM,
+                      r.lambdaRelZ, r.kz, r.kcZ, r.fc0d, r.fmyd, r.fmzd});
 }
 
 bool FiniteRecord(const SEC5SlsRecord& r)
 {
-    return AllFinite({r.instUtilisation, r.finNoGUtilisation, r.netFinUtilisation, r.wInst, r.wFinNoG,
-                      r.wNetFin, r.wFin, r.wInstLimit, r.wFinNoGLimit, r.wNetFinLimit, r.camber, r.kdef});
+    return AllFinite({r.instUtilisation, r.finNoGUtilisation, r.netFinUtilisation, r.wInst, r.wFinNoG, r.wNetFin,
+                      r.wFin, r.wInstLimit, r.wFinNoGLimit, r.wNetFinLimit, r.camber, r.kdef});
 }
 
 bool FiniteResult(const CEC5MR1& r)
@@ -566,12 +549,9 @@ bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& s
         {material.HasSigDPar() && AtLeast(material.GetSigDPar(), kUndefined),
          "charakteristische Festigkeit Druck faserparallel ist nicht definiert"},
         {material.HasTauQ() && AtLeast(material.GetTauQ(), kUndefined), kShearStrengthUndefined},
-        {material.HasE05() && AtLeast(material.GetE05(), kUndefined),
-         "E-Modul 5% Quantil ist nicht definiert"},
-        {material.HasG05() && AtLeast(material.GetG05(), kUndefined),
-         "G-Modul 5% Quantil ist nicht definiert"},
-        {section.HasIz() && AtLeast(section.GetIz(), kUndefinedIz),
-         "Trägheitsmoment um Z-Achse ist nicht definiert"},
+        {material.HasE05() && AtLeast(material.GetE05(), kUndefined), "E-Modul 5% Quantil ist nicht definiert"},
+        {material.HasG05() && AtLeast(material.GetG05(), kUndefined), "G-Modul 5% Quantil ist nicht definiert"},
+        {section.HasIz() && AtLeast(section.GetIz(), kUndefinedIz), "Trägheitsmoment um Z-Achse ist nicht definiert"},
         {section.HasH() && AtLeast(section.GetH(), kUndefined), "Querschnittshöhe ist nicht definiert"},
         {section.HasB() && AtLeast(section.GetB(), kUndefined), "Querschnittsbreite ist nicht definiert"},
         // The further values the checks divide by or the protocol prints.
@@ -608,14 +588,11 @@ bool EC5WriteInvalidValues(IQMember& member, const IQEC5MProp& input, CString& t
         {AtLeast(input.GetKm(), 0.0), "Verteilungsbeiwert für Biegespannungen ist nicht definiert"},
         {Positive(input.GetKcr()), "Schubbeiwert für Einfluß von Rissen ist nicht definiert"},
         // 0 … 1: beyond, k_c of the buckling checks can lose its root.
-        {AtLeast(input.GetBetaC(), 0.0) && input.GetBetaC() <= 1.0,
-         "Imperfektionsbeiwert ist nicht definiert"},
+        {AtLeast(input.GetBetaC(), 0.0) && input.GetBetaC() <= 1.0, "Imperfektionsbeiwert ist nicht definiert"},
         {Positive(input.GetAreaRatio2()), "Flächenverhältnis Zug ist nicht definiert"},
         {Positive(input.GetAreaRatio1()), "Flächenverhältnis Druck ist nicht definiert"},
-        {Positive(input.GetSectionModulusRatio1()),
-         "Widerstandsmomentenverhältnis Y-Achse ist nicht definiert"},
-        {Positive(input.GetSectionModulusRatio2()),
-         "Widerstandsmomentenverhältnis Z-Achse ist nicht definiert"},
+        {Positive(input.GetSectionModulusRatio1()), "Widerstandsmomentenverhältnis Y-Achse ist nicht definiert"},
+        {Positive(input.GetSectionModulusRatio2()), "Widerstandsmomentenverhältnis Z-Achse ist nicht definiert"},
         {AtLeast(input.GetBucklingCoeffY(), 0.0), "Knicklängenbeiwert Y-Achse ist nicht definiert"},
         {AtLeast(input.GetBucklingCoeffZ(), 0.0), "Knicklängenbeiwert Z-Achse ist nicht definiert"},
         {AtLeast(input.GetRestraintRatio(), 0.0), "Abstand der Kipphalterungen ist nicht definiert"},
@@ -635,8 +612,8 @@ bool EC5WriteInvalidValues(IQMember& member, const IQEC5MProp& input, CString& t
     return WriteFailing(tests, text) && valuesDefined;
 }
 
-const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup* owner,
-                                     const SEC5Place& place, int memberIndex)
+const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup* owner, const SEC5Place& place,
+                                     int memberIndex)
 {
     if (place.entry < 0)
         return ownEnvelope;
@@ -695,9 +672,8 @@ bool DivisorsSound(const Values& v)
     const double low = lowest / v.gammaM;
     const double high = highest / v.gammaM;
     // The section values also as the protocol prints them, in cm.
-    if (!AllPositiveFinite({low * v.ft0k, low * v.fmyk, low * v.fmzk, low * v.fc0k, low * v.fvk,
-                            high * v.ft0k, high * v.fmyk, high * v.fmzk, high * v.fc0k, high * v.fvk, v.a,
-                            v.wy, v.wz, v.a * v.kcr}) ||
+    if (!AllPositiveFinite({low * v.ft0k, low * v.fmyk, low * v.fmzk, low * v.fc0k, low * v.fvk, high * v.ft0k,
+                            high * v.fmyk, high * v.fmzk, high * v.fc0k, high * v.fvk, v.a, v.wy, v.wz, v.a * v.kcr}) ||
         !AllFinite({v.a * 1e4, v.iy * 1e8, v.iz * 1e8, v.wy * 1e6, v.wz * 1e6}))
         return false;
     return !v.net ||
@@ -718,8 +694,8 @@ bool PrintableSls(const SEC5SlsRecord& sls, double referenceLength)
     constexpr double mm = 1000.0;
     auto part = [&](double w) { return std::fabs(w) > kUndefined ? referenceLength / w : 0.0; };
     return AllFinite({referenceLength, sls.wInst * mm, sls.wInstLimit * mm, sls.wNetFin * mm,
-                      sls.wNetFin / (1.0 + sls.kdef) * mm, sls.wNetFinLimit * mm, sls.wFin * mm,
-                      part(sls.wInst), part(sls.wInstLimit), part(sls.wNetFin), part(sls.wNetFinLimit)});
+                      sls.wNetFin / (1.0 + sls.kdef) * mm, sls.wNetFinLimit * mm, sls.wFin * mm, part(sls.wInst),
+                      part(sls.wInstLimit), part(sls.wNetFin), part(sls.wNetFinLimit)});
 }
 } // namespace
 
@@ -856,8 +832,7 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
     const int kled = group ? group->GetKLED() : 0;
     const Strengths s = v.For(kled);
     const int count = results.GetSampleCount();
-    auto forcesAt = [&](int i)
-    {
+    auto forcesAt = [&](int i) {
         Forces f;
         if (const IQSampleR1* sample = results.GetSample(i))
         {
@@ -907,8 +882,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
         return;
     const int total = system.GetULSEC5TotalSPG();
     // The group itself, not a namesake: groups may share a name.
-    if (total < 0 || total >= static_cast<int>(system.GetSPGroupCount()) ||
-        system.GetSPGroup(total) != &group)
+    if (total < 0 || total >= static_cast<int>(system.GetSPGroupCount()) || system.GetSPGroup(total) != &group)
     {
         if (RefuseUnless(MemberResultFinite(results)))
             return;
@@ -916,8 +890,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
         return;
     }
     const int memberIndex = member.GetIndex();
-    auto envelopeOf = [&](int e) -> const IQSPMemberR1*
-    {
+    auto envelopeOf = [&](int e) -> const IQSPMemberR1* {
         const IQSPGEntry* entry = group.GetSPGEntry(e);
         IQSPGroup* entryGroup = entry ? entry->GetSPGroup() : nullptr;
         IQSPGroupR1* r1 = entryGroup ? entryGroup->GetR1() : nullptr;
@@ -950,12 +923,12 @@ bool CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int en
 {
     const int memberIndex = member.GetIndex();
     const int count = results.GetSampleCount();
-    auto strengthsOf = [&](int sample, int extreme)
-    { return v.For(CEC5LoadDuration::GetCombinationKLED(results, memberIndex, extreme, sample)); };
+    auto strengthsOf = [&](int sample, int extreme) {
+        return v.For(CEC5LoadDuration::GetCombinationKLED(results, memberIndex, extreme, sample));
+    };
     // The shear force of a sample: the larger in magnitude of min Q and max
     // Q, with its companions.
-    auto shearOf = [&](const IQSPSampleR1& s, int& extreme)
-    {
+    auto shearOf = [&](const IQSPSampleR1& s, int& extreme) {
         Forces f;
         if (std::fabs(s.GetMinQ()) > std::fabs(s.GetMaxQ()))
         {
@@ -979,8 +952,7 @@ bool CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int en
         int extreme;
         Forces f;
     };
-    auto setsOf = [&](const IQSPSampleR1& s)
-    {
+    auto setsOf = [&](const IQSPSampleR1& s) {
         std::array<Set, 4> sets{};
         sets[0] = {kEC5MinM, {s.GetNAtMinM(), s.GetQAtMinM(), s.GetMinM(), v.mz}};
         sets[1] = {kEC5MaxM, {s.GetNAtMaxM(), s.GetQAtMaxM(), s.GetMaxM(), v.mz}};

@@ -107,5 +107,5 @@ bool EC5WriteInvalidValues(IQMember& member, const IQEC5MProp& input, CString& t
 // The envelope a group record's forces came from: the owner's own envelope,
 // or for a record of a total Eurocode 5 superposition (place.entry >= 0) the
 // envelope of that entry's group (null when it cannot be had).
-const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup* owner,
-                                     const SEC5Place& place, int memberIndex);
+const IQSPMemberR1* EC5PlaceEnvelope(const IQSPMemberR1* ownEnvelope, IQSPGroup* owner, const SEC5Place& place,
+                                     int memberIndex);

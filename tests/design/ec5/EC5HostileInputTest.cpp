@@ -62,31 +62,16 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
         // Loads and internal forces.
         {"load NaN", [](SSpan& s) { s.UniformLoad(kNaN); }, nullptr, nullptr, kEC5NotDesigned, nullptr},
         {"load infinite", [](SSpan& s) { s.UniformLoad(kInf); }, nullptr, nullptr, kEC5NotDesigned, nullptr},
-        {"N NaN", Nothing, nullptr,
-         [](double x) {
-             return SState{kNaN, 5.0 - 2.5 * x, 1.25 * x * (4.0 - x), 0.0};
-         },
+        {"N NaN", Nothing, nullptr, [](double x) { return SState{kNaN, 5.0 - 2.5 * x, 1.25 * x * (4.0 - x), 0.0}; },
          kEC5NotDesigned, nullptr},
-        {"M infinite", Nothing, nullptr,
-         [](double x) {
-             return SState{0.0, 5.0 - 2.5 * x, x > 1.0 ? kInf : 1.0, 0.0};
-         },
+        {"M infinite", Nothing, nullptr, [](double x) { return SState{0.0, 5.0 - 2.5 * x, x > 1.0 ? kInf : 1.0, 0.0}; },
          kEC5NotDesigned, nullptr},
-        {"V -infinite", Nothing, nullptr,
-         [](double) {
-             return SState{0.0, -kInf, 1.0, 0.0};
-         },
-         kEC5NotDesigned, nullptr},
-        {"w NaN", Nothing, nullptr,
-         [](double x) {
-             return SState{0.0, 5.0 - 2.5 * x, 1.25 * x * (4.0 - x), kNaN};
-         },
+        {"V -infinite", Nothing, nullptr, [](double) { return SState{0.0, -kInf, 1.0, 0.0}; }, kEC5NotDesigned,
+         nullptr},
+        {"w NaN", Nothing, nullptr, [](double x) { return SState{0.0, 5.0 - 2.5 * x, 1.25 * x * (4.0 - x), kNaN}; },
          kEC5NotDesigned, nullptr},
         // Finite, but beyond what a double holds once divided by the section.
-        {"M 1e305", Nothing, nullptr,
-         [](double) {
-             return SState{-1e305, 1e305, 1e305, 0.0};
-         },
+        {"M 1e305", Nothing, nullptr, [](double) { return SState{-1e305, 1e305, 1e305, 0.0}; },
          kEC5ValuesOutOfRange, nullptr},
         // Section values.
         {"b NaN", [](SSpan& s) { s.section->SetB(kNaN); }, nullptr, nullptr, kEC5ValuesUndefined,
@@ -113,8 +98,8 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
          "E-Modul faserparallel ist nicht definiert"},
         {"G_mean 0", [](SSpan& s) { s.material->SetG(0.0); }, nullptr, nullptr, kEC5ValuesUndefined,
          "G-Modul ist nicht definiert"},
-        {"G_05 -464200", [](SSpan& s) { s.material->SetG05(-464200.0); }, nullptr, nullptr,
-         kEC5ValuesUndefined, "G-Modul 5% Quantil ist nicht definiert"},
+        {"G_05 -464200", [](SSpan& s) { s.material->SetG05(-464200.0); }, nullptr, nullptr, kEC5ValuesUndefined,
+         "G-Modul 5% Quantil ist nicht definiert"},
         // The structure's service class, as a file may hold it.
         {"service class 2147483647", [](SSpan& s) { s.sys.SetServiceClass(INT_MAX); }, nullptr, nullptr,
          kEC5ValuesUndefined, "Nutzungsklasse ist nicht definiert"},
@@ -139,16 +124,16 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
          "Flächenverhältnis Zug ist nicht definiert"},
         {"buckling coefficient NaN", Nothing, [](CEC5MProp& in) { in.SetBucklingCoeffY(kNaN); }, nullptr,
          kEC5ValuesUndefined, "Knicklängenbeiwert Y-Achse ist nicht definiert"},
-        {"M_z infinite", Nothing, [](CEC5MProp& in) { in.SetTransverseMoment(kInf); }, nullptr,
-         kEC5ValuesUndefined, "Moment in Querrichtung ist nicht definiert"},
+        {"M_z infinite", Nothing, [](CEC5MProp& in) { in.SetTransverseMoment(kInf); }, nullptr, kEC5ValuesUndefined,
+         "Moment in Querrichtung ist nicht definiert"},
         {"reference length NaN", Nothing, [](CEC5MProp& in) { in.SetRefLengthRatio(kNaN); }, nullptr,
          kEC5ValuesUndefined, "Referenzlängenbeiwert ist nicht definiert"},
         {"final limit 0", Nothing, [](CEC5MProp& in) { in.SetDeflectionLimitFin(0.0); }, nullptr,
          kEC5ValuesUndefined, "Grenzwert der Endverformung ist nicht definiert"},
         {"camber NaN", Nothing, [](CEC5MProp& in) { in.SetCamber(kNaN); }, nullptr, kEC5ValuesUndefined,
          "Überhöhung ist nicht definiert"},
-        {"camber 1e306 m (beyond a double in mm)", Nothing, [](CEC5MProp& in) { in.SetCamber(1e306); },
-         nullptr, kEC5ValuesUndefined, "Überhöhung ist nicht definiert"},
+        {"camber 1e306 m (beyond a double in mm)", Nothing, [](CEC5MProp& in) { in.SetCamber(1e306); }, nullptr,
+         kEC5ValuesUndefined, "Überhöhung ist nicht definiert"},
     };
     CEC5Protocol protocol;
     for (const SCase& c : cases)
@@ -174,12 +159,10 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
             const IQSPMemberR1* envelope =
                 envelopes && envelopes->GetStatus() == 0 ? envelopes->GetSPMemberR1(0) : nullptr;
             texts.push_back(protocol.BuildLoadCaseProtocol("LF 1", span.member, forces, own, &span.Input()));
+            texts.push_back(protocol.BuildShortLoadCaseProtocol("LF 1", span.member, forces, own, &span.Input()));
+            texts.push_back(protocol.BuildGroupProtocol("ULS", span.member, envelope, group, uls->GetEC5MPropAuto(0)));
             texts.push_back(
-                protocol.BuildShortLoadCaseProtocol("LF 1", span.member, forces, own, &span.Input()));
-            texts.push_back(
-                protocol.BuildGroupProtocol("ULS", span.member, envelope, group, uls->GetEC5MPropAuto(0)));
-            texts.push_back(protocol.BuildShortGroupProtocol("ULS", span.member, envelope, group,
-                                                             uls->GetEC5MPropAuto(0)));
+                protocol.BuildShortGroupProtocol("ULS", span.member, envelope, group, uls->GetEC5MPropAuto(0)));
         }
 
         // Through the design itself, with the input and forces of the case.
@@ -200,8 +183,7 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
             CCalcEC5 calc(*span.lc, *span.member, *forces, hand.input, hand.result);
             EXPECT_EQ(hand.result.GetStatus(), c.status) << c.what << " (design of the load case)";
             EXPECT_EQ(hand.result.GetMaxUtilisation(), 0.0) << c.what;
-            texts.push_back(
-                protocol.BuildLoadCaseProtocol("LF 1", span.member, forces, &hand.result, &hand.input));
+            texts.push_back(protocol.BuildLoadCaseProtocol("LF 1", span.member, forces, &hand.result, &hand.input));
             texts.push_back(
                 protocol.BuildShortLoadCaseProtocol("LF 1", span.member, forces, &hand.result, &hand.input));
         }
@@ -211,8 +193,8 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
             CEC5MR1 result;
             CCalcEC5 calc(span.sys, *uls, *span.member, *envelopes->GetSPMemberR1(0), hand.input, result);
             EXPECT_EQ(result.GetStatus(), c.status) << c.what << " (design of the group)";
-            texts.push_back(protocol.BuildGroupProtocol("ULS", span.member, envelopes->GetSPMemberR1(0),
-                                                        &result, &hand.input));
+            texts.push_back(protocol.BuildGroupProtocol("ULS", span.member, envelopes->GetSPMemberR1(0), &result,
+                                                        &hand.input));
         }
         ASSERT_FALSE(texts.empty()) << c.what;
         for (const CString& text : texts)
@@ -243,8 +225,8 @@ TEST(EC5HostileInput, TheWorkedBeamItselfIsDesigned)
     EXPECT_TRUE(list.IsEmpty());
     CEC5Protocol protocol;
     const IQMemberR1* forces = span.lc->GetR1(1.0)->GetMemberR1(0);
-    EXPECT_FALSE(ShowsNoNumber(
-        protocol.BuildLoadCaseProtocol("LF 1", span.member, forces, &span.Result(), &span.Input())));
+    EXPECT_FALSE(ShowsNoNumber(protocol.BuildLoadCaseProtocol("LF 1", span.member, forces, &span.Result(),
+                                                              &span.Input())));
 }
 
 // A second load case of the serviceability groups whose load is no number:
@@ -338,8 +320,7 @@ void ExpectExtreme(const std::string& what, const ModelChange& model, const Inpu
     const IQLoadCaseR1* r1 = span.lc->GetR1(1.0);
     const IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(0) : nullptr;
     IQSPGroupR1* envelopes = uls->GetR1();
-    const IQSPMemberR1* envelope =
-        envelopes && envelopes->GetStatus() == 0 ? envelopes->GetSPMemberR1(0) : nullptr;
+    const IQSPMemberR1* envelope = envelopes && envelopes->GetStatus() == 0 ? envelopes->GetSPMemberR1(0) : nullptr;
     ec5test::SHand caseHand, groupHand;
     if (!input)
     {
@@ -423,51 +404,28 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
         {"h", model([](SSpan& s, double v) { s.section->SetH(v); }), nullptr, {five, seven, five, seven}},
         {"b", model([](SSpan& s, double v) { s.section->SetB(v); }), nullptr, {five, ok, five, seven}},
         // Material values.
-        {"f_m,k",
-         model([](SSpan& s, double v) { s.material->SetSigB(v); }),
-         nullptr,
-         {five, ok, five, seven}},
-        {"f_t,0,k",
-         model([](SSpan& s, double v) { s.material->SetSigZPar(v); }),
-         nullptr,
-         {five, ok, five, ok}},
-        {"f_c,0,k",
-         model([](SSpan& s, double v) { s.material->SetSigDPar(v); }),
-         nullptr,
-         {five, seven, five, seven}},
+        {"f_m,k", model([](SSpan& s, double v) { s.material->SetSigB(v); }), nullptr, {five, ok, five, seven}},
+        {"f_t,0,k", model([](SSpan& s, double v) { s.material->SetSigZPar(v); }), nullptr, {five, ok, five, ok}},
+        {"f_c,0,k", model([](SSpan& s, double v) { s.material->SetSigDPar(v); }), nullptr, {five, seven, five, seven}},
         {"f_v,k", model([](SSpan& s, double v) { s.material->SetTauQ(v); }), nullptr, {five, ok, five, ok}},
-        {"E_0,05",
-         model([](SSpan& s, double v) { s.material->SetE05(v); }),
-         nullptr,
-         {five, ok, five, seven}},
+        {"E_0,05", model([](SSpan& s, double v) { s.material->SetE05(v); }), nullptr, {five, ok, five, seven}},
         {"G_05", model([](SSpan& s, double v) { s.material->SetG05(v); }), nullptr, {five, ok, five, seven}},
         {"E_0,mean", model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, {two, ok, two, ok}},
         {"G_mean", model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, {ok, ok, five, ok}},
         // Loads and their factors.
         {"load", model([](SSpan& s, double v) { s.UniformLoad(v); }), nullptr, {ok, seven, ok, two}},
-        {"end force",
-         model([](SSpan& s, double v) { s.EndForce(-v); }),
-         nullptr,
-         {ok, seven, ok, seven},
+        {"end force", model([](SSpan& s, double v) { s.EndForce(-v); }), nullptr, {ok, seven, ok, seven},
          {-1, -1, -1, two}},
         // The load case's own results do not carry its factor; the group's do,
         // and their squared bending term overflows.
-        {"load-case factor",
-         model([](SSpan& s, double v) { s.lc->SetFactor(v); }),
-         nullptr,
-         {ok, ok, ok, seven},
+        {"load-case factor", model([](SSpan& s, double v) { s.lc->SetFactor(v); }), nullptr, {ok, ok, ok, seven},
          {ok, seven, ok, two}},
-        {"group factor",
-         model([](SSpan& s, double v) { s.AddGroup("ULS x", v); }),
-         nullptr,
-         {ok, ok, ok, ok}},
+        {"group factor", model([](SSpan& s, double v) { s.AddGroup("ULS x", v); }), nullptr, {ok, ok, ok, ok}},
         {"characteristic group factor",
-         model(
-             [](SSpan& s, double v)
-             {
-                 s.AddGroup("SLS char x", v);
-                 s.sys.SetSLSCharacteristicSPG(static_cast<int>(s.sys.GetSPGroupCount()) - 1);
-             }),
+         model([](SSpan& s, double v) {
+             s.AddGroup("SLS char x", v);
+             s.sys.SetSLSCharacteristicSPG(static_cast<int>(s.sys.GetSPGroupCount()) - 1);
+         }),
          nullptr,
          {ok, ok, ok, seven}},
         // The design input.
@@ -477,54 +435,27 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
         {"k_h,z", nullptr, in([](CEC5MProp& p, double v) { p.SetKhZ(v); }), {ok, ok, five, seven}},
         {"k_cr", nullptr, in([](CEC5MProp& p, double v) { p.SetKcr(v); }), {seven, ok, five, ok}},
         {"beta_c", nullptr, in([](CEC5MProp& p, double v) { p.SetBetaC(v); }), {ok, five, ok, five}},
-        {"f_v,k of the input",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetShearStrength(v); }),
+        {"f_v,k of the input", nullptr, in([](CEC5MProp& p, double v) { p.SetShearStrength(v); }),
          {seven, ok, five, ok}},
-        {"area ratio tension",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetAreaRatio2(v); }),
+        {"area ratio tension", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio2(v); }), {seven, ok, five, ok}},
+        {"area ratio compression", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio1(v); }),
          {seven, ok, five, ok}},
-        {"area ratio compression",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetAreaRatio1(v); }),
-         {seven, ok, five, ok}},
-        {"modulus ratio y",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio1(v); }),
+        {"modulus ratio y", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio1(v); }),
          {ok, ok, five, ok}},
-        {"modulus ratio z",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio2(v); }),
+        {"modulus ratio z", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio2(v); }),
          {ok, ok, five, ok}},
-        {"buckling coefficient y",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetBucklingCoeffY(v); }),
+        {"buckling coefficient y", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffY(v); }),
          {ok, seven, ok, seven}},
-        {"buckling coefficient z",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetBucklingCoeffZ(v); }),
+        {"buckling coefficient z", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffZ(v); }),
          {ok, seven, ok, seven}},
-        {"restraint distance",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetRestraintRatio(v); }),
+        {"restraint distance", nullptr, in([](CEC5MProp& p, double v) { p.SetRestraintRatio(v); }),
          {seven, seven, seven, seven}},
-        {"M_z",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetTransverseMoment(v); }),
-         {ok, seven, ok, seven}},
-        {"reference length",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }),
+        {"M_z", nullptr, in([](CEC5MProp& p, double v) { p.SetTransverseMoment(v); }), {ok, seven, ok, seven}},
+        {"reference length", nullptr, in([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }),
          {seven, ok, five, seven}},
-        {"instantaneous limit",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
+        {"instantaneous limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
          {seven, ok, five, ok}},
-        {"final limit",
-         nullptr,
-         in([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }),
-         {seven, ok, five, ok}},
+        {"final limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), {seven, ok, five, ok}},
         {"camber", nullptr, in([](CEC5MProp& p, double v) { p.SetCamber(v); }), {ok, ok, ok, five}},
     };
     for (const SExtreme& c : cases)
@@ -532,8 +463,8 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
         for (int k = 0; k < kExtremeCount; ++k)
         {
             const int groupStatus = c.groupStatus[k];
-            ExpectExtreme(std::string(c.what) + " " + kExtremeNames[k], c.model, c.input, kExtremes[k],
-                          c.status[k], groupStatus);
+            ExpectExtreme(std::string(c.what) + " " + kExtremeNames[k], c.model, c.input, kExtremes[k], c.status[k],
+                          groupStatus);
         }
     }
 }
@@ -554,38 +485,33 @@ TEST(EC5HostileInput, ValuesBeyondTheirPrintedUnitAndModuliNotPositiveAreRefused
         double value;
         int status;
     };
-    auto quasiPermanentFactor = [](SSpan& s, double v)
-    {
+    auto quasiPermanentFactor = [](SSpan& s, double v) {
         s.AddGroup("SLS qp x", v);
         s.sys.SetSLSQuasiPermanentSPG(static_cast<int>(s.sys.GetSPGroupCount()) - 1);
     };
     const SValue cases[] = {
         // Finite in m, beyond a double in mm.
-        {"reference length 2e307 (the limits in mm)", nullptr,
-         In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), 2e307, seven},
-        {"instantaneous limit L/1e-305", nullptr,
-         In([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }), 1e-305, seven},
-        {"final limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }),
+        {"reference length 2e307 (the limits in mm)", nullptr, In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }),
+         
+         2e307, seven},
+        {"instantaneous limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
          1e-305, seven},
+        {"final limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), 1e-305,
+         seven},
         {"quasi-permanent group factor 1e308 (w in mm)", quasiPermanentFactor, nullptr, 1e308, seven},
         // The reference length is printed whether a serviceability group is
         // chosen or not.
         {"reference length 1.7976931348623157e308, no serviceability group",
-         Model(
-             [](SSpan& s, double)
-             {
-                 s.sys.SetSLSCharacteristicSPG(-1);
-                 s.sys.SetSLSQuasiPermanentSPG(-1);
-             }),
+         Model([](SSpan& s, double) {
+             s.sys.SetSLSCharacteristicSPG(-1);
+             s.sys.SetSLSQuasiPermanentSPG(-1);
+         }),
          In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), kLargest, seven},
         // A torsion constant finite in m4, beyond a double in cm4.
-        {"h and b 2e75 (I_tor in cm4)",
-         Model(
-             [](SSpan& s, double v)
-             {
-                 s.section->SetH(v);
-                 s.section->SetB(v);
-             }),
+        {"h and b 2e75 (I_tor in cm4)", Model([](SSpan& s, double v) {
+             s.section->SetH(v);
+             s.section->SetB(v);
+         }),
          nullptr, 2e75, seven},
         {"camber 1e306 m", nullptr, In([](CEC5MProp& p, double v) { p.SetCamber(v); }), 1e306, five},
         {"camber -1e306 m", nullptr, In([](CEC5MProp& p, double v) { p.SetCamber(v); }), -1e306, five},
@@ -594,8 +520,7 @@ TEST(EC5HostileInput, ValuesBeyondTheirPrintedUnitAndModuliNotPositiveAreRefused
         // Moduli that are not positive.
         {"E_0,mean -1e300", Model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, -1e300, five},
         {"E_0,mean -1.35", Model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, -1.35, five},
-        {"E_0,mean -11000000", Model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, -11.0e6,
-         five},
+        {"E_0,mean -11000000", Model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, -11.0e6, five},
         {"G_mean -690000", Model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, -690000.0, five},
         {"G_mean -1e300", Model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, -1e300, five},
         {"G_mean 0", Model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, 0.0, five},
