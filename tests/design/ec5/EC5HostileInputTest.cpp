@@ -491,9 +491,8 @@ TEST(EC5HostileInput, ValuesBeyondTheirPrintedUnitAndModuliNotPositiveAreRefused
     };
     const SValue cases[] = {
         // Finite in m, beyond a double in mm.
-        {"reference length 2e307 (the limits in mm)", nullptr, In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }),
-         
-         2e307, seven},
+        {"reference length 2e307 (the limits in mm)", nullptr,
+         In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), 2e307, seven},
         {"instantaneous limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
          1e-305, seven},
         {"final limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), 1e-305,
