@@ -33,7 +33,7 @@ constexpr int kSituations[] = {0, 2, 3, 5};
 // resistance as none (a check not made, utilisation 0).
 bool Resists(double r)
 {
-    return AllPositiveFinite({r}) && r > kTol;
+    return AllPositiveFinite({r}) & (r > kTol);
 }
 
 bool AngleIs(double angle, double value)
@@ -69,6 +69,8 @@ struct CCalcEC3::Section
     double h = 0, b = 0, tw = 0, tf = 0, hred = 0, r = 0, ys = 0, iEta = 0, iZeta = 0;
     bool hasHRed = false;
     double length = 0, e = 0;
+    // The shear area A_v, the same at every sample.
+    double av = 0;
 
     explicit Section(IQMember& member)
     {
@@ -101,6 +103,7 @@ struct CCalcEC3::Section
         iZeta = cs.HasIZeta() ? cs.GetIZetaRaw() : 0.0;
         length = member.GetLength();
         e = member.GetMaterial()->GetE();
+        av = ShearArea();
     }
 
     // The shear area A_v of 6.2.6 (3); 0 for angles, which carry no shear
@@ -360,7 +363,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
     const double n = smp.n, vz = smp.vz, my = smp.my, mz = smp.mz;
     const int cls = smp.cls;
 
-    const double av = sec.ShearArea();
+    const double av = sec.av;
     const double vplRd = av * fy / (std::sqrt(3.0) * g0);
     // Shear reduction of 6.2.8 (5); 0 where the section has no shear area.
     const double rho = vplRd > kTol && std::fabs(vz) > 0.5 * vplRd
@@ -1051,18 +1054,17 @@ bool CCalcEC3::CheckSectionResistances(const Section& sec)
     // stability checks without gamma-M). An angle carries N alone.
     const SEC3Values& v = m_result->Values();
     const double fy = v.fy, fyd = v.fyd;
-    bool ok = Resists(sec.a * fyd) && AllFinite({sec.a * fy});
+    bool ok = Resists(sec.a * fyd) & AllFinite({sec.a * fy});
     // The radii of gyration every slenderness divides by (for angles the
     // principal ones).
     if (sec.kind == CS_KIND_L)
-        ok = ok && Resists(sec.iEta) && Resists(sec.iZeta);
+        ok &= Resists(sec.iEta) & Resists(sec.iZeta);
     else
-        ok = ok && Resists(std::sqrt(sec.iy / sec.a)) && Resists(std::sqrt(sec.iz / sec.a)) &&
-             Resists(std::min(sec.wy1, sec.wy2) * fyd) && Resists(std::min(sec.wz1, sec.wz2) * fyd) &&
-             Resists(sec.wply * fyd) && Resists(sec.wplz * fyd) &&
-             Resists(sec.ShearArea() * fyd / std::sqrt(3.0)) &&
-             AllFinite({std::max(sec.wy1, sec.wy2) * fy, std::max(sec.wz1, sec.wz2) * fy, sec.wply * fy,
-                        sec.wplz * fy, 0.5 * sec.hred * sec.tw * fyd});
+        ok &= Resists(std::sqrt(sec.iy / sec.a)) & Resists(std::sqrt(sec.iz / sec.a)) &
+              Resists(std::min(sec.wy1, sec.wy2) * fyd) & Resists(std::min(sec.wz1, sec.wz2) * fyd) &
+              Resists(sec.wply * fyd) & Resists(sec.wplz * fyd) & Resists(sec.av * fyd / std::sqrt(3.0)) &
+              (ZeroIfFinite(std::max(sec.wy1, sec.wy2) * fy, std::max(sec.wz1, sec.wz2) * fy, sec.wply * fy,
+                            sec.wplz * fy, 0.5 * sec.hred * sec.tw * fyd) == 0.0);
     if (ok)
         return true;
     m_result->Reset();
@@ -1076,94 +1078,87 @@ bool CCalcEC3::CheckCriticalMoments(const Section& sec)
     // must stay a number for each situation (angles carry no bending).
     if (sec.kind == CS_KIND_L)
         return true;
-    for (int s : kSituations)
-        if (!AllFinite({sec.wply * m_result->Values().fy / m_input->GetMcr(s)}))
-        {
-            m_result->Reset();
-            m_result->SetStatus(kEC3MomentCoeffInvalid);
-            return false;
-        }
-    return true;
+    const double wf = sec.wply * m_result->Values().fy;
+    if (ZeroIfFinite(wf / m_input->GetMcr(0), wf / m_input->GetMcr(2), wf / m_input->GetMcr(3),
+                     wf / m_input->GetMcr(5)) == 0.0)
+        return true;
+    m_result->Reset();
+    m_result->SetStatus(kEC3MomentCoeffInvalid);
+    return false;
 }
 
 int CCalcEC3::ResultsStatus(IQMember& member, const Section& sec) const
 {
+    // One pass over what the design holds, without a branch per value:
+    // finiteness as sums of each value times 0 (see ZeroIfFinite), the
+    // resistances as comparisons joined with &.
     const CEC3MR1& r = *m_result;
     const SEC3Values& v = r.Values();
     const double eps = r.GetEpsilon();
 
     // What the section, the material and the design input give, whatever
     // the forces: strengths, resistances, slendernesses, reduction factors.
-    bool ok = AllFinite({v.fy, v.fu, v.gammaM0, v.gammaM1, v.gammaM2, v.ncRd, v.vplRd, v.shearArea * 1e4,
-                         v.nplRd, v.nuRd, v.mcRd, v.mvVplRd, v.nmNplRd, v.nmLimitN, v.nmAw, v.nmAf, v.nmVplRd,
-                         v.lambdaY, v.lambdaZ, v.phiY, v.phiZ, v.lambdaT, v.phiT, v.lambdaLT, v.phiLT,
-                         v.chiLTMod, v.torsionC, v.nbyRd, v.nbzRd, v.nbTRd, v.mbRd, v.slsLimit}) &&
-              AllPositiveFinite({v.fyd, v.tauRd, eps});
+    double zero = ZeroIfFinite(v.fy, v.fu, v.gammaM0, v.gammaM1, v.gammaM2, v.ncRd, v.vplRd, v.shearArea * 1e4,
+                               v.nplRd, v.nuRd, v.mcRd, v.mvVplRd, v.nmNplRd, v.nmLimitN, v.nmAw, v.nmAf,
+                               v.nmVplRd, v.lambdaY, v.lambdaZ, v.phiY, v.phiZ, v.lambdaT, v.phiT, v.lambdaLT,
+                               v.phiLT, v.chiLTMod, v.torsionC, v.nbyRd, v.nbzRd, v.nbTRd, v.mbRd, v.slsLimit);
+    bool ok = AllPositiveFinite({v.fyd, v.tauRd, eps});
     // What a utilisation is divided by, for each check made: a resistance
     // read as none (not above the tolerance) would make the check's
     // utilisation 0, one that overflowed would make it 0 as well.
-    if (v.tensionRecord.HasSample())
-        ok = ok && Resists(v.nplRd) && Resists(v.nuRd);
-    if (v.ncRecord.HasSample())
-        ok = ok && Resists(v.ncRd);
-    if (v.vRecord.HasSample())
-        ok = ok && Resists(v.vplRd);
-    if (v.mRecord.HasSample())
-        ok = ok && Resists(v.mcRd);
-    if (v.mvRecord.HasSample())
-        ok = ok && Resists(v.mvVplRd);
-    if (v.bucklingRecord.HasSample())
-        ok = ok && Resists(v.nbyRd) && Resists(v.nbzRd);
-    if (v.torsionalRecord.HasSample())
-        ok = ok && Resists(v.nbTRd);
-    if (v.ltRecord.HasSample() && v.kyy == 0.0)
-        ok = ok && AllPositiveFinite({v.mbRd});
+    auto held = [](const SEC3ForceRecord& made, bool resists) { return !made.HasSample() | resists; };
+    ok &= held(v.tensionRecord, Resists(v.nplRd) & Resists(v.nuRd)) & held(v.ncRecord, Resists(v.ncRd)) &
+          held(v.vRecord, Resists(v.vplRd)) & held(v.mRecord, Resists(v.mcRd)) &
+          held(v.mvRecord, Resists(v.mvVplRd)) & held(v.bucklingRecord, Resists(v.nbyRd) & Resists(v.nbzRd)) &
+          held(v.torsionalRecord, Resists(v.nbTRd)) &
+          (!(v.ltRecord.HasSample() & (v.kyy == 0.0)) | AllPositiveFinite({v.mbRd}));
     // The reduction factors and what they come from, where the stability
     // checks ran; the protocol prints the slendernesses L_cr / i as well.
     if (v.lambda1 > 0.0)
     {
         const double length = member.GetLength();
-        ok = ok && AllPositiveFinite({v.lambda1, v.radiusY, v.radiusZ, v.chiY, v.chiZ, v.chiT, v.chiLT}) &&
-             AllFinite({m_input->GetBucklingLengthY(length) / v.radiusY,
-                        m_input->GetBucklingLengthZ(length) / v.radiusZ});
+        ok &= AllPositiveFinite({v.lambda1, v.radiusY, v.radiusZ, v.chiY, v.chiZ, v.chiT, v.chiLT});
+        zero += ZeroIfFinite(m_input->GetBucklingLengthY(length) / v.radiusY,
+                             m_input->GetBucklingLengthZ(length) / v.radiusZ);
     }
     // The serviceability check prints its figures as L/... of the
-    // reference length.
-    const double reference = sec.length * m_input->GetRefLengthRatio();
-    // A deflection of more than 2^-23 m over it is finite for any reference
-    // length with a finite ratio to the tolerance.
+    // reference length. A deflection of more than 2^-23 m over it is finite
+    // for any reference length with a finite ratio to the tolerance.
     if (r.IsSlsChecked())
-        ok = ok && Resists(v.slsLimit) && AllFinite({reference, reference / v.slsLimit, reference / kTol});
-    if (!ok || !m_slsLimitUsable)
+    {
+        const double reference = sec.length * m_input->GetRefLengthRatio();
+        ok &= Resists(v.slsLimit);
+        zero += ZeroIfFinite(reference, reference / v.slsLimit, reference / kTol);
+    }
+    if (!ok || zero != 0.0 || !m_slsLimitUsable)
         return kEC3InputInvalid;
 
-    // With those in range, what is out of it comes from the forces: the
-    // design forces and stresses, what shear reduces, the utilisations and
-    // interaction terms.
-    ok = m_stressesFinite &&
-         AllFinite({v.ncEd, v.vEd, v.ntEd, v.mEd, v.mvRd, v.mvMEd, v.mvVEd, v.rho, v.reducedFy,
-                    v.mvUtilisation, v.nmMplyRd, v.nmMplzRd, v.nmMNyRd, v.nmMNzRd, v.nmN, v.nmAlpha, v.nmBeta,
-                    v.nmRho, v.nmMyEd, v.nmMzEd, v.nmNEd, v.nmVEd, v.nmUtilisation, v.bucklingNEd,
-                    v.bucklingMyEd, v.bucklingMzEd, v.bucklingVEd, v.torsionalNEd, v.torsionalMyEd, v.torsionalMzEd, v.torsionalVEd, v.ltNEd,
-                    v.ltMyEd, v.ltMzEd, v.ltVEd, v.ltUtilisation, v.kyy, v.kzz, v.kyz, v.kzy, v.nTermY,
-                    v.nTermZ, v.myTermY, v.mzTermY, v.myTermZ, v.mzTermZ, v.nTermY + v.myTermY + v.mzTermY,
-                    v.nTermZ + v.myTermZ + v.mzTermZ, v.slsUtilisation, v.slsDeflection});
-    for (int check = kEC3CheckNone + 1; check < kEC3CheckCount; ++check)
-        ok = ok && std::isfinite(r.GetCheckUtilisation(check));
-    for (const SEC3ForceRecord* rec : {&v.classRecord, &v.ncRecord, &v.vRecord, &v.tensionRecord, &v.mRecord,
-                                       &v.mvRecord, &v.nmRecord, &v.bucklingRecord, &v.torsionalRecord,
-                                       &v.ltRecord})
-        ok = ok && AllFinite({rec->GetXA(), rec->GetNA(), rec->GetMyA(), rec->GetMzA(), rec->GetVzA(),
-                              rec->GetNumA(), rec->GetDenA(), rec->GetExtraA1(), rec->GetExtraA2(),
-                              rec->GetRatioA(), rec->GetXB(), rec->GetNB(), rec->GetMyB(), rec->GetMzB(),
-                              rec->GetVzB(), rec->GetNumB(), rec->GetDenB(), rec->GetExtraB1(),
-                              rec->GetExtraB2(), rec->GetRatioB(), rec->GetSigmaMax()});
-    // The classification prints its limits as multiples of epsilon.
+    // With those in range, what is out of it comes from the forces: what
+    // shear reduces, the utilisations and interaction terms, the
+    // classification of every record and its limits as multiples of
+    // epsilon, as the protocol prints them. The design forces themselves
+    // (those of the checks and of their records) are the member's at a
+    // sample, each a finite number before the samples were designed (the
+    // forces, the transverse moment), and no stress of a sample designed
+    // left the range of numbers (m_stressesFinite).
     const SEC3ForceRecord& cls = v.classRecord;
-    ok = ok && AllFinite({cls.GetDenA() / eps, cls.GetDenA() / eps / eps, cls.GetDenB() / eps});
+    zero = ZeroIfFinite(v.mvRd, v.rho, v.reducedFy, v.mvUtilisation, v.nmMplyRd, v.nmMplzRd, v.nmMNyRd, v.nmMNzRd,
+                        v.nmN, v.nmAlpha, v.nmBeta, v.nmRho, v.nmUtilisation, v.ltUtilisation, v.kyy, v.kzz, v.kyz,
+                        v.kzy, v.nTermY, v.nTermZ, v.myTermY, v.mzTermY, v.myTermZ, v.mzTermZ,
+                        v.nTermY + v.myTermY + v.mzTermY, v.nTermZ + v.myTermZ + v.mzTermZ, v.slsUtilisation,
+                        v.slsDeflection) +
+           ZeroIfFinite(r.GetNcUtilisation(), r.GetVUtilisation(), r.GetNetTensionUtilisation(),
+                        r.GetTensionUtilisation(), r.GetMUtilisation(), r.GetBucklingYUtilisation(),
+                        r.GetBucklingZUtilisation(), r.GetTorsionalUtilisation()) +
+           cls.ClassificationZeroIfFinite() + v.ncRecord.ClassificationZeroIfFinite() +
+           v.vRecord.ClassificationZeroIfFinite() + v.tensionRecord.ClassificationZeroIfFinite() +
+           v.mRecord.ClassificationZeroIfFinite() + v.mvRecord.ClassificationZeroIfFinite() +
+           v.nmRecord.ClassificationZeroIfFinite() + v.bucklingRecord.ClassificationZeroIfFinite() +
+           v.torsionalRecord.ClassificationZeroIfFinite() + v.ltRecord.ClassificationZeroIfFinite() +
+           ZeroIfFinite(cls.GetDenA() / eps, cls.GetDenA() / eps / eps, cls.GetDenB() / eps);
     // A moment resistance used up by shear is 0 and fails its check.
-    if (v.mvRecord.HasSample())
-        ok = ok && (Resists(v.mvRd) || (v.mvRd == 0.0 && v.mvUtilisation > 1.0));
+    ok = m_stressesFinite & (zero == 0.0) &
+         held(v.mvRecord, Resists(v.mvRd) | ((v.mvRd == 0.0) & (v.mvUtilisation > 1.0)));
     return ok ? kEC3Designed : kEC3ForcesInvalid;
 }
 
