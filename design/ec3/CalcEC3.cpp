@@ -270,7 +270,7 @@ void CCalcEC3::Classify(const Section& sec, Sample& smp)
     // Stresses beyond the range of numbers cannot be classified (every
     // comparison with them is false): the sample is not designed and the
     // member's design is refused at its end.
-    if (!AllFinite({s[0], s[1], s[2], s[3], s[4], s[5]}))
+    if (ZeroIfFinite(s[0], s[1], s[2], s[3], s[4], s[5]) != 0.0)
     {
         m_stressesFinite = false;
         return;
@@ -846,87 +846,60 @@ bool CCalcEC3::CheckUnequalAngle(const IQCrossSection& cs)
 
 bool CCalcEC3::CheckSectionValues(const IQCrossSection& cs)
 {
-    enum Value
-    {
-        Avz, IT, HRed, H, B, Tw, Tf, WplY, WplZ, Iz, Iw, Ys, Zs, IEta, IZeta
-    };
-    auto has = [&cs](Value v) {
-        switch (v)
-        {
-        case Avz: return cs.HasAvz();
-        case IT: return cs.HasIT();
-        case HRed: return cs.HasHRed();
-        case H: return cs.HasH();
-        case B: return cs.HasB();
-        case Tw: return cs.HasTw();
-        case Tf: return cs.HasTf();
-        case WplY: return cs.HasWplY();
-        case WplZ: return cs.HasWplZ();
-        case Iz: return cs.HasIz();
-        case Iw: return cs.HasIw();
-        case Ys: return cs.HasYs();
-        case Zs: return cs.HasZs();
-        case IEta: return cs.HasIEta();
-        default: return cs.HasIZeta();
-        }
-    };
-    auto value = [&cs](Value v) {
-        switch (v)
-        {
-        case Avz: return cs.GetAvzRaw();
-        case IT: return cs.GetITRaw();
-        case HRed: return cs.GetHRedRaw();
-        case H: return cs.GetHRaw();
-        case B: return cs.GetBRaw();
-        case Tw: return cs.GetTwRaw();
-        case Tf: return cs.GetTfRaw();
-        case WplY: return cs.GetWplYRaw();
-        case WplZ: return cs.GetWplZRaw();
-        case Iz: return cs.GetIzRaw();
-        case Iw: return cs.GetIwRaw();
-        case Ys: return cs.GetYsRaw();
-        case Zs: return cs.GetZsRaw();
-        case IEta: return cs.GetIEtaRaw();
-        default: return cs.GetIZetaRaw();
-        }
-    };
-    auto positive = [&](std::initializer_list<Value> values) {
-        for (Value v : values)
-            if (!has(v) || !(value(v) > 0))
-                return false;
-        return true;
-    };
-    auto optional = [&](Value v, bool mayBeZero) {
-        return !has(v) || (mayBeZero ? value(v) >= 0 : value(v) > 0);
-    };
     // Every value the design reads must be a finite number (a value the
-    // section does not give reads 0).
-    bool ok = true;
-    for (double v : {cs.GetARaw(), cs.GetIyRaw(), cs.GetWy1Raw(), cs.GetWy2Raw(), cs.GetWz1Raw(), cs.GetWz2Raw(),
-                     cs.GetIzRaw(), cs.GetITRaw(), cs.GetIwRaw(), cs.GetWplYRaw(), cs.GetWplZRaw(), cs.GetHRaw(),
-                     cs.GetBRaw(), cs.GetTwRaw(), cs.GetTfRaw(), cs.GetHRedRaw(), cs.GetRRaw(), cs.GetYsRaw(),
-                     cs.GetIEtaRaw(), cs.GetIZetaRaw()})
-        ok = ok && std::isfinite(v);
+    // section does not give reads 0). Each is read once; the tests are
+    // joined with & as they have no order to keep.
+    const int kind = cs.GetKind();
+    const double a = cs.GetARaw(), iy = cs.GetIyRaw(), wy1 = cs.GetWy1Raw(), wy2 = cs.GetWy2Raw(),
+                 wz1 = cs.GetWz1Raw(), wz2 = cs.GetWz2Raw(), iz = cs.GetIzRaw(), it = cs.GetITRaw(),
+                 iw = cs.GetIwRaw(), wply = cs.GetWplYRaw(), wplz = cs.GetWplZRaw(), h = cs.GetHRaw(),
+                 b = cs.GetBRaw(), tw = cs.GetTwRaw(), tf = cs.GetTfRaw(), hred = cs.GetHRedRaw(), r = cs.GetRRaw(),
+                 ys = cs.GetYsRaw(), iEta = cs.GetIEtaRaw(), iZeta = cs.GetIZetaRaw();
+    bool ok = ZeroIfFinite(a, iy, wy1, wy2, wz1, wz2, iz, it, iw, wply, wplz, h, b, tw, tf, hred, r, ys, iEta,
+                           iZeta) == 0.0;
     // Every kind divides by the area and the elastic moduli (an angle is
     // designed for N only and needs no modulus about z).
-    ok = ok && cs.GetARaw() > 0 && cs.GetIyRaw() > 0 && cs.GetWy1Raw() > 0 && cs.GetWy2Raw() > 0 &&
-              (cs.GetKind() == CS_KIND_L || (cs.GetWz1Raw() > 0 && cs.GetWz2Raw() > 0));
-    if (cs.HasR() && !(cs.GetRRaw() >= 0))
-        ok = false;
-    switch (cs.GetKind())
+    ok &= (a > 0) & (iy > 0) & (wy1 > 0) & (wy2 > 0) & ((kind == CS_KIND_L) | ((wz1 > 0) & (wz2 > 0)));
+    ok &= !cs.HasR() | (r >= 0);
+    // A value the kind needs: given and above 0.
+    auto given = [](bool has, double value) { return has & (value > 0); };
+    switch (kind)
     {
-    case CS_KIND_I: ok = ok && positive({Avz, IT, HRed, H, B, Tw, Tf, WplY, WplZ, Iz, Iw}); break;
-    case CS_KIND_U: ok = ok && positive({Avz, IT, HRed, H, B, Tw, Tf, WplY, WplZ, Iz, Iw, Ys}); break;
+    case CS_KIND_I:
+    case CS_KIND_U:
+        ok &= given(cs.HasAvz(), cs.GetAvzRaw()) & given(cs.HasIT(), it) & given(cs.HasHRed(), hred) &
+              given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasTf(), tf) &
+              given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz) &
+              given(cs.HasIw(), iw) & ((kind == CS_KIND_I) | given(cs.HasYs(), ys));
+        break;
     case CS_KIND_T:
     case CS_KIND_TW:
-        ok = ok && positive({IT, H, B, Tw, Tf, WplY, WplZ, Iz, Ys}) && optional(Iw, true);
+        ok &= given(cs.HasIT(), it) & given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) &
+              given(cs.HasTf(), tf) & given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz) &
+              given(cs.HasIz(), iz) & given(cs.HasYs(), ys) & (!cs.HasIw() | (iw >= 0));
         break;
-    case CS_KIND_L: ok = ok && positive({H, B, Tw, Ys, Zs, IT, IEta, IZeta}) && optional(Iz, false); break;
-    case CS_KIND_KH: ok = ok && positive({H, B, Tw, IT, WplY, WplZ, Iz}); break;
-    case CS_KIND_KV: ok = ok && positive({H, B, IT, WplY, WplZ, Iz}) && has(Iw) && value(Iw) >= 0; break;
-    case CS_KIND_RH: ok = ok && positive({H, B, Tw, Tf, IT, Iz, WplY, WplZ}); break;
+    case CS_KIND_L:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasYs(), ys) &
+              given(cs.HasZs(), cs.GetZsRaw()) & given(cs.HasIT(), it) & given(cs.HasIEta(), iEta) &
+              given(cs.HasIZeta(), iZeta) & (!cs.HasIz() | (iz > 0));
+        break;
+    case CS_KIND_KH:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasIT(), it) &
+              given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz);
+        break;
+    case CS_KIND_KV:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasIT(), it) & given(cs.HasWplY(), wply) &
+              given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz) & cs.HasIw() & (iw >= 0);
+        break;
+    case CS_KIND_RH:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasTf(), tf) &
+              given(cs.HasIT(), it) & given(cs.HasIz(), iz) & given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz);
+        break;
     // Mcr and the torsional check divide by I_z.
-    case CS_KIND_RV: ok = ok && positive({H, B, IT, WplY, WplZ, Iz}); break;
+    case CS_KIND_RV:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasIT(), it) & given(cs.HasWplY(), wply) &
+              given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz);
+        break;
     default: ok = false; break;
     }
     if (!ok)
@@ -974,7 +947,8 @@ bool CCalcEC3::CheckServiceabilityForces(IQMember& member)
                       system->GetSLSQuasiPermanentSPG()})
             if (!CheckForces(!ChosenGroupFailed(*system, g)))
                 return false;
-    for (const IQSPMemberR1* env : ServiceabilityEnvelopes(member))
+    m_slsEnvelopes = ServiceabilityEnvelopes(member);
+    for (const IQSPMemberR1* env : m_slsEnvelopes)
         if (env && !CheckForces(AllFinite({env->GetMaxW(), env->GetMinW()})))
             return false;
     return true;
@@ -1072,6 +1046,18 @@ bool CCalcEC3::CheckSectionResistances(const Section& sec)
     return false;
 }
 
+bool CCalcEC3::CheckCriticalMomentsPositive(const Section& sec)
+{
+    // Mcr enters every lateral-torsional slenderness (angles carry no
+    // bending).
+    for (std::size_t i = 0; i < m_mcr.size(); ++i)
+        m_mcr[i] = m_input->GetMcr(kSituations[i]);
+    if (sec.kind == CS_KIND_L || ((m_mcr[0] > 0) & (m_mcr[1] > 0) & (m_mcr[2] > 0) & (m_mcr[3] > 0)))
+        return true;
+    m_result->SetStatus(kEC3MomentCoeffInvalid);
+    return false;
+}
+
 bool CCalcEC3::CheckCriticalMoments(const Section& sec)
 {
     // The square of the lateral-torsional slenderness, W_pl,y f_y / Mcr,
@@ -1079,8 +1065,7 @@ bool CCalcEC3::CheckCriticalMoments(const Section& sec)
     if (sec.kind == CS_KIND_L)
         return true;
     const double wf = sec.wply * m_result->Values().fy;
-    if (ZeroIfFinite(wf / m_input->GetMcr(0), wf / m_input->GetMcr(2), wf / m_input->GetMcr(3),
-                     wf / m_input->GetMcr(5)) == 0.0)
+    if (ZeroIfFinite(wf / m_mcr[0], wf / m_mcr[1], wf / m_mcr[2], wf / m_mcr[3]) == 0.0)
         return true;
     m_result->Reset();
     m_result->SetStatus(kEC3MomentCoeffInvalid);
@@ -1250,7 +1235,7 @@ void CCalcEC3::DesignSample(IQMember& member, const Section& sec, double x, doub
 void CCalcEC3::Serviceability(IQMember& member)
 {
     const double wLim = member.GetLength() * m_input->GetRefLengthRatio() / m_input->GetDeflectionLimit();
-    const std::array<const IQSPMemberR1*, 3> envelopes = ServiceabilityEnvelopes(member);
+    const std::array<const IQSPMemberR1*, 3>& envelopes = m_slsEnvelopes;
     // Without a usable limit the check cannot be made: where a
     // serviceability group asks for it, the design is refused rather than
     // the check left out.
@@ -1307,14 +1292,8 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
         !CheckMaterial(*member, forces->GetMaxN()) || !CheckSameSections(*member))
         return;
     const Section sec(*member);
-    // Mcr enters every lateral-torsional slenderness (angles carry no bending).
-    if (sec.kind != CS_KIND_L)
-        for (int s : kSituations)
-            if (!(m_input->GetMcr(s) > 0))
-            {
-                m_result->SetStatus(kEC3MomentCoeffInvalid);
-                return;
-            }
+    if (!CheckCriticalMomentsPositive(sec))
+        return;
     TakeMaterial(*member, cs);
     if (!CheckDesignStrengths(sec, forces->GetMaxN()) || !CheckSectionResistances(sec) ||
         !CheckCriticalMoments(sec))
@@ -1353,13 +1332,8 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
         !CheckSectionValues(cs) || !CheckYieldStrength(*member) || !CheckMaterial(*member, envelope->GetMaxN()))
         return;
     const Section sec(*member);
-    if (sec.kind != CS_KIND_L)
-        for (int s : kSituations)
-            if (!(m_input->GetMcr(s) > 0))
-            {
-                m_result->SetStatus(kEC3MomentCoeffInvalid);
-                return;
-            }
+    if (!CheckCriticalMomentsPositive(sec))
+        return;
     TakeMaterial(*member, cs);
     if (!CheckDesignStrengths(sec, envelope->GetMaxN()) || !CheckSectionResistances(sec) ||
         !CheckCriticalMoments(sec))
