@@ -194,7 +194,9 @@ TEST(EC3Everyday, EveryKindUnderEveryLoadingIsDesignedAsBefore)
             EXPECT_EQ(r.GetGoverningCheckIndex(), e.check) << what;
             EXPECT_NEAR(r.GetMaxUtilisation(), e.utilisation, 5e-7 * (1.0 + e.utilisation)) << what;
             if (e.status == kEC3Designed && e.check != kEC3CheckNone)
+            {
                 EXPECT_EQ(r.IsFulfilled(), r.IsFullyChecked() && e.utilisation <= 1.0) << what;
+            }
             char cell[96];
             std::snprintf(cell, sizeof cell, "{%d, %d, %.9g}%s", r.GetStatus(), r.GetGoverningCheckIndex(),
                           r.GetMaxUtilisation(), j + 1 < kLoadingCount ? ", " : "},");
