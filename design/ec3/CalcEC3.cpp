@@ -795,12 +795,14 @@ bool CCalcEC3::CheckInputValues()
 
 bool CCalcEC3::CheckLengths(IQMember& member)
 {
-    // The buckling lengths are the member's length times the coefficients.
+    // The buckling lengths are the member's length times the coefficients;
+    // the reference length of the serviceability check, its length times
+    // the ratio, is printed in every protocol, checked or not.
     const IQEC3MProp& in = *m_input;
     const double length = member.GetLength();
     bool ok = length > 0 && std::isfinite(length);
-    for (double s : {in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length)})
-        ok = ok && std::isfinite(s);
+    ok &= AllFinite({in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length),
+                     length * in.GetRefLengthRatio()});
     if (!ok)
         m_result->SetStatus(kEC3InputInvalid);
     return ok;
