@@ -34,7 +34,9 @@ const char* StopMessage(int status)
     case kOenR1NoEquilibrium:
         return "Es wurde kein Gleichgewicht gefunden. ";
     case kOenR1InputInvalid:
-        return oenb4200protocol::kInputInvalidMessage;
+        // Input that is no usable number, or whose design values overflow:
+        // the text every standard gives such input.
+        return kValuesOutOfRangeText;
     default:
         return kNotDesignedMessage;
     }

@@ -90,10 +90,6 @@ void WriteInactiveLine(CString& text);
 // The message of a result that holds no design (never designed, or a
 // status no list knows): without it the protocol would end empty.
 inline constexpr char kNotDesignedMessage[] = "Für den Stab liegt keine Bemessung vor. ";
-// The message of invalid design input (both orders).
-inline constexpr char kInputInvalidMessage[] =
-    "Bemessung nicht möglich, da Sicherheitsbeiwerte, Materialwerte, Druckstrebenneigung, "
-    "Knicklängenbeiwerte oder Schnittgrößen außerhalb des berechenbaren Bereichs liegen! ";
 
 // --- member title -----------------------------------------------------------------
 

@@ -469,7 +469,7 @@ bool StatusText(CString& text, int status)
         WriteStatusLine(text, "Es wurde kein Gleichgewicht gefunden. ");
         break;
     case kOenR2InputInvalid:
-        WriteStatusLine(text, kInputInvalidMessage);
+        WriteStatusLine(text, kValuesOutOfRangeText);
         break;
     default:
         // A result never designed, or a code no list knows: the protocol

@@ -323,10 +323,8 @@ TEST(OENB4200HostileInput, EveryValueThatIsNotUsableStopsTheDesignWithItsStatus)
             EXPECT_FALSE(ShowsNoNumber(texts[i])) << "protocol " << i;
         if (c.r1 == input1)
         {
-            EXPECT_NE(std::string(texts[0].GetString()).find("Sicherheitsbeiwerte, Materialwerte"),
-                      std::string::npos);
-            EXPECT_NE(std::string(texts[4].GetString()).find("Sicherheitsbeiwerte, Materialwerte"),
-                      std::string::npos);
+            EXPECT_NE(texts[0].Find(kValuesOutOfRangeText), -1);
+            EXPECT_NE(texts[4].Find(kValuesOutOfRangeText), -1);
         }
     }
 }
@@ -378,12 +376,15 @@ bool Refused(int status, bool secondOrder)
 }
 } // namespace
 
-// Values at the edges of the number range (1e-310, 1e300, -0.0) in every
-// input: finite themselves, but their design values may overflow or vanish.
-// Each either designs with numbers that stand for what they say or stops
-// with its status; no protocol shows a value that is no number, and no
-// shear check holds on a resistance that is none. The load-case factor and
-// the superposition factor reach the groups only.
+// Values at the edges of the number range (1e-310, 1e300, -0.0, the largest
+// double, and one whose product with the factor the design or its protocol
+// applies to the stored value overflows) in every input: finite themselves,
+// but their design values may overflow or vanish. Each either designs with
+// numbers that stand for what they say or stops with its status; a design
+// refused as out of range says so with the shared text; no protocol shows a
+// value that is no number, and no shear check holds on a resistance that is
+// none. The load-case factor and the superposition factor reach the groups
+// only.
 TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
 {
     struct SStatus
@@ -391,12 +392,22 @@ TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
         int r1, r2;
         int group1 = -1, sp1 = -1;  // -1: as the load case
     };
+    constexpr int kAsHuge = -2;
     struct SRow
     {
         const char* name;
         int kind;
         std::function<void(SHostileModel&, double)> set;
         SStatus tiny, huge, negativeZero;
+        // The factor the stored value is multiplied by where the design or
+        // its protocol takes it in another unit: widths in cm (100), areas of
+        // reinforcement in cm2 (1e4), buckling lengths from their factors
+        // and the 5 m member, moments in kNm from a load over the span (L2/8)
+        // or a factor on it (250 kNm per unit factor); 1 where none applies.
+        double unit = 1.0;
+        // At the largest double and at 1.5 times the largest double over
+        // `unit` (where unit > 1); kAsHuge: as at 1e300.
+        SStatus largest{kAsHuge, kAsHuge}, overflowing{kAsHuge, kAsHuge};
     };
     const SStatus ok{kOenR1Designed, kOenR2Designed};
     const SStatus input{kOenR1InputInvalid, kOenR2InputInvalid};
@@ -405,7 +416,7 @@ TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
     const SStatus slender{kOenR1TooSlender, kOenR2Designed};
     const std::vector<SRow> rows = {
         // Section values.
-        {"A", 8, [](SHostileModel& m, double v) { m.cs->SetA(v); }, forces, slender, forces},
+        {"A", 8, [](SHostileModel& m, double v) { m.cs->SetA(v); }, forces, slender, forces, 1e4, forces, forces},
         {"I_y", 8, [](SHostileModel& m, double v) { m.cs->SetIy(v); },
          {kOenR1TooSlender, kOenR2MaximumExceeded}, forces, forces},
         {"I_z", 8, [](SHostileModel& m, double v) { m.cs->SetIz(v); }, ok, ok, ok},
@@ -414,25 +425,26 @@ TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
         {"W_pl,z", 8, [](SHostileModel& m, double v) { m.cs->SetWplZ(v); }, ok, ok, section},
         {"h", 8, [](SHostileModel& m, double v) { m.cs->SetH(v); }, section, input, section},
         {"b", 8, [](SHostileModel& m, double v) { m.cs->SetB(v); }, {kOenR1InputInvalid, kOenR2MaximumExceeded},
-         ok, section},
-        {"circle, A", 6, [](SHostileModel& m, double v) { m.cs->SetA(v); }, forces, slender, forces},
-        {"circle, h", 6, [](SHostileModel& m, double v) { m.cs->SetH(v); }, section, input, section},
+         ok, section, 100.0, input, input},
+        {"circle, A", 6, [](SHostileModel& m, double v) { m.cs->SetA(v); }, forces, slender, forces, 1e4, forces,
+         forces},
+        {"circle, h", 6, [](SHostileModel& m, double v) { m.cs->SetH(v); }, section, input, section, 100.0},
         {"circle, I_w", 6, [](SHostileModel& m, double v) { m.cs->SetIw(v); }, ok, ok, ok},
         {"T, t_w", 2, [](SHostileModel& m, double v) { m.cs->SetTw(v); }, {kOenR1ShearTooSmall, kOenR2Designed},
-         ok, section},
+         ok, section, 100.0, input, input},
         {"T, t_f", 2, [](SHostileModel& m, double v) { m.cs->SetTf(v); }, ok, input, section},
         {"T, y_s", 2, [](SHostileModel& m, double v) { m.cs->SetYs(v); }, ok, ok, section},
         // Strengths, moduli and partial factors.
         {"fck", 8, [](SHostileModel& m, double v) { m.mat->SetFck(v); }, input,
          {kOenR1NoEquilibrium, kOenR2Designed}, input},
-        {"fctm", 8, [](SHostileModel& m, double v) { m.mat->SetFctm(v); }, ok, ok, ok},
+        {"fctm", 8, [](SHostileModel& m, double v) { m.mat->SetFctm(v); }, ok, ok, ok, 1.0, input},
         {"E of the concrete", 8, [](SHostileModel& m, double v) { m.mat->SetE(v); }, forces,
          {kOenR1Designed, kOenR2NoResults}, forces},
         {"fyk", 8, [](SHostileModel& m, double v) { m.Input().SetFyk(v); }, input, ok, input},
         {"gamma_c", 8, [](SHostileModel& m, double v) { m.Input().SetGammaC(v); }, input,
          {kOenR1ShearTooSmall, kOenR2Designed}, input},
         {"gamma_s", 8, [](SHostileModel& m, double v) { m.Input().SetGammaS(v); }, input,
-         {kOenR1MaximumExceeded, kOenR2MaximumExceeded}, input},
+         {kOenR1MaximumExceeded, kOenR2MaximumExceeded}, input, 1.0, input},
         {"Es", 8, [](SHostileModel& m, double v) { SetEs(m.Input(), v); }, input, ok, input},
         // Design input.
         {"strut value", 8, [](SHostileModel& m, double v) { m.Input().SetTanTheta(v); }, ok, ok, input},
@@ -445,11 +457,11 @@ TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
         {"circle, edge distance", 6, [](SHostileModel& m, double v) { m.Input().SetEdgeDistBottom(v); }, ok,
          section, ok},
         {"buckling factor y", 8, [](SHostileModel& m, double v) { m.Input().SetBucklingFactorY(v); }, ok,
-         slender, ok},
+         slender, ok, 5.0, {kOenR1InputInvalid, kOenR2Designed}, {kOenR1InputInvalid, kOenR2Designed}},
         {"buckling factor z", 8, [](SHostileModel& m, double v) { m.Input().SetBucklingFactorZ(v); }, ok,
-         {kOenR1TooSlender, kOenR2TooSlender}, ok},
+         {kOenR1TooSlender, kOenR2TooSlender}, ok, 5.0, input, input},
         {"circle, buckling factor z", 6, [](SHostileModel& m, double v) { m.Input().SetBucklingFactorZ(v); },
-         ok, {kOenR1TooSlender, kOenR2TooSlender}, ok},
+         ok, {kOenR1TooSlender, kOenR2TooSlender}, ok, 5.0, input, input},
         {"member length", 8, [](SHostileModel& m, double v) { m.n1->SetX(v); }, forces, forces, forces},
         // Loads and their factors.
         {"nodal load", 8,
@@ -461,25 +473,36 @@ TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
              m.lc->AddLTrapezML(
                  new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 5.0, 0, v, v, 0, 0, std::numbers::pi / 2, true));
          },
-         ok, {kOenR1MaximumExceeded, kOenR2MaximumExceeded}, ok},
+         ok, {kOenR1MaximumExceeded, kOenR2MaximumExceeded}, ok, 25.0 / 8, forces, forces},
         {"load-case factor", 8, [](SHostileModel& m, double v) { m.lc->SetFactor(v); }, ok,
-         {kOenR1Designed, kOenR2Designed, kOenR1NoEquilibrium, kOenR1NoEquilibrium}, ok},
+         {kOenR1Designed, kOenR2Designed, kOenR1NoEquilibrium, kOenR1NoEquilibrium}, ok, 250.0,
+         {kOenR1Designed, kOenR2Designed, kOenR1NoResults, kOenR1NoResults},
+         {kOenR1Designed, kOenR2Designed, kOenR1NoResults, kOenR1NoResults}},
         {"superposition factor", 8,
          [](SHostileModel& m, double v)
          {
              m.sp->RemoveLCGEntry(0);
              m.sp->AddLCGroup(v, v, m.group);
          },
-         ok, {kOenR1Designed, kOenR2Designed, kOenR1Designed, kOenR1NoEquilibrium}, ok},
+         ok, {kOenR1Designed, kOenR2Designed, kOenR1Designed, kOenR1NoEquilibrium}, ok, 250.0,
+         {kOenR1Designed, kOenR2Designed, kOenR1Designed, kOenR1NoResults},
+         {kOenR1Designed, kOenR2Designed, kOenR1Designed, kOenR1NoResults}},
     };
     for (const SRow& row : rows)
     {
-        const struct
+        struct SRun
         {
             double value;
             SStatus expected;
-        } runs[] = {{1e-310, row.tiny}, {1e300, row.huge}, {-0.0, row.negativeZero}};
-        for (const auto& run : runs)
+        };
+        const auto asHuge = [&row](const SStatus& s) { return s.r1 == kAsHuge ? row.huge : s; };
+        std::vector<SRun> runs = {{1e-310, row.tiny},
+                                  {1e300, row.huge},
+                                  {-0.0, row.negativeZero},
+                                  {std::numeric_limits<double>::max(), asHuge(row.largest)}};
+        if (row.unit > 1.0)
+            runs.push_back({std::numeric_limits<double>::max() / row.unit * 1.5, asHuge(row.overflowing)});
+        for (const SRun& run : runs)
         {
             char value[32];
             std::snprintf(value, sizeof value, "%g", run.value);
@@ -508,6 +531,14 @@ TEST(OENB4200HostileInput, ValuesAtTheEdgesOfTheNumberRangeDesignSoundlyOrStop)
             }
             if (Refused(r2->GetStatus(), true))
                 ExpectRefusedProtocol("second order", texts[4]);
+            if (r1->GetStatus() == kOenR1InputInvalid)
+            {
+                EXPECT_NE(texts[0].Find(kValuesOutOfRangeText), -1) << "first order";
+            }
+            if (r2->GetStatus() == kOenR2InputInvalid)
+            {
+                EXPECT_NE(texts[4].Find(kValuesOutOfRangeText), -1) << "second order";
+            }
             ExpectSamplesHeldOnTheirResistance(*r1, "first order");
             ExpectSamplesHeldOnTheirResistance(*r2, "second order");
             ExpectShearHeldOnItsResistance(*r1->GetBuckleY(), "buckling about y");

@@ -81,7 +81,7 @@ TEST(OENB4200Protocol2, EveryStatusCode)
         {11, true, ""},
         {12, false, blue + "Es wurde kein Gleichgewicht gefunden. " + close},
         {13, false, notDesigned},   // never designed
-        {14, false, blue + oenb4200protocol::kInputInvalidMessage + close},
+        {14, false, blue + kValuesOutOfRangeText + close},
         {99, false, notDesigned},
     };
     for (const Case& c : cases)

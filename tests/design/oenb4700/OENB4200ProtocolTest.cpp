@@ -74,7 +74,7 @@ TEST(OENB4200Protocol, EveryStatusCodeHasItsTextAndAnswer)
         // Never designed, and a code no list knows: a text instead of an
         // empty protocol.
         {12, false, kNotDesignedMessage},
-        {13, false, kInputInvalidMessage},
+        {13, false, kValuesOutOfRangeText},
         {99, false, kNotDesignedMessage},
     };
     for (const Case& c : cases)
