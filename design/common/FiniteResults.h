@@ -4,44 +4,57 @@
 // the member, whatever the standard: every design refuses such results with
 // its own status before it computes anything from them.
 
-#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <limits>
 
 class IQMemberR1;
 class IQMemberR2;
 class IQSPMemberR1;
 class IQSPMemberR2;
 
-// Every value of `values` is finite.
-bool AllFinite(std::initializer_list<double> values);
+// The finiteness tests run over every value a design stores, so they are
+// inline and take no branch per value: v * 0 is 0 for every finite v and NaN
+// for an infinite one or one that is no number, so a sum of such products
+// stays 0 exactly while every value is finite.
+
+// The sum of each of `values` times 0: 0 when every value is finite, NaN
+// otherwise. Adding such sums tests a long list of values in one pass; the
+// values are laid out straight, with no list to copy.
+template <class... Values> constexpr double ZeroIfFinite(Values... values)
+{
+    return (0.0 + ... + (values * 0.0));
+}
+
+// Every value of `values` is finite. Two sums take the values in pairs, so
+// that the compiler can form both products and sums in one instruction.
+inline bool AllFinite(std::initializer_list<double> values)
+{
+    const double* v = values.begin();
+    const std::size_t n = values.size();
+    double even = 0.0, odd = 0.0;
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2)
+    {
+        even += v[i] * 0.0;
+        odd += v[i + 1] * 0.0;
+    }
+    if (i < n)
+        even += v[i] * 0.0;
+    return even + odd == 0.0;
+}
 
 // Every value of `values` is finite and greater than zero: what a resistance,
 // a strength or anything a utilisation is divided by must be for the ratio to
 // mean anything. A resistance that overflowed to infinity or underflowed to
-// zero would otherwise give a ratio of 0 that reads as held.
-bool AllPositiveFinite(std::initializer_list<double> values);
-
-// Many values of one design folded into one number, in straight code
-// without a branch per value, for one AllPositiveFinite({fold}) to judge
-// them all at once (a check that needs no more than the verdict "all are"):
-// FoldPositiveFinite(v...) is the smallest value plus the sum of every value
-// times zero, which stays 0 while every value is finite and turns NaN as
-// soon as one is not, so it is a finite number greater than zero exactly
-// when every value is. A value that need only be finite (printed, but
-// dividing nothing) adds FoldFinite(v...), which is 0 while every value is
-// finite and NaN otherwise.
-template <class... Values> double FoldFinite(double first, Values... rest)
+// zero would otherwise give a ratio of 0 that reads as held. Both comparisons
+// are false for a value that is no number.
+inline bool AllPositiveFinite(std::initializer_list<double> values)
 {
-    double zero = first * 0.0;
-    ((zero += rest * 0.0), ...);
-    return zero;
-}
-
-template <class... Values> double FoldPositiveFinite(double first, Values... rest)
-{
-    double smallest = first;
-    ((smallest = std::min(smallest, static_cast<double>(rest))), ...);
-    return smallest + FoldFinite(first, rest...);
+    bool ok = true;
+    for (double v : values)
+        ok &= (v > 0.0) & (v <= std::numeric_limits<double>::max());
+    return ok;
 }
 
 // A load case's member result: x, N, Q, M and w of every sample and the

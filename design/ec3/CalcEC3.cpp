@@ -33,7 +33,7 @@ constexpr int kSituations[] = {0, 2, 3, 5};
 // resistance as none (a check not made, utilisation 0).
 bool Resists(double r)
 {
-    return AllPositiveFinite({r}) && r > kTol;
+    return AllPositiveFinite({r}) & (r > kTol);
 }
 
 bool AngleIs(double angle, double value)
@@ -69,6 +69,8 @@ struct CCalcEC3::Section
     double h = 0, b = 0, tw = 0, tf = 0, hred = 0, r = 0, ys = 0, iEta = 0, iZeta = 0;
     bool hasHRed = false;
     double length = 0, e = 0;
+    // The shear area A_v, the same at every sample.
+    double av = 0;
 
     explicit Section(IQMember& member)
     {
@@ -101,6 +103,7 @@ struct CCalcEC3::Section
         iZeta = cs.HasIZeta() ? cs.GetIZetaRaw() : 0.0;
         length = member.GetLength();
         e = member.GetMaterial()->GetE();
+        av = ShearArea();
     }
 
     // The shear area A_v of 6.2.6 (3); 0 for angles, which carry no shear
@@ -267,7 +270,7 @@ void CCalcEC3::Classify(const Section& sec, Sample& smp)
     // Stresses beyond the range of numbers cannot be classified (every
     // comparison with them is false): the sample is not designed and the
     // member's design is refused at its end.
-    if (!AllFinite({s[0], s[1], s[2], s[3], s[4], s[5]}))
+    if (ZeroIfFinite(s[0], s[1], s[2], s[3], s[4], s[5]) != 0.0)
     {
         m_stressesFinite = false;
         return;
@@ -360,7 +363,7 @@ void CCalcEC3::Resistance(const Section& sec, const Sample& smp)
     const double n = smp.n, vz = smp.vz, my = smp.my, mz = smp.mz;
     const int cls = smp.cls;
 
-    const double av = sec.ShearArea();
+    const double av = sec.av;
     const double vplRd = av * fy / (std::sqrt(3.0) * g0);
     // Shear reduction of 6.2.8 (5); 0 where the section has no shear area.
     const double rho = vplRd > kTol && std::fabs(vz) > 0.5 * vplRd
@@ -792,12 +795,14 @@ bool CCalcEC3::CheckInputValues()
 
 bool CCalcEC3::CheckLengths(IQMember& member)
 {
-    // The buckling lengths are the member's length times the coefficients.
+    // The buckling lengths are the member's length times the coefficients;
+    // the reference length of the serviceability check, its length times
+    // the ratio, is printed in every protocol, checked or not.
     const IQEC3MProp& in = *m_input;
     const double length = member.GetLength();
     bool ok = length > 0 && std::isfinite(length);
-    for (double s : {in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length)})
-        ok = ok && std::isfinite(s);
+    ok &= AllFinite({in.GetBucklingLengthY(length), in.GetBucklingLengthZ(length), in.GetBucklingLengthLT(length),
+                     length * in.GetRefLengthRatio()});
     if (!ok)
         m_result->SetStatus(kEC3InputInvalid);
     return ok;
@@ -843,87 +848,60 @@ bool CCalcEC3::CheckUnequalAngle(const IQCrossSection& cs)
 
 bool CCalcEC3::CheckSectionValues(const IQCrossSection& cs)
 {
-    enum Value
-    {
-        Avz, IT, HRed, H, B, Tw, Tf, WplY, WplZ, Iz, Iw, Ys, Zs, IEta, IZeta
-    };
-    auto has = [&cs](Value v) {
-        switch (v)
-        {
-        case Avz: return cs.HasAvz();
-        case IT: return cs.HasIT();
-        case HRed: return cs.HasHRed();
-        case H: return cs.HasH();
-        case B: return cs.HasB();
-        case Tw: return cs.HasTw();
-        case Tf: return cs.HasTf();
-        case WplY: return cs.HasWplY();
-        case WplZ: return cs.HasWplZ();
-        case Iz: return cs.HasIz();
-        case Iw: return cs.HasIw();
-        case Ys: return cs.HasYs();
-        case Zs: return cs.HasZs();
-        case IEta: return cs.HasIEta();
-        default: return cs.HasIZeta();
-        }
-    };
-    auto value = [&cs](Value v) {
-        switch (v)
-        {
-        case Avz: return cs.GetAvzRaw();
-        case IT: return cs.GetITRaw();
-        case HRed: return cs.GetHRedRaw();
-        case H: return cs.GetHRaw();
-        case B: return cs.GetBRaw();
-        case Tw: return cs.GetTwRaw();
-        case Tf: return cs.GetTfRaw();
-        case WplY: return cs.GetWplYRaw();
-        case WplZ: return cs.GetWplZRaw();
-        case Iz: return cs.GetIzRaw();
-        case Iw: return cs.GetIwRaw();
-        case Ys: return cs.GetYsRaw();
-        case Zs: return cs.GetZsRaw();
-        case IEta: return cs.GetIEtaRaw();
-        default: return cs.GetIZetaRaw();
-        }
-    };
-    auto positive = [&](std::initializer_list<Value> values) {
-        for (Value v : values)
-            if (!has(v) || !(value(v) > 0))
-                return false;
-        return true;
-    };
-    auto optional = [&](Value v, bool mayBeZero) {
-        return !has(v) || (mayBeZero ? value(v) >= 0 : value(v) > 0);
-    };
     // Every value the design reads must be a finite number (a value the
-    // section does not give reads 0).
-    bool ok = true;
-    for (double v : {cs.GetARaw(), cs.GetIyRaw(), cs.GetWy1Raw(), cs.GetWy2Raw(), cs.GetWz1Raw(), cs.GetWz2Raw(),
-                     cs.GetIzRaw(), cs.GetITRaw(), cs.GetIwRaw(), cs.GetWplYRaw(), cs.GetWplZRaw(), cs.GetHRaw(),
-                     cs.GetBRaw(), cs.GetTwRaw(), cs.GetTfRaw(), cs.GetHRedRaw(), cs.GetRRaw(), cs.GetYsRaw(),
-                     cs.GetIEtaRaw(), cs.GetIZetaRaw()})
-        ok = ok && std::isfinite(v);
+    // section does not give reads 0). Each is read once; the tests are
+    // joined with & as they have no order to keep.
+    const int kind = cs.GetKind();
+    const double a = cs.GetARaw(), iy = cs.GetIyRaw(), wy1 = cs.GetWy1Raw(), wy2 = cs.GetWy2Raw(),
+                 wz1 = cs.GetWz1Raw(), wz2 = cs.GetWz2Raw(), iz = cs.GetIzRaw(), it = cs.GetITRaw(),
+                 iw = cs.GetIwRaw(), wply = cs.GetWplYRaw(), wplz = cs.GetWplZRaw(), h = cs.GetHRaw(),
+                 b = cs.GetBRaw(), tw = cs.GetTwRaw(), tf = cs.GetTfRaw(), hred = cs.GetHRedRaw(), r = cs.GetRRaw(),
+                 ys = cs.GetYsRaw(), iEta = cs.GetIEtaRaw(), iZeta = cs.GetIZetaRaw();
+    bool ok = ZeroIfFinite(a, iy, wy1, wy2, wz1, wz2, iz, it, iw, wply, wplz, h, b, tw, tf, hred, r, ys, iEta,
+                           iZeta) == 0.0;
     // Every kind divides by the area and the elastic moduli (an angle is
     // designed for N only and needs no modulus about z).
-    ok = ok && cs.GetARaw() > 0 && cs.GetIyRaw() > 0 && cs.GetWy1Raw() > 0 && cs.GetWy2Raw() > 0 &&
-              (cs.GetKind() == CS_KIND_L || (cs.GetWz1Raw() > 0 && cs.GetWz2Raw() > 0));
-    if (cs.HasR() && !(cs.GetRRaw() >= 0))
-        ok = false;
-    switch (cs.GetKind())
+    ok &= (a > 0) & (iy > 0) & (wy1 > 0) & (wy2 > 0) & ((kind == CS_KIND_L) | ((wz1 > 0) & (wz2 > 0)));
+    ok &= !cs.HasR() | (r >= 0);
+    // A value the kind needs: given and above 0.
+    auto given = [](bool has, double value) { return has & (value > 0); };
+    switch (kind)
     {
-    case CS_KIND_I: ok = ok && positive({Avz, IT, HRed, H, B, Tw, Tf, WplY, WplZ, Iz, Iw}); break;
-    case CS_KIND_U: ok = ok && positive({Avz, IT, HRed, H, B, Tw, Tf, WplY, WplZ, Iz, Iw, Ys}); break;
+    case CS_KIND_I:
+    case CS_KIND_U:
+        ok &= given(cs.HasAvz(), cs.GetAvzRaw()) & given(cs.HasIT(), it) & given(cs.HasHRed(), hred) &
+              given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasTf(), tf) &
+              given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz) &
+              given(cs.HasIw(), iw) & ((kind == CS_KIND_I) | given(cs.HasYs(), ys));
+        break;
     case CS_KIND_T:
     case CS_KIND_TW:
-        ok = ok && positive({IT, H, B, Tw, Tf, WplY, WplZ, Iz, Ys}) && optional(Iw, true);
+        ok &= given(cs.HasIT(), it) & given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) &
+              given(cs.HasTf(), tf) & given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz) &
+              given(cs.HasIz(), iz) & given(cs.HasYs(), ys) & (!cs.HasIw() | (iw >= 0));
         break;
-    case CS_KIND_L: ok = ok && positive({H, B, Tw, Ys, Zs, IT, IEta, IZeta}) && optional(Iz, false); break;
-    case CS_KIND_KH: ok = ok && positive({H, B, Tw, IT, WplY, WplZ, Iz}); break;
-    case CS_KIND_KV: ok = ok && positive({H, B, IT, WplY, WplZ, Iz}) && has(Iw) && value(Iw) >= 0; break;
-    case CS_KIND_RH: ok = ok && positive({H, B, Tw, Tf, IT, Iz, WplY, WplZ}); break;
+    case CS_KIND_L:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasYs(), ys) &
+              given(cs.HasZs(), cs.GetZsRaw()) & given(cs.HasIT(), it) & given(cs.HasIEta(), iEta) &
+              given(cs.HasIZeta(), iZeta) & (!cs.HasIz() | (iz > 0));
+        break;
+    case CS_KIND_KH:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasIT(), it) &
+              given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz);
+        break;
+    case CS_KIND_KV:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasIT(), it) & given(cs.HasWplY(), wply) &
+              given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz) & cs.HasIw() & (iw >= 0);
+        break;
+    case CS_KIND_RH:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasTw(), tw) & given(cs.HasTf(), tf) &
+              given(cs.HasIT(), it) & given(cs.HasIz(), iz) & given(cs.HasWplY(), wply) & given(cs.HasWplZ(), wplz);
+        break;
     // Mcr and the torsional check divide by I_z.
-    case CS_KIND_RV: ok = ok && positive({H, B, IT, WplY, WplZ, Iz}); break;
+    case CS_KIND_RV:
+        ok &= given(cs.HasH(), h) & given(cs.HasB(), b) & given(cs.HasIT(), it) & given(cs.HasWplY(), wply) &
+              given(cs.HasWplZ(), wplz) & given(cs.HasIz(), iz);
+        break;
     default: ok = false; break;
     }
     if (!ok)
@@ -971,7 +949,8 @@ bool CCalcEC3::CheckServiceabilityForces(IQMember& member)
                       system->GetSLSQuasiPermanentSPG()})
             if (!CheckForces(!ChosenGroupFailed(*system, g)))
                 return false;
-    for (const IQSPMemberR1* env : ServiceabilityEnvelopes(member))
+    m_slsEnvelopes = ServiceabilityEnvelopes(member);
+    for (const IQSPMemberR1* env : m_slsEnvelopes)
         if (env && !CheckForces(AllFinite({env->GetMaxW(), env->GetMinW()})))
             return false;
     return true;
@@ -1051,22 +1030,33 @@ bool CCalcEC3::CheckSectionResistances(const Section& sec)
     // stability checks without gamma-M). An angle carries N alone.
     const SEC3Values& v = m_result->Values();
     const double fy = v.fy, fyd = v.fyd;
-    bool ok = Resists(sec.a * fyd) && AllFinite({sec.a * fy});
+    bool ok = Resists(sec.a * fyd) & AllFinite({sec.a * fy});
     // The radii of gyration every slenderness divides by (for angles the
     // principal ones).
     if (sec.kind == CS_KIND_L)
-        ok = ok && Resists(sec.iEta) && Resists(sec.iZeta);
+        ok &= Resists(sec.iEta) & Resists(sec.iZeta);
     else
-        ok = ok && Resists(std::sqrt(sec.iy / sec.a)) && Resists(std::sqrt(sec.iz / sec.a)) &&
-             Resists(std::min(sec.wy1, sec.wy2) * fyd) && Resists(std::min(sec.wz1, sec.wz2) * fyd) &&
-             Resists(sec.wply * fyd) && Resists(sec.wplz * fyd) &&
-             Resists(sec.ShearArea() * fyd / std::sqrt(3.0)) &&
-             AllFinite({std::max(sec.wy1, sec.wy2) * fy, std::max(sec.wz1, sec.wz2) * fy, sec.wply * fy,
-                        sec.wplz * fy, 0.5 * sec.hred * sec.tw * fyd});
+        ok &= Resists(std::sqrt(sec.iy / sec.a)) & Resists(std::sqrt(sec.iz / sec.a)) &
+              Resists(std::min(sec.wy1, sec.wy2) * fyd) & Resists(std::min(sec.wz1, sec.wz2) * fyd) &
+              Resists(sec.wply * fyd) & Resists(sec.wplz * fyd) & Resists(sec.av * fyd / std::sqrt(3.0)) &
+              (ZeroIfFinite(std::max(sec.wy1, sec.wy2) * fy, std::max(sec.wz1, sec.wz2) * fy, sec.wply * fy,
+                            sec.wplz * fy, 0.5 * sec.hred * sec.tw * fyd) == 0.0);
     if (ok)
         return true;
     m_result->Reset();
     m_result->SetStatus(kEC3SectionValuesMissing);
+    return false;
+}
+
+bool CCalcEC3::CheckCriticalMomentsPositive(const Section& sec)
+{
+    // Mcr enters every lateral-torsional slenderness (angles carry no
+    // bending).
+    for (std::size_t i = 0; i < m_mcr.size(); ++i)
+        m_mcr[i] = m_input->GetMcr(kSituations[i]);
+    if (sec.kind == CS_KIND_L || ((m_mcr[0] > 0) & (m_mcr[1] > 0) & (m_mcr[2] > 0) & (m_mcr[3] > 0)))
+        return true;
+    m_result->SetStatus(kEC3MomentCoeffInvalid);
     return false;
 }
 
@@ -1076,94 +1066,86 @@ bool CCalcEC3::CheckCriticalMoments(const Section& sec)
     // must stay a number for each situation (angles carry no bending).
     if (sec.kind == CS_KIND_L)
         return true;
-    for (int s : kSituations)
-        if (!AllFinite({sec.wply * m_result->Values().fy / m_input->GetMcr(s)}))
-        {
-            m_result->Reset();
-            m_result->SetStatus(kEC3MomentCoeffInvalid);
-            return false;
-        }
-    return true;
+    const double wf = sec.wply * m_result->Values().fy;
+    if (ZeroIfFinite(wf / m_mcr[0], wf / m_mcr[1], wf / m_mcr[2], wf / m_mcr[3]) == 0.0)
+        return true;
+    m_result->Reset();
+    m_result->SetStatus(kEC3MomentCoeffInvalid);
+    return false;
 }
 
 int CCalcEC3::ResultsStatus(IQMember& member, const Section& sec) const
 {
+    // One pass over what the design holds, without a branch per value:
+    // finiteness as sums of each value times 0 (see ZeroIfFinite), the
+    // resistances as comparisons joined with &.
     const CEC3MR1& r = *m_result;
     const SEC3Values& v = r.Values();
     const double eps = r.GetEpsilon();
 
     // What the section, the material and the design input give, whatever
     // the forces: strengths, resistances, slendernesses, reduction factors.
-    bool ok = AllFinite({v.fy, v.fu, v.gammaM0, v.gammaM1, v.gammaM2, v.ncRd, v.vplRd, v.shearArea * 1e4,
-                         v.nplRd, v.nuRd, v.mcRd, v.mvVplRd, v.nmNplRd, v.nmLimitN, v.nmAw, v.nmAf, v.nmVplRd,
-                         v.lambdaY, v.lambdaZ, v.phiY, v.phiZ, v.lambdaT, v.phiT, v.lambdaLT, v.phiLT,
-                         v.chiLTMod, v.torsionC, v.nbyRd, v.nbzRd, v.nbTRd, v.mbRd, v.slsLimit}) &&
-              AllPositiveFinite({v.fyd, v.tauRd, eps});
+    double zero = ZeroIfFinite(v.fy, v.fu, v.gammaM0, v.gammaM1, v.gammaM2, v.ncRd, v.vplRd, v.shearArea * 1e4,
+                               v.nplRd, v.nuRd, v.mcRd, v.mvVplRd, v.nmNplRd, v.nmLimitN, v.nmAw, v.nmAf,
+                               v.nmVplRd, v.lambdaY, v.lambdaZ, v.phiY, v.phiZ, v.lambdaT, v.phiT, v.lambdaLT,
+                               v.phiLT, v.chiLTMod, v.torsionC, v.nbyRd, v.nbzRd, v.nbTRd, v.mbRd, v.slsLimit);
+    bool ok = AllPositiveFinite({v.fyd, v.tauRd, eps});
     // What a utilisation is divided by, for each check made: a resistance
     // read as none (not above the tolerance) would make the check's
     // utilisation 0, one that overflowed would make it 0 as well.
-    if (v.tensionRecord.HasSample())
-        ok = ok && Resists(v.nplRd) && Resists(v.nuRd);
-    if (v.ncRecord.HasSample())
-        ok = ok && Resists(v.ncRd);
-    if (v.vRecord.HasSample())
-        ok = ok && Resists(v.vplRd);
-    if (v.mRecord.HasSample())
-        ok = ok && Resists(v.mcRd);
-    if (v.mvRecord.HasSample())
-        ok = ok && Resists(v.mvVplRd);
-    if (v.bucklingRecord.HasSample())
-        ok = ok && Resists(v.nbyRd) && Resists(v.nbzRd);
-    if (v.torsionalRecord.HasSample())
-        ok = ok && Resists(v.nbTRd);
-    if (v.ltRecord.HasSample() && v.kyy == 0.0)
-        ok = ok && AllPositiveFinite({v.mbRd});
+    auto held = [](const SEC3ForceRecord& made, bool resists) { return !made.HasSample() | resists; };
+    ok &= held(v.tensionRecord, Resists(v.nplRd) & Resists(v.nuRd)) & held(v.ncRecord, Resists(v.ncRd)) &
+          held(v.vRecord, Resists(v.vplRd)) & held(v.mRecord, Resists(v.mcRd)) &
+          held(v.mvRecord, Resists(v.mvVplRd)) & held(v.bucklingRecord, Resists(v.nbyRd) & Resists(v.nbzRd)) &
+          held(v.torsionalRecord, Resists(v.nbTRd)) &
+          (!(v.ltRecord.HasSample() & (v.kyy == 0.0)) | AllPositiveFinite({v.mbRd}));
     // The reduction factors and what they come from, where the stability
     // checks ran; the protocol prints the slendernesses L_cr / i as well.
     if (v.lambda1 > 0.0)
     {
         const double length = member.GetLength();
-        ok = ok && AllPositiveFinite({v.lambda1, v.radiusY, v.radiusZ, v.chiY, v.chiZ, v.chiT, v.chiLT}) &&
-             AllFinite({m_input->GetBucklingLengthY(length) / v.radiusY,
-                        m_input->GetBucklingLengthZ(length) / v.radiusZ});
+        ok &= AllPositiveFinite({v.lambda1, v.radiusY, v.radiusZ, v.chiY, v.chiZ, v.chiT, v.chiLT});
+        zero += ZeroIfFinite(m_input->GetBucklingLengthY(length) / v.radiusY,
+                             m_input->GetBucklingLengthZ(length) / v.radiusZ);
     }
     // The serviceability check prints its figures as L/... of the
-    // reference length.
-    const double reference = sec.length * m_input->GetRefLengthRatio();
-    // A deflection of more than 2^-23 m over it is finite for any reference
-    // length with a finite ratio to the tolerance.
+    // reference length. A deflection of more than 2^-23 m over it is finite
+    // for any reference length with a finite ratio to the tolerance.
     if (r.IsSlsChecked())
-        ok = ok && Resists(v.slsLimit) && AllFinite({reference, reference / v.slsLimit, reference / kTol});
-    if (!ok || !m_slsLimitUsable)
+    {
+        const double reference = sec.length * m_input->GetRefLengthRatio();
+        ok &= Resists(v.slsLimit);
+        zero += ZeroIfFinite(reference, reference / v.slsLimit, reference / kTol);
+    }
+    if (!ok || zero != 0.0 || !m_slsLimitUsable)
         return kEC3InputInvalid;
 
-    // With those in range, what is out of it comes from the forces: the
-    // design forces and stresses, what shear reduces, the utilisations and
-    // interaction terms.
-    ok = m_stressesFinite &&
-         AllFinite({v.ncEd, v.vEd, v.ntEd, v.mEd, v.mvRd, v.mvMEd, v.mvVEd, v.rho, v.reducedFy,
-                    v.mvUtilisation, v.nmMplyRd, v.nmMplzRd, v.nmMNyRd, v.nmMNzRd, v.nmN, v.nmAlpha, v.nmBeta,
-                    v.nmRho, v.nmMyEd, v.nmMzEd, v.nmNEd, v.nmVEd, v.nmUtilisation, v.bucklingNEd,
-                    v.bucklingMyEd, v.bucklingMzEd, v.bucklingVEd, v.torsionalNEd, v.torsionalMyEd, v.torsionalMzEd, v.torsionalVEd, v.ltNEd,
-                    v.ltMyEd, v.ltMzEd, v.ltVEd, v.ltUtilisation, v.kyy, v.kzz, v.kyz, v.kzy, v.nTermY,
-                    v.nTermZ, v.myTermY, v.mzTermY, v.myTermZ, v.mzTermZ, v.nTermY + v.myTermY + v.mzTermY,
-                    v.nTermZ + v.myTermZ + v.mzTermZ, v.slsUtilisation, v.slsDeflection});
-    for (int check = kEC3CheckNone + 1; check < kEC3CheckCount; ++check)
-        ok = ok && std::isfinite(r.GetCheckUtilisation(check));
-    for (const SEC3ForceRecord* rec : {&v.classRecord, &v.ncRecord, &v.vRecord, &v.tensionRecord, &v.mRecord,
-                                       &v.mvRecord, &v.nmRecord, &v.bucklingRecord, &v.torsionalRecord,
-                                       &v.ltRecord})
-        ok = ok && AllFinite({rec->GetXA(), rec->GetNA(), rec->GetMyA(), rec->GetMzA(), rec->GetVzA(),
-                              rec->GetNumA(), rec->GetDenA(), rec->GetExtraA1(), rec->GetExtraA2(),
-                              rec->GetRatioA(), rec->GetXB(), rec->GetNB(), rec->GetMyB(), rec->GetMzB(),
-                              rec->GetVzB(), rec->GetNumB(), rec->GetDenB(), rec->GetExtraB1(),
-                              rec->GetExtraB2(), rec->GetRatioB(), rec->GetSigmaMax()});
-    // The classification prints its limits as multiples of epsilon.
+    // With those in range, what is out of it comes from the forces: what
+    // shear reduces, the utilisations and interaction terms, the
+    // classification of every record and its limits as multiples of
+    // epsilon, as the protocol prints them. The design forces themselves
+    // (those of the checks and of their records) are the member's at a
+    // sample, each a finite number before the samples were designed (the
+    // forces, the transverse moment), and no stress of a sample designed
+    // left the range of numbers (m_stressesFinite).
     const SEC3ForceRecord& cls = v.classRecord;
-    ok = ok && AllFinite({cls.GetDenA() / eps, cls.GetDenA() / eps / eps, cls.GetDenB() / eps});
+    zero = ZeroIfFinite(v.mvRd, v.rho, v.reducedFy, v.mvUtilisation, v.nmMplyRd, v.nmMplzRd, v.nmMNyRd, v.nmMNzRd,
+                        v.nmN, v.nmAlpha, v.nmBeta, v.nmRho, v.nmUtilisation, v.ltUtilisation, v.kyy, v.kzz, v.kyz,
+                        v.kzy, v.nTermY, v.nTermZ, v.myTermY, v.mzTermY, v.myTermZ, v.mzTermZ,
+                        v.nTermY + v.myTermY + v.mzTermY, v.nTermZ + v.myTermZ + v.mzTermZ, v.slsUtilisation,
+                        v.slsDeflection) +
+           ZeroIfFinite(r.GetNcUtilisation(), r.GetVUtilisation(), r.GetNetTensionUtilisation(),
+                        r.GetTensionUtilisation(), r.GetMUtilisation(), r.GetBucklingYUtilisation(),
+                        r.GetBucklingZUtilisation(), r.GetTorsionalUtilisation()) +
+           cls.ClassificationZeroIfFinite() + v.ncRecord.ClassificationZeroIfFinite() +
+           v.vRecord.ClassificationZeroIfFinite() + v.tensionRecord.ClassificationZeroIfFinite() +
+           v.mRecord.ClassificationZeroIfFinite() + v.mvRecord.ClassificationZeroIfFinite() +
+           v.nmRecord.ClassificationZeroIfFinite() + v.bucklingRecord.ClassificationZeroIfFinite() +
+           v.torsionalRecord.ClassificationZeroIfFinite() + v.ltRecord.ClassificationZeroIfFinite() +
+           ZeroIfFinite(cls.GetDenA() / eps, cls.GetDenA() / eps / eps, cls.GetDenB() / eps);
     // A moment resistance used up by shear is 0 and fails its check.
-    if (v.mvRecord.HasSample())
-        ok = ok && (Resists(v.mvRd) || (v.mvRd == 0.0 && v.mvUtilisation > 1.0));
+    ok = m_stressesFinite & (zero == 0.0) &
+         held(v.mvRecord, Resists(v.mvRd) | ((v.mvRd == 0.0) & (v.mvUtilisation > 1.0)));
     return ok ? kEC3Designed : kEC3ForcesInvalid;
 }
 
@@ -1255,7 +1237,7 @@ void CCalcEC3::DesignSample(IQMember& member, const Section& sec, double x, doub
 void CCalcEC3::Serviceability(IQMember& member)
 {
     const double wLim = member.GetLength() * m_input->GetRefLengthRatio() / m_input->GetDeflectionLimit();
-    const std::array<const IQSPMemberR1*, 3> envelopes = ServiceabilityEnvelopes(member);
+    const std::array<const IQSPMemberR1*, 3>& envelopes = m_slsEnvelopes;
     // Without a usable limit the check cannot be made: where a
     // serviceability group asks for it, the design is refused rather than
     // the check left out.
@@ -1312,14 +1294,8 @@ CCalcEC3::CCalcEC3(IQMember* member, const IQMemberR1* forces, const IQEC3MProp*
         !CheckMaterial(*member, forces->GetMaxN()) || !CheckSameSections(*member))
         return;
     const Section sec(*member);
-    // Mcr enters every lateral-torsional slenderness (angles carry no bending).
-    if (sec.kind != CS_KIND_L)
-        for (int s : kSituations)
-            if (!(m_input->GetMcr(s) > 0))
-            {
-                m_result->SetStatus(kEC3MomentCoeffInvalid);
-                return;
-            }
+    if (!CheckCriticalMomentsPositive(sec))
+        return;
     TakeMaterial(*member, cs);
     if (!CheckDesignStrengths(sec, forces->GetMaxN()) || !CheckSectionResistances(sec) ||
         !CheckCriticalMoments(sec))
@@ -1358,13 +1334,8 @@ CCalcEC3Group::CCalcEC3Group(IQMember* member, const IQSPMemberR1* envelope, con
         !CheckSectionValues(cs) || !CheckYieldStrength(*member) || !CheckMaterial(*member, envelope->GetMaxN()))
         return;
     const Section sec(*member);
-    if (sec.kind != CS_KIND_L)
-        for (int s : kSituations)
-            if (!(m_input->GetMcr(s) > 0))
-            {
-                m_result->SetStatus(kEC3MomentCoeffInvalid);
-                return;
-            }
+    if (!CheckCriticalMomentsPositive(sec))
+        return;
     TakeMaterial(*member, cs);
     if (!CheckDesignStrengths(sec, envelope->GetMaxN()) || !CheckSectionResistances(sec) ||
         !CheckCriticalMoments(sec))

@@ -86,6 +86,9 @@ protected:
     bool CheckDesignStrengths(const Section& sec, double maxN);
     bool CheckSectionResistances(const Section& sec);
     bool CheckCriticalMoments(const Section& sec);
+    // Before TakeMaterial: Mcr of each situation above 0 (angles need
+    // none); keeps them for CheckCriticalMoments.
+    bool CheckCriticalMomentsPositive(const Section& sec);
     // Serviceability, then the check of what the design holds: every value
     // the protocols print is a finite number and every resistance of a
     // check made is one above 0. Designed only then; otherwise nothing of
@@ -107,6 +110,11 @@ protected:
     CEC3MR1* m_result;
     // False once the stresses of a sample were no finite numbers.
     bool m_stressesFinite = true;
+    // Mcr of the situations 0, 2, 3 and 5.
+    std::array<double, 4> m_mcr{};
+    // The member's envelopes of the serviceability groups, as
+    // CheckServiceabilityForces found them.
+    std::array<const IQSPMemberR1*, 3> m_slsEnvelopes{};
     // False when a serviceability group is chosen but the input gives no
     // deflection limit above 0 (2^-23 m) and finite.
     bool m_slsLimitUsable = true;

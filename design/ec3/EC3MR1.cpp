@@ -1,7 +1,6 @@
 #include "design/ec3/EC3MR1.h"
 
 #include <cmath>
-#include <limits>
 
 #include "design/common/ProtocolBlocks.h"
 #include "platform/core/Exception.h"
@@ -64,16 +63,6 @@ void SEC3ForceRecord::Init(double x, double n, double my, double mz, double vz, 
     }
 }
 
-double SEC3ForceRecord::GetRatioA() const
-{
-    return m_a.den > kTol ? m_a.num / m_a.den : 0.0;
-}
-
-double SEC3ForceRecord::GetRatioB() const
-{
-    return m_b.den > kTol ? m_b.num / m_b.den : 0.0;
-}
-
 double SEC3ForceRecord::GetMaxRatio() const
 {
     const double a = GetRatioA(), b = GetRatioB();
@@ -134,15 +123,6 @@ void SEC3ForceRecord::KeepGoverningB(int cls, double num, double den, double ext
 }
 
 // ---- CEC3MR1 -------------------------------------------------------------------
-
-double CEC3MR1::Ratio(double num, double den)
-{
-    // A check not made has no resistance (0): its utilisation is 0. A value
-    // that is no number stays one, so that it cannot pass.
-    if (std::isnan(num) || std::isnan(den))
-        return std::numeric_limits<double>::quiet_NaN();
-    return den > kTol ? std::fabs(num / den) : 0.0;
-}
 
 void CEC3MR1::Reset()
 {

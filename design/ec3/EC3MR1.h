@@ -2,6 +2,8 @@
 // The Eurocode 3 design result of one member (see IQEC3MR1) and the set of
 // them that a load case or group owns, one entry per member.
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -58,7 +60,7 @@ struct SEC3Values
     int slsExtremeKind = 0, slsCombination = 0;
 };
 
-class CEC3MR1 : public virtual IQEC3MR1
+class CEC3MR1 final : public virtual IQEC3MR1
 {
 public:
     // Status 2 (not designed) and a fresh stamp, so the first request designs.
@@ -206,8 +208,15 @@ public:
     const SEC3Values& Values() const { return m_v; }
 
 private:
-    // |num / den|, 0 where den is not above 2^-23.
-    static double Ratio(double num, double den);
+    // |num / den|, 0 where den is not above 2^-23. A check not made has no
+    // resistance (0): its utilisation is 0. A value that is no number stays
+    // one, so that it cannot pass.
+    static double Ratio(double num, double den)
+    {
+        if (std::isnan(num) || std::isnan(den))
+            return std::numeric_limits<double>::quiet_NaN();
+        return den > 1.1920928955078125e-7 ? std::fabs(num / den) : 0.0;
+    }
 
     CVTimeStamp m_stamp;
     int m_status = kEC3NotDesigned;

@@ -16,6 +16,7 @@
 
 #include <cfloat>
 
+#include "design/common/FiniteResults.h"
 #include "design/common/SampleIndex.h"
 #include "model/VTimeStamp.h"
 #include "platform/core/String.h"
@@ -139,11 +140,21 @@ public:
     int GetSample() const { return Governing().sample; }
     int GetClass() const { return m_a.cls > m_b.cls ? m_a.cls : m_b.cls; }
     // c/t over its limit; 0 where the limit is not above 2^-23.
-    double GetRatioA() const;
-    double GetRatioB() const;
+    double GetRatioA() const { return Ratio(m_a); }
+    double GetRatioB() const { return Ratio(m_b); }
     double GetMaxRatio() const;
     // True when the record holds a sample (x is not the reset -1).
-    bool HasSample() const { return m_a.x > -1.1920928955078125e-7 || m_b.x > -1.1920928955078125e-7; }
+    bool HasSample() const { return m_a.x > -kTol || m_b.x > -kTol; }
+    // 0 when every value the classification put into the record (c/t,
+    // limits, extras and ratios of both parts) is finite, NaN otherwise: a
+    // term of the design's one finiteness pass (see ZeroIfFinite). The
+    // record's forces are the member's at one sample and sigma_max that
+    // sample's largest stress; the design checks both before it stores them.
+    double ClassificationZeroIfFinite() const
+    {
+        return ::ZeroIfFinite(m_a.num, m_a.den, m_a.extra1, m_a.extra2, GetRatioA(), m_b.num, m_b.den,
+                              m_b.extra1, m_b.extra2, GetRatioB());
+    }
 
     void SetClassA(int cls) { m_a.cls = cls; }
     void SetClassB(int cls) { m_b.cls = cls; }
@@ -171,7 +182,9 @@ private:
         double num = 0.0, den = 0.0;
         double extra1 = kNotApplicable, extra2 = kNotApplicable;
     };
+    static constexpr double kTol = 1.1920928955078125e-7; // 2^-23
     const SPart& Governing() const { return m_b.cls > m_a.cls ? m_b : m_a; }
+    static double Ratio(const SPart& part) { return part.den > kTol ? part.num / part.den : 0.0; }
     static void Keep(SPart& part, int cls, double num, double den, double extra1, double extra2);
 
     SPart m_a;

@@ -291,10 +291,11 @@ Stability StabilityOf(const Values& v)
     st.sigmaMCrit = kPi * std::sqrt(v.e05 * v.g05 * v.ltbFactor * v.iz * st.torsionConstant) / denominator;
     st.lambdaRelM = std::sqrt(v.khY * v.fmk / st.sigmaMCrit);
     st.kcrit = CCalcEC5::Kcrit(st.lambdaRelM);
-    // The buckling and restraint lengths the protocol prints, too.
+    // The buckling and restraint lengths the protocol prints, too, and the
+    // torsion constant as it prints it, in cm4.
     st.sound = AllFinite({v.betaY * v.length, v.betaZ * v.length, v.lef, lambdaY, lambdaZ, st.lambdaRelY,
                           st.lambdaRelZ, st.ky, st.kz, st.lambdaRelM}) &&
-               AllPositiveFinite({st.kcY, st.kcZ, st.torsionConstant, st.sigmaMCrit, st.kcrit});
+               AllPositiveFinite({st.kcY, st.kcZ, st.torsionConstant * 1e8, st.sigmaMCrit, st.kcrit});
     return st;
 }
 
@@ -558,8 +559,10 @@ bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& s
         {Positive(section.GetIy()), "Trägheitsmoment um Y-Achse ist nicht definiert"},
         {Positive(section.GetWy2()), "Widerstandsmoment um Y-Achse ist nicht definiert"},
         {Positive(section.GetWz1()), "Widerstandsmoment um Z-Achse ist nicht definiert"},
-        {std::isfinite(material.GetE()), "E-Modul faserparallel ist nicht definiert"},
-        {std::isfinite(material.GetG()), "G-Modul ist nicht definiert"},
+        // The moduli the analysis computed the deflections with: a stiffness
+        // of 0 or less gives none to judge by.
+        {Positive(material.GetE()), "E-Modul faserparallel ist nicht definiert"},
+        {Positive(material.GetG()), "G-Modul ist nicht definiert"},
     };
     return WriteFailing(tests, text);
 }
@@ -600,7 +603,8 @@ bool EC5WriteInvalidValues(IQMember& member, const IQEC5MProp& input, CString& t
          "Grenzwert der Anfangsverformung ist nicht definiert"},
         {!quasiPermanent || Positive(input.GetDeflectionLimitFin()),
          "Grenzwert der Endverformung ist nicht definiert"},
-        {std::isfinite(input.GetCamber()), "Überhöhung ist nicht definiert"},
+        // In mm, as the protocol prints it.
+        {std::isfinite(input.GetCamber() * 1000.0), "Überhöhung ist nicht definiert"},
         {serviceClassValid, "Nutzungsklasse ist nicht definiert"},
         {!serviceClassValid || AtLeast(input.GetKdef(serviceClass), 0.0),
          "Beiwert Kriechverformung ist nicht definiert"},
@@ -649,26 +653,49 @@ bool FiniteDeflections(IQMember& member)
 namespace
 {
 // What the stress checks divide by, each a positive finite number: the
-// design strengths of every load-duration class (k_mod runs from its lowest,
-// index -1, to its highest), the shear areas with k_cr and, where the input
-// asks for it, the net section. Input values that are numbers themselves
-// can still overflow or vanish in these products; a check that divided by
-// such a value would read as held.
+// design strengths of every load-duration class, the shear areas with k_cr
+// and, where the input asks for it, the net section. Input values that are
+// numbers themselves can still overflow or vanish in these products; a check
+// that divided by such a value would read as held. A design strength
+// k_mod / gamma_M * f_k rises with k_mod (rounding keeps the order), so it is
+// tested at the lowest k_mod (a class outside the table) and the highest.
 bool DivisorsSound(const Values& v)
 {
-    for (int kled = -1; kled <= 5; ++kled)
+    double lowest = CEC5LoadDuration::GetKmod(-1, v.serviceClass);
+    double highest = lowest;
+    for (int kled = 0; kled <= 5; ++kled)
     {
-        const Strengths s = v.For(kled);
-        if (!AllPositiveFinite({s.ft0d, s.fmyd, s.fmzd, s.fc0d, s.fvd}))
-            return false;
+        const double kmod = CEC5LoadDuration::GetKmod(kled, v.serviceClass);
+        lowest = std::min(lowest, kmod);
+        highest = std::max(highest, kmod);
     }
+    const double low = lowest / v.gammaM;
+    const double high = highest / v.gammaM;
     // The section values also as the protocol prints them, in cm.
-    if (!AllPositiveFinite({v.a, v.wy, v.wz, v.a * v.kcr}) ||
+    if (!AllPositiveFinite({low * v.ft0k, low * v.fmyk, low * v.fmzk, low * v.fc0k, low * v.fvk, high * v.ft0k,
+                            high * v.fmyk, high * v.fmzk, high * v.fc0k, high * v.fvk, v.a, v.wy, v.wz, v.a * v.kcr}) ||
         !AllFinite({v.a * 1e4, v.iy * 1e8, v.iz * 1e8, v.wy * 1e6, v.wz * 1e6}))
         return false;
     return !v.net ||
            (AllPositiveFinite({v.atNet, v.acNet, v.wyNet, v.wzNet, std::min(v.atNet, v.acNet) * v.kcr}) &&
             AllFinite({v.atNet * 1e4, v.acNet * 1e4, v.wyNet * 1e6, v.wzNet * 1e6}));
+}
+} // namespace
+
+namespace
+{
+// The serviceability values as the protocol prints them: the reference
+// length in m, deflections and their limits in mm, and every deflection it
+// prints as a part of the reference length (L/...). A deflection or limit
+// that is finite in m can overflow in mm; a check made on it would show
+// "inf" beside its verdict.
+bool PrintableSls(const SEC5SlsRecord& sls, double referenceLength)
+{
+    constexpr double mm = 1000.0;
+    auto part = [&](double w) { return std::fabs(w) > kUndefined ? referenceLength / w : 0.0; };
+    return AllFinite({referenceLength, sls.wInst * mm, sls.wInstLimit * mm, sls.wNetFin * mm,
+                      sls.wNetFin / (1.0 + sls.kdef) * mm, sls.wNetFinLimit * mm, sls.wFin * mm, part(sls.wInst),
+                      part(sls.wInstLimit), part(sls.wNetFin), part(sls.wNetFinLimit)});
 }
 } // namespace
 
@@ -705,12 +732,14 @@ bool CCalcEC5::RefuseUnless(bool finite)
     return true;
 }
 
-void CCalcEC5::Finish(IQMember& member, bool sound)
+void CCalcEC5::Finish(IQMember& member, const Values& v, bool sound)
 {
-    CheckServiceability(member);
+    const double referenceLength = v.length * m_prop.GetRefLengthRatio();
+    CheckServiceability(member, referenceLength);
     const SEC5SlsRecord& sls = m_result.Sls();
     // The deflection limits divide the deflections where they were checked.
-    if (sound && FiniteResult(m_result) && (!sls.instChecked || AllPositiveFinite({sls.wInstLimit})) &&
+    if (sound && FiniteResult(m_result) && PrintableSls(sls, referenceLength) &&
+        (!sls.instChecked || AllPositiveFinite({sls.wInstLimit})) &&
         (!sls.netFinChecked || AllPositiveFinite({sls.wNetFinLimit})))
     {
         m_result.SetStatus(kEC5Designed);
@@ -832,7 +861,7 @@ CCalcEC5::CCalcEC5(IQLoadCase& loadCase, IQMember& member, const IQMemberR1& res
             StoreNoShear(m_result, Target::Gross, f, s, place);
         sound = CheckForceSet(m_result, v, f, s, place);
     }
-    Finish(member, sound);
+    Finish(member, v, sound);
 }
 
 CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MProp& prop, CEC5MR1& result)
@@ -841,7 +870,7 @@ CCalcEC5::CCalcEC5(IQMember& member, const IQSPMemberR1& results, const IQEC5MPr
     Values v;
     if (!Begin(member, v) || RefuseUnless(MemberResultFinite(results)))
         return;
-    Finish(member, DesignGroup(member, results, -1, v));
+    Finish(member, v, DesignGroup(member, results, -1, v));
 }
 
 CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const IQSPMemberR1& results,
@@ -857,7 +886,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
     {
         if (RefuseUnless(MemberResultFinite(results)))
             return;
-        Finish(member, DesignGroup(member, results, -1, v));
+        Finish(member, v, DesignGroup(member, results, -1, v));
         return;
     }
     const int memberIndex = member.GetIndex();
@@ -887,7 +916,7 @@ CCalcEC5::CCalcEC5(IQSystem& system, IQSPGroup& group, IQMember& member, const I
     for (int e = 0; e < group.GetSPGEntryCount() && sound; ++e)
         if (const IQSPMemberR1* envelope = envelopeOf(e))
             sound = DesignGroup(member, *envelope, e, v);
-    Finish(member, sound);
+    Finish(member, v, sound);
 }
 
 bool CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v)
@@ -977,7 +1006,7 @@ bool CCalcEC5::DesignGroup(IQMember& member, const IQSPMemberR1& results, int en
     return true;
 }
 
-void CCalcEC5::CheckServiceability(IQMember& member)
+void CCalcEC5::CheckServiceability(IQMember& member, double referenceLength)
 {
     IQSystem* system = member.GetSystem();
     if (!system)
@@ -986,12 +1015,11 @@ void CCalcEC5::CheckServiceability(IQMember& member)
         ChosenGroupEnvelope(*system, system->GetSLSCharacteristicSPG(), member.GetIndex());
     const IQSPMemberR1* quasiPermanent =
         ChosenGroupEnvelope(*system, system->GetSLSQuasiPermanentSPG(), member.GetIndex());
-    const double lref = member.GetLength() * m_prop.GetRefLengthRatio();
     const double kdef = m_prop.GetKdef(system->GetServiceClass());
     SEC5SlsRecord& sls = m_result.Sls();
     sls.kdef = kdef;
     sls.camber = m_prop.GetCamber();
-    auto limitOf = [&](double n) { return n > 0.0 ? lref / n : 0.0; };
+    auto limitOf = [&](double n) { return n > 0.0 ? referenceLength / n : 0.0; };
     // Magnitudes: an upward deflection is judged like a downward one.
     auto utilisationOf = [](double w, double limit) { return limit > 0.0 ? std::fabs(w) / limit : 0.0; };
     if (characteristic)

@@ -75,15 +75,17 @@ private:
     // Eurocode 5 superposition it belongs to (-1 none). False when a
     // buckling check applied that the member's values do not allow.
     bool DesignGroup(IQMember& member, const IQSPMemberR1& results, int entry, const Values& v);
-    void CheckServiceability(IQMember& member);
+    // The deflections against their limits, parts of `referenceLength`.
+    void CheckServiceability(IQMember& member, double referenceLength);
     // Status 2 when `finite` is false (results that are no numbers); true
     // then, so that the design stops.
     bool RefuseUnless(bool finite);
-    // The serviceability check and the status: 0, or 2 with the result reset
-    // when a value of the design is no finite number, a deflection limit is
-    // not greater than zero, or `sound` is false (a buckling check applied
-    // that the member's values do not allow).
-    void Finish(IQMember& member, bool sound);
+    // The serviceability check and the status: 0, or 7 (values out of range)
+    // with the result reset when a value of the design is no finite number,
+    // a serviceability value is none in the unit it is printed in (mm, or as
+    // L/...), a deflection limit is not greater than zero, or `sound` is
+    // false (a buckling check applied that the member's values do not allow).
+    void Finish(IQMember& member, const Values& v, bool sound);
 
     const IQEC5MProp& m_prop;
     CEC5MR1& m_result;
@@ -92,7 +94,8 @@ private:
 // Appends one line (text and RtfPar) per material or section value the
 // design needs but finds undefined, in a fixed order; true when none is
 // missing. A value that is no finite number is undefined, and so is an area,
-// moment of inertia or section modulus of 0 or less.
+// moment of inertia, section modulus or modulus of elasticity or shear of 0
+// or less.
 bool EC5WriteUndefinedValues(const IQMaterial& material, const IQCrossSection& section, CString& text);
 // The same for everything a design of `member` with `input` computes with:
 // the material and start section as above, then the member length, the

@@ -275,12 +275,10 @@ bool CCalcOENB4100::Prepare(IQMember* member, Data& d)
     // greater than 0, or the protocol would print "inf" and a check would
     // lose its term (a modulus of 1e306 m³ leaves no bending stress). G_T is
     // printed in kN/cm² and must be finite as printed.
-    const double fold =
-        FoldPositiveFinite(d.a * kCm2, d.iy * kCm4, d.iz * kCm4, d.wy * kCm3, d.wz * kCm3, d.aD * kCm2,
-                           d.aZ * kCm2, d.wyn * kCm3, d.wzn * kCm3, radiusY, radiusZ, d.length * d.betaY,
-                           d.length * d.betaZ, d.rho * d.length, d.rho * d.length / d.n) +
-        FoldFinite(gT * kKNPerCm2);
-    if (!AllPositiveFinite({fold}))
+    if (!AllPositiveFinite({d.a * kCm2, d.iy * kCm4, d.iz * kCm4, d.wy * kCm3, d.wz * kCm3, d.aD * kCm2,
+                            d.aZ * kCm2, d.wyn * kCm3, d.wzn * kCm3, radiusY, radiusZ, d.length * d.betaY,
+                            d.length * d.betaZ, d.rho * d.length, d.rho * d.length / d.n}) ||
+        !AllFinite({gT * kKNPerCm2}))
     {
         Refuse(kOenValuesOutOfRange);
         return false;

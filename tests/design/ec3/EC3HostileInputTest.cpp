@@ -247,6 +247,7 @@ TEST_F(SHostileSpan, LoadsThatAreNoNumberStopTheDesignOfLoadCaseAndGroup)
 namespace
 {
 constexpr double kTiny = 1e-310, kHuge = 1e300, kMinusZero = -0.0;
+constexpr double kLargest = std::numeric_limits<double>::max(), kBeyondUnit = 1e306;
 
 // A resistance of a check that was made is a finite number above the
 // tolerance below which a result reads it as none.
@@ -304,6 +305,10 @@ struct SEdgeCase
     std::function<void(SBare&, double)> set;
     // The status for 1e-310, 1e300 and -0.0.
     int tiny, huge, minusZero;
+    // The status for the largest double and for 1e306: finite in the unit
+    // the design works in (m, m2, m4, kN/m2), but not in mm, cm2, cm3 or
+    // cm4, the units a protocol prints section values in.
+    int largest, beyondUnit;
 };
 
 void EachSituation(const std::function<void(int)>& f)
@@ -320,67 +325,68 @@ TEST(EC3HostileInput, ValuesAtTheEdgesOfTheNumberRangeAreRefusedOrDesignedSoundl
     constexpr int material = kEC3MaterialInvalid, forces = kEC3ForcesInvalid, unloaded = kEC3Unloaded;
     const SEdgeCase cases[] = {
         // section values; W_y and W_z follow from I and h or b
-        {"A", [](SBare& m, double v) { m.section->SetA(v); }, section, section, section},
-        {"I_y", [](SBare& m, double v) { m.section->SetIy(v); }, section, input, section},
-        {"I_z", [](SBare& m, double v) { m.section->SetIz(v); }, section, input, section},
-        {"I_T", [](SBare& m, double v) { m.section->SetIT(v); }, ok, ok, section},
-        {"I_w", [](SBare& m, double v) { m.section->SetIw(v); }, ok, ok, section},
-        {"A_vz", [](SBare& m, double v) { m.section->SetAvz(v); }, ok, ok, section},
-        {"W_pl,y", [](SBare& m, double v) { m.section->SetWplY(v); }, section, input, section},
-        {"W_pl,z", [](SBare& m, double v) { m.section->SetWplZ(v); }, section, ok, section},
-        {"h", [](SBare& m, double v) { m.section->SetH(v); }, section, section, section},
-        {"b", [](SBare& m, double v) { m.section->SetB(v); }, section, section, section},
-        {"t_w", [](SBare& m, double v) { m.section->SetTw(v); }, ok, ok, section},
-        {"t_f", [](SBare& m, double v) { m.section->SetTf(v); }, ok, section, section},
-        {"web height", [](SBare& m, double v) { m.section->SetHRed(v); }, ok, ok, section},
-        {"r", [](SBare& m, double v) { m.section->SetR(v); }, ok, ok, ok},
+        {"A", [](SBare& m, double v) { m.section->SetA(v); }, section, section, section, section, section},
+        {"I_y", [](SBare& m, double v) { m.section->SetIy(v); }, section, input, section, section, section},
+        {"I_z", [](SBare& m, double v) { m.section->SetIz(v); }, section, input, section, section, section},
+        {"I_T", [](SBare& m, double v) { m.section->SetIT(v); }, ok, ok, section, input, input},
+        {"I_w", [](SBare& m, double v) { m.section->SetIw(v); }, ok, ok, section, input, input},
+        {"A_vz", [](SBare& m, double v) { m.section->SetAvz(v); }, ok, ok, section, ok, ok},
+        {"W_pl,y", [](SBare& m, double v) { m.section->SetWplY(v); }, section, input, section, section, section},
+        {"W_pl,z", [](SBare& m, double v) { m.section->SetWplZ(v); }, section, ok, section, section, section},
+        {"h", [](SBare& m, double v) { m.section->SetH(v); }, section, section, section, section, section},
+        {"b", [](SBare& m, double v) { m.section->SetB(v); }, section, section, section, section, section},
+        {"t_w", [](SBare& m, double v) { m.section->SetTw(v); }, ok, ok, section, section, section},
+        {"t_f", [](SBare& m, double v) { m.section->SetTf(v); }, ok, section, section, section, section},
+        {"web height", [](SBare& m, double v) { m.section->SetHRed(v); }, ok, ok, section, section, section},
+        {"r", [](SBare& m, double v) { m.section->SetR(v); }, ok, ok, ok, section, section},
         // strengths
-        {"f_y", [](SBare& m, double v) { m.material->SetFy(v); }, fy, material, fy},
-        {"f_u", [](SBare& m, double v) { m.material->SetFu(v); }, material, ok, material},
-        {"E", [](SBare& m, double v) { m.material->SetE(v); }, material, ok, material},
-        {"G", [](SBare& m, double v) { m.material->SetG(v); }, ok, ok, material},
+        {"f_y", [](SBare& m, double v) { m.material->SetFy(v); }, fy, material, fy, material, material},
+        {"f_u", [](SBare& m, double v) { m.material->SetFu(v); }, material, ok, material, ok, ok},
+        {"E", [](SBare& m, double v) { m.material->SetE(v); }, material, ok, material, ok, ok},
+        {"G", [](SBare& m, double v) { m.material->SetG(v); }, ok, ok, material, ok, ok},
         // partial factor
-        {"gamma-M", [](SBare& m, double v) { m.input.SetGammaM(v); }, gamma, gamma, gamma},
+        {"gamma-M", [](SBare& m, double v) { m.input.SetGammaM(v); }, gamma, gamma, gamma, gamma, gamma},
         // imperfection and buckling coefficients
-        {"alpha_y", [](SBare& m, double v) { m.input.SetAlphaY(v); }, ok, input, ok},
-        {"alpha_z", [](SBare& m, double v) { m.input.SetAlphaZ(v); }, ok, input, ok},
-        {"alpha_LT", [](SBare& m, double v) { m.input.SetAlphaLT(v); }, ok, input, ok},
-        {"beta_y", [](SBare& m, double v) { m.input.SetBucklingCoeffY(v); }, ok, input, input},
-        {"beta_z", [](SBare& m, double v) { m.input.SetBucklingCoeffZ(v); }, ok, input, input},
-        {"beta_LT", [](SBare& m, double v) { m.input.SetBucklingCoeffLT(v); }, ok, input, input},
+        {"alpha_y", [](SBare& m, double v) { m.input.SetAlphaY(v); }, ok, input, ok, input, input},
+        {"alpha_z", [](SBare& m, double v) { m.input.SetAlphaZ(v); }, ok, input, ok, input, input},
+        {"alpha_LT", [](SBare& m, double v) { m.input.SetAlphaLT(v); }, ok, input, ok, input, input},
+        {"beta_y", [](SBare& m, double v) { m.input.SetBucklingCoeffY(v); }, ok, input, input, input, input},
+        {"beta_z", [](SBare& m, double v) { m.input.SetBucklingCoeffZ(v); }, ok, input, input, input, input},
+        {"beta_LT", [](SBare& m, double v) { m.input.SetBucklingCoeffLT(v); }, ok, input, input, input, input},
         // Mcr worked out for the new coefficient
         {"beta_LT with its Mcr",
          [](SBare& m, double v) {
              m.input.SetBucklingCoeffLT(v);
              m.CompleteMcr();
          },
-         coeff, coeff, input},
+         coeff, coeff, input, input, coeff},
         // other design input
-        {"auxiliary factor", [](SBare& m, double v) { m.input.SetAuxFactorY(v); }, ok, ok, ok},
-        {"area ratio", [](SBare& m, double v) { m.input.SetAreaRatio(v); }, input, ok, input},
-        {"transverse moment", [](SBare& m, double v) { m.input.SetTransverseMoment(v); }, ok, ok, ok},
-        {"camber", [](SBare& m, double v) { m.input.SetCamber(v); }, ok, ok, ok},
-        {"reference length", [](SBare& m, double v) { m.input.SetRefLengthRatio(v); }, ok, ok, ok},
-        {"deflection limit", [](SBare& m, double v) { m.input.SetDeflectionLimit(v); }, ok, ok, ok},
-        {"load point", [](SBare& m, double v) { m.input.SetLoadPoint(v); }, ok, ok, ok},
-        {"C1", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetC1(s, v); }); }, ok, ok, ok},
+        {"auxiliary factor", [](SBare& m, double v) { m.input.SetAuxFactorY(v); }, ok, ok, ok, ok, ok},
+        {"area ratio", [](SBare& m, double v) { m.input.SetAreaRatio(v); }, input, ok, input, input, input},
+        {"transverse moment", [](SBare& m, double v) { m.input.SetTransverseMoment(v); }, ok, ok, ok, forces, forces},
+        {"camber", [](SBare& m, double v) { m.input.SetCamber(v); }, ok, ok, ok, ok, ok},
+        {"reference length", [](SBare& m, double v) { m.input.SetRefLengthRatio(v); }, ok, ok, ok, input, ok},
+        {"deflection limit", [](SBare& m, double v) { m.input.SetDeflectionLimit(v); }, ok, ok, ok, ok, ok},
+        {"load point", [](SBare& m, double v) { m.input.SetLoadPoint(v); }, ok, ok, ok, ok, ok},
+        {"C1", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetC1(s, v); }); }, ok, ok, ok, ok, ok},
         {"C_my", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetCmy(s, v); }); }, coeff, ok,
-         coeff},
+         coeff, forces, ok},
         {"C_mLT", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetCmLT(s, v); }); }, coeff, ok,
-         coeff},
+         coeff, ok, ok},
         {"Mcr", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetMcr(s, v); }); }, coeff, ok,
-         coeff},
+         coeff, ok, ok},
         {"psi", [](SBare& m, double v) { EachSituation([&](int s) { m.input.SetPsi(s, v); }); }, ok, coeff,
-         ok},
+         ok, coeff, coeff},
         // the loads through the forces
         {"forces", [](SBare& m, double v) { m.Forces(8, [v](double x) {
              SState s = Beam(x);
              return SState{s.n * v, s.q * v, s.m * v, s.w * v};
          }); },
-         unloaded, forces, unloaded},
+         unloaded, forces, unloaded, forces, forces},
     };
     for (const SEdgeCase& c : cases)
-        for (auto [value, status] : {std::pair{kTiny, c.tiny}, {kHuge, c.huge}, {kMinusZero, c.minusZero}})
+        for (auto [value, status] : {std::pair{kTiny, c.tiny}, {kHuge, c.huge}, {kMinusZero, c.minusZero},
+                                     {kLargest, c.largest}, {kBeyondUnit, c.beyondUnit}})
         {
             SBare m("IPE", " 200", 4.0);
             m.CompleteMcr();

@@ -93,6 +93,13 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
          "E-Modul 5% Quantil ist nicht definiert"},
         {"E_0,mean NaN", [](SSpan& s) { s.material->SetE(kNaN); }, nullptr, Beam, kEC5ValuesUndefined,
          "E-Modul faserparallel ist nicht definiert"},
+        // Moduli that are numbers but not positive.
+        {"E_0,mean -1e300", [](SSpan& s) { s.material->SetE(-1e300); }, nullptr, nullptr, kEC5ValuesUndefined,
+         "E-Modul faserparallel ist nicht definiert"},
+        {"G_mean 0", [](SSpan& s) { s.material->SetG(0.0); }, nullptr, nullptr, kEC5ValuesUndefined,
+         "G-Modul ist nicht definiert"},
+        {"G_05 -464200", [](SSpan& s) { s.material->SetG05(-464200.0); }, nullptr, nullptr, kEC5ValuesUndefined,
+         "G-Modul 5% Quantil ist nicht definiert"},
         // The structure's service class, as a file may hold it.
         {"service class 2147483647", [](SSpan& s) { s.sys.SetServiceClass(INT_MAX); }, nullptr, nullptr,
          kEC5ValuesUndefined, "Nutzungsklasse ist nicht definiert"},
@@ -125,6 +132,8 @@ TEST(EC5HostileInput, RefusedWithAStatusAndNeverShownAsNoNumber)
          kEC5ValuesUndefined, "Grenzwert der Endverformung ist nicht definiert"},
         {"camber NaN", Nothing, [](CEC5MProp& in) { in.SetCamber(kNaN); }, nullptr, kEC5ValuesUndefined,
          "Überhöhung ist nicht definiert"},
+        {"camber 1e306 m (beyond a double in mm)", Nothing, [](CEC5MProp& in) { in.SetCamber(1e306); }, nullptr,
+         kEC5ValuesUndefined, "Überhöhung ist nicht definiert"},
     };
     CEC5Protocol protocol;
     for (const SCase& c : cases)
@@ -235,9 +244,14 @@ TEST(EC5HostileInput, ServiceabilityGroupWithoutResultsStopsTheDesign)
 
 namespace
 {
+constexpr double kLargest = std::numeric_limits<double>::max();
 // The values at the edges of the number range every input is tried with.
-constexpr double kExtremes[] = {1e-310, 1e300, -0.0};
-constexpr const char* kExtremeNames[] = {"1e-310", "1e300", "-0.0"};
+constexpr double kExtremes[] = {1e-310, 1e300, -0.0, kLargest};
+constexpr const char* kExtremeNames[] = {"1e-310", "1e300", "-0.0", "1.7976931348623157e308"};
+constexpr int kExtremeCount = 4;
+
+using ModelChange = std::function<void(SSpan&, double)>;
+using InputChange = std::function<void(CEC5MProp&, double)>;
 
 // What a finite extreme is put into: the model as a document holds it
 // (section, material, loads and factors), or the design input after its
@@ -245,12 +259,12 @@ constexpr const char* kExtremeNames[] = {"1e-310", "1e300", "-0.0"};
 struct SExtreme
 {
     const char* what;
-    std::function<void(SSpan&, double)> model;
-    std::function<void(CEC5MProp&, double)> input;
-    // The status for 1e-310, 1e300 and -0.0 in that order.
-    int status[3];
+    ModelChange model;
+    InputChange input;
+    // The status for each of kExtremes in that order.
+    int status[kExtremeCount];
     // The group's where it differs (-1: the same).
-    int groupStatus[3] = {-1, -1, -1};
+    int groupStatus[kExtremeCount] = {-1, -1, -1, -1};
 };
 
 // A designed result whose every resistance, strength and divisor is a
@@ -278,6 +292,95 @@ void ExpectSoundDesign(const std::string& what, const IQEC5MR1& r)
     EXPECT_TRUE(sls.instChecked && sls.netFinChecked) << what << ": both serviceability groups are chosen";
     EXPECT_TRUE(AllPositiveFinite({sls.wInstLimit, sls.wNetFinLimit, 1.0 + sls.kdef})) << what;
 }
+// The compressed worked beam with one value changed, designed through its
+// load case and a ULS group (x 1.35) with their long and short protocols:
+// the status as given; a refused design says why and shows nothing of its
+// checks, a designed one holds resistances that are numbers, made every
+// check that applies, and no text shows a value that is no number.
+void ExpectExtreme(const std::string& what, const ModelChange& model, const InputChange& input, double value,
+                   int caseStatus, int groupStatus)
+{
+    CEC5Protocol protocol;
+    SHostileSpan span;
+    span.BuildC24Beam();
+    span.EndForce(-20.0);
+    CSPGroup* uls = span.AddGroup("ULS", 1.35);
+    if (model)
+        model(span, value);
+
+    // The load case's and the group's design with their protocols.
+    struct SDesign
+    {
+        const IQEC5MR1* result;
+        const IQEC5MProp* input;
+        const IQMemberR1* forces;
+        const IQSPMemberR1* envelope;
+    };
+    std::vector<SDesign> designs;
+    const IQLoadCaseR1* r1 = span.lc->GetR1(1.0);
+    const IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(0) : nullptr;
+    IQSPGroupR1* envelopes = uls->GetR1();
+    const IQSPMemberR1* envelope = envelopes && envelopes->GetStatus() == 0 ? envelopes->GetSPMemberR1(0) : nullptr;
+    ec5test::SHand caseHand, groupHand;
+    if (!input)
+    {
+        designs.push_back({span.lc->GetEC5MR1(0), span.lc->GetEC5MPropAuto(0), forces, nullptr});
+        designs.push_back({uls->GetEC5MR1(0), uls->GetEC5MPropAuto(0), nullptr, envelope});
+    }
+    else
+    {
+        ASSERT_TRUE(forces && envelope) << what;
+        for (ec5test::SHand* hand : {&caseHand, &groupHand})
+        {
+            CEC5Completion::UpdateMPropFromSystem(hand->input, span.sys, 0);
+            input(hand->input, value);
+        }
+        CCalcEC5 caseCalc(*span.lc, *span.member, *forces, caseHand.input, caseHand.result);
+        CCalcEC5 groupCalc(span.sys, *uls, *span.member, *envelope, groupHand.input, groupHand.result);
+        designs.push_back({&caseHand.result, &caseHand.input, forces, nullptr});
+        designs.push_back({&groupHand.result, &groupHand.input, nullptr, envelope});
+    }
+    for (const SDesign& d : designs)
+    {
+        ASSERT_NE(d.result, nullptr) << what;
+        const bool group = d.forces == nullptr;
+        const std::string where = what + (group ? " (group)" : " (load case)");
+        EXPECT_EQ(d.result->GetStatus(), group && groupStatus >= 0 ? groupStatus : caseStatus) << where;
+        const CString texts[] = {
+            group ? protocol.BuildGroupProtocol("ULS", span.member, d.envelope, d.result, d.input)
+                  : protocol.BuildLoadCaseProtocol("LF 1", span.member, d.forces, d.result, d.input),
+            group ? protocol.BuildShortGroupProtocol("ULS", span.member, d.envelope, d.result, d.input)
+                  : protocol.BuildShortLoadCaseProtocol("LF 1", span.member, d.forces, d.result, d.input),
+        };
+        for (const CString& text : texts)
+        {
+            if (d.result->GetStatus() != kEC5Designed)
+                ExpectRefusedProtocol(where.c_str(), text);
+            // Input that is all numbers is not told it lacks forces.
+            if (d.result->GetStatus() == kEC5ValuesOutOfRange)
+                EXPECT_NE(text.Find(kValuesOutOfRangeText), -1) << where;
+            else
+                EXPECT_FALSE(ShowsNoNumber(text)) << where << "\n" << text.ToStdString();
+        }
+        if (d.result->GetStatus() != kEC5Designed)
+            continue;
+        ExpectSoundDesign(where, *d.result);
+        // Every check made has its block in the long protocol.
+        const bool stability = d.result->GetBucklingRecord().formula != kEC5NotChecked ||
+                               d.result->GetLTBRecord().formula != kEC5NotChecked;
+        EXPECT_EQ(texts[0].Find("Stabilitätsnachweis nach EN 1995-1-1") != -1, stability) << where;
+    }
+}
+
+ModelChange Model(void (*set)(SSpan&, double))
+{
+    return ModelChange(set);
+}
+
+InputChange In(void (*set)(CEC5MProp&, double))
+{
+    return InputChange(set);
+}
 } // namespace
 
 // Finite values at the edges of the number range, in every input of a
@@ -291,142 +394,138 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
     constexpr int two = kEC5NotDesigned;
     constexpr int five = kEC5ValuesUndefined;
     constexpr int seven = kEC5ValuesOutOfRange;
-    auto model = [](void (*set)(SSpan&, double)) { return std::function<void(SSpan&, double)>(set); };
-    auto in = [](void (*set)(CEC5MProp&, double)) { return std::function<void(CEC5MProp&, double)>(set); };
+    auto model = Model;
+    auto in = In;
     const SExtreme cases[] = {
         // Section values.
-        {"A", model([](SSpan& s, double v) { s.section->SetA(v); }), nullptr, {two, seven, two}},
-        {"I_y", model([](SSpan& s, double v) { s.section->SetIy(v); }), nullptr, {seven, ok, two}},
-        {"I_z", model([](SSpan& s, double v) { s.section->SetIz(v); }), nullptr, {five, seven, five}},
-        {"h", model([](SSpan& s, double v) { s.section->SetH(v); }), nullptr, {five, seven, five}},
-        {"b", model([](SSpan& s, double v) { s.section->SetB(v); }), nullptr, {five, ok, five}},
+        {"A", model([](SSpan& s, double v) { s.section->SetA(v); }), nullptr, {two, seven, two, two}},
+        {"I_y", model([](SSpan& s, double v) { s.section->SetIy(v); }), nullptr, {seven, ok, two, two}},
+        {"I_z", model([](SSpan& s, double v) { s.section->SetIz(v); }), nullptr, {five, seven, five, five}},
+        {"h", model([](SSpan& s, double v) { s.section->SetH(v); }), nullptr, {five, seven, five, seven}},
+        {"b", model([](SSpan& s, double v) { s.section->SetB(v); }), nullptr, {five, ok, five, seven}},
         // Material values.
-        {"f_m,k", model([](SSpan& s, double v) { s.material->SetSigB(v); }), nullptr, {five, ok, five}},
-        {"f_t,0,k", model([](SSpan& s, double v) { s.material->SetSigZPar(v); }), nullptr, {five, ok, five}},
-        {"f_c,0,k", model([](SSpan& s, double v) { s.material->SetSigDPar(v); }), nullptr, {five, seven, five}},
-        {"f_v,k", model([](SSpan& s, double v) { s.material->SetTauQ(v); }), nullptr, {five, ok, five}},
-        {"E_0,05", model([](SSpan& s, double v) { s.material->SetE05(v); }), nullptr, {five, ok, five}},
-        {"G_05", model([](SSpan& s, double v) { s.material->SetG05(v); }), nullptr, {five, ok, five}},
-        {"E_0,mean", model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, {two, ok, two}},
-        {"G_mean", model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, {ok, ok, ok}},
+        {"f_m,k", model([](SSpan& s, double v) { s.material->SetSigB(v); }), nullptr, {five, ok, five, seven}},
+        {"f_t,0,k", model([](SSpan& s, double v) { s.material->SetSigZPar(v); }), nullptr, {five, ok, five, ok}},
+        {"f_c,0,k", model([](SSpan& s, double v) { s.material->SetSigDPar(v); }), nullptr, {five, seven, five, seven}},
+        {"f_v,k", model([](SSpan& s, double v) { s.material->SetTauQ(v); }), nullptr, {five, ok, five, ok}},
+        {"E_0,05", model([](SSpan& s, double v) { s.material->SetE05(v); }), nullptr, {five, ok, five, seven}},
+        {"G_05", model([](SSpan& s, double v) { s.material->SetG05(v); }), nullptr, {five, ok, five, seven}},
+        {"E_0,mean", model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, {two, ok, two, ok}},
+        {"G_mean", model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, {ok, ok, five, ok}},
         // Loads and their factors.
-        {"load", model([](SSpan& s, double v) { s.UniformLoad(v); }), nullptr, {ok, seven, ok}},
-        {"end force", model([](SSpan& s, double v) { s.EndForce(-v); }), nullptr, {ok, seven, ok}},
+        {"load", model([](SSpan& s, double v) { s.UniformLoad(v); }), nullptr, {ok, seven, ok, two}},
+        {"end force", model([](SSpan& s, double v) { s.EndForce(-v); }), nullptr, {ok, seven, ok, seven},
+         {-1, -1, -1, two}},
         // The load case's own results do not carry its factor; the group's do,
         // and their squared bending term overflows.
-        {"load-case factor", model([](SSpan& s, double v) { s.lc->SetFactor(v); }), nullptr, {ok, ok, ok},
-         {ok, seven, ok}},
-        {"group factor", model([](SSpan& s, double v) { s.AddGroup("ULS x", v); }), nullptr, {ok, ok, ok}},
+        {"load-case factor", model([](SSpan& s, double v) { s.lc->SetFactor(v); }), nullptr, {ok, ok, ok, seven},
+         {ok, seven, ok, two}},
+        {"group factor", model([](SSpan& s, double v) { s.AddGroup("ULS x", v); }), nullptr, {ok, ok, ok, ok}},
         {"characteristic group factor",
          model([](SSpan& s, double v) {
              s.AddGroup("SLS char x", v);
              s.sys.SetSLSCharacteristicSPG(static_cast<int>(s.sys.GetSPGroupCount()) - 1);
          }),
          nullptr,
-         {ok, ok, ok}},
+         {ok, ok, ok, seven}},
         // The design input.
-        {"gamma_M", nullptr, in([](CEC5MProp& p, double v) { p.SetGammaM(v); }), {seven, seven, five}},
-        {"k_m", nullptr, in([](CEC5MProp& p, double v) { p.SetKm(v); }), {ok, ok, ok}},
-        {"k_h,y", nullptr, in([](CEC5MProp& p, double v) { p.SetKhY(v); }), {seven, ok, five}},
-        {"k_h,z", nullptr, in([](CEC5MProp& p, double v) { p.SetKhZ(v); }), {ok, ok, five}},
-        {"k_cr", nullptr, in([](CEC5MProp& p, double v) { p.SetKcr(v); }), {seven, ok, five}},
-        {"beta_c", nullptr, in([](CEC5MProp& p, double v) { p.SetBetaC(v); }), {ok, five, ok}},
-        {"f_v,k of the input", nullptr, in([](CEC5MProp& p, double v) { p.SetShearStrength(v); }), {seven, ok, five}},
-        {"area ratio tension", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio2(v); }), {seven, ok, five}},
-        {"area ratio compression", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio1(v); }), {seven, ok, five}},
+        {"gamma_M", nullptr, in([](CEC5MProp& p, double v) { p.SetGammaM(v); }), {seven, seven, five, seven}},
+        {"k_m", nullptr, in([](CEC5MProp& p, double v) { p.SetKm(v); }), {ok, ok, ok, ok}},
+        {"k_h,y", nullptr, in([](CEC5MProp& p, double v) { p.SetKhY(v); }), {seven, ok, five, seven}},
+        {"k_h,z", nullptr, in([](CEC5MProp& p, double v) { p.SetKhZ(v); }), {ok, ok, five, seven}},
+        {"k_cr", nullptr, in([](CEC5MProp& p, double v) { p.SetKcr(v); }), {seven, ok, five, ok}},
+        {"beta_c", nullptr, in([](CEC5MProp& p, double v) { p.SetBetaC(v); }), {ok, five, ok, five}},
+        {"f_v,k of the input", nullptr, in([](CEC5MProp& p, double v) { p.SetShearStrength(v); }),
+         {seven, ok, five, ok}},
+        {"area ratio tension", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio2(v); }), {seven, ok, five, ok}},
+        {"area ratio compression", nullptr, in([](CEC5MProp& p, double v) { p.SetAreaRatio1(v); }),
+         {seven, ok, five, ok}},
         {"modulus ratio y", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio1(v); }),
-         {ok, ok, five}},
+         {ok, ok, five, ok}},
         {"modulus ratio z", nullptr, in([](CEC5MProp& p, double v) { p.SetSectionModulusRatio2(v); }),
-         {ok, ok, five}},
+         {ok, ok, five, ok}},
         {"buckling coefficient y", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffY(v); }),
-         {ok, seven, ok}},
+         {ok, seven, ok, seven}},
         {"buckling coefficient z", nullptr, in([](CEC5MProp& p, double v) { p.SetBucklingCoeffZ(v); }),
-         {ok, seven, ok}},
-        {"restraint distance", nullptr, in([](CEC5MProp& p, double v) { p.SetRestraintRatio(v); }), {seven, seven, seven}},
-        {"M_z", nullptr, in([](CEC5MProp& p, double v) { p.SetTransverseMoment(v); }), {ok, seven, ok}},
-        {"reference length", nullptr, in([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), {seven, ok, five}},
+         {ok, seven, ok, seven}},
+        {"restraint distance", nullptr, in([](CEC5MProp& p, double v) { p.SetRestraintRatio(v); }),
+         {seven, seven, seven, seven}},
+        {"M_z", nullptr, in([](CEC5MProp& p, double v) { p.SetTransverseMoment(v); }), {ok, seven, ok, seven}},
+        {"reference length", nullptr, in([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }),
+         {seven, ok, five, seven}},
         {"instantaneous limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
-         {seven, ok, five}},
-        {"final limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), {seven, ok, five}},
-        {"camber", nullptr, in([](CEC5MProp& p, double v) { p.SetCamber(v); }), {ok, ok, ok}},
+         {seven, ok, five, ok}},
+        {"final limit", nullptr, in([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), {seven, ok, five, ok}},
+        {"camber", nullptr, in([](CEC5MProp& p, double v) { p.SetCamber(v); }), {ok, ok, ok, five}},
     };
-    CEC5Protocol protocol;
     for (const SExtreme& c : cases)
     {
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < kExtremeCount; ++k)
         {
-            const std::string what = std::string(c.what) + " " + kExtremeNames[k];
-            SHostileSpan span;
-            span.BuildC24Beam();
-            span.EndForce(-20.0);
-            CSPGroup* uls = span.AddGroup("ULS", 1.35);
-            if (c.model)
-                c.model(span, kExtremes[k]);
-
-            // The load case's and the group's design with their protocols.
-            struct SDesign
-            {
-                const IQEC5MR1* result;
-                const IQEC5MProp* input;
-                const IQMemberR1* forces;
-                const IQSPMemberR1* envelope;
-            };
-            std::vector<SDesign> designs;
-            const IQLoadCaseR1* r1 = span.lc->GetR1(1.0);
-            const IQMemberR1* forces = r1 && r1->GetStatus() == 0 ? r1->GetMemberR1(0) : nullptr;
-            IQSPGroupR1* envelopes = uls->GetR1();
-            const IQSPMemberR1* envelope = envelopes && envelopes->GetStatus() == 0 ? envelopes->GetSPMemberR1(0)
-                                                                                    : nullptr;
-            ec5test::SHand caseHand, groupHand;
-            if (!c.input)
-            {
-                designs.push_back({span.lc->GetEC5MR1(0), span.lc->GetEC5MPropAuto(0), forces, nullptr});
-                designs.push_back({uls->GetEC5MR1(0), uls->GetEC5MPropAuto(0), nullptr, envelope});
-            }
-            else
-            {
-                ASSERT_TRUE(forces && envelope) << what;
-                for (ec5test::SHand* hand : {&caseHand, &groupHand})
-                {
-                    CEC5Completion::UpdateMPropFromSystem(hand->input, span.sys, 0);
-                    c.input(hand->input, kExtremes[k]);
-                }
-                CCalcEC5 caseCalc(*span.lc, *span.member, *forces, caseHand.input, caseHand.result);
-                CCalcEC5 groupCalc(span.sys, *uls, *span.member, *envelope, groupHand.input, groupHand.result);
-                designs.push_back({&caseHand.result, &caseHand.input, forces, nullptr});
-                designs.push_back({&groupHand.result, &groupHand.input, nullptr, envelope});
-            }
-            for (const SDesign& d : designs)
-            {
-                ASSERT_NE(d.result, nullptr) << what;
-                const bool group = d.forces == nullptr;
-                const std::string where = what + (group ? " (group)" : " (load case)");
-                const int status = group && c.groupStatus[k] >= 0 ? c.groupStatus[k] : c.status[k];
-                EXPECT_EQ(d.result->GetStatus(), status) << where;
-                const CString texts[] = {
-                    group ? protocol.BuildGroupProtocol("ULS", span.member, d.envelope, d.result, d.input)
-                          : protocol.BuildLoadCaseProtocol("LF 1", span.member, d.forces, d.result, d.input),
-                    group ? protocol.BuildShortGroupProtocol("ULS", span.member, d.envelope, d.result, d.input)
-                          : protocol.BuildShortLoadCaseProtocol("LF 1", span.member, d.forces, d.result, d.input),
-                };
-                for (const CString& text : texts)
-                {
-                    if (d.result->GetStatus() != kEC5Designed)
-                        ExpectRefusedProtocol(where.c_str(), text);
-                    // Input that is all numbers is not told it lacks forces.
-                    if (d.result->GetStatus() == kEC5ValuesOutOfRange)
-                        EXPECT_NE(text.Find(kValuesOutOfRangeText), -1) << where;
-                    else
-                        EXPECT_FALSE(ShowsNoNumber(text)) << where << "\n" << text.ToStdString();
-                }
-                if (d.result->GetStatus() != kEC5Designed)
-                    continue;
-                ExpectSoundDesign(where, *d.result);
-                // Every check made has its block in the long protocol.
-                const bool stability = d.result->GetBucklingRecord().formula != kEC5NotChecked ||
-                                       d.result->GetLTBRecord().formula != kEC5NotChecked;
-                EXPECT_EQ(texts[0].Find("Stabilitätsnachweis nach EN 1995-1-1") != -1, stability) << where;
-            }
+            const int groupStatus = c.groupStatus[k];
+            ExpectExtreme(std::string(c.what) + " " + kExtremeNames[k], c.model, c.input, kExtremes[k], c.status[k],
+                          groupStatus);
         }
     }
+}
+
+// Values that are finite where they are checked but not where they are
+// printed (a deflection, limit or camber in mm, from one in m), and moduli
+// that are not positive: each stops the design with its status, never a
+// protocol with "inf" or a green verdict on a value that overflowed.
+TEST(EC5HostileInput, ValuesBeyondTheirPrintedUnitAndModuliNotPositiveAreRefused)
+{
+    constexpr int five = kEC5ValuesUndefined;
+    constexpr int seven = kEC5ValuesOutOfRange;
+    struct SValue
+    {
+        const char* what;
+        ModelChange model;
+        InputChange input;
+        double value;
+        int status;
+    };
+    auto quasiPermanentFactor = [](SSpan& s, double v) {
+        s.AddGroup("SLS qp x", v);
+        s.sys.SetSLSQuasiPermanentSPG(static_cast<int>(s.sys.GetSPGroupCount()) - 1);
+    };
+    const SValue cases[] = {
+        // Finite in m, beyond a double in mm.
+        {"reference length 2e307 (the limits in mm)", nullptr,
+         In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), 2e307, seven},
+        {"instantaneous limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitInst(v); }),
+         1e-305, seven},
+        {"final limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), 1e-305,
+         seven},
+        {"quasi-permanent group factor 1e308 (w in mm)", quasiPermanentFactor, nullptr, 1e308, seven},
+        // The reference length is printed whether a serviceability group is
+        // chosen or not.
+        {"reference length 1.7976931348623157e308, no serviceability group",
+         Model([](SSpan& s, double) {
+             s.sys.SetSLSCharacteristicSPG(-1);
+             s.sys.SetSLSQuasiPermanentSPG(-1);
+         }),
+         In([](CEC5MProp& p, double v) { p.SetRefLengthRatio(v); }), kLargest, seven},
+        // A torsion constant finite in m4, beyond a double in cm4.
+        {"h and b 2e75 (I_tor in cm4)", Model([](SSpan& s, double v) {
+             s.section->SetH(v);
+             s.section->SetB(v);
+         }),
+         nullptr, 2e75, seven},
+        {"camber 1e306 m", nullptr, In([](CEC5MProp& p, double v) { p.SetCamber(v); }), 1e306, five},
+        {"camber -1e306 m", nullptr, In([](CEC5MProp& p, double v) { p.SetCamber(v); }), -1e306, five},
+        // A bending strength that overflows once multiplied by k_h,z > 1.
+        {"f_m,k 1.7e308", Model([](SSpan& s, double v) { s.material->SetSigB(v); }), nullptr, 1.7e308, seven},
+        // Moduli that are not positive.
+        {"E_0,mean -1e300", Model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, -1e300, five},
+        {"E_0,mean -1.35", Model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, -1.35, five},
+        {"E_0,mean -11000000", Model([](SSpan& s, double v) { s.material->SetE(v); }), nullptr, -11.0e6, five},
+        {"G_mean -690000", Model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, -690000.0, five},
+        {"G_mean -1e300", Model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, -1e300, five},
+        {"G_mean 0", Model([](SSpan& s, double v) { s.material->SetG(v); }), nullptr, 0.0, five},
+        {"E_0,05 -7400000", Model([](SSpan& s, double v) { s.material->SetE05(v); }), nullptr, -7.4e6, five},
+        {"G_05 -464200", Model([](SSpan& s, double v) { s.material->SetG05(v); }), nullptr, -464200.0, five},
+    };
+    for (const SValue& c : cases)
+        ExpectExtreme(c.what, c.model, c.input, c.value, c.status, -1);
 }
