@@ -8,7 +8,9 @@
 #include "model/MemberSprings.h"
 #include "platform/core/Exception.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -23,6 +25,16 @@ enum MeetingEnds
     kEndStart = 2,
     kEndEnd = 3
 };
+
+// A section size in m as the joint keeps it, in cm. A size that is a finite
+// number in m but lies beyond the range of doubles in cm is kept as the
+// largest double of its sign: the joint, and the document that stores its
+// sizes, hold a number wherever the section does.
+double Centimetres(double metres)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    return std::clamp(metres * 100.0, -largest, largest);
+}
 
 bool AtMember1Start(int ends) { return ends == kStartStart || ends == kStartEnd || ends == kNoMeeting; }
 bool AtMember2Start(int ends) { return ends == kStartStart || ends == kEndStart || ends == kNoMeeting; }
@@ -111,13 +123,13 @@ void CTimberJoint::UpdateJointData()
         AtMember2Start(ends) ? m_member2->GetStartCrossSection() : m_member2->GetEndCrossSection();
     if (c1)
     {
-        m_data.SetWidth1(c1->GetB() * 100.0);
-        m_data.SetHeight1(c1->GetH() * 100.0);
+        m_data.SetWidth1(Centimetres(c1->GetB()));
+        m_data.SetHeight1(Centimetres(c1->GetH()));
     }
     if (c2)
     {
-        m_data.SetWidth2(c2->GetB() * 100.0);
-        m_data.SetHeight2(c2->GetH() * 100.0);
+        m_data.SetWidth2(Centimetres(c2->GetB()));
+        m_data.SetHeight2(Centimetres(c2->GetH()));
     }
 
     if (const CMaterial* m1 = m_member1->GetMaterial())

@@ -47,8 +47,9 @@ public:
     // notifies the structure.
     void SetJointData(const CTimberJointData& data);
     // Refreshes the input from the members: the folded angle between them,
-    // the section sizes at the joint end (m to cm) and the material names and
-    // qualities.
+    // the section sizes at the joint end (m to cm, a size beyond the range
+    // of doubles in cm kept as the largest double) and the material names
+    // and qualities.
     void UpdateJointData();
     // Refreshes the input and recalculates when the results are outdated.
     CTimberJointR1* CalcResults();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/common/FiniteResults.h"
+#include "design/oenb4100/OENB4100Utility.h"
 #include "model/CrossSection.h"
 #include "model/IQMember.h"
 #include "model/IQOENB4100MProp.h"
@@ -36,6 +37,8 @@ constexpr double kOmega[4][kOmegaPoints] = {
 constexpr double kCm2 = 1e4;
 constexpr double kCm4 = 1e8;
 constexpr double kCm3 = 1e6;
+// kN/m² to the kN/cm² of the protocol.
+constexpr double kKNPerCm2 = 1e-4;
 
 bool Positive(double v)
 {
@@ -205,8 +208,10 @@ bool CCalcOENB4100::Prepare(IQMember* member, Data& d)
     d.b = cs->GetB();
     d.length = member->GetLength();
     // A rectangle without height or width has no section modulus and no
-    // lateral-torsional slenderness: it is no solid rectangle to design.
-    if (!Positive(d.a) || !Positive(d.iy) || !Positive(d.iz) || !Positive(d.wy) || !Positive(d.wz) ||
+    // lateral-torsional slenderness: it is no solid rectangle to design. A
+    // modulus formed from such values is greater than 0 unless it vanished;
+    // one that overflowed is out of range, below.
+    if (!Positive(d.a) || !Positive(d.iy) || !Positive(d.iz) || !(d.wy > 0.0) || !(d.wz > 0.0) ||
         !Positive(d.h) || !Positive(d.b))
     {
         Refuse(kOenSectionNotRectangular);
@@ -251,11 +256,15 @@ bool CCalcOENB4100::Prepare(IQMember* member, Data& d)
     d.wzn = d.wz * rW2;
     d.weakened = rA2 < 1.0 || rA1 < 1.0 || rW1 < 1.0 || rW2 < 1.0;
 
-    d.lambdaY = d.length * d.betaY / std::sqrt(d.iy / d.a);
-    d.lambdaZ = d.length * d.betaZ / std::sqrt(d.iz / d.a);
-    // Glued laminated timber keeps the full shear modulus for torsion.
-    const double gT = quality.Find("BS") == 0 ? d.g : d.g * 2.0 / 3.0;
-    d.lambdaM = std::sqrt(2.0 * d.s * d.h * d.sigB / (std::numbers::pi * d.b * d.b * std::sqrt(d.e * gT)));
+    // Glued laminated timber keeps the full shear modulus for torsion. The
+    // root of E·G_T is taken as the product of the roots, which stays finite
+    // where the product of two large moduli would overflow.
+    const double gT = COENB4100Utility::TorsionalModulus(d.g, quality);
+    const double radiusY = std::sqrt(d.iy / d.a), radiusZ = std::sqrt(d.iz / d.a);
+    d.lambdaY = d.length * d.betaY / radiusY;
+    d.lambdaZ = d.length * d.betaZ / radiusZ;
+    d.lambdaM = std::sqrt(2.0 * d.s * d.h * d.sigB /
+                          (std::numbers::pi * d.b * d.b * (std::sqrt(d.e) * std::sqrt(gT))));
     d.k = LateralBucklingFactor(d.lambdaM);
 
     // Values that pass their own checks can still overflow or vanish on the
@@ -264,11 +273,12 @@ bool CCalcOENB4100::Prepare(IQMember* member, Data& d)
     // divided by, the buckling and reference lengths and the allowed
     // deflection the deflection is divided by. Each must be a finite number
     // greater than 0, or the protocol would print "inf" and a check would
-    // lose its term (a modulus of 1e306 m³ leaves no bending stress).
+    // lose its term (a modulus of 1e306 m³ leaves no bending stress). G_T is
+    // printed in kN/cm² and must be finite as printed.
     if (!AllPositiveFinite({d.a * kCm2, d.iy * kCm4, d.iz * kCm4, d.wy * kCm3, d.wz * kCm3, d.aD * kCm2,
-                            d.aZ * kCm2, d.wyn * kCm3, d.wzn * kCm3, std::sqrt(d.iy / d.a),
-                            std::sqrt(d.iz / d.a), d.length * d.betaY, d.length * d.betaZ, d.rho * d.length,
-                            d.rho * d.length / d.n}))
+                            d.aZ * kCm2, d.wyn * kCm3, d.wzn * kCm3, radiusY, radiusZ, d.length * d.betaY,
+                            d.length * d.betaZ, d.rho * d.length, d.rho * d.length / d.n}) ||
+        !AllFinite({gT * kKNPerCm2}))
     {
         Refuse(kOenValuesOutOfRange);
         return false;
@@ -489,14 +499,17 @@ void CCalcOENB4100::FindGoverningCheck()
     m_result->SetGoverning(largest, code);
 }
 
-void CCalcOENB4100::Finish(const Data& d)
+void CCalcOENB4100::Finish()
 {
     FindGoverningCheck();
-    // The lateral buckling checks divide by 1.1 k σB, which a vanishing k
-    // (an overflowing relative slenderness) takes to 0.
-    const int kind = m_result->GetStabilityCase();
-    const bool lateral = kind == kOenStabilityLateral || kind == kOenStabilityBucklingBending;
-    if (!m_result->IsFinite() || (lateral && !AllPositiveFinite({1.1 * d.k * d.sigB})))
+    // The lateral buckling checks divide by 1.1 k σB, which is finite (k is
+    // at most 1/1.1) and vanishes only with k (an overflowing relative
+    // slenderness). Their dividend, a bending stress of a moment that is
+    // present over a modulus the protocol can print, is greater than 0, so
+    // such a check keeps a utilisation of inf (NaN should the stress
+    // vanish), which governs its check and is refused here with every
+    // other value that is no finite number.
+    if (!m_result->IsFinite())
     {
         Refuse(kOenValuesOutOfRange);
         return;
@@ -543,7 +556,7 @@ void CCalcOENB4100::DesignLoadCase(IQMember* member, const IQMemberR1& forces)
     }
 
     CheckDeflection(d, std::max(std::fabs(forces.GetMaxW()), std::fabs(forces.GetMinW())), 0);
-    Finish(d);
+    Finish();
 }
 
 void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
@@ -617,5 +630,5 @@ void CCalcOENB4100::DesignGroup(IQMember* member, const IQSPMemberR1& envelope)
         CheckDeflection(d, std::fabs(wMax), 7);
     else
         CheckDeflection(d, std::fabs(wMin), 10);
-    Finish(d);
+    Finish();
 }

@@ -91,9 +91,9 @@ private:
     void CheckDeflection(const Data& d, double w, int extreme);
     void FindGoverningCheck();
     // The governing check, then status 0, or the refusal of a result that
-    // holds a value that is no finite number or divides by one that is not
-    // greater than 0.
-    void Finish(const Data& d);
+    // holds a value that is no finite number (a check that divided by a
+    // lateral-buckling divisor that vanished among them).
+    void Finish();
     void Refuse(int status);
 
     void DesignLoadCase(IQMember* member, const IQMemberR1& forces);

@@ -27,7 +27,8 @@ enum OENB4100Status : int
     // forces and deflections they give the member are not finite numbers.
     kOenNotDesigned = 2,
     // The start section is not a solid rectangle, or its section values
-    // (h, b, A, I, W) are not greater than 0.
+    // (h, b, A, I, W) are not greater than 0 (h, b, A and I also not finite;
+    // a W that overflowed is out of range).
     kOenSectionNotRectangular = 3,
     kOenNotTimber = 4,
     kOenSectionsDiffer = 5,

@@ -84,11 +84,6 @@ const char* COENB4100Utility::GoverningLabel(int code)
     return code >= 0 && code <= 9 ? labels[code] : "";
 }
 
-double COENB4100Utility::TorsionalModulus(double g, const CString& quality)
-{
-    return quality.Find("BS") == 0 ? g : g * 2.0 / 3.0;
-}
-
 void COENB4100Utility::WriteGoverningCheck(CString& text, const IQOENB4100MR1* result)
 {
     const double u = result->GetMaxUtilisation();

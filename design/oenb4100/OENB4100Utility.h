@@ -80,6 +80,10 @@ public:
     // slenderness codes 10 … 12 and unknown codes.
     static const char* GoverningLabel(int code);
     // Torsional modulus of the lateral-torsional check: G, times 2/3 unless
-    // the quality begins with "BS" (glued laminated timber).
-    static double TorsionalModulus(double g, const CString& quality);
+    // the quality begins with "BS" (glued laminated timber). Finite for
+    // every finite G: the factor 2/3 is applied as one, never G·2 first.
+    static double TorsionalModulus(double g, const CString& quality)
+    {
+        return quality.Find("BS") == 0 ? g : g * (2.0 / 3.0);
+    }
 };

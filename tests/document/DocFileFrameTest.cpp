@@ -706,6 +706,66 @@ TEST_F(FrameTest, LengthsRelativeToFarReachingMembersSurviveSaveAndLoad)
     EXPECT_EQ(FileOf(loaded, 603, "again.tkf"), first);
 }
 
+// A timber joint keeps the sizes of its members' sections in cm. Sections
+// whose height or width is a number in m but none in cm (the largest double,
+// 1e307) must not make a save write inf: the joint holds the largest double,
+// the file holds numbers only, in the current version and in version 500,
+// and reopening gives the same sizes and the same bytes.
+TEST_F(FrameTest, TimberJointOfSectionsTooLargeInCentimetresSavesNumbers)
+{
+    NoDatabase();
+    const double largest = std::numeric_limits<double>::max();
+    CTKDoc doc;
+    doc.OnNewDocument();
+    CSystem& s = doc.GetSystem();
+    s.AddMaterial(new CMaterial(&s, 1, "Holz: Nadel", "S10", "OeNORM", "B4100", 1e7, 5e5, 5e-6, 6.0));
+    auto* tall = new CCrossSection(&s, 1, 0.0288, 3.11e-4, "Rechteck", "hoch", 8, 0.0);
+    tall->SetH(largest);
+    tall->SetB(0.08);
+    s.AddCrossSection(tall);
+    auto* wide = new CCrossSection(&s, 2, 0.0288, 3.11e-4, "Rechteck", "breit", 8, 0.0);
+    wide->SetH(0.36);
+    wide->SetB(-1e307);
+    s.AddCrossSection(wide);
+    for (int i = 0; i < 3; ++i)
+        s.AddNode(new CNode(&s, i, "n", 4.0 * i, 0.0));
+    for (int i = 0; i < 2; ++i)
+        s.AddMember(new CMember(&s, i, "m", s.GetNodeAt(i), s.GetNodeAt(i + 1), s.GetCrossSectionAt(i + 1),
+                                s.GetCrossSectionAt(i + 1), s.GetMaterialAt(1), 1, 1.0, CdPoint(), CdPoint(), true,
+                                false, 0.0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    s.AddTimberJoint(new CTimberJoint(&s, 0, 0, s.GetMemberAt(0), s.GetMemberAt(1)));
+    const CTimberJointData& joint = *s.GetTimberJointAt(0)->GetJointData();
+    EXPECT_EQ(joint.GetHeight1(), largest);
+    EXPECT_EQ(joint.GetWidth1(), 8.0);
+    EXPECT_EQ(joint.GetHeight2(), 36.0);
+    EXPECT_EQ(joint.GetWidth2(), -largest);
+    doc.CheckpointUndo(TRUE);
+
+    for (const WORD version : {WORD(603), WORD(500)})
+    {
+        SCOPED_TRACE(version);
+        const std::vector<BYTE> first = FileOf(doc, version);
+        const auto holds = [&first](double v) {
+            const auto bits = std::bit_cast<std::array<BYTE, 8>>(v);
+            return std::search(first.begin(), first.end(), bits.begin(), bits.end()) != first.end();
+        };
+        for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+            for (const double v : {bad, -bad})
+                EXPECT_FALSE(holds(v)) << v;
+        EXPECT_TRUE(holds(largest));
+
+        CTKDoc loaded;
+        loaded.ReadFile(Path("doc.tkf").c_str());
+        ASSERT_EQ(loaded.GetSystem().GetTimberJointCount(), 1u);
+        const CTimberJointData& back = *loaded.GetSystem().GetTimberJointAt(0)->GetJointData();
+        EXPECT_EQ(back.GetHeight1(), largest);
+        EXPECT_EQ(back.GetWidth1(), 8.0);
+        EXPECT_EQ(back.GetHeight2(), 36.0);
+        EXPECT_EQ(back.GetWidth2(), -largest);
+        EXPECT_EQ(FileOf(loaded, version, "again.tkf"), first);
+    }
+}
+
 TEST_F(FrameTest, HugePartsNumberIsRefusedAndTheOpenDocumentStays)
 {
     NoDatabase();

@@ -135,7 +135,8 @@ std::vector<CString> Protocols(STimberModel& m)
     texts.push_back(protocol.BuildGroupProtocol("G", m.member, groupForces, groupResult, groupInput));
     texts.push_back(protocol.BuildShortGroupProtocol("G", m.member, groupForces, groupResult, groupInput));
     IQSPGroupR1* spEnvelope = m.sp->GetR1();
-    const IQSPMemberR1* spForces = spEnvelope && spEnvelope->GetStatus() == 0 ? spEnvelope->GetSPMemberR1(0) : nullptr;
+    const IQSPMemberR1* spForces =
+        spEnvelope && spEnvelope->GetStatus() == 0 ? spEnvelope->GetSPMemberR1(0) : nullptr;
     const IQOENB4100MR1* spResult = m.sp->GetOENB4100MR1(0);
     const IQOENB4100MProp* spInput = m.sp->GetOENB4100MPropAuto(0);
     texts.push_back(protocol.BuildGroupProtocol("S", m.member, spForces, spResult, spInput));
@@ -263,12 +264,14 @@ enum class EReach
 };
 
 // A value at an edge of the number range in one input, with the status each
-// of 1e-310, 1e300 and -0.0 gives.
+// of 1e-310, 1e300, -0.0, the largest double and 1e305 gives. 1e305 is
+// finite but overflows in the units the protocol prints (A·1e4 in cm²,
+// I·1e8 in cm⁴) and in E·G_T.
 struct SExtremeRow
 {
     const char* name;
     std::function<void(STimberModel&, double)> set;
-    int tiny, huge, negativeZero;
+    int tiny, huge, negativeZero, largest, unitOverflow;
     EReach reach = EReach::All;
 };
 
@@ -307,76 +310,83 @@ TEST(OENB4100HostileInput, ValuesAtTheEdgesOfTheNumberRangeNeverPrintANonNumberN
         ASSERT_LT(r->GetMaxUtilisation(), 1.0);
         ASSERT_GT(r->GetStartStressUtilisation(), 0.0) << "the net sections are checked";
     }
-    const double values[] = {1e-310, 1e300, -0.0};
+    const double values[] = {1e-310, 1e300, -0.0, std::numeric_limits<double>::max(), 1e305};
     const std::vector<SExtremeRow> rows = {
         // Section values, the optional ones (I_z, h, b) included. An area or
         // I_y the analysis cannot use gives no valid forces.
-        {"A", [](STimberModel& m, double v) { m.cs->SetA(v); }, kOenNotDesigned, kExceeded, kOenNotDesigned},
-        {"I_y", [](STimberModel& m, double v) { m.cs->SetIy(v); }, kOenValuesOutOfRange, kHeld, kOenNotDesigned},
-        {"I_z", [](STimberModel& m, double v) { m.cs->SetIz(v); }, kExceeded, kHeld, kOenSectionNotRectangular},
+        {"A", [](STimberModel& m, double v) { m.cs->SetA(v); }, kOenNotDesigned, kExceeded, kOenNotDesigned,
+         kOenNotDesigned, kOenNotDesigned},
+        {"I_y", [](STimberModel& m, double v) { m.cs->SetIy(v); }, kOenValuesOutOfRange, kHeld,
+         kOenNotDesigned, kOenNotDesigned, kOenNotDesigned},
+        {"I_z", [](STimberModel& m, double v) { m.cs->SetIz(v); }, kExceeded, kHeld,
+         kOenSectionNotRectangular, kOenValuesOutOfRange, kOenValuesOutOfRange},
         {"h", [](STimberModel& m, double v) { m.cs->SetH(v); }, kOenValuesOutOfRange, kOenValuesOutOfRange,
-         kOenSectionNotRectangular},
+         kOenSectionNotRectangular, kOenValuesOutOfRange, kOenValuesOutOfRange},
         {"b", [](STimberModel& m, double v) { m.cs->SetB(v); }, kOenValuesOutOfRange, kHeld,
-         kOenSectionNotRectangular},
+         kOenSectionNotRectangular, kHeld, kHeld},
         // Strengths and moduli; σZ is not used by a compressed member.
         {"sigma_B", [](STimberModel& m, double v) { m.mat->SetSigB(v); }, kOenValuesOutOfRange, kHeld,
-         kOenMaterialValuesInvalid},
+         kOenMaterialValuesInvalid, kOenValuesOutOfRange, kHeld},
         {"sigma_Z", [](STimberModel& m, double v) { m.mat->SetSigZPar(v); }, kHeld, kHeld,
-         kOenMaterialValuesInvalid},
+         kOenMaterialValuesInvalid, kHeld, kHeld},
         {"sigma_D", [](STimberModel& m, double v) { m.mat->SetSigDPar(v); }, kOenValuesOutOfRange, kHeld,
-         kOenMaterialValuesInvalid},
+         kOenMaterialValuesInvalid, kHeld, kHeld},
         {"tau_Q", [](STimberModel& m, double v) { m.mat->SetTauQ(v); }, kOenValuesOutOfRange, kHeld,
-         kOenMaterialValuesInvalid},
-        {"E", [](STimberModel& m, double v) { m.mat->SetE(v); }, kOenNotDesigned, kHeld, kOenNotDesigned},
-        {"G", [](STimberModel& m, double v) { m.mat->SetG(v); }, kExceeded, kHeld, kOenMaterialValuesInvalid},
+         kOenMaterialValuesInvalid, kHeld, kHeld},
+        {"E", [](STimberModel& m, double v) { m.mat->SetE(v); }, kOenNotDesigned, kHeld, kOenNotDesigned,
+         kHeld, kHeld},
+        {"G", [](STimberModel& m, double v) { m.mat->SetG(v); }, kExceeded, kHeld, kOenMaterialValuesInvalid,
+         kHeld, kHeld},
         // Design input, the load safety being the factor of the deflection.
         {"buckling coefficient y", InputValue(&COENB4100MProp::SetBucklingCoeffY), kHeld, kExceeded,
-         kOenInputInvalid},
+         kOenInputInvalid, kOenValuesOutOfRange, kExceeded},
         {"buckling coefficient z", InputValue(&COENB4100MProp::SetBucklingCoeffZ), kHeld, kExceeded,
-         kOenInputInvalid},
+         kOenInputInvalid, kOenValuesOutOfRange, kExceeded},
         {"restraint distance", InputValue(&COENB4100MProp::SetRestraintDistance), kHeld, kExceeded,
-         kOenInputInvalid},
+         kOenInputInvalid, kOenValuesOutOfRange, kOenValuesOutOfRange},
         {"area ratio compression", InputValue(&COENB4100MProp::SetAreaRatio1), kOenValuesOutOfRange, kHeld,
-         kOenInputInvalid},
+         kOenInputInvalid, kOenValuesOutOfRange, kHeld},
         {"area ratio tension", InputValue(&COENB4100MProp::SetAreaRatio2), kOenValuesOutOfRange, kHeld,
-         kOenInputInvalid},
+         kOenInputInvalid, kOenValuesOutOfRange, kHeld},
         // The ends of the beam carry no moment.
         {"modulus ratio y", InputValue(&COENB4100MProp::SetSectionModulusRatio1), kHeld, kHeld,
-         kOenInputInvalid},
+         kOenInputInvalid, kOenValuesOutOfRange, kHeld},
         {"modulus ratio z", InputValue(&COENB4100MProp::SetSectionModulusRatio2), kHeld, kHeld,
-         kOenInputInvalid},
-        {"transverse moment", InputValue(&COENB4100MProp::SetTransverseMoment), kHeld, kExceeded, kHeld},
-        {"reference length ratio", InputValue(&COENB4100MProp::SetRefLengthRatio), kOenValuesOutOfRange, kHeld,
-         kOenInputInvalid},
+         kOenInputInvalid, kOenValuesOutOfRange, kHeld},
+        {"transverse moment", InputValue(&COENB4100MProp::SetTransverseMoment), kHeld, kExceeded, kHeld,
+         kOenValuesOutOfRange, kOenValuesOutOfRange},
+        {"reference length ratio", InputValue(&COENB4100MProp::SetRefLengthRatio), kOenValuesOutOfRange,
+         kHeld, kOenInputInvalid, kOenValuesOutOfRange, kHeld},
         {"deflection limit", InputValue(&COENB4100MProp::SetDeflectionLimit), kOenValuesOutOfRange, kExceeded,
-         kOenInputInvalid},
+         kOenInputInvalid, kExceeded, kExceeded},
         {"load safety", InputValue(&COENB4100MProp::SetLoadSafety), kOenValuesOutOfRange, kHeld,
-         kOenInputInvalid},
+         kOenInputInvalid, kHeld, kHeld},
         // Loads and the factors of the load case and the groups, through the
         // forces.
         {"line load",
          [](STimberModel& m, double v)
          {
-             m.lc->AddLTrapezML(
-                 new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 6.0, 0, v, v, 0, 0, std::numbers::pi / 2, true));
+             m.lc->AddLTrapezML(new CLTrapezML(m.lc, 1, "X", m.member, 0, 0, 6.0, 0, v, v, 0, 0,
+                                               std::numbers::pi / 2, true));
          },
-         kHeld, kExceeded, kHeld},
-        {"nodal load", [](STimberModel& m, double v) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, v, 0.0, 0.0)); },
-         kHeld, kExceeded, kHeld},
+         kHeld, kExceeded, kHeld, kOenNotDesigned, kOenValuesOutOfRange},
+        {"nodal load",
+         [](STimberModel& m, double v) { m.lc->AddConNL(new CConNL(m.lc, 1, "X", m.n1, v, 0.0, 0.0)); },
+         kHeld, kExceeded, kHeld, kOenValuesOutOfRange, kExceeded},
         {"load-case factor", [](STimberModel& m, double v) { m.lc->SetFactor(v); }, kHeld, kExceeded, kHeld,
-         EReach::Groups},
+         kOenNotDesigned, kOenValuesOutOfRange, EReach::Groups},
         {"superposition factors",
          [](STimberModel& m, double v)
          {
              m.sp->RemoveLCGEntry(0);
              m.sp->AddLCGroup(v, v, m.group);
          },
-         kHeld, kExceeded, kHeld, EReach::SuperpositionOnly},
+         kHeld, kExceeded, kHeld, kOenNotDesigned, kOenValuesOutOfRange, EReach::SuperpositionOnly},
     };
     for (const SExtremeRow& row : rows)
     {
-        const int expected[] = {row.tiny, row.huge, row.negativeZero};
-        for (int i = 0; i < 3; ++i)
+        const int expected[] = {row.tiny, row.huge, row.negativeZero, row.largest, row.unitOverflow};
+        for (int i = 0; i < 5; ++i)
         {
             char value[32];
             std::snprintf(value, sizeof value, "%g", values[i]);
@@ -412,6 +422,46 @@ TEST(OENB4100HostileInput, ValuesAtTheEdgesOfTheNumberRangeNeverPrintANonNumberN
                     ExpectRefusedProtocol(row.name, texts[t]);
                 else
                     EXPECT_FALSE(ShowsNoNumber(texts[t])) << texts[t].GetString();
+            }
+        }
+    }
+}
+
+// Moduli at the largest double: the lateral-torsional slenderness is formed
+// from the root of each modulus, so it stays the tiny number it is instead
+// of vanishing into √(E·G_T) = inf, and G_T = 2/3 G of sawn timber is printed
+// as the finite number it is. The member holds, as a member that stiff does.
+TEST(OENB4100HostileInput, LateralSlendernessAndTorsionalModulusOfTheLargestModuliStayNumbers)
+{
+    const double largest = std::numeric_limits<double>::max();
+    for (const bool eLargest : {true, false})
+    {
+        SCOPED_TRACE(eLargest ? "E largest" : "G largest");
+        STimberModel m;
+        EveryCheckRuns(m);
+        (eLargest ? m.mat->SetE(largest) : m.mat->SetG(largest));
+        m.sys.SetModified();
+        const double e = m.mat->GetE(), gT = m.mat->GetG() * (2.0 / 3.0);
+        // 2 s h σB / (π b² √E √G_T), the restraints 1.5 m apart.
+        const double expected = std::sqrt(2.0 * 1.5 * 0.36 * 10000.0 /
+                                          (std::numbers::pi * 0.08 * 0.08 * (std::sqrt(e) * std::sqrt(gT))));
+        ASSERT_GT(expected, 0.0);
+        for (const IQOENB4100MR1* r :
+             {m.lc->GetOENB4100MR1(0), m.group->GetOENB4100MR1(0), m.sp->GetOENB4100MR1(0)})
+        {
+            ASSERT_EQ(r->GetStatus(), kOenDesigned);
+            EXPECT_EQ(r->GetStabilityCase(), kOenStabilityBucklingBending);
+            EXPECT_DOUBLE_EQ(r->GetLambdaM(), expected);
+            EXPECT_LT(r->GetMaxUtilisation(), 1.0);
+        }
+        // Long and short protocol of each owner; the long one gives the verdict.
+        const std::vector<CString> texts = Protocols(m);
+        for (size_t t = 0; t < texts.size(); ++t)
+        {
+            EXPECT_FALSE(ShowsNoNumber(texts[t])) << texts[t].GetString();
+            if (t % 2 == 0)
+            {
+                EXPECT_NE(texts[t].Find("Stab erfüllt den Stabilitätsnachweis!"), -1) << t;
             }
         }
     }
