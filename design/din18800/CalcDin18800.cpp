@@ -342,7 +342,13 @@ double CircularLimit(const CCalcDin18800::Section& s, const double p[6], double 
     const double sN = n / s.a, sB = std::sqrt(my * my + mz * mz) / s.wy2;
     const double sigma = std::fabs(std::min(sN - sB, sN + sB));
     const double u = 240.0 / sigma / gammaM / 0.001;
-    return (90.0 - std::fabs(sN) * 20.0 / sigma) * std::max(1.0, u);
+    // The axial term steps from bending (90) towards uniform compression
+    // (70) and holds for a compressive sigma,N only: a tube in tension is
+    // less compressed than in pure bending and keeps the bending limit (the
+    // term taken as it stands would fall below zero once sigma,b is less than
+    // about 1.22 sigma,N).
+    const double axial = sN < 0 ? -sN * 20.0 / sigma : 0.0;
+    return (90.0 - axial) * std::max(1.0, u);
 }
 
 double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, double mz, double n,
