@@ -1200,6 +1200,14 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         else
             mplYV = v > 0.25 ? (1 - 0.82 * v * v) * mplY / 0.95 : mplY;
     }
+    // Shear beyond what the section carries (v above about 2.7 upright, 1.1
+    // turned) leaves no plastic moment: the member fails, and the check
+    // counts as exceeded. Its ratio is then taken over the unreduced moment
+    // and raised by 1, so that it reads as exceeded, grows with the load and
+    // never divides by a moment of zero or below.
+    const bool usedUp = sec.kind == CS_KIND_I && !(mplYV > 0);
+    const double mplYDivisor = usedUp ? mplY : mplYV;
+    const double exceeded = usedUp ? 1.0 : 0.0;
     double kappaMin = kNone, ky = 1.0, kz = 1.0, ay = 0.0, az = 0.0;
     double my = f.my, mz = f.mz;
     double uy = 0, uz = 0, u = 0, termNY = 0, termNZ = 0, termMy = 0, termMz = 0;
@@ -1211,12 +1219,12 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         mz = 0.0;
         kz = 0.0;
         termNY = absN / (kappaY * npl);
-        termMy = ky * std::fabs(my) / mplYV;
+        termMy = ky * std::fabs(my) / mplYDivisor;
         termNZ = absN / (kappaZ * npl);
-        uy = termMy + termNY;
+        uy = exceeded + termMy + termNY;
         uz = termNZ;
         u = std::max(uy, uz);
-        Admit({uy, uz}, {npl, kappaY, kappaZ, mplYV});
+        Admit({uy, uz}, {npl, kappaY, kappaZ, mplYDivisor});
     }
     else if (std::fabs(my) < kSmallM && std::fabs(mz) > kSmallM)
     {
@@ -1240,10 +1248,10 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         kz = InteractionK(f.n, kappaZ, npl, az);
         kappaMin = std::min(kappaY, kappaZ);
         termNY = termNZ = absN / (kappaMin * npl);
-        termMy = ky * std::fabs(my) / mplYV;
+        termMy = ky * std::fabs(my) / mplYDivisor;
         termMz = kz * std::fabs(mz) / mplZ;
-        u = termMy + termNY + termMz;
-        Admit({u}, {npl, kappaMin, mplYV, mplZ});
+        u = exceeded + termMy + termNY + termMz;
+        Admit({u}, {npl, kappaMin, mplYDivisor, mplZ});
     }
     else
         return;
@@ -1262,7 +1270,7 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
     res.SetKappaMin(kappaMin);
     res.SetMplYD(mplY);
     res.SetMplZD(mplZ);
-    res.SetMplYVD(mplYV);
+    res.SetMplYVD(usedUp ? 0.0 : mplYV);
     res.SetNplD(npl);
     res.SetAlphaPlY(alphaPlY);
     res.SetAlphaPlZ(alphaPlZ);

@@ -132,7 +132,9 @@ const SRow kRows[] = {
     {"IPE 200 compression with bending",  "IPE", " 200", 0, 4.0, S,  -80.0,    6.0, 0.0, 0, 0.995221, 0.995221, "BDK"},
     {"IPE 200 biaxial with compression",  "IPE", " 200", 0, 4.0, S,  -50.0,    5.0, 1.0, 0, 0.894426, 0.894426, "BDK"},
     {"IPE 200 shear near V_pl",           "IPE", " 200", 0, 0.4, S,  -62.0,  600.0, 0.0, 0, 0.893898, 0.893898, "SIGV"},
+    {"IPE 200 shear beyond V_pl",         "IPE", " 200", 0, 0.4, S,  -62.0, 2645.0, 0.0, 0, 3.917255, 4.807232, "SIGV"},
     {"IPE 200 turned, shear near V_pl",   "IPE", " 200", kTurned, 0.4, S, -62.0,  900.0, 0.0, 0, 4.152382, 2.997177, "BKY"},
+    {"IPE 200 turned, shear beyond V_pl", "IPE", " 200", kTurned, 0.4, S, -62.0, 3200.0, 0.0, 0, 10.401680, 16.283247, "SIG"},
     {"HE-B 200 cantilever, compression",  "HE-B", " 200", 0, 3.0, C, -200.0,  5.0, 0.0, 0, 0.418822, 0.418822, "btG"},
     // channel
     {"UPN 200 tension",                   "UPN", " 200", 0, 4.0, S,  300.0,    0.0, 0.0, 0, 0.427219, 0.427219, "SIG"},
@@ -316,3 +318,80 @@ TEST(Din18800EverydayMembers, CircularTubeKeepsItsBendingLimitInTension)
     }
 }
 
+
+namespace
+{
+// The text of the flexural-buckling check in a long protocol, from its
+// head to its verdict.
+std::string BucklingCheck(const CString& text)
+{
+    const std::string s = text.ToStdString();
+    const std::size_t head = s.find("Biegeknicknachweis\\par");
+    const std::size_t check = s.find("Nachweis (", head);
+    const std::size_t end = s.find("Stab erfüllt den Biegeknicknachweis", check);
+    if (head == std::string::npos || check == std::string::npos || end == std::string::npos)
+        return std::string();
+    return s.substr(check, end - check);
+}
+} // namespace
+
+TEST(Din18800EverydayMembers, ShearBeyondThePlasticShearResistanceFailsTheMember)
+{
+    // IPE 200 with shear of about three times V_pl,d: upright the reduced
+    // M_pl,y,V,d of Element 315 falls below zero above v = 2.7, turned above
+    // v = 1.1. The member is designed and fails; the flexural-buckling check
+    // whose moment the shear used up counts as exceeded and shows no ratio.
+    struct SCase
+    {
+        const char* what;
+        double angle, q, mz;
+    };
+    const SCase cases[] = {
+        {"upright", 0.0, 2645.0, 0.0},
+        {"turned", kTurned, 3200.0, 0.0},
+        {"upright, biaxial", 0.0, 2645.0, 1.0},
+        {"turned, biaxial", kTurned, 3200.0, 1.0},
+    };
+    for (const SCase& c : cases)
+    {
+        const SRow row{c.what, "IPE", " 200", c.angle, 0.4, S, -62.0, c.q, c.mz, 0, 0, 0, ""};
+        SDesigned d(row);
+        for (const CDin18800MR1* r : {&d.single, &d.group})
+        {
+            const char* which = r == &d.single ? "load case" : "group";
+            ASSERT_EQ(r->GetStatus(), kDinDesigned) << c.what << " " << which;
+            EXPECT_TRUE(std::isfinite(r->GetMaxUtilisation())) << c.what << " " << which;
+            EXPECT_GT(r->GetMaxUtilisation(), 1.0) << c.what << " " << which;
+            EXPECT_GT(r->GetShearStressUtil(), 1.0) << c.what << " " << which;
+            EXPECT_TRUE(r->HasMessage(14)) << c.what << " " << which;
+            // Exceeded, never negative nor passing.
+            EXPECT_GT(r->GetBucklingUtil(), 1.0) << c.what << " " << which;
+            EXPECT_TRUE(r->HasMessage(26) && !r->HasMessage(27)) << c.what << " " << which;
+            EXPECT_GE(r->GetMplYVD(), 0.0) << c.what << " " << which;
+            for (double term : {r->GetBucklingUtilY(), r->GetBucklingUtilZ(), r->GetBucklingTermNY(),
+                                r->GetBucklingTermNZ(), r->GetBucklingTermMy(), r->GetBucklingTermMz()})
+                EXPECT_GE(term, 0.0) << c.what << " " << which;
+        }
+        // The load case's one check point takes the largest shear with the
+        // largest moment: the shear used the moment up there.
+        EXPECT_EQ(d.single.GetMplYVD(), 0.0) << c.what;
+        ExpectProtocols(c.what, d);
+        CDin18800Protocol protocol;
+        for (IQMember* member : {static_cast<IQMember*>(d.m.member.get()), static_cast<IQMember*>(d.oenorm.get())})
+        {
+            const CString text = protocol.BuildLoadCaseProtocol("LF 1", member, &d.forces, &d.single, &d.input);
+            EXPECT_NE(text.Find("nach Element(315) durch die Querkraft aufgezehrt!"), -1) << c.what;
+            const std::string check = BucklingCheck(text);
+            ASSERT_FALSE(check.empty()) << c.what << "\n" << text.GetString();
+            // The line of the check about y: the reason in red, no number.
+            const std::size_t at = check.find("aufgezehrt > 1.0");
+            ASSERT_NE(at, std::string::npos) << c.what << "\n" << check;
+            const std::string line = check.substr(0, at);
+            const std::string verdict = line.substr(line.rfind(": "));
+            EXPECT_EQ(verdict.find(RtfRed), 2u) << c.what << "\n" << line;
+            EXPECT_EQ(line.find(RtfGreen), std::string::npos) << c.what << "\n" << line;
+            EXPECT_EQ(check.find("-"), std::string::npos) << c.what << ": no negative ratio\n" << check;
+            EXPECT_NE(text.Find("Stab erfüllt den Biegeknicknachweis\\b  nicht!"), -1) << c.what;
+        }
+    }
+}

@@ -388,9 +388,12 @@ void ExpectEdgeDesigns(const char* klasse, const char* name, const std::function
             if (bent)
             {
                 EXPECT_GT(r.GetLtbUtil(), 0.0) << what << ": the lateral-torsional check is not left out";
-                EXPECT_TRUE(AllPositiveFinite({r.GetMplYVD(), r.GetLtbMplYD(), r.GetLtbKappa(), r.GetKappaMY(),
+                EXPECT_TRUE(AllPositiveFinite({r.GetMplYD(), r.GetLtbMplYD(), r.GetLtbKappa(), r.GetKappaMY(),
                                                r.GetMkiY()}))
                     << what;
+                // The shear-reduced moment is a number above 0, or 0 where the
+                // shear used it up and the check is exceeded.
+                EXPECT_TRUE(r.GetMplYVD() > 0 || (r.GetMplYVD() == 0 && r.GetBucklingUtil() > 1)) << what;
             }
         }
 }
@@ -424,7 +427,7 @@ TEST(Din18800HostileInput, ValuesAtTheEdgesOfTheRangeNeverPassOnAResistanceThatO
         "IPE", " 240", LightBeam,
         {
             // partial factor
-            {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, R, G}},
+            {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, D, G}},
             // section values
             {"A", [](B& b, double v) { b.m.section->SetA(v); }, {R, R, S}},
             {"I_y", [](B& b, double v) { b.m.section->SetIy(v); }, {R, R, S}},
