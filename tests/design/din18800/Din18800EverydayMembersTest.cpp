@@ -15,8 +15,6 @@
 #include <numbers>
 
 #include "DinFixture.h"
-#include "results/SPMember.h"
-#include "results/SPSample.h"
 #include "tests/design/common/NoNumberText.h"
 
 using dintest::SMember;
@@ -64,30 +62,6 @@ std::function<SState(double)> ClosedForm(const SRow& row, double ei)
     };
 }
 
-// The envelope of a group whose one load case gives `at`: every extreme of
-// a sample is that sample's state.
-void FillEnvelope(CSPMemberR1& envelope, double length, int count, const std::function<SState(double)>& at)
-{
-    for (int i = 0; i <= count; ++i)
-    {
-        const double x = length * i / count;
-        const SState s = at(x);
-        CMatrix<double> v(36, 1);
-        for (int k = 0; k < 6; ++k)
-        {
-            v(3 * k, 0) = s.n;
-            v(3 * k + 1, 0) = s.q;
-            v(3 * k + 2, 0) = s.m;
-            v(18 + 3 * k + 1, 0) = s.w;
-        }
-        auto* sample = new CSPSampleR1();
-        sample->SetX(x);
-        sample->AddValues(v, CLCGroupRef(), 0, 1.0);
-        envelope.AddSample(sample);
-    }
-    envelope.UpdateGoverning();
-}
-
 struct SDesigned
 {
     SMember m;
@@ -104,7 +78,7 @@ struct SDesigned
         input.SetTransverseMoment(row.mz);
         const auto at = ClosedForm(row, SMember::E * m.section->GetIy());
         dintest::FillForces(forces, row.length, 20, at);
-        FillEnvelope(envelope, row.length, 20, at);
+        dintest::FillEnvelope(envelope, row.length, 20, at);
         CCalcDin18800 calc(m.member.get(), &forces, &input, &single);
         CCalcDin18800Group calcGroup(m.member.get(), &envelope, &input, &group);
         oenormMaterial = std::make_unique<CMaterial>(&m.sys, 1, "S 235", "S 235", "OeNORM", "B4300", SMember::E,
