@@ -6,22 +6,6 @@
 #include "results/IQResultsR2.h"
 #include "results/IQSPResults.h"
 
-bool AllFinite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-bool AllPositiveFinite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!(v > 0) || !std::isfinite(v))
-            return false;
-    return true;
-}
-
 namespace
 {
 // Both orders' member results share the getters read here.

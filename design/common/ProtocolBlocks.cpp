@@ -17,11 +17,6 @@ bool UtilisationExceeded(double utilisation)
     return !(utilisation <= 1.0);
 }
 
-bool UtilisationGoverns(double candidate, double governing)
-{
-    return candidate > governing || (std::isnan(candidate) && !std::isnan(governing));
-}
-
 const char* ByVerdict(double utilisation, const char* exceeded, const char* kept)
 {
     return UtilisationExceeded(utilisation) ? exceeded : kept;

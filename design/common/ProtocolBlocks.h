@@ -16,6 +16,7 @@
 #include "design/common/SampleIndex.h"
 #include "platform/core/String.h"
 
+#include <cmath>
 #include <initializer_list>
 
 class CMaterial;
@@ -46,8 +47,12 @@ bool UtilisationExceeded(double utilisation);
 const char* ByVerdict(double utilisation, const char* exceeded, const char* kept);
 // True when `candidate` governs over `governing`: it is larger, or it is no
 // number where `governing` is one. A utilisation that is no number must not
-// hide behind the others as a pass.
-bool UtilisationGoverns(double candidate, double governing);
+// hide behind the others as a pass. Inline: every design asks it at each
+// sample for each check.
+inline bool UtilisationGoverns(double candidate, double governing)
+{
+    return candidate > governing || (std::isnan(candidate) && !std::isnan(governing));
+}
 // True when any of `utilisations` is exceeded.
 bool AnyUtilisationExceeded(std::initializer_list<double> utilisations);
 // RtfRed for an exceeded utilisation, RtfGreen for a kept one.
