@@ -342,7 +342,13 @@ double CircularLimit(const CCalcDin18800::Section& s, const double p[6], double 
     const double sN = n / s.a, sB = std::sqrt(my * my + mz * mz) / s.wy2;
     const double sigma = std::fabs(std::min(sN - sB, sN + sB));
     const double u = 240.0 / sigma / gammaM / 0.001;
-    return (90.0 - std::fabs(sN) * 20.0 / sigma) * std::max(1.0, u);
+    // The axial term steps from bending (90) towards uniform compression
+    // (70) and holds for a compressive sigma,N only: a tube in tension is
+    // less compressed than in pure bending and keeps the bending limit (the
+    // term taken as it stands would fall below zero once sigma,b is less than
+    // about 1.22 sigma,N).
+    const double axial = sN < 0 ? -sN * 20.0 / sigma : 0.0;
+    return (90.0 - axial) * std::max(1.0, u);
 }
 
 double WebLimit(const CCalcDin18800::Section& s, const double p[6], double my, double mz, double n,
@@ -1014,7 +1020,7 @@ void CCalcDin18800::StressPoint(const Section& sec, const Forces& f)
     }
     const double uSigma = std::fabs(st.sigma) / m_fyd, uTau = std::fabs(tau) / m_tauRd,
                  uV = eq.sigmaV / m_fyd;
-    Admit({uSigma, uTau, uV});
+    Admit(uSigma, uTau, uV);
     m_result->RecordNormalStress(st.sigma, uSigma, f.my, f.mz, f.q, f.n, f.sample, f.situation);
     m_result->RecordShearStress(tau, uTau, f.my, f.mz, f.q, f.n, f.sample, f.situation);
     m_result->RecordEquivStress(eq.sigmaV, uV, f.my, f.mz, f.q, f.n, f.sample, f.situation);
@@ -1051,7 +1057,7 @@ void CCalcDin18800::NetSectionPoint(const Section& sec, const Forces& f)
     const EquivState eq = EquivStress(sec, st, tau, nNet / sec.a);
     const double uSigma = std::fabs(st.sigma) / m_fyd, uTau = std::fabs(tau) / m_tauRd,
                  uV = eq.sigmaV / m_fyd;
-    Admit({uSigma, uTau, uV});
+    Admit(uSigma, uTau, uV);
     m_result->RecordNetSection(st.sigma, uSigma, tau, uTau, eq.sigmaV, uV, f.my, f.mz, f.q, f.n, f.sample,
                                f.situation);
 }
@@ -1072,14 +1078,16 @@ void CCalcDin18800::PlatePoint(const Section& sec, const Forces& f)
         m_result->SetWebSlendernessUncheckable(true);
     else
     {
-        Admit({web / webLimit}, {webLimit});
+        Admit(web / webLimit);
+        AdmitDivisors(webLimit);
         m_result->RecordWebSlenderness(web, web / webLimit, webLimit, f.sample);
     }
     if (flangeLimit == kNoLimit)
         m_result->SetFlangeSlendernessUncheckable(true);
     else
     {
-        Admit({flange / flangeLimit}, {flangeLimit});
+        Admit(flange / flangeLimit);
+        AdmitDivisors(flangeLimit);
         m_result->RecordFlangeSlenderness(flange, flange / flangeLimit, flangeLimit, f.sample);
     }
 }
@@ -1133,7 +1141,8 @@ void CCalcDin18800::Serviceability(double w, int extreme, double length)
     const double dd = w / m_input->GetLoadSafety();
     const double allowed = m_input->GetRefLengthRatio() * length / m_input->GetDeflectionLimit();
     const double util = std::fabs(dd) / allowed;
-    Admit({util, dd}, {allowed});
+    Admit(util, dd);
+    AdmitDivisors(allowed);
     m_result->SetSlsExtreme(extreme);
     m_result->SetSlsDeflection(dd);
     m_result->SetSlsAllowedDeflection(allowed);
@@ -1156,7 +1165,8 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
     if (!bending)
     {
         const double uy = absN / (kappaY * npl), uz = absN / (kappaZ * npl), u = std::max(uy, uz);
-        Admit({uy, uz}, {npl, kappaY, kappaZ});
+        Admit(uy, uz);
+        AdmitDivisors(npl, kappaY, kappaZ);
         if (!(u > res.GetBucklingUtil()))
             return;
         res.SetBucklingMy(0.0);
@@ -1194,6 +1204,14 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         else
             mplYV = v > 0.25 ? (1 - 0.82 * v * v) * mplY / 0.95 : mplY;
     }
+    // Shear beyond what the section carries (v above about 2.7 upright, 1.1
+    // turned) leaves no plastic moment: the member fails, and the check
+    // counts as exceeded. Its ratio is then taken over the unreduced moment
+    // and raised by 1, so that it reads as exceeded, grows with the load and
+    // never divides by a moment of zero or below.
+    const bool usedUp = sec.kind == CS_KIND_I && !(mplYV > 0);
+    const double mplYDivisor = usedUp ? mplY : mplYV;
+    const double exceeded = usedUp ? 1.0 : 0.0;
     double kappaMin = kNone, ky = 1.0, kz = 1.0, ay = 0.0, az = 0.0;
     double my = f.my, mz = f.mz;
     double uy = 0, uz = 0, u = 0, termNY = 0, termNZ = 0, termMy = 0, termMz = 0;
@@ -1205,12 +1223,13 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         mz = 0.0;
         kz = 0.0;
         termNY = absN / (kappaY * npl);
-        termMy = ky * std::fabs(my) / mplYV;
+        termMy = ky * std::fabs(my) / mplYDivisor;
         termNZ = absN / (kappaZ * npl);
-        uy = termMy + termNY;
+        uy = exceeded + termMy + termNY;
         uz = termNZ;
         u = std::max(uy, uz);
-        Admit({uy, uz}, {npl, kappaY, kappaZ, mplYV});
+        Admit(uy, uz);
+        AdmitDivisors(npl, kappaY, kappaZ, mplYDivisor);
     }
     else if (std::fabs(my) < kSmallM && std::fabs(mz) > kSmallM)
     {
@@ -1224,7 +1243,8 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         uz = termMz + termNZ;
         uy = termNY;
         u = std::max(uy, uz);
-        Admit({uy, uz}, {npl, kappaY, kappaZ, mplZ});
+        Admit(uy, uz);
+        AdmitDivisors(npl, kappaY, kappaZ, mplZ);
     }
     else if (std::fabs(my) >= kSmallM && std::fabs(mz) >= kSmallM)
     {
@@ -1234,10 +1254,11 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
         kz = InteractionK(f.n, kappaZ, npl, az);
         kappaMin = std::min(kappaY, kappaZ);
         termNY = termNZ = absN / (kappaMin * npl);
-        termMy = ky * std::fabs(my) / mplYV;
+        termMy = ky * std::fabs(my) / mplYDivisor;
         termMz = kz * std::fabs(mz) / mplZ;
-        u = termMy + termNY + termMz;
-        Admit({u}, {npl, kappaMin, mplYV, mplZ});
+        u = exceeded + termMy + termNY + termMz;
+        Admit(u);
+        AdmitDivisors(npl, kappaMin, mplYDivisor, mplZ);
     }
     else
         return;
@@ -1256,7 +1277,7 @@ void CCalcDin18800::BucklingPoint(const Section& sec, const Forces& f, bool bend
     res.SetKappaMin(kappaMin);
     res.SetMplYD(mplY);
     res.SetMplZD(mplZ);
-    res.SetMplYVD(mplYV);
+    res.SetMplYVD(usedUp ? 0.0 : mplYV);
     res.SetNplD(npl);
     res.SetAlphaPlY(alphaPlY);
     res.SetAlphaPlZ(alphaPlZ);
@@ -1386,7 +1407,8 @@ void CCalcDin18800::LtbCentric(const Section& sec, const Forces& f)
         kappa = Kappa(bar, std::max(in.GetCurveY(), in.GetCurveZ()));
     }
     const double u = nc / npl / kappa;
-    Admit({u, lambda}, {npl, kappa});
+    Admit(u, lambda);
+    AdmitDivisors(npl, kappa);
     if (!(u >= res.GetLtbUtil()))
         return;
     res.SetLtbMy(0.0);
@@ -1416,7 +1438,8 @@ void CCalcDin18800::LtbSingleMoment(const Section& sec, const Forces& f)
     if (!red.checked)
         return;
     const double u = aboutZ ? std::fabs(f.mz) / mplZ / red.kappaM : std::fabs(f.my) / mplY / red.kappaM;
-    Admit({u}, {aboutZ ? mplZ : mplY, red.kappaM, red.mKi});
+    Admit(u);
+    AdmitDivisors(aboutZ ? mplZ : mplY, red.kappaM, red.mKi);
     if (!(u >= res.GetLtbUtil()))
         return;
     res.SetLtbMy(aboutZ ? 0.0 : f.my);
@@ -1518,7 +1541,8 @@ void CCalcDin18800::LtbCompressionBending(const Section& sec, const Forces& f)
     const double termMz = yOnly ? 0.0 : std::fabs(f.mz) / (redZ.kappaM * mplZ) * kz;
     const double termN = nc / (kappa * npl);
     const double u = termMy + termN + termMz;
-    Admit({u}, {npl, kappa, zOnly ? 1.0 : redY.kappaM * mplY, yOnly ? 1.0 : redZ.kappaM * mplZ});
+    Admit(u);
+    AdmitDivisors(npl, kappa, zOnly ? 1.0 : redY.kappaM * mplY, yOnly ? 1.0 : redZ.kappaM * mplZ);
     if (!(u >= res.GetLtbUtil()))
         return;
     res.SetLtbMy(f.my);
@@ -1606,29 +1630,22 @@ void CCalcDin18800::Finish()
     r.SetSlsGoverning(governs(utils[8]));
 }
 
-void CCalcDin18800::Admit(std::initializer_list<double> ratios, std::initializer_list<double> divisors)
-{
-    if (!AllFinite(ratios) || !AllPositiveFinite(divisors))
-        m_outOfRange = true;
-}
-
-void CCalcDin18800::Conclude(const IQCrossSection& cs)
+void CCalcDin18800::Conclude(const Section& sec)
 {
     const CDin18800MR1& r = *m_result;
     // The values the protocols print of the section, in their units, besides
     // those of the result.
-    const double a = cs.GetA();
-    const bool printable =
-        cs.GetKind() == CS_KIND_L
-            ? AllFinite({a * 1e4, a * cs.GetIEta() * cs.GetIEta() * 1e8,
-                         a * cs.GetIZeta() * cs.GetIZeta() * 1e8, a * m_input->GetValueR() * 1e4})
-            : AllFinite({a * 1e4, cs.GetIy() * 1e8, cs.GetIz() * 1e8, cs.GetWy1() * 1e6, cs.GetWy2() * 1e6,
-                         cs.GetWz1() * 1e6, cs.GetWz2() * 1e6, m_input->GetLoadPoint() * cs.GetH()});
+    const double a = sec.a;
+    const double printable =
+        sec.IsAngle() ? ZeroIfFinite(a * 1e4, a * sec.iEta * sec.iEta * 1e8, a * sec.iZeta * sec.iZeta * 1e8,
+                                     a * m_input->GetValueR() * 1e4)
+                      : ZeroIfFinite(a * 1e4, sec.iy * 1e8, sec.iz * 1e8, sec.wy1 * 1e6, sec.wy2 * 1e6,
+                                     sec.wz1 * 1e6, sec.wz2 * 1e6, m_input->GetLoadPoint() * sec.h);
     // The design strengths and the limits every check of the member divides
     // by; those of single points were admitted where they were used.
-    const bool divisors = AllPositiveFinite({r.GetSigmaRd(), r.GetTauRd(), r.GetSlsAllowedDeflection(),
-                                             r.GetWebSlendernessLimit(), r.GetFlangeSlendernessLimit()});
-    if (!m_outOfRange && printable && divisors && r.IsFinite())
+    AdmitDivisors(r.GetSigmaRd(), r.GetTauRd(), r.GetSlsAllowedDeflection(), r.GetWebSlendernessLimit(),
+                  r.GetFlangeSlendernessLimit());
+    if ((m_zero + printable + r.FiniteZero() == 0.0) & (m_leastDivisor > 0.0))
     {
         Finish();
         return;
@@ -1741,7 +1758,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
         if (std::fabs(sum.nMin) < kSmallN)
         {
             m_result->AddMessage(45);
-            Conclude(cs);
+            Conclude(sec);
             return;
         }
         m_result->AddMessage(46);
@@ -1807,7 +1824,7 @@ CCalcDin18800::CCalcDin18800(IQMember* member, const IQMemberR1* forces, const I
                 m_result->AddMessage(UtilisationExceeded(m_result->GetLtbUtil()) ? 28 : 29);
             LtbCaseMessage(sec, sum.nMax, false);
         });
-    Conclude(cs);
+    Conclude(sec);
 }
 
 void CCalcDin18800::LtbCaseMessage(const Section& sec, double nMax, bool group)
@@ -1904,7 +1921,7 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
         if (std::fabs(sum.nMin) < kSmallN && std::fabs(sum.nMax) < kSmallN)
         {
             m_result->AddMessage(45);
-            Conclude(cs);
+            Conclude(sec);
             return;
         }
         m_result->AddMessage(46);
@@ -1977,5 +1994,5 @@ CCalcDin18800Group::CCalcDin18800Group(IQMember* member, const IQSPMemberR1* env
             if (!(angleBending && std::fabs(sum.nMin) < kSmallN))
                 LtbCaseMessage(sec, sum.nMax, true);
         });
-    Conclude(cs);
+    Conclude(sec);
 }

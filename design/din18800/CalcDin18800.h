@@ -12,8 +12,11 @@
 
 #include "design/din18800/Din18800MR1.h"
 
+#include "design/common/FiniteResults.h"
+
+#include <algorithm>
 #include <functional>
-#include <initializer_list>
+#include <limits>
 
 class IQMember;
 class IQMemberR1;
@@ -115,20 +118,33 @@ protected:
     // divided by (resistances, reduction factors, limits) finite numbers
     // above 0. A point that fails spoils the design even when its record
     // never takes it (a ratio that is no number, or 0 from an infinite
-    // resistance, never governs).
-    void Admit(std::initializer_list<double> ratios, std::initializer_list<double> divisors = {});
-    // The end of a design: the finite-results check over the member result
-    // and the section values the protocols print, then Finish; a design
-    // that fails the check keeps nothing but kDinValuesOutOfRange.
-    void Conclude(const IQCrossSection& cs);
+    // resistance, never governs). Nothing is decided per point: each value
+    // times 0 joins a running sum and each divisor a running minimum, which
+    // Conclude tests once.
+    template <class... Ratios> void Admit(Ratios... ratios)
+    {
+        m_zero += ZeroIfFinite(ratios...);
+    }
+    template <class... Divisors> void AdmitDivisors(Divisors... divisors)
+    {
+        m_zero += ZeroIfFinite(divisors...);
+        ((m_leastDivisor = std::min(m_leastDivisor, divisors)), ...);
+    }
+    // The end of a design: the points' sum and minimum, the member result
+    // and the section values the protocols print (in their units) tested in
+    // one pass, then Finish; a design that fails keeps nothing but
+    // kDinValuesOutOfRange.
+    void Conclude(const Section& sec);
 
     const IQDin18800MProp* m_input;
     CDin18800MR1* m_result;
     double m_gammaM = 0.0;
     double m_fyd = 0.0;
     double m_tauRd = 0.0;
-    // A checked point was not admitted (see Admit).
-    bool m_outOfRange = false;
+    // What the checked points admitted (see Admit): 0 while every value was
+    // finite, and the least divisor.
+    double m_zero = 0.0;
+    double m_leastDivisor = std::numeric_limits<double>::infinity();
 };
 
 // Design for a load-case group or superposition group from its envelope.

@@ -46,9 +46,9 @@ void CDin18800MR1::ResetResults()
     m_messages.RemoveAll();
 }
 
-bool CDin18800MR1::IsFinite() const
+double CDin18800MR1::FiniteZero() const
 {
-    return AllFinite({m_v.maxUtilisation, m_v.slsUtil, m_v.slsDeflection, m_v.slsAllowedDeflection,
+    return ZeroIfFinite(m_v.maxUtilisation, m_v.slsUtil, m_v.slsDeflection, m_v.slsAllowedDeflection,
                       m_v.netNormalStress, m_v.netNormalStressUtil, m_v.netShearStress, m_v.netShearStressUtil,
                       m_v.netEquivStress, m_v.netEquivStressUtil, m_v.netM, m_v.netQ, m_v.netN, m_v.sigmaN,
                       m_v.sigmaMy, m_v.sigmaMz, m_v.netSigmaN, m_v.netSigmaMy, m_v.netSigmaMz, m_v.sigmaRd, m_v.tauRd,
@@ -65,7 +65,7 @@ bool CDin18800MR1::IsFinite() const
                       m_v.bucklingAZ, m_v.ltbAlphaPlY, m_v.ltbAlphaPlZ, m_v.ltbKappa, m_v.kappaMY, m_v.kappaMZ,
                       m_v.kappaVi, m_v.relSlendernessMY, m_v.relSlendernessMZ, m_v.slendernessVi,
                       m_v.relSlendernessVi, m_v.ltbUtil, m_v.ltbKY, m_v.ltbKZ, m_v.ltbTermN, m_v.ltbTermMy,
-                      m_v.ltbTermMz, m_v.ltbAY, m_v.ltbAZ, m_v.ltbMy, m_v.ltbMz, m_v.ltbN, m_v.ltbQ, m_v.lambdaA});
+                      m_v.ltbTermMz, m_v.ltbAY, m_v.ltbAZ, m_v.ltbMy, m_v.ltbMz, m_v.ltbN, m_v.ltbQ, m_v.lambdaA);
 }
 
 void CDin18800MR1::RecordNormalStress(double sigma, double util, double my, double mz, double q, double n,

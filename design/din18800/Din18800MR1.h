@@ -152,8 +152,9 @@ public:
     // the stamp and the status stay.
     void ResetResults();
     // Every value of the result, each of which a protocol or the text dump
-    // may print, is a finite number.
-    bool IsFinite() const;
+    // may print, times 0, summed: 0 exactly while every value is a finite
+    // number, no number otherwise (one pass without a branch per value).
+    double FiniteZero() const;
     void SetStatus(const int& status) { m_status = status; }
     void SetStamp(const CVTimeStamp& stamp) { m_stamp.Assign(stamp); }
     void AddMessage(const DinMR1Msg& code) { m_messages.AddTail(code); }

@@ -180,6 +180,40 @@ void LtbMomentTerm(CString& text, bool aboutY, const char* kappaIndex)
     Sub(text, aboutY ? "y" : "z");
 }
 
+// The shear of an I section used up its plastic moment about y (Element
+// 315): the design keeps M_pl,y,V,d as 0 and counts the check as exceeded.
+bool ShearUsedUpMoment(const IQDin18800MR1* result)
+{
+    return !(result->GetMplYVD() > 0);
+}
+
+// The red line that says so, in place of the reduced moment.
+void UsedUpLine(CString& text)
+{
+    text += RtfPar;
+    text += RtfRed;
+    text += RtfCourierBold;
+    text += RtfTab;
+    text += "M";
+    Sub(text, "pl,y,d");
+    text += " nach Element(315) durch die Querkraft aufgezehrt!";
+    text += RtfBlack;
+    text += RtfCourier;
+}
+
+// In place of the values and the ratio of a check whose moment the shear
+// used up: the reason and the verdict, no number.
+void UsedUpRatio(CString& text, double r)
+{
+    text += ": ";
+    text += RtfVerdictColour(r);
+    text += RtfCourierBold;
+    text += "M";
+    Sub(text, "pl,y,d");
+    text += " aufgezehrt";
+    text += ByVerdict(r, " > 1.0", " < 1.0");
+}
+
 const std::initializer_list<int> kSix = {284, 992, 1276, 3686, 4252, 4563};
 const std::initializer_list<int> kSixLT = {284, 992, 1276, 3686, 4563, 4820};
 } // namespace
@@ -451,7 +485,12 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
             Head(text, "Bemessungsdaten:");
             RtfAppendParagraph(text, kSix);
             const double v = std::fabs(result->GetMplYVD());
-            if (v + v / 100.0 <= std::fabs(result->GetMplYD()))
+            if (ShearUsedUpMoment(result))
+            {
+                ValueLine(text, Latin("M", "pl,y,d"), result->GetMplYD(), " kNm");
+                UsedUpLine(text);
+            }
+            else if (v + v / 100.0 <= std::fabs(result->GetMplYD()))
             {
                 text += RtfTab;
                 text += RtfCourier;
@@ -510,12 +549,17 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
         text += ")";
         text += "\\bullet k";
         Sub(text, a);
-        text += " = ";
-        Num(text, "%.3f", aboutY ? result->GetBucklingTermNY() : result->GetBucklingTermNZ());
-        text += " + ";
-        Num(text, "%.3f", aboutY ? result->GetBucklingTermMy() : result->GetBucklingTermMz());
-        text += " = ";
-        RatioNumber(text, aboutY ? result->GetBucklingUtilY() : result->GetBucklingUtilZ());
+        if (aboutY && ShearUsedUpMoment(result))
+            UsedUpRatio(text, result->GetBucklingUtilY());
+        else
+        {
+            text += " = ";
+            Num(text, "%.3f", aboutY ? result->GetBucklingTermNY() : result->GetBucklingTermNZ());
+            text += " + ";
+            Num(text, "%.3f", aboutY ? result->GetBucklingTermMy() : result->GetBucklingTermMz());
+            text += " = ";
+            RatioNumber(text, aboutY ? result->GetBucklingUtilY() : result->GetBucklingUtilZ());
+        }
         text += RtfBlack;
         text += RtfPar;
         RtfAppendParagraph(text, {284, 850, 6200});
@@ -543,6 +587,8 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
         Head(text, "Bemessungsdaten:");
         ValueLine(text, Latin("M", "pl,y,d"), result->GetMplYD(), " kNm");
         ValueLine(text, Latin("M", "pl,z,d"), result->GetMplZD(), " kNm");
+        if (ShearUsedUpMoment(result))
+            UsedUpLine(text);
         text += RtfPar;
         ValueLine(text, Latin("N", "pl,d"), result->GetNplD(), " kN");
         text += RtfPar;
@@ -590,14 +636,19 @@ void CDin18800Protocol::WriteFlexuralBucklingCheck(CString& text, const IQDin188
         text += ")";
         text += "\\bullet k";
         Sub(text, "z");
-        text += "=";
-        Num(text, "%.3f", result->GetBucklingTermNY());
-        text += "+";
-        Num(text, "%.3f", result->GetBucklingTermMy());
-        text += "+";
-        Num(text, "%.3f", result->GetBucklingTermMz());
-        text += " = ";
-        RatioNumber(text, r);
+        if (ShearUsedUpMoment(result))
+            UsedUpRatio(text, r);
+        else
+        {
+            text += "=";
+            Num(text, "%.3f", result->GetBucklingTermNY());
+            text += "+";
+            Num(text, "%.3f", result->GetBucklingTermMy());
+            text += "+";
+            Num(text, "%.3f", result->GetBucklingTermMz());
+            text += " = ";
+            RatioNumber(text, r);
+        }
         text += RtfPar;
         text += RtfArialSmallBold;
         text += RtfTab;

@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextDocument>
 
@@ -66,6 +67,11 @@ std::vector<std::unique_ptr<Design>> Designs()
     d.push_back(std::make_unique<Design>("IPE", " 240", L, [](double) { return SState{200.0, 0.0, 0.0, 0.0}; }));
     d.push_back(std::make_unique<Design>("L gleichschenklig", "100x10", 2.0,
                                          [](double) { return SState{-100.0, 0.0, 0.0, 0.0}; }));
+    // A short beam-column whose shear uses up its plastic moment.
+    d.push_back(std::make_unique<Design>("IPE", " 200", 0.4, [](double x) {
+        const double l = 0.4, q = 2645.0;
+        return SState{-62.0, q * (l / 2 - x), q * x * (l - x) / 2, 0.0};
+    }));
     return d;
 }
 
@@ -152,5 +158,25 @@ TEST_F(Din18800ProtocolViewTest, LongAndShortProtocolRenderedForReview)
         w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum());
         const char* file = i == 2 ? "din18800-protocol-column-end.png" : "din18800-protocol-angle-end.png";
         EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath(file)));
+    }
+    // The flexural-buckling check of the member whose shear used up its
+    // plastic moment: the reason in place of a ratio.
+    {
+        const Design& d = *designs[5];
+        ASSERT_EQ(d.result.GetStatus(), kDinDesigned);
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(nullptr, 1232));
+        CRichEditRtfSink sink(edit);
+        protocol.WriteLoadCaseProtocol("LF 1", d.m->member.get(), &d.forces, &d.result, &d.input, sink);
+        QTextEdit* w = protocolview::ShowProtocol(edit);
+        // The check's title at the top of the view.
+        ASSERT_TRUE(w->find(QString::fromUtf8("Einachsige Biegung mit Normalkraft")));
+        QTextCursor cursor = w->textCursor();
+        cursor.clearSelection();
+        w->setTextCursor(cursor);
+        QScrollBar* bar = w->verticalScrollBar();
+        bar->setValue(bar->value() + w->cursorRect().top() - 40);
+        EXPECT_TRUE(w->toPlainText().contains(QString::fromUtf8("durch die Querkraft aufgezehrt!")));
+        EXPECT_TRUE(protocolview::SaveProtocolScreen(w, ScreenPath("din18800-protocol-shear-used-up.png")));
     }
 }

@@ -303,8 +303,12 @@ TEST(Din18800HostileInput, AUtilisationThatIsNoNumberGovernsTheMember)
 namespace
 {
 // Values at the edges of the range: a subnormal one whose quotients
-// overflow, one whose products overflow, and a zero with a sign.
-constexpr double kEdges[] = {1e-310, 1e300, -0.0};
+// overflow, one whose products overflow, a zero with a sign, the largest
+// double, and one that is a number in the model's units (m, m2, m4) but
+// overflows in the units the protocol prints it in (cm2 = 1e4 m2, cm3,
+// cm4 = 1e8 m4).
+constexpr double kEdges[] = {1e-310, 1e300, -0.0, 1.7976931348623157e308, 1e305};
+constexpr int kEdgeCount = 5;
 
 // A beam-column that holds with sane input and has every check: moderate
 // compression, a sagging moment with its shear, a deflection.
@@ -318,6 +322,12 @@ SState LightBeam(double x)
 SState Strut(double)
 {
     return SState{-40.0, 0.0, 0.0, 0.0};
+}
+
+// A tie whose ends are weakened by holes: tension alone.
+SState Tie(double)
+{
+    return SState{40.0, 0.0, 0.0, 0.0};
 }
 
 // A member of 6 m with one value at an edge; the forces are the closed
@@ -338,60 +348,91 @@ struct SEdgeCase
 {
     const char* what;
     std::function<void(SEdgeBeam&, double)> set;
-    int status[3]; // for each of kEdges
+    int status[kEdgeCount]; // for each of kEdges
 };
 
-// Designs the member for each edge of each case. A refused design shows its
-// status and no value or verdict; a design that ran shows no value that is
-// not a number, every resistance and divisor it holds is a finite number
-// above 0 (so no ratio is 0 from one that overflowed), and none of its
-// checks was left out.
+// Which checks a member of the table must have made when it is designed.
+enum class EMade
+{
+    kBuckling,                 // a strut
+    kBucklingLateralTorsional, // a beam-column
+    kNetSection,               // a tie
+};
+
+// A design that ran shows no value that is not a number, every resistance
+// and divisor it holds is a finite number above 0 (so no ratio is 0 from
+// one that overflowed), and none of its checks was left out.
+void ExpectDesignedWithNumbers(const char* what, const CDin18800MR1& r, EMade made)
+{
+    if (r.IsUnloaded())
+        return;
+    EXPECT_TRUE(std::isfinite(r.GetMaxUtilisation())) << what;
+    EXPECT_TRUE(AllPositiveFinite({r.GetSigmaRd(), r.GetTauRd(), r.GetSlsAllowedDeflection(),
+                                   r.GetWebSlendernessLimit(), r.GetFlangeSlendernessLimit()}))
+        << what;
+    if (made == EMade::kNetSection)
+    {
+        EXPECT_TRUE(r.HasMessage(5) || r.HasMessage(6)) << what << ": the net section is not left out";
+        return;
+    }
+    EXPECT_GT(r.GetBucklingUtil(), 0.0) << what << ": the buckling check is not left out";
+    EXPECT_TRUE(AllPositiveFinite({r.GetNplD(), r.GetKappaY(), r.GetKappaZ()})) << what;
+    if (made == EMade::kBucklingLateralTorsional)
+    {
+        EXPECT_GT(r.GetLtbUtil(), 0.0) << what << ": the lateral-torsional check is not left out";
+        EXPECT_TRUE(
+            AllPositiveFinite({r.GetMplYD(), r.GetLtbMplYD(), r.GetLtbKappa(), r.GetKappaMY(), r.GetMkiY()}))
+            << what;
+        // The shear-reduced moment is a number above 0, or 0 where the
+        // shear used it up and the check is exceeded.
+        EXPECT_TRUE(r.GetMplYVD() > 0 || (r.GetMplYVD() == 0 && r.GetBucklingUtil() > 1)) << what;
+    }
+}
+
+// Designs the member for each edge of each case, for a load case and for a
+// group whose envelope holds the same forces. A refused design shows its
+// status and no value or verdict, whichever protocol shows it.
 void ExpectEdgeDesigns(const char* klasse, const char* name, const std::function<SState(double)>& at,
-                       std::initializer_list<SEdgeCase> cases, bool bent)
+                       std::initializer_list<SEdgeCase> cases, EMade made)
 {
     for (const SEdgeCase& c : cases)
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < kEdgeCount; ++i)
         {
             char what[80];
-            std::snprintf(what, sizeof what, "%s = %g", c.what, kEdges[i]);
+            std::snprintf(what, sizeof what, "%s = %.17g", c.what, kEdges[i]);
             SEdgeBeam b(klasse, name);
             c.set(b, kEdges[i]);
             const double factor = b.loadFactor;
-            CMemberR1 forces;
-            dintest::FillForces(forces, 6.0, 8, [&at, factor](double x) {
+            const auto scaled = [&at, factor](double x) {
                 const SState s = at(x);
                 return SState{s.n * factor, s.q * factor, s.m * factor, s.w * factor};
-            });
-            CDin18800MR1 r;
+            };
+            CMemberR1 forces;
+            dintest::FillForces(forces, 6.0, 8, scaled);
+            CSPMemberR1 envelope;
+            dintest::FillEnvelope(envelope, 6.0, 8, scaled);
+            CDin18800MR1 r, group;
             CCalcDin18800 calc(b.m.member.get(), &forces, &b.in, &r);
+            CCalcDin18800Group calcGroup(b.m.member.get(), &envelope, &b.in, &group);
             EXPECT_EQ(r.GetStatus(), c.status[i]) << what;
             CDin18800Protocol protocol;
-            const CString full = protocol.BuildLoadCaseProtocol("LF 1", b.m.member.get(), &forces, &r, &b.in);
-            const CString brief =
-                protocol.BuildShortLoadCaseProtocol("LF 1", b.m.member.get(), &r, &b.in, &forces);
-            if (r.GetStatus() != kDinDesigned)
+            const CString texts[] = {
+                protocol.BuildLoadCaseProtocol("LF 1", b.m.member.get(), &forces, &r, &b.in),
+                protocol.BuildShortLoadCaseProtocol("LF 1", b.m.member.get(), &r, &b.in, &forces),
+                protocol.BuildGroupProtocol("G 1", b.m.member.get(), &envelope, &group, &b.in),
+                protocol.BuildShortGroupProtocol("G 1", b.m.member.get(), &group, &b.in, &envelope),
+            };
+            for (int t = 0; t < 4; ++t)
             {
-                ExpectRefusedProtocol(what, full);
-                ExpectRefusedProtocol(what, brief);
-                continue;
+                const CDin18800MR1& result = t < 2 ? r : group;
+                if (result.GetStatus() != kDinDesigned)
+                    ExpectRefusedProtocol(what, texts[t]);
+                else
+                    EXPECT_FALSE(ShowsNoNumber(texts[t])) << what << " " << t << "\n" << texts[t].GetString();
             }
-            EXPECT_FALSE(ShowsNoNumber(full)) << what << "\n" << full.GetString();
-            EXPECT_FALSE(ShowsNoNumber(brief)) << what << "\n" << brief.GetString();
-            if (r.IsUnloaded())
-                continue;
-            EXPECT_TRUE(std::isfinite(r.GetMaxUtilisation())) << what;
-            EXPECT_TRUE(AllPositiveFinite({r.GetSigmaRd(), r.GetTauRd(), r.GetSlsAllowedDeflection(),
-                                           r.GetWebSlendernessLimit(), r.GetFlangeSlendernessLimit()}))
-                << what;
-            EXPECT_GT(r.GetBucklingUtil(), 0.0) << what << ": the buckling check is not left out";
-            EXPECT_TRUE(AllPositiveFinite({r.GetNplD(), r.GetKappaY(), r.GetKappaZ()})) << what;
-            if (bent)
-            {
-                EXPECT_GT(r.GetLtbUtil(), 0.0) << what << ": the lateral-torsional check is not left out";
-                EXPECT_TRUE(AllPositiveFinite({r.GetMplYVD(), r.GetLtbMplYD(), r.GetLtbKappa(), r.GetKappaMY(),
-                                               r.GetMkiY()}))
-                    << what;
-            }
+            for (const CDin18800MR1* result : {&r, &group})
+                if (result->GetStatus() == kDinDesigned)
+                    ExpectDesignedWithNumbers(what, *result, made);
         }
 }
 } // namespace
@@ -413,7 +454,7 @@ TEST(Din18800HostileInput, ValuesAtTheEdgesOfTheRangeNeverPassOnAResistanceThatO
     using B = SEdgeBeam;
     constexpr int D = kDinDesigned, G = kDinGammaMInvalid, S = kDinSectionValuesMissing, Y = kDinNoYieldStrength,
                   M = kDinMaterialInvalid, I = kDinInputInvalid, C = kDinMomentCoeffInvalid,
-                  R = kDinValuesOutOfRange;
+                  R = kDinValuesOutOfRange, F = kDinForcesInvalid;
     auto coeff = [](void (CDin18800MProp::*set)(int, double)) {
         return [set](B& b, double v) {
             for (int k : {0, 2, 3, 5})
@@ -424,65 +465,81 @@ TEST(Din18800HostileInput, ValuesAtTheEdgesOfTheRangeNeverPassOnAResistanceThatO
         "IPE", " 240", LightBeam,
         {
             // partial factor
-            {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, R, G}},
+            {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, D, G, R, D}},
             // section values
-            {"A", [](B& b, double v) { b.m.section->SetA(v); }, {R, R, S}},
-            {"I_y", [](B& b, double v) { b.m.section->SetIy(v); }, {R, R, S}},
-            {"I_z", [](B& b, double v) { b.m.section->SetIz(v); }, {R, R, S}},
-            {"I_T", [](B& b, double v) { b.m.section->SetIT(v); }, {D, R, S}},
-            {"I_w", [](B& b, double v) { b.m.section->SetIw(v); }, {D, R, S}},
-            {"W_pl,y", [](B& b, double v) { b.m.section->SetWplY(v); }, {D, D, S}},
-            {"W_pl,z", [](B& b, double v) { b.m.section->SetWplZ(v); }, {D, D, S}},
-            {"A_vz", [](B& b, double v) { b.m.section->SetAvz(v); }, {D, D, S}},
-            {"reduced height", [](B& b, double v) { b.m.section->SetHRed(v); }, {D, R, S}},
-            {"h", [](B& b, double v) { b.m.section->SetH(v); }, {R, R, S}},
-            {"b", [](B& b, double v) { b.m.section->SetB(v); }, {R, D, S}},
-            {"t_w", [](B& b, double v) { b.m.section->SetTw(v); }, {R, D, S}},
-            {"t_f", [](B& b, double v) { b.m.section->SetTf(v); }, {R, D, S}},
-            {"r", [](B& b, double v) { b.m.section->SetR(v); }, {D, D, D}},
+            {"A", [](B& b, double v) { b.m.section->SetA(v); }, {R, R, S, R, R}},
+            {"I_y", [](B& b, double v) { b.m.section->SetIy(v); }, {R, R, S, S, R}},
+            {"I_z", [](B& b, double v) { b.m.section->SetIz(v); }, {R, R, S, S, R}},
+            {"I_T", [](B& b, double v) { b.m.section->SetIT(v); }, {D, R, S, R, R}},
+            {"I_w", [](B& b, double v) { b.m.section->SetIw(v); }, {D, R, S, R, R}},
+            {"W_pl,y", [](B& b, double v) { b.m.section->SetWplY(v); }, {D, D, S, R, R}},
+            {"W_pl,z", [](B& b, double v) { b.m.section->SetWplZ(v); }, {D, D, S, R, R}},
+            {"A_vz", [](B& b, double v) { b.m.section->SetAvz(v); }, {D, D, S, D, D}},
+            {"reduced height", [](B& b, double v) { b.m.section->SetHRed(v); }, {D, R, S, R, D}},
+            {"h", [](B& b, double v) { b.m.section->SetH(v); }, {R, R, S, R, R}},
+            {"b", [](B& b, double v) { b.m.section->SetB(v); }, {R, D, S, R, D}},
+            {"t_w", [](B& b, double v) { b.m.section->SetTw(v); }, {R, D, S, R, D}},
+            {"t_f", [](B& b, double v) { b.m.section->SetTf(v); }, {R, D, S, R, D}},
+            {"r", [](B& b, double v) { b.m.section->SetR(v); }, {D, D, D, R, D}},
             // strengths
-            {"f_y", [](B& b, double v) { b.m.material->SetFy(v); }, {R, R, Y}},
-            {"E", [](B& b, double v) { b.m.material->SetE(v); }, {R, D, M}},
-            {"G", [](B& b, double v) { b.m.material->SetG(v); }, {R, D, M}},
+            {"f_y", [](B& b, double v) { b.m.material->SetFy(v); }, {R, R, Y, R, R}},
+            {"E", [](B& b, double v) { b.m.material->SetE(v); }, {R, D, M, R, R}},
+            {"G", [](B& b, double v) { b.m.material->SetG(v); }, {R, D, M, R, R}},
             // loads and the factors of load cases and superpositions
-            {"load factor", [](B& b, double v) { b.loadFactor = v; }, {D, R, D}},
+            {"load factor", [](B& b, double v) { b.loadFactor = v; }, {D, R, D, F, R}},
             // design input
-            {"curve y", [](B& b, double v) { b.in.SetCurveY(v); }, {D, R, D}},
-            {"curve z", [](B& b, double v) { b.in.SetCurveZ(v); }, {D, R, D}},
-            {"buckling coefficient y", [](B& b, double v) { b.in.SetBucklingCoeffY(v); }, {D, R, D}},
-            {"buckling coefficient z", [](B& b, double v) { b.in.SetBucklingCoeffZ(v); }, {D, R, D}},
-            {"buckling coefficient LT", [](B& b, double v) { b.in.SetBucklingCoeffLT(v); }, {R, R, I}},
-            {"torsion value P", [](B& b, double v) { b.in.SetValueP(v); }, {R, D, I}},
-            {"torsion value Q", [](B& b, double v) { b.in.SetValueQ(v); }, {R, R, R}},
-            {"net-area ratio", [](B& b, double v) { b.in.SetValueR(v); }, {D, D, D}},
-            {"load safety", [](B& b, double v) { b.in.SetLoadSafety(v); }, {R, D, I}},
-            {"deflection limit", [](B& b, double v) { b.in.SetDeflectionLimit(v); }, {I, D, I}},
-            {"reference length", [](B& b, double v) { b.in.SetRefLengthRatio(v); }, {R, D, I}},
-            {"load point", [](B& b, double v) { b.in.SetLoadPoint(v); }, {D, R, D}},
-            {"transverse moment", [](B& b, double v) { b.in.SetTransverseMoment(v); }, {D, D, D}},
-            {"beta-M,y", coeff(&CDin18800MProp::SetMomentCoeff1), {D, D, D}},
-            {"beta-M,z", coeff(&CDin18800MProp::SetMomentCoeff2), {D, D, D}},
-            {"LTB beta-M,y", coeff(&CDin18800MProp::SetMomentCoeff3), {D, D, D}},
-            {"LTB beta-M,z", coeff(&CDin18800MProp::SetMomentCoeff4), {D, D, D}},
-            {"psi", coeff(&CDin18800MProp::SetMomentCoeff5), {D, C, D}},
-            {"zeta y", coeff(&CDin18800MProp::SetMomentCoeff6), {R, R, R}},
-            {"zeta z", coeff(&CDin18800MProp::SetMomentCoeff7), {R, D, R}},
+            {"curve y", [](B& b, double v) { b.in.SetCurveY(v); }, {D, R, D, R, R}},
+            {"curve z", [](B& b, double v) { b.in.SetCurveZ(v); }, {D, R, D, R, R}},
+            {"buckling coefficient y", [](B& b, double v) { b.in.SetBucklingCoeffY(v); }, {D, R, D, I, R}},
+            {"buckling coefficient z", [](B& b, double v) { b.in.SetBucklingCoeffZ(v); }, {D, R, D, I, R}},
+            {"buckling coefficient LT", [](B& b, double v) { b.in.SetBucklingCoeffLT(v); }, {R, R, I, I, R}},
+            {"torsion value P", [](B& b, double v) { b.in.SetValueP(v); }, {R, D, I, D, D}},
+            {"torsion value Q", [](B& b, double v) { b.in.SetValueQ(v); }, {R, R, R, R, R}},
+            {"net-area ratio", [](B& b, double v) { b.in.SetValueR(v); }, {D, D, D, D, D}},
+            {"load safety", [](B& b, double v) { b.in.SetLoadSafety(v); }, {R, D, I, D, D}},
+            {"deflection limit", [](B& b, double v) { b.in.SetDeflectionLimit(v); }, {I, D, I, D, D}},
+            {"reference length", [](B& b, double v) { b.in.SetRefLengthRatio(v); }, {R, D, I, I, D}},
+            {"load point", [](B& b, double v) { b.in.SetLoadPoint(v); }, {D, R, D, R, R}},
+            {"transverse moment", [](B& b, double v) { b.in.SetTransverseMoment(v); }, {D, D, D, R, R}},
+            {"beta-M,y", coeff(&CDin18800MProp::SetMomentCoeff1), {D, D, D, D, D}},
+            {"beta-M,z", coeff(&CDin18800MProp::SetMomentCoeff2), {D, D, D, D, D}},
+            {"LTB beta-M,y", coeff(&CDin18800MProp::SetMomentCoeff3), {D, D, D, D, D}},
+            {"LTB beta-M,z", coeff(&CDin18800MProp::SetMomentCoeff4), {D, D, D, D, D}},
+            {"psi", coeff(&CDin18800MProp::SetMomentCoeff5), {D, C, D, C, C}},
+            {"zeta y", coeff(&CDin18800MProp::SetMomentCoeff6), {R, R, R, R, R}},
+            {"zeta z", coeff(&CDin18800MProp::SetMomentCoeff7), {R, D, R, R, D}},
         },
-        true);
+        EMade::kBucklingLateralTorsional);
     // The optional section values of an angle.
     ExpectEdgeDesigns("L gleichschenklig", "100x10", Strut,
                       {
-                          {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, D, G}},
-                          {"A", [](B& b, double v) { b.m.section->SetA(v); }, {R, R, S}},
-                          {"i_eta", [](B& b, double v) { b.m.section->SetIEta(v); }, {R, R, S}},
-                          {"i_zeta", [](B& b, double v) { b.m.section->SetIZeta(v); }, {R, R, S}},
-                          {"y_s", [](B& b, double v) { b.m.section->SetYs(v); }, {D, R, S}},
-                          {"t", [](B& b, double v) { b.m.section->SetTw(v); }, {R, R, S}},
-                          {"I_T", [](B& b, double v) { b.m.section->SetIT(v); }, {R, D, S}},
-                          {"f_y", [](B& b, double v) { b.m.material->SetFy(v); }, {R, R, Y}},
-                          {"load factor", [](B& b, double v) { b.loadFactor = v; }, {D, D, D}},
+                          {"gamma-M", [](B& b, double v) { b.in.SetGammaM(v); }, {G, D, G, R, D}},
+                          {"A", [](B& b, double v) { b.m.section->SetA(v); }, {R, R, S, R, R}},
+                          {"i_eta", [](B& b, double v) { b.m.section->SetIEta(v); }, {R, R, S, R, R}},
+                          {"i_zeta", [](B& b, double v) { b.m.section->SetIZeta(v); }, {R, R, S, R, R}},
+                          {"y_s", [](B& b, double v) { b.m.section->SetYs(v); }, {D, R, S, R, R}},
+                          {"t", [](B& b, double v) { b.m.section->SetTw(v); }, {R, R, S, R, R}},
+                          {"I_T", [](B& b, double v) { b.m.section->SetIT(v); }, {R, D, S, R, R}},
+                          {"f_y", [](B& b, double v) { b.m.material->SetFy(v); }, {R, R, Y, R, R}},
+                          {"load factor", [](B& b, double v) { b.loadFactor = v; }, {D, D, D, F, R}},
                       },
-                      false);
+                      EMade::kBuckling);
+    // An angle tie with a net section at its ends, whose area the protocol
+    // prints in cm2.
+    auto tie = [](const std::function<void(B&, double)>& set) {
+        return [set](B& b, double v) {
+            b.in.SetValueR(0.8);
+            set(b, v);
+        };
+    };
+    ExpectEdgeDesigns("L gleichschenklig", "100x10", Tie,
+                      {
+                          {"A", tie([](B& b, double v) { b.m.section->SetA(v); }), {R, D, S, R, R}},
+                          {"net-area ratio", tie([](B& b, double v) { b.in.SetValueR(v); }), {D, D, D, R, D}},
+                          {"f_y", tie([](B& b, double v) { b.m.material->SetFy(v); }), {R, D, Y, D, D}},
+                          {"load factor", tie([](B& b, double v) { b.loadFactor = v; }), {D, D, D, F, R}},
+                      },
+                      EMade::kNetSection);
 }
 
 TEST_F(HostileSpan, EdgeValuesStopTheDesignsOfLoadCaseAndGroup)

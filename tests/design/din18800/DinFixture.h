@@ -19,6 +19,8 @@
 #include "model/Member.h"
 #include "model/Node.h"
 #include "results/MemberR1.h"
+#include "results/SPMember.h"
+#include "results/SPSample.h"
 
 namespace dintest
 {
@@ -123,6 +125,30 @@ inline void FillForces(CMemberR1& r, double length, int count, const std::functi
         r.AddSample(sample);
     }
     r.FindExtremes();
+}
+
+// The envelope of a group whose one load case gives `at` at count + 1
+// evenly spaced samples: every extreme of a sample is that sample's state.
+inline void FillEnvelope(CSPMemberR1& envelope, double length, int count, const std::function<SState(double)>& at)
+{
+    for (int i = 0; i <= count; ++i)
+    {
+        const double x = length * i / count;
+        const SState s = at(x);
+        CMatrix<double> v(36, 1);
+        for (int k = 0; k < 6; ++k)
+        {
+            v(3 * k, 0) = s.n;
+            v(3 * k + 1, 0) = s.q;
+            v(3 * k + 2, 0) = s.m;
+            v(18 + 3 * k + 1, 0) = s.w;
+        }
+        auto* sample = new CSPSampleR1();
+        sample->SetX(x);
+        sample->AddValues(v, CLCGroupRef(), 0, 1.0);
+        envelope.AddSample(sample);
+    }
+    envelope.UpdateGoverning();
 }
 
 // The closed form `at` with only its sample at `x` changed by `spoil`: the
