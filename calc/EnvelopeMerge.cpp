@@ -15,6 +15,15 @@ UINT Governing(int k)
     return static_cast<UINT>(3 * k + k % 3);
 }
 
+double NonFiniteWitness(const CMatrix<double>& v)
+{
+    double witness = 0.0;
+    const UINT rows = v.GetRows();
+    for (UINT i = 0; i < rows; ++i)
+        witness += v(i, 0) * 0.0;
+    return witness;
+}
+
 void CopyGroup(CMatrix<double>& w, int g, const double* v)
 {
     for (UINT c = 0; c < 3; ++c)
