@@ -5,7 +5,11 @@
 // simultaneous values and, at member points, the combination behind each
 // extreme. The constructor does the whole evaluation, sets the status and
 // copies the group's stamp into the result; it lets no exception pass: a
-// failure leaves status 1 (load-case group) or 2 (superposition group).
+// failure leaves status 1 (load-case group) or 2 (superposition group), an
+// envelope whose values overflowed (factors so large that a product is no
+// finite number) the status of an unstable member,
+// kGroup1StatusUnstableMember (results/StatusText.h), as a load case's own
+// analysis at such a factor ends.
 //
 // A load case or entry enters a working vector laid out like the envelope
 // values (results/IQSPResults.h). Permanent load cases (kind 0) act in every

@@ -14,7 +14,9 @@
 //
 // Status: 0 valid, 1 a load case without valid linearised results, 2 an
 // entry without a valid envelope, 3 no axial forces selected for the
-// linearisation (nothing else is done), 4 nothing carried any load.
+// linearisation (nothing else is done), 4 nothing carried any load, 7
+// (kGroup2StatusUnstableMember) an unstable member: a member relation
+// without a finite value, or an envelope whose values overflowed.
 
 #include "results/SPGroupR2.h"
 #include "numerics/Matrix.h"

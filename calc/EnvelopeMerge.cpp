@@ -3,6 +3,8 @@
 #include "model/IQMember.h"
 #include "numerics/Compare.h"
 
+#include <cstddef>
+
 namespace envelope_merge
 {
 bool IsMaximumGroup(int k)
@@ -13,6 +15,25 @@ bool IsMaximumGroup(int k)
 UINT Governing(int k)
 {
     return static_cast<UINT>(3 * k + k % 3);
+}
+
+double NonFiniteWitness(const CMatrix<double>& v)
+{
+    const std::size_t n = static_cast<std::size_t>(v.GetRows()) * v.GetCols();
+    if (n == 0)
+        return 0.0;
+    // The elements lie in one row-major array (numerics/Matrix.h): after one
+    // checked access they are read straight from it, in four independent
+    // sums the compiler can pair into vector operations.
+    const double* p = &v(0, 0);
+    double lanes[4] = {0.0, 0.0, 0.0, 0.0};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t k = 0; k < 4; ++k)
+            lanes[k] += p[i + k] * 0.0;
+    for (; i < n; ++i)
+        lanes[0] += p[i] * 0.0;
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
 }
 
 void CopyGroup(CMatrix<double>& w, int g, const double* v)

@@ -16,6 +16,7 @@
 #include "loads/IQSPGroup.h"
 #include "model/IQMember.h"
 #include "model/IQSystem.h"
+#include "model/RequireFinite.h"
 #include "numerics/Matrix.h"
 #include "platform/core/Collections.h"
 #include "platform/core/Types.h"
@@ -70,6 +71,11 @@ void FeedEntry18(Envelope* env, const CMatrix<double>& w, int rule)
 // Number of a member's parts, at least 1.
 int Parts(const IQMember* member);
 
+// The sum of the values of column vector v, each times zero: zero when every
+// value is a finite number, NaN as soon as one is infinite or NaN. Nothing
+// branches on a value, so a whole envelope is looked at in one cheap pass.
+double NonFiniteWitness(const CMatrix<double>& v);
+
 // A node's or support's three values of one load case enter a working vector
 // of 18: a permanent load case acts in every extreme, any other only where it
 // wins; the negated values of an alternating one compete as well.
@@ -99,7 +105,10 @@ void FeedLoadCase18(Envelope* env, CMatrix<double>& w, const double* v, int kind
 //   Envelope(group)                    a named group's envelope of this order
 //   Node / Support / Member(envelope, i) of an envelope
 // Status values 1 (load-case group) and 2 (superposition group) mark a missing
-// or invalid input as in both orders.
+// or invalid input as in both orders. An envelope whose values overflowed (a
+// factor so large that a product, a sum or a root is no finite number) is
+// refused as every analysis refuses such values: RequireFinite throws, and
+// the calculation sets its status of an unstable member.
 template <class Order>
 class GroupEnvelope
 {
@@ -138,6 +147,8 @@ public:
             FeedLoadCaseMembers(r, kind, rule, f, alt, i, group);
             allEmpty = false;
         }
+        if (!allEmpty)
+            RequireFiniteEnvelope();
         m_result->SetStatus(allEmpty ? Order::kNothingLoaded : 0);
     }
 
@@ -194,10 +205,39 @@ public:
             for (int j = 0; j < count; ++j)
                 env->GetSampleObject(j)->SetX(j == n ? L : j * L / n);
         }
+        if (!allEmpty)
+            RequireFiniteEnvelope();
         m_result->SetStatus(allEmpty ? Order::kNothingLoaded : 0);
     }
 
 private:
+    // Every value the envelope holds, looked at once after all of them were
+    // formed rather than product by product while merging: what overflowed
+    // anywhere leaves inf or NaN in the envelope, an infinite product
+    // winning its extreme.
+    void RequireFiniteEnvelope() const
+    {
+        double witness = 0.0;
+        const int nodes = m_result->GetNodeCount();
+        for (int i = 0; i < nodes; ++i)
+            witness += NonFiniteWitness(*m_result->GetSPNodeObject(i)->GetValueVector());
+        const int supports = m_result->GetSupportCount();
+        for (int i = 0; i < supports; ++i)
+            witness += NonFiniteWitness(*m_result->GetSPSupportObject(i)->GetValueVector());
+        const int members = m_result->GetMemberCount();
+        for (int m = 0; m < members; ++m)
+        {
+            const auto* env = m_result->GetSPMemberObject(m);
+            if constexpr (Order::kMembersMayBeMissing)
+                if (env == nullptr)
+                    continue;
+            const int count = env->GetSampleCount();
+            for (int j = 0; j < count; ++j)
+                witness += NonFiniteWitness(*env->GetSampleObject(j)->GetValueVector());
+        }
+        RequireFinite(witness);
+    }
+
     template <class LoadCaseResults>
     void FeedLoadCaseNodes(const LoadCaseResults* r, int kind, int rule, double f, bool alt)
     {

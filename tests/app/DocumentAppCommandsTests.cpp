@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -222,6 +223,34 @@ TEST_F(AppCommandsFixture, CsvKeepsMembersOfTheSameNameAndQuotesNamesThatNeedIt)
     EXPECT_EQ(Split(rows[0], ';').size(), 38u);
     EXPECT_EQ(Split(rows[1], ';').size(), 38u);
     EXPECT_EQ(rows[1].substr(0, 8), "\"M\"\"x\";0");
+}
+
+// A load-case factor so large that the group's envelope overflows: the csv
+// of the group is the line for results that are not valid, never a row with
+// inf; at 1e300 the products stay finite and the rows are numbers.
+TEST_F(AppCommandsFixture, CsvOfAGroupWhoseEnvelopeOverflowsWritesNoInfinity)
+{
+    Start("English");
+    CTKDoc& doc = NewBeamDocument();
+    CSystem& sys = doc.GetSystem();
+    CLCGroup* group = sys.GetLCGroupAt(static_cast<int>(sys.GetLCGroupCount()) - 1);
+    for (const double factor : {std::numeric_limits<double>::max(), 1e300})
+    {
+        group->GetLoadCasePtr(0)->SetFactor(factor);
+        std::ostringstream out;
+        ExportGroupCsv(out, &sys, group->GetR1());
+        const std::string text = out.str();
+        for (const char* word : {"inf", "nan"})
+            EXPECT_EQ(text.find(word), std::string::npos) << factor << "\n" << text;
+        if (factor > 1e300)
+        {
+            EXPECT_EQ(text, "No valid Results\n");
+            continue;
+        }
+        const std::vector<std::string> rows = Split(text, '\n');
+        ASSERT_GE(rows.size(), 2u) << text;
+        EXPECT_EQ(Split(rows[1], ';').size(), 38u) << rows[1];
+    }
 }
 
 TEST_F(AppCommandsFixture, CsvTextsAreInTheProgramsLanguage)

@@ -4,11 +4,13 @@
 #include "loads/LCGEntry.h"
 #include "loads/SPGEntry.h"
 #include "print/GroupDump.h"
+#include "tests/design/common/NoNumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iomanip>
+#include <limits>
 
 namespace {
 
@@ -134,4 +136,66 @@ TEST(GroupDump, DesignResultStubByStatus)
     EXPECT_EQ(a.str(), "\nBlaBlaBla:\n");
     EXPECT_EQ(b.str(), "******************* KEINE BEMESSUNGSERGEBNISSE  *************\n"
                        "******************* kein gueltiger Status       *************\n");
+}
+
+// A factor so large that the envelope's values overflow, on the load case in
+// the group or on the group's entry in the superposition group: the dump of
+// the group that holds it gives no envelope, says it ends as an unstable
+// member, and shows no value that is no number; a superposition group over
+// the refused group has no valid entry. At 1e300 the products stay finite
+// and the envelopes are listed.
+TEST(GroupDump, EnvelopeWhoseValuesOverflowIsNotListed)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const std::string unstable = std::string(
+        "Lastgruppe: G\n********************** KEINE LASTGRUPPENERGEBNISSE **********************\n"
+        "******************* Ungueltiger Stab im System      *************\n");
+    struct Case
+    {
+        bool onLoadCase;  // else on the entry of the superposition group
+        double factor;
+        bool listed;
+    };
+    for (const Case& k : {Case{true, largest, false}, Case{false, largest, false}, Case{true, 1e300, true},
+                          Case{false, 1e300, true}})
+    {
+        Groups t;
+        if (k.onLoadCase)
+            t.g->GetLoadCasePtr(0)->SetFactor(k.factor);
+        else
+            dynamic_cast<CLCGEntry*>(t.sp->GetLCGEntry(0))->SetFactor1(k.factor);
+        std::ostringstream group, sp, loadCases;
+        DumpLCGroupResults(group, t.g);
+        sp << static_cast<IQSPGroup*>(t.sp);
+        DumpLCGroupLoadCases(loadCases, t.g);
+        const std::string text = group.str() + sp.str() + loadCases.str();
+        const std::string what = std::string(k.onLoadCase ? "load case" : "entry") + " x " + std::to_string(k.factor);
+        EXPECT_FALSE(ShowsNoNumber(text)) << what << "\n" << text;
+        // The envelope of the group that holds the factor.
+        const std::string held = k.onLoadCase ? group.str() : sp.str();
+        EXPECT_EQ(held.find("\nStabergebnisse:\nStab 1\n") != std::string::npos, k.listed) << what;
+        if (k.listed)
+            continue;
+        if (k.onLoadCase)
+        {
+            // The group itself, and its section in the dump of its load cases.
+            EXPECT_NE(text.find(unstable), std::string::npos) << text;
+            EXPECT_NE(text.find("******************* KEINE LASTFALLGRUPPENERGEBNISSE ********************\n"
+                                "******************* Ungueltiger Stab im System      *************\n"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("Lastgruppe: SP\n********************** KEINE LASTGRUPPENERGEBNISSE "
+                                "**********************\n******************* ungueltige Lastfallergebnisse"),
+                      std::string::npos)
+                << text;
+        }
+        else
+        {
+            EXPECT_EQ(text.find(unstable), std::string::npos) << "the group itself stays valid\n" << text;
+            EXPECT_NE(text.find("Lastgruppe: SP\n********************** KEINE LASTGRUPPENERGEBNISSE "
+                                "**********************\n******************* Ungueltiger Stab im System"),
+                      std::string::npos)
+                << text;
+        }
+    }
 }
