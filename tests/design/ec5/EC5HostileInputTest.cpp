@@ -417,8 +417,10 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
         {"end force", model([](SSpan& s, double v) { s.EndForce(-v); }), nullptr, {ok, seven, ok, seven},
          {-1, -1, -1, two}},
         // The load case's own results do not carry its factor; the group's do,
-        // and their squared bending term overflows.
-        {"load-case factor", model([](SSpan& s, double v) { s.lc->SetFactor(v); }), nullptr, {ok, ok, ok, seven},
+        // and their squared bending term overflows. At the largest double the
+        // serviceability groups' envelopes overflow and are not valid, which
+        // stops the design of the load case too.
+        {"load-case factor", model([](SSpan& s, double v) { s.lc->SetFactor(v); }), nullptr, {ok, ok, ok, two},
          {ok, seven, ok, two}},
         {"group factor", model([](SSpan& s, double v) { s.AddGroup("ULS x", v); }), nullptr, {ok, ok, ok, ok}},
         {"characteristic group factor",
@@ -427,7 +429,7 @@ TEST(EC5HostileInput, FiniteExtremesNeverPassAnOverflowedDesign)
              s.sys.SetSLSCharacteristicSPG(static_cast<int>(s.sys.GetSPGroupCount()) - 1);
          }),
          nullptr,
-         {ok, ok, ok, seven}},
+         {ok, ok, ok, two}},
         // The design input.
         {"gamma_M", nullptr, in([](CEC5MProp& p, double v) { p.SetGammaM(v); }), {seven, seven, five, seven}},
         {"k_m", nullptr, in([](CEC5MProp& p, double v) { p.SetKm(v); }), {ok, ok, ok, ok}},
@@ -497,7 +499,9 @@ TEST(EC5HostileInput, ValuesBeyondTheirPrintedUnitAndModuliNotPositiveAreRefused
          1e-305, seven},
         {"final limit L/1e-305", nullptr, In([](CEC5MProp& p, double v) { p.SetDeflectionLimitFin(v); }), 1e-305,
          seven},
-        {"quasi-permanent group factor 1e308 (w in mm)", quasiPermanentFactor, nullptr, 1e308, seven},
+        // A factor that would carry w beyond a double in mm carries the
+        // group's moments beyond it first: the envelope is not valid.
+        {"quasi-permanent group factor 1e308 (the envelope overflows)", quasiPermanentFactor, nullptr, 1e308, kEC5NotDesigned},
         // The reference length is printed whether a serviceability group is
         // chosen or not.
         {"reference length 1.7976931348623157e308, no serviceability group",
