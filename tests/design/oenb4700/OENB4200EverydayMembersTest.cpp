@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calc/FirstOrderAnalyses.h"
+#include "tests/design/oenb4700/Oenb4700Fixture.h"
 #include "design/oenb4700/OENB4200Design.h"
 #include "design/oenb4700/OENB4200MR1.h"
 #include "loads/ConNL.h"
@@ -82,7 +83,7 @@ struct SModel
         CNode* n1 = new CNode(&sys, 1, "2", m.length, 0.0);
         sys.AddNode(n0);
         sys.AddNode(n1);
-        CCrossSection* cs = Section(m.kind, m.angle);
+        CCrossSection* cs = ConcreteSection(sys, m.kind, m.angle);
         sys.AddCrossSection(cs);
         auto* mat = new CMaterial(&sys, 0, "Beton", "B 30", "OeNORM", "B4700", 3.0e7, 1.25e7, 1.0e-5, 25.0);
         mat->SetFck(30000.0);
@@ -115,53 +116,6 @@ struct SModel
     SModel(const SModel&) = delete;
     SModel& operator=(const SModel&) = delete;
 
-    // A 30/60 rectangle, a T 80/60 with a 30 cm web and a 15 cm flange, or
-    // a circle of 50 cm.
-    CCrossSection* Section(int kind, double angle)
-    {
-        const double pi = std::numbers::pi;
-        if (kind == kCircle)
-        {
-            const double d = 0.5, i = pi * std::pow(d, 4) / 64;
-            auto* s = new CCrossSection(&sys, 0, pi * d * d / 4, i, "* KV", "50", kCircle, angle);
-            s->SetIz(i);
-            s->SetIT(2 * i);
-            s->SetIw(0.0);
-            s->SetWplY(d * d * d / 6);
-            s->SetWplZ(d * d * d / 6);
-            s->SetH(d);
-            s->SetB(d);
-            return s;
-        }
-        if (kind == kT)
-        {
-            const double h = 0.6, b = 0.8, tw = 0.3, tf = 0.15;
-            const double af = b * tf, aw = tw * (h - tf), a = af + aw;
-            const double zs = (af * (h - tf / 2) + aw * (h - tf) / 2) / a;
-            const double iy = b * std::pow(tf, 3) / 12 + af * std::pow(h - tf / 2 - zs, 2) +
-                              tw * std::pow(h - tf, 3) / 12 + aw * std::pow((h - tf) / 2 - zs, 2);
-            auto* s = new CCrossSection(&sys, 0, a, iy, "* T", "80/60", kT, angle);
-            s->SetIz(tf * std::pow(b, 3) / 12 + (h - tf) * std::pow(tw, 3) / 12);
-            s->SetIT(0.004);
-            s->SetWplY(0.05);
-            s->SetWplZ(0.03);
-            s->SetH(h);
-            s->SetB(b);
-            s->SetTw(tw);
-            s->SetTf(tf);
-            s->SetYs(b / 2);
-            return s;
-        }
-        const double b = 0.3, h = 0.6;
-        auto* s = new CCrossSection(&sys, 0, b * h, b * h * h * h / 12, "* RV", "30/60", kRectangle, angle);
-        s->SetIz(h * b * b * b / 12);
-        s->SetIT(0.229 * h * b * b * b);
-        s->SetWplY(b * h * h / 4);
-        s->SetWplZ(h * b * b / 4);
-        s->SetH(h);
-        s->SetB(b);
-        return s;
-    }
 };
 
 SPinned Observe(const SEverydayMember& row)

@@ -4,10 +4,13 @@
 // test changes them.
 
 #include "design/oenb4700/OENB4200Engine.h"
+#include "loads/System.h"
+#include "model/CrossSection.h"
 #include "model/OENB4200MProp.h"
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 struct ConcreteCase
 {
@@ -74,3 +77,52 @@ public:
     COENB4200MProp input;
     COENB4200MemberData data;
 };
+
+// A 30/60 rectangle (kind 8), a T 80/60 with a 30 cm web and a 15 cm flange
+// (kind 2), or a circle of 50 cm (kind 6), turned by `angle`, as the
+// structure's cross-section of the whole-structure tests.
+inline CCrossSection* ConcreteSection(CSystem& sys, int kind, double angle = 0.0)
+{
+    const double pi = std::numbers::pi;
+    if (kind == 6)
+    {
+        const double d = 0.5, i = pi * std::pow(d, 4) / 64;
+        auto* s = new CCrossSection(&sys, 0, pi * d * d / 4, i, "* KV", "50", 6, angle);
+        s->SetIz(i);
+        s->SetIT(2 * i);
+        s->SetIw(0.0);
+        s->SetWplY(d * d * d / 6);
+        s->SetWplZ(d * d * d / 6);
+        s->SetH(d);
+        s->SetB(d);
+        return s;
+    }
+    if (kind == 2)
+    {
+        const double h = 0.6, b = 0.8, tw = 0.3, tf = 0.15;
+        const double af = b * tf, aw = tw * (h - tf), a = af + aw;
+        const double zs = (af * (h - tf / 2) + aw * (h - tf) / 2) / a;
+        const double iy = b * std::pow(tf, 3) / 12 + af * std::pow(h - tf / 2 - zs, 2) +
+                          tw * std::pow(h - tf, 3) / 12 + aw * std::pow((h - tf) / 2 - zs, 2);
+        auto* s = new CCrossSection(&sys, 0, a, iy, "* T", "80/60", 2, angle);
+        s->SetIz(tf * std::pow(b, 3) / 12 + (h - tf) * std::pow(tw, 3) / 12);
+        s->SetIT(0.004);
+        s->SetWplY(0.05);
+        s->SetWplZ(0.03);
+        s->SetH(h);
+        s->SetB(b);
+        s->SetTw(tw);
+        s->SetTf(tf);
+        s->SetYs(b / 2);
+        return s;
+    }
+    const double b = 0.3, h = 0.6;
+    auto* s = new CCrossSection(&sys, 0, b * h, b * h * h * h / 12, "* RV", "30/60", 8, angle);
+    s->SetIz(h * b * b * b / 12);
+    s->SetIT(0.229 * h * b * b * b);
+    s->SetWplY(b * h * h / 4);
+    s->SetWplZ(h * b * b / 4);
+    s->SetH(h);
+    s->SetB(b);
+    return s;
+}
