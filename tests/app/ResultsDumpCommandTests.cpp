@@ -179,8 +179,10 @@ TEST_F(DumpCommandTest, StructureWithInvalidMemberIsWrittenWhole)
         CantileverDocument bad;
         bad.doc.SetPathName((folder / "Rahmen.tkf").string().c_str());
         bad.tip->SetX(c.tipX);
-        bad.sys.GetCrossSectionAt(0)->SetA(c.area);
-        bad.sys.GetCrossSectionAt(0)->SetIy(c.iy);
+        // The member's section, after the document's default one.
+        CCrossSection* section = bad.sys.GetCrossSectionAt(int(bad.sys.GetCrossSectionCount()) - 1);
+        section->SetA(c.area);
+        section->SetIy(c.iy);
         CTKGrView badView;
         badView.SetDocument(&bad.doc);
         badView.ShowSystem(&bad.sys, true);
