@@ -27,6 +27,9 @@ struct SEscapedReports
     bool scheduled = false;
     // Widgets whose last painting failed, with the text reported for it.
     std::vector<std::pair<QPointer<QObject>, CString>> paintFailures;
+    // Failures caught so far, so that the dispatch can tell whether one was
+    // caught inside an event it delivered.
+    unsigned long long caught = 0;
 };
 
 SEscapedReports& Reports()
@@ -72,9 +75,12 @@ CString WordingOf(const std::exception_ptr& e)
     return DefaultEscapedExceptionText(e);
 }
 
-void ReportEscaped(QObject* receiver, bool paint, const std::exception_ptr& e)
+} // namespace
+
+void ReportEscapedException(QObject* receiver, bool paint, const std::exception_ptr& e)
 {
     SEscapedReports& r = Reports();
+    ++r.caught;
     const CString text = WordingOf(e);
     if (paint)
     {
@@ -94,27 +100,26 @@ void ReportEscaped(QObject* receiver, bool paint, const std::exception_ptr& e)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &ShowQueued, Qt::QueuedConnection);
     }
 }
-} // namespace
 
 CGuardedApplication::CGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool CGuardedApplication::notify(QObject* receiver, QEvent* event)
 {
     const bool paint = event->type() == QEvent::Paint;
+    SEscapedReports& r = Reports();
+    const unsigned long long caughtBefore = r.caught;
     try
     {
         const bool handled = QApplication::notify(receiver, event);
-        if (paint)
-        {
-            auto& failures = Reports().paintFailures;
-            if (!failures.empty())
-                std::erase_if(failures, [&](const auto& f) { return f.first == receiver; });
-        }
+        // A paint that failed inside (a window's handler reports its own
+        // failure) has not painted.
+        if (paint && !r.paintFailures.empty() && r.caught == caughtBefore)
+            std::erase_if(r.paintFailures, [&](const auto& f) { return f.first == receiver; });
         return handled;
     }
     catch (...)
     {
-        ReportEscaped(receiver, paint, std::current_exception());
+        ReportEscapedException(receiver, paint, std::current_exception());
         return false;
     }
 }

@@ -33,6 +33,26 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Reports the exception in flight as the dispatch does. The window layer's
+// own bridges from Qt to the program's handlers (a window's messages, its
+// commands and timers) catch there, before the exception would cross Qt's
+// frames, which release nothing on the way.
+void ReportEscapedException(QObject* receiver, bool paint, const std::exception_ptr& e);
+
+// Runs a handler of the program for `receiver`; what it throws is reported.
+template <class Handler>
+void RunReportingHandler(QObject* receiver, bool paint, Handler&& handler)
+{
+    try
+    {
+        handler();
+    }
+    catch (...)
+    {
+        ReportEscapedException(receiver, paint, std::current_exception());
+    }
+}
+
 // An application object: the existing one, else a CGuardedApplication.
 QApplication* EnsureApplication();
 

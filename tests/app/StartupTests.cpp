@@ -630,6 +630,7 @@ TEST_F(StartupFixture, CommandThatThrowsLeavesTheProgramAndItsDocumentOpen)
         EXPECT_TRUE(ran) << c.language;
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(shot.size(), QSize(1280, 800));
-        EXPECT_TRUE(shot.save(QStringLiteral("trabecon-command-failed-%1.png").arg(QLatin1String(c.language))));
+        const QString png = QStringLiteral("trabecon-command-failed-%1.png").arg(QLatin1String(c.language));
+        EXPECT_TRUE(shot.save(png));
     }
 }

@@ -152,8 +152,8 @@ TEST(StructureDump, ObjectDumpsAddUseFlags)
 TEST(StructureDump, MemberWithoutStiffnessGetsALineInPlaceOfItsMatrices)
 {
     RegisterDefaultAnalyses();
-    const std::string line = "******************* Steifigkeitsmatrizen nicht berechenbar: Laenge, Querschnitte und "
-                             "Material pruefen *************\n";
+    const std::string line = "******************* Steifigkeitsmatrizen nicht berechenbar: "
+                             "Laenge, Querschnitte und Material pruefen *************\n";
     const struct
     {
         const char* name;

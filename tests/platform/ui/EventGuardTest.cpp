@@ -7,6 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/ScriptedUiServices.h"
 #include "platform/ui/Commands.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/Wnd.h"
 
 #include <QAction>
@@ -57,6 +58,22 @@ protected:
         if (fail)
             throw CInvalidArgException();
         ++painted;
+    }
+};
+
+// A window of the layer whose OnPaint throws while `fail` holds.
+class CThrowingPaintWnd : public CWnd
+{
+public:
+    bool fail = true;
+    int painted = 0;
+
+    void OnPaint() override
+    {
+        if (fail)
+            throw CInvalidArgException();
+        ++painted;
+        CWnd::OnPaint();
     }
 };
 
@@ -146,7 +163,8 @@ TEST_F(EventGuard, QueuedCallsThatThrowGiveOneBoxPerDistinctText)
     CUiServicesScope scope(ui);
     QObject context;
     int ran = 0;
-    const auto post = [&](std::function<void()> f) { QMetaObject::invokeMethod(&context, f, Qt::QueuedConnection); };
+    const auto post = [&](std::function<void()> f)
+    { QMetaObject::invokeMethod(&context, f, Qt::QueuedConnection); };
     post([] { throw std::runtime_error("eins"); });
     post([] { throw std::runtime_error("eins"); });
     post([] { throw CInvalidArgException(); });
@@ -177,26 +195,39 @@ TEST_F(EventGuard, FailureWhileABoxIsOpenIsShownAfterItUnlessItIsTheSame)
 
 TEST_F(EventGuard, PaintThatThrowsEveryTimeGivesOneBox)
 {
-    CScriptedUiServices ui;
-    CUiServicesScope scope(ui);
-    CThrowingPaint widget;
-    widget.resize(200, 100);
-    widget.show();
-    for (int i = 0; i < 5; ++i)
+    // A plain widget (caught by the dispatch) and a window of the layer
+    // (caught by its bridge to OnPaint).
+    for (const bool layerWindow : {false, true})
     {
-        widget.repaint();
-        QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(Texts(ui), (std::vector<std::string>{"Invalid argument."}));
+        SCOPED_TRACE(layerWindow);
+        CScriptedUiServices ui;
+        CUiServicesScope scope(ui);
+        CThrowingPaint plain;
+        CThrowingPaintWnd wnd;
+        QWidget parent;
+        if (layerWindow)
+            ASSERT_TRUE(wnd.CreateChildWindow(&parent, 1));
+        QWidget* widget = layerWindow ? wnd.GetWidget() : &plain;
+        bool& fail = layerWindow ? wnd.fail : plain.fail;
+        const int& painted = layerWindow ? wnd.painted : plain.painted;
+        widget->resize(200, 100);
+        (layerWindow ? &parent : widget)->show();
+        for (int i = 0; i < 5; ++i)
+        {
+            widget->repaint();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(Texts(ui), (std::vector<std::string>{"Invalid argument."}));
 
-    // Once it has painted, a new failure is reported again.
-    widget.fail = false;
-    widget.repaint();
-    EXPECT_GT(widget.painted, 0);
-    widget.fail = true;
-    widget.repaint();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(ui.GetMessages().size(), 2u);
+        // Once it has painted, a new failure is reported again.
+        fail = false;
+        widget->repaint();
+        EXPECT_GT(painted, 0);
+        fail = true;
+        widget->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.GetMessages().size(), 2u);
+    }
 }
 
 TEST_F(EventGuard, InstalledWordingNamesTheProgramsOwnExceptions)
