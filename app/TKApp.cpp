@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ChildFrame.h"
+#include "app/CommandFailure.h"
 #include "app/MainFrame.h"
 #include "app/TKGrView.h"
 #include "app/TKTreeView.h"
@@ -353,6 +354,9 @@ bool CTKApp::InitInstance(const SStartOptions& options)
     static CPrintOptionsSheetRunner printOptionsSheet;
     RegisterPrintOptionsSheet(&printOptionsSheet);
     SelectLanguage();
+    // A command, dialog or paint that throws is reported in the program's
+    // language and leaves the documents open.
+    InstallCommandFailureText();
     CTKGrView::SEnvironment env;
     env.isAutoCalc = [] { return g_app ? g_app->IsAutoCalc() : true; };
     env.language = [] { return GetLanguage(); };

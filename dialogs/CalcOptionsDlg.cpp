@@ -2,7 +2,6 @@
 
 #include "dialogs/DialogHelp.h"
 #include "dialogs/GroupLetters.h"
-#include "dialogs/GuardedCalculation.h"
 #include "document/TKDoc.h"
 #include "loads/IQLCGEntry.h"
 #include "loads/IQSPGEntry.h"
@@ -10,6 +9,7 @@
 #include "loads/LoadCase.h"
 #include "loads/SPGroup.h"
 #include "loads/System.h"
+#include "model/GuardedCalculation.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/NumberEntry.h"
 #include "results/SystemR1.h"

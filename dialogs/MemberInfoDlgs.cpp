@@ -1,10 +1,10 @@
 #include "dialogs/MemberInfoDlgs.h"
 
 #include "dialogs/DialogHelp.h"
-#include "dialogs/GuardedCalculation.h"
 #include "loads/IQLCGroup.h"
 #include "loads/IQLoadCase.h"
 #include "loads/IQSPGroup.h"
+#include "model/GuardedCalculation.h"
 #include "model/IQMember.h"
 #include "model/IQNode.h"
 #include "model/IQSystem.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/Angles.h"
 #include "dialogs/DialogHelp.h"
-#include "dialogs/GuardedCalculation.h"
+#include "model/GuardedCalculation.h"
 #include "model/IQMember.h"
 #include "numerics/Matrix.h"
 #include "platform/core/UiServices.h"

@@ -2,8 +2,8 @@
 
 #include "dialogs/Angles.h"
 #include "dialogs/DialogHelp.h"
-#include "dialogs/GuardedCalculation.h"
 #include "model/CrossSection.h"
+#include "model/GuardedCalculation.h"
 #include "model/IQCrossSection.h"
 #include "model/IQLinkage.h"
 #include "model/IQMaterial.h"

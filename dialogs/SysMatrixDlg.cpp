@@ -1,7 +1,7 @@
 #include "dialogs/SysMatrixDlg.h"
 
 #include "dialogs/DialogHelp.h"
-#include "dialogs/GuardedCalculation.h"
+#include "model/GuardedCalculation.h"
 #include "model/IQSystem.h"
 #include "numerics/SkylineMatrix.h"
 #include "platform/core/UiServices.h"

@@ -1,6 +1,7 @@
 #include "print/TextDump.h"
 
 #include "model/CrossSection.h"
+#include "model/GuardedCalculation.h"
 #include "model/IQCrossSection.h"
 #include "model/IQLinkage.h"
 #include "model/IQMaterial.h"
@@ -25,6 +26,10 @@ namespace {
 
 // The degree sign of Windows-1252.
 constexpr const char* kDegree = "\xB0";
+
+// In place of the stiffness matrices of a member that has none.
+constexpr const char* kNoStiffnessLine = "******************* Steifigkeitsmatrizen nicht berechenbar: "
+                                         "Laenge, Querschnitte und Material pruefen *************\n";
 
 double ToDegrees(double radians)
 {
@@ -147,14 +152,25 @@ void WriteMemberHead(std::ostream& os, IQMember* m)
 
 void WriteMemberMatrices(std::ostream& os, IQMember* m)
 {
+    // A member too short, too thin or whose stiffness is no number has no
+    // stiffness matrices: the dump says so in their place and goes on.
     CMatrix<double> k;
-    m->GetGlobalStiffness(k, 0, 0, 4, 2, 6, 12, 0);
-    os << "StiffMGobal:\n";
-    DumpMatrix(os, k);
     CMatrix<double> kl;
-    m->GetLocalStiffness(kl, 4, 2, 6, 12, 0);
-    os << "StiffMLokal:\n";
-    DumpMatrix(os, kl);
+    const bool formed = RunGuardedCalculation(
+        [&]
+        {
+            m->GetGlobalStiffness(k, 0, 0, 4, 2, 6, 12, 0);
+            m->GetLocalStiffness(kl, 4, 2, 6, 12, 0);
+        });
+    if (formed)
+    {
+        os << "StiffMGobal:\n";
+        DumpMatrix(os, k);
+        os << "StiffMLokal:\n";
+        DumpMatrix(os, kl);
+    }
+    else
+        os << kNoStiffnessLine;
     CMatrix<double> tl;
     m->GetTrafoLoad(tl);
     os << "TrafoLoad:\n";

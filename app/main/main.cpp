@@ -7,6 +7,7 @@
 #include "document/TKDoc.h"
 #include "platform/core/Exception.h"
 #include "platform/core/StringTable.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         qInstallMessageHandler(QuietQtMessages);
     }
-    QApplication qapp(argc, argv);
+    CGuardedApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trabecon"));
     QApplication::setOrganizationName(QStringLiteral("Kelvaro"));
     CQtUiServices services;

@@ -1,5 +1,6 @@
 #include "platform/ui/Commands.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/MessagePump.h"
 
 #include <QAction>
@@ -8,7 +9,11 @@
 void CCommandBinder::Bind(QAction* action, UINT id)
 {
     m_actions.emplace_back(action, id);
-    QObject::connect(action, &QAction::triggered, action, [this, id] { m_target->OnCommand(id, 0); });
+    // A command that throws is reported here, before the exception would
+    // cross the frames of Qt's action and button code.
+    QObject::connect(action, &QAction::triggered, action,
+                     [this, action, id]
+                     { RunReportingHandler(action, false, [&] { m_target->OnCommand(id, 0); }); });
 }
 
 void CCommandBinder::WatchMenu(QMenu* menu)

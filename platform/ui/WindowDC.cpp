@@ -1,5 +1,7 @@
 #include "platform/ui/WindowDC.h"
 
+#include "platform/ui/Application.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -91,7 +93,7 @@ void CWndWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     m_owner->m_paintPainter = &painter;
-    m_owner->OnPaint();
+    RunReportingHandler(this, true, [&] { m_owner->OnPaint(); });
     m_owner->m_paintPainter = nullptr;
     CPainterBackend backend(&painter);
     for (const SDrawRecord& r : transient)
@@ -103,71 +105,91 @@ void CWndWidget::paintEvent(QPaintEvent*)
 void CWndWidget::mousePressEvent(QMouseEvent* e)
 {
     const UINT f = MouseFlags(e->buttons(), e->modifiers());
-    if (e->button() == Qt::LeftButton)
-        m_owner->OnLButtonDown(f, PointOf(e->position()));
-    else if (e->button() == Qt::RightButton)
-        m_owner->OnRButtonDown(f, PointOf(e->position()));
+    RunReportingHandler(this, false,
+                        [&]
+                        {
+                            if (e->button() == Qt::LeftButton)
+                                m_owner->OnLButtonDown(f, PointOf(e->position()));
+                            else if (e->button() == Qt::RightButton)
+                                m_owner->OnRButtonDown(f, PointOf(e->position()));
+                        });
 }
 
 void CWndWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     const UINT f = MouseFlags(e->buttons(), e->modifiers());
-    if (e->button() == Qt::LeftButton)
-        m_owner->OnLButtonUp(f, PointOf(e->position()));
-    else if (e->button() == Qt::RightButton)
-        m_owner->OnRButtonUp(f, PointOf(e->position()));
+    RunReportingHandler(this, false,
+                        [&]
+                        {
+                            if (e->button() == Qt::LeftButton)
+                                m_owner->OnLButtonUp(f, PointOf(e->position()));
+                            else if (e->button() == Qt::RightButton)
+                                m_owner->OnRButtonUp(f, PointOf(e->position()));
+                        });
 }
 
 void CWndWidget::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        m_owner->OnLButtonDblClk(MouseFlags(e->buttons(), e->modifiers()), PointOf(e->position()));
+    {
+        const UINT f = MouseFlags(e->buttons(), e->modifiers());
+        RunReportingHandler(this, false, [&] { m_owner->OnLButtonDblClk(f, PointOf(e->position())); });
+    }
 }
 
 void CWndWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    m_owner->OnMouseMove(MouseFlags(e->buttons(), e->modifiers()), PointOf(e->position()));
+    const UINT f = MouseFlags(e->buttons(), e->modifiers());
+    RunReportingHandler(this, false, [&] { m_owner->OnMouseMove(f, PointOf(e->position())); });
 }
 
 void CWndWidget::wheelEvent(QWheelEvent* e)
 {
     const QPointF global = e->globalPosition();
-    m_owner->OnMouseWheel(MouseFlags(e->buttons(), e->modifiers()), static_cast<short>(e->angleDelta().y()),
-                          PointOf(global));
+    RunReportingHandler(this, false,
+                        [&]
+                        {
+                            m_owner->OnMouseWheel(MouseFlags(e->buttons(), e->modifiers()),
+                                                  static_cast<short>(e->angleDelta().y()), PointOf(global));
+                        });
 }
 
 void CWndWidget::keyPressEvent(QKeyEvent* e)
 {
     const UINT vk = VirtualKeyOf(e->key());
     const UINT repeat = 1;
-    if (vk)
-        m_owner->OnKeyDown(vk, repeat, 0);
     const QString text = e->text();
-    if (!text.isEmpty() && text[0].unicode() != 0)
-        m_owner->OnChar(text[0].unicode(), repeat, 0);
+    RunReportingHandler(this, false,
+                        [&]
+                        {
+                            if (vk)
+                                m_owner->OnKeyDown(vk, repeat, 0);
+                            if (!text.isEmpty() && text[0].unicode() != 0)
+                                m_owner->OnChar(text[0].unicode(), repeat, 0);
+                        });
 }
 
 void CWndWidget::keyReleaseEvent(QKeyEvent* e)
 {
     if (const UINT vk = VirtualKeyOf(e->key()))
-        m_owner->OnKeyUp(vk, 1, 0);
+        RunReportingHandler(this, false, [&] { m_owner->OnKeyUp(vk, 1, 0); });
 }
 
 void CWndWidget::resizeEvent(QResizeEvent*)
 {
-    m_owner->OnSize(SIZE_RESTORED, width(), height());
+    RunReportingHandler(this, false, [&] { m_owner->OnSize(SIZE_RESTORED, width(), height()); });
 }
 
 void CWndWidget::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
-    m_owner->OnSetFocus(nullptr);
+    RunReportingHandler(this, false, [&] { m_owner->OnSetFocus(nullptr); });
 }
 
 void CWndWidget::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
-    m_owner->OnKillFocus(nullptr);
+    RunReportingHandler(this, false, [&] { m_owner->OnKillFocus(nullptr); });
 }
 
 // ---- CWnd parts that need the window widget ------------------------------------
@@ -191,7 +213,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, void*)
         return 0;
     KillTimer(id);
     auto* t = new QTimer(m_widget);
-    QObject::connect(t, &QTimer::timeout, m_widget, [this, id] { OnTimer(id); });
+    QObject::connect(t, &QTimer::timeout, m_widget,
+                     [this, id] { RunReportingHandler(m_widget, false, [&] { OnTimer(id); }); });
     t->start(static_cast<int>(elapseMs));
     m_timers[id] = t;
     return id;

@@ -157,3 +157,47 @@ TEST_F(DumpCommandTest, DesignModeAddsTheDin18800MemberResults)
                 rest.find("QUERSCHNITT NICHT DEFINIERT") != std::string::npos)
         << rest.substr(0, 300);
 }
+
+// File > "Write results to file" with the structure shown, on a document
+// holding a member whose stiffness cannot be formed: the file is written
+// whole, with a line for that member, and the command ends as usual.
+TEST_F(DumpCommandTest, StructureWithInvalidMemberIsWrittenWhole)
+{
+    const struct
+    {
+        const char* name;
+        double tipX;
+        double area;
+        double iy;
+    } cases[] = {
+        {"length 0", 0.0, 5.38e-3, CantileverDocument::kI},
+        {"area 0", CantileverDocument::kLength, 0.0, CantileverDocument::kI},
+        {"Iy -1.2e304", CantileverDocument::kLength, 5.38e-3, -1.2e304},
+    };
+    for (const auto& c : cases)
+    {
+        CantileverDocument bad;
+        bad.doc.SetPathName((folder / "Rahmen.tkf").string().c_str());
+        bad.tip->SetX(c.tipX);
+        // The member's section, after the document's default one.
+        CCrossSection* section = bad.sys.GetCrossSectionAt(int(bad.sys.GetCrossSectionCount()) - 1);
+        section->SetA(c.area);
+        section->SetIy(c.iy);
+        CTKGrView badView;
+        badView.SetDocument(&bad.doc);
+        badView.ShowSystem(&bad.sys, true);
+        const fs::path file = folder / "bad.txt";
+        const size_t before = ui.GetMessages().size();
+        ui.AnswerSaveFile(file.string().c_str());
+        ui.AnswerMessageBox(IDOK);
+        bool written = false;
+        ASSERT_NO_THROW(written = badView.OnCommand(TKGrCmd::WriteResultsToFile, 0)) << c.name;
+        EXPECT_TRUE(written) << c.name;
+        const std::string text = ReadFile(file);
+        EXPECT_NE(text.find("Steifigkeitsmatrizen nicht berechenbar"), std::string::npos) << c.name;
+        EXPECT_NE(text.find("TrafoMatrix:\n"), std::string::npos) << c.name;
+        EXPECT_NE(text.find("systemergebnisse"), std::string::npos) << c.name;
+        ASSERT_EQ(ui.GetMessages().size(), before + 1) << c.name;
+        EXPECT_EQ(ui.GetMessages().back().text.ToStdString(), "Write in file finished") << c.name;
+    }
+}

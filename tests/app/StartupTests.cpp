@@ -9,6 +9,7 @@
 #include "app/ExportPdf.h"
 #include "app/MainFrame.h"
 #include "app/TKApp.h"
+#include "model/TKInvalidExc.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
 #include "platform/core/Profile.h"
@@ -568,5 +569,68 @@ TEST_F(StartupFixture, SaveFailureNamesTheDocumentOnce)
         const QString text = QString::fromUtf8(ui.GetMessages().back().text.GetString());
         EXPECT_TRUE(text.startsWith("Das Dokument kann nicht gespeichert werden.")) << text.toStdString();
         EXPECT_EQ(Occurrences(text, QString::fromStdString(target.string())), 1) << text.toStdString();
+    }
+}
+
+// A command that throws (here an invalid member, as the structure's
+// stiffness does on a member of length 0) stops with a message box in the
+// program's language; the program and its document stay open and later
+// commands run. The box is drawn over the main window for review.
+TEST_F(StartupFixture, CommandThatThrowsLeavesTheProgramAndItsDocumentOpen)
+{
+    const fs::path example = Example("Rahmen.tkf");
+    const struct
+    {
+        const char* language;
+        const char* member;
+        const char* open;
+    } cases[] = {
+        {"Deutsch", "Ungültige Stabeigenschaften", "Das Dokument bleibt geöffnet und kann gespeichert werden."},
+        {"English", "Invalid member properties", "The document stays open and can be saved."},
+    };
+    for (const auto& c : cases)
+    {
+        SetLanguage(c.language);
+        CTKApp app;
+        ASSERT_TRUE(app.InitInstance(Quiet()));
+        ASSERT_NE(app.OpenDocumentFile(QString::fromStdString(example.string())), nullptr);
+        QMainWindow* window = app.GetMainFrame()->GetMainWindow();
+        window->resize(1280, 800);
+        window->show();
+        QCoreApplication::processEvents();
+        CQtUiServices services;
+        CUiServicesScope qtScope(services);
+        QImage shot;
+        QString text;
+        int boxes = 0;
+        const ModalHook previous = SetModalHook([&](SModalWindow& w) {
+            ++boxes;
+            text = w.text;
+            w.window->show();
+            QCoreApplication::processEvents();
+            shot = window->grab().toImage();
+            QPainter painter(&shot);
+            const QImage box = w.window->grab().toImage();
+            painter.drawImage((shot.width() - box.width()) / 2, (shot.height() - box.height()) / 2, box);
+            w.end(IDOK, QString());
+        });
+        QMetaObject::invokeMethod(
+            window, [] { throw CTKInvalidExc(CTKInvalidExc::SHORT_MEMBER); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        SetModalHook(previous);
+
+        EXPECT_EQ(boxes, 1) << c.language;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.member))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.open))) << text.toStdString();
+        EXPECT_EQ(app.GetDocumentCount(), 1) << c.language;
+        bool ran = false;
+        QMetaObject::invokeMethod(window, [&] { ran = true; }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran) << c.language;
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(1280, 800));
+        const QString png = QStringLiteral("trabecon-command-failed-%1.png").arg(QLatin1String(c.language));
+        EXPECT_TRUE(shot.save(png));
     }
 }

@@ -144,3 +144,61 @@ TEST(StructureDump, ObjectDumpsAddUseFlags)
     DumpMaterial(plain, f.m0->GetMaterial());
     EXPECT_EQ(obj.str(), plain.str() + ", U\n");
 }
+
+// A member whose stiffness matrices cannot be formed (length 0, a section
+// without area, a bending stiffness beyond the largest double) gets a line
+// in their place; the dump goes on with its transformations, the other
+// members and the system results.
+TEST(StructureDump, MemberWithoutStiffnessGetsALineInPlaceOfItsMatrices)
+{
+    RegisterDefaultAnalyses();
+    const std::string line = "******************* Steifigkeitsmatrizen nicht berechenbar: "
+                             "Laenge, Querschnitte und Material pruefen *************\n";
+    const struct
+    {
+        const char* name;
+        bool zeroLength;
+        double area;
+        double iy;
+    } cases[] = {
+        {"length 0", true, 0.01, 1e-4},
+        {"area 0", false, 0.0, 1e-4},
+        {"Iy -1.2e304", false, 0.01, -1.2e304},
+    };
+    const auto count = [](const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (const auto& c : cases)
+    {
+        DumpFrame f;
+        CCrossSection* cs = f.b.Section(c.area, c.iy);
+        // n1 and n2 lie on the same point.
+        CMember* bad = c.zeroLength ? f.b.Member("S3", f.n1, f.n2, f.m0->GetStartCrossSection(),
+                                                 f.m0->GetStartCrossSection(), f.m0->GetMaterial())
+                                    : f.b.Member("S3", f.n0, f.n3, cs, cs, f.m0->GetMaterial());
+        std::ostringstream os;
+        ASSERT_NO_THROW(os << static_cast<IQSystem*>(&f.sys)) << c.name;
+        const std::string text = os.str();
+        EXPECT_EQ(count(text, "StiffMGobal:\n"), 2) << c.name;
+        EXPECT_EQ(count(text, "StiffMLokal:\n"), 2) << c.name;
+        EXPECT_EQ(count(text, "TrafoMatrix:\n"), 3) << c.name;
+        EXPECT_EQ(count(text, line), 1) << c.name;
+        // The line stands where the bad member's matrices would, before its
+        // transformations.
+        const auto head = text.find("[2] : S3,");
+        ASSERT_NE(head, std::string::npos) << c.name;
+        EXPECT_EQ(text.find(line), text.find("]\n", head) + 2) << c.name;
+        EXPECT_NE(text.find("TrafoLoad:\n", head), std::string::npos) << c.name;
+        EXPECT_NE(text.find("systemergebnisse"), std::string::npos) << c.name;
+
+        // The dump of the member object as well.
+        std::ostringstream obj;
+        ASSERT_NO_THROW(DumpMemberObj(obj, bad)) << c.name;
+        EXPECT_EQ(count(obj.str(), line), 1) << c.name;
+        EXPECT_EQ(count(obj.str(), "TrafoMatrix:\n"), 1) << c.name;
+    }
+}

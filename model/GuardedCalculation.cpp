@@ -1,4 +1,4 @@
-#include "dialogs/GuardedCalculation.h"
+#include "model/GuardedCalculation.h"
 
 #include "model/TKInvalidExc.h"
 #include "model/TKSplitMemberExc.h"
